@@ -1,0 +1,167 @@
+#include "app/Generales.h"
+
+#include "app/Sesion.h"
+#include "db/Conexion.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Opens QWidget's protected focus move to a caller outside the class hierarchy.
+struct MovedorFoco : QWidget {
+    using QWidget::focusNextPrevChild;
+};
+
+// Seen by the application before any control of the window, like a form's key preview.
+class FiltroEnter : public QObject {
+public:
+    explicit FiltroEnter(QWidget *forma) : QObject(forma), m_forma(forma) {}
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(objeto);
+        if (!widget || !m_forma || (widget != m_forma && !m_forma->isAncestorOf(widget)))
+            return false;
+        if (tecla->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
+        (m_forma->*movedor)(true);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_forma;
+};
+
+class FiltroSeleccion : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusIn) {
+            // After the focus event the mouse press would undo a selection made now.
+            QPointer<QLineEdit> caja = qobject_cast<QLineEdit *>(objeto);
+            QTimer::singleShot(0, caja, [caja] {
+                if (caja)
+                    SeleccionaTexto(caja);
+            });
+        }
+        return false;
+    }
+};
+
+class FiltroBorrado : public QObject {
+public:
+    FiltroBorrado(QComboBox *combo, bool &noAutocompletar) : QObject(combo), m_combo(combo), m_flag(noAutocompletar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            if ((tecla == Qt::Key_Backspace || tecla == Qt::Key_Delete) && !m_combo->currentText().isEmpty())
+                m_flag = true;
+        }
+        return false;
+    }
+
+private:
+    QComboBox *m_combo;
+    bool &m_flag;
+};
+
+} // namespace
+
+void CentraForma(Sesion &sesion, QWidget *forma)
+{
+    QWidget *principal = sesion.FrmInicial;
+    if (!forma || !principal)
+        return;
+    const QRect marco = principal->geometry();
+    forma->move(marco.left() + (marco.width() - forma->width()) / 2,
+                marco.top() + (marco.height() - forma->height()) / 2);
+}
+
+void MensajeBarraEstado(Sesion &sesion, const QString &texto)
+{
+    if (!sesion.BarraEstado)
+        return;
+    if (texto.isEmpty())
+        sesion.BarraEstado->clearMessage();
+    else
+        sesion.BarraEstado->showMessage(texto);
+    sesion.BarraEstado->repaint();
+}
+
+void EnterComoTab(QWidget *forma)
+{
+    qApp->installEventFilter(new FiltroEnter(forma));
+}
+
+void SeleccionaTexto(QLineEdit *caja)
+{
+    caja->setSelection(0, int(caja->text().size()));
+}
+
+void SeleccionaTextoAlEntrar(QLineEdit *caja)
+{
+    caja->installEventFilter(new FiltroSeleccion(caja));
+}
+
+bool ConsultaSinRegistros(Conexion &conexion, const QString &sql, const QVariantList &valores)
+{
+    return !conexion.existe(sql, valores);
+}
+
+void AutoCompletaCombo(QComboBox *combo, bool &noAutocompletar)
+{
+    const QString texto = combo->currentText();
+    if (texto.isEmpty() || noAutocompletar) {
+        noAutocompletar = false;
+        return;
+    }
+    QLineEdit *linea = combo->lineEdit();
+    if (!linea)
+        return;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString elemento = combo->itemText(i);
+        if (!elemento.startsWith(texto, Qt::CaseInsensitive))
+            continue;
+        const int posicion = linea->cursorPosition();
+        linea->setText(elemento);
+        linea->setSelection(posicion, int(elemento.size()) - posicion);
+        return;
+    }
+}
+
+void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar)
+{
+    combo->setCompleter(nullptr);
+    if (!combo->lineEdit())
+        return;
+    combo->lineEdit()->installEventFilter(new FiltroBorrado(combo, noAutocompletar));
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [combo, &noAutocompletar] { AutoCompletaCombo(combo, noAutocompletar); });
+}
+
+QDateTime FechaServidor(Conexion &conexion)
+{
+    return conexion.FechaServidor();
+}

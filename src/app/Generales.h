@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+
+class Conexion;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class Sesion;
+
+// The small shared procedures every screen calls.
+
+// Places the dialog in the middle of the main window (a dialog larger than it gets a negative offset).
+void CentraForma(Sesion &sesion, QWidget *forma);
+// Shows the hint in the main window's status bar; an empty text clears it.
+void MensajeBarraEstado(Sesion &sesion, const QString &texto);
+// Makes Enter move the focus to the next control of the window in tab order, in every control of it,
+// multi-line boxes included; other keys are untouched.
+void EnterComoTab(QWidget *forma);
+// Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
+void SeleccionaTexto(QLineEdit *caja);
+void SeleccionaTextoAlEntrar(QLineEdit *caja);
+// True when the query returns no row; its values are bound.
+bool ConsultaSinRegistros(Conexion &conexion, const QString &sql, const QVariantList &valores = {});
+// Completes the combo's text from its own list: the first item that begins with the text (any letter case)
+// replaces it, the completed remainder selected. An empty text or a pending skip only clear the skip.
+void AutoCompletaCombo(QComboBox *combo, bool &noAutocompletar);
+// Wires AutoCompletaCombo to the user's typing only (text set by code is never completed), with the
+// one-shot skip after Backspace or Delete. Turns off Qt's own completer.
+void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar);
+// The database server's clock, to the second.
+QDateTime FechaServidor(Conexion &conexion);

@@ -1,0 +1,33 @@
+#include "app/Prompts.h"
+
+void MensajeError(Prompts &prompts, const QString &texto)
+{
+    prompts.mensaje(texto, Mensajes::TituloSistema, Prompts::Icono::Critico);
+}
+
+void MensajeInformativo(Prompts &prompts, const QString &texto)
+{
+    prompts.mensaje(texto, Mensajes::TituloSistema, Prompts::Icono::Informativo);
+}
+
+QString Pregunta(Prompts &prompts, const QString &texto)
+{
+    const auto r = prompts.pregunta(texto, Mensajes::TituloSistema, Prompts::Icono::Pregunta,
+                                    Prompts::Botones::SiNo, Prompts::Respuesta::Si);
+    return r == Prompts::Respuesta::Si ? QStringLiteral("SI") : QStringLiteral("NO");
+}
+
+QString DestinoReporte(Prompts &prompts, const QString &saludo)
+{
+    const auto r = prompts.pregunta(saludo + Mensajes::TextoDestino, Mensajes::TituloDestino,
+                                    Prompts::Icono::Informativo, Prompts::Botones::SiNoCancelar,
+                                    Prompts::Respuesta::Si);
+    switch (r) {
+    case Prompts::Respuesta::Si:
+        return Mensajes::Impresora;
+    case Prompts::Respuesta::No:
+        return Mensajes::Pantalla;
+    default:
+        return Mensajes::Cancelar;
+    }
+}

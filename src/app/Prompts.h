@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every message box, question, input box and file chooser of the program goes through this interface,
+// so that tests can answer from a script. The real one is QtPrompts.
+class Prompts {
+public:
+    enum class Icono { Ninguno, Critico, Informativo, Pregunta, Advertencia };
+    enum class Botones { Aceptar, SiNo, SiNoCancelar, AceptarCancelar };
+    enum class Respuesta { Aceptar, Si, No, Cancelar };
+
+    virtual ~Prompts() = default;
+
+    // A box with an OK button.
+    virtual void mensaje(const QString &texto, const QString &titulo, Icono icono) = 0;
+    // A question; porOmision is the button that Enter presses. Esc or the close box answer Cancelar
+    // (No where there is no Cancel button).
+    virtual Respuesta pregunta(const QString &texto, const QString &titulo, Icono icono, Botones botones,
+                               Respuesta porOmision) = 0;
+    // An input box; nothing when the user cancels.
+    virtual std::optional<QString> entrada(const QString &texto, const QString &titulo, const QString &valor) = 0;
+    // File choosers; an empty text when the user cancels.
+    virtual QString abrirArchivo(const QString &titulo, const QString &carpeta, const QString &filtro) = 0;
+    virtual QString guardarArchivo(const QString &titulo, const QString &ruta, const QString &filtro) = 0;
+    virtual QString elegirCarpeta(const QString &titulo, const QString &carpeta) = 0;
+};
+
+// The standard messages of the program, all titled "VELTA".
+namespace Mensajes {
+inline const QString TituloSistema = QStringLiteral("VELTA");
+inline const QString TituloDestino = QStringLiteral("Ombrix");
+inline const QString TextoDestino = QStringLiteral(
+    "Elige SI para enviar el reporte a la impresora, elige NO para verlo previamente en pantalla o eliga"
+    " Cancelar para continuar sin hacer nada.");
+inline const QString Impresora = QStringLiteral("Impresora");
+inline const QString Pantalla = QStringLiteral("Pantalla");
+inline const QString Cancelar = QStringLiteral("Cancelar");
+} // namespace Mensajes
+
+// Critical icon, OK, titled "VELTA"; the text exactly as given.
+void MensajeError(Prompts &prompts, const QString &texto);
+// Information icon, OK, titled "VELTA".
+void MensajeInformativo(Prompts &prompts, const QString &texto);
+// Yes/No with Yes as default: "SI" for Yes, "NO" for anything else.
+QString Pregunta(Prompts &prompts, const QString &texto);
+// Printer (Yes), screen (No) or nothing (Cancel, Esc): "Impresora", "Pantalla" or "Cancelar".
+QString DestinoReporte(Prompts &prompts, const QString &saludo);

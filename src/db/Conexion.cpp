@@ -1,0 +1,253 @@
+#include "db/Conexion.h"
+
+#include "db/Fechas.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUuid>
+#include <sqlite3.h>
+
+namespace {
+
+QAtomicInt contadorConexiones;
+
+constexpr int TiempoEsperaSqliteMs = 30000;
+constexpr int TiempoLimiteSentenciaMs = 220000;
+
+QVariant paraEnlazar(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        return Fechas::paraBD(v.toDateTime());
+    case QMetaType::QDate:
+        return Fechas::paraBD(v.toDate());
+    case QMetaType::Bool:
+        return v.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(v.toBool() ? 1 : 0);
+    default:
+        return v;
+    }
+}
+
+// Lower case without diacritics, so that "José" and "JOSE" compare equal.
+QString plegado(const QString &texto)
+{
+    const QString descompuesto = texto.normalized(QString::NormalizationForm_D);
+    QString resultado;
+    resultado.reserve(descompuesto.size());
+    for (const QChar c : descompuesto) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            resultado.append(c.toLower());
+    }
+    return resultado;
+}
+
+void sqliteSinAcentos(sqlite3_context *contexto, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    const auto *texto = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray salida = plegado(QString::fromUtf8(texto)).toUtf8();
+    sqlite3_result_text(contexto, salida.constData(), int(salida.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+Conexion::Conexion(const ConfiguracionBD &config)
+    : m_config(config),
+      m_dialecto(config.motor),
+      m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1))),
+      m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+Conexion::~Conexion()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
+        if (db.isOpen()) {
+            if (m_profundidad > 0)
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_nombre);
+}
+
+std::unique_ptr<Conexion> Conexion::abre(const ConfiguracionBD &config)
+{
+    std::unique_ptr<Conexion> c(new Conexion(config));
+    if (config.motor == Motor::Sqlite)
+        c->abreSqlite();
+    else
+        c->abrePostgres();
+    return c;
+}
+
+QSqlDatabase Conexion::db() const
+{
+    return QSqlDatabase::database(m_nombre, false);
+}
+
+void Conexion::abreSqlite()
+{
+    const QString operacion = QStringLiteral("abrir %1").arg(m_config.descripcion());
+    QDir().mkpath(QFileInfo(m_config.ruta).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
+    db.setDatabaseName(m_config.ruta);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(TiempoEsperaSqliteMs));
+    if (!db.open())
+        throw ErrorBD::desde(db.lastError(), operacion);
+    registraFuncionesSqlite();
+    ejecuta(QStringLiteral("PRAGMA foreign_keys = ON"), {}, operacion);
+    consulta(QStringLiteral("PRAGMA journal_mode = WAL"), {}, operacion);
+    ejecuta(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, operacion);
+}
+
+void Conexion::abrePostgres()
+{
+    const QString operacion = QStringLiteral("abrir %1").arg(m_config.descripcion());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
+    db.setHostName(m_config.servidor);
+    db.setPort(m_config.puerto);
+    db.setDatabaseName(m_config.nombre);
+    db.setUserName(m_config.usuario);
+    db.setPassword(m_config.contrasenia);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open())
+        throw ErrorBD::desde(db.lastError(), operacion);
+    ejecuta(QStringLiteral("SET statement_timeout = %1").arg(TiempoLimiteSentenciaMs), {}, operacion);
+    ejecuta(QStringLiteral("SET client_min_messages = warning"), {}, operacion);
+}
+
+void Conexion::registraFuncionesSqlite()
+{
+    const QVariant manejador = db().driver()->handle();
+    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        throw ErrorBD(QString::number(NumeroError::Configuracion),
+                      QStringLiteral("El controlador de SQLite no da acceso a su conexión."));
+    sqlite3 *h = *static_cast<sqlite3 *const *>(manejador.data());
+    sqlite3_create_function_v2(h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               &sqliteSinAcentos, nullptr, nullptr, nullptr);
+}
+
+QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, const QString &operacion)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (valores.isEmpty()) {
+        // PostgreSQL cannot prepare utility statements (SET, DDL); a statement without values needs no binding.
+        if (!q.exec(sql))
+            throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, paraEnlazar(valores.at(i)));
+    if (!q.exec())
+        throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
+    return q;
+}
+
+int Conexion::ejecuta(const QString &sql, const QVariantList &valores, const QString &operacion)
+{
+    QSqlQuery q = consulta(sql, valores, operacion);
+    return q.numRowsAffected();
+}
+
+std::optional<QSqlRecord> Conexion::primerRegistro(const QString &sql, const QVariantList &valores,
+                                                   const QString &operacion)
+{
+    QSqlQuery q = consulta(sql, valores, operacion);
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+QVariant Conexion::valor(const QString &sql, const QVariantList &valores, const QString &operacion)
+{
+    QSqlQuery q = consulta(sql, valores, operacion);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool Conexion::existe(const QString &sql, const QVariantList &valores, const QString &operacion)
+{
+    QSqlQuery q = consulta(sql, valores, operacion);
+    return q.next();
+}
+
+QDateTime Conexion::FechaServidor()
+{
+    return Fechas::desdeBD(valor(m_dialecto.ahora(), {}, QStringLiteral("FechaServidor")));
+}
+
+void Conexion::iniciaTransaccion()
+{
+    if (m_profundidad == 0) {
+        m_soloDeshacer = false;
+        QSqlQuery q(db());
+        if (!q.exec(m_dialecto.inicioTransaccion()))
+            throw ErrorBD::desde(q.lastError(), QStringLiteral("iniciar la transacción"));
+    }
+    ++m_profundidad;
+}
+
+void Conexion::confirmaTransaccion()
+{
+    if (m_profundidad == 0)
+        return;
+    if (m_profundidad > 1) {
+        --m_profundidad;
+        return;
+    }
+    if (m_soloDeshacer) {
+        deshaceTransaccion();
+        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+                      QStringLiteral("Una parte de la operación falló; no se guardó nada."),
+                      QStringLiteral("confirmar la transacción"));
+    }
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        const ErrorBD error = ErrorBD::desde(q.lastError(), QStringLiteral("confirmar la transacción"));
+        deshaceTransaccion();
+        throw error;
+    }
+    m_profundidad = 0;
+}
+
+void Conexion::deshaceTransaccion()
+{
+    if (m_profundidad == 0)
+        return;
+    if (m_profundidad > 1) {
+        --m_profundidad;
+        m_soloDeshacer = true;
+        return;
+    }
+    m_profundidad = 0;
+    m_soloDeshacer = false;
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("ROLLBACK"));  // nothing more can be done when the rollback itself fails
+}
+
+Transaccion::Transaccion(Conexion &conexion) : m_conexion(conexion)
+{
+    m_conexion.iniciaTransaccion();
+}
+
+Transaccion::~Transaccion()
+{
+    if (!m_terminada)
+        m_conexion.deshaceTransaccion();
+}
+
+void Transaccion::confirma()
+{
+    m_terminada = true;
+    m_conexion.confirmaTransaccion();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "db/ConfiguracionBD.h"
+#include "db/Dialecto.h"
+#include "db/ErrorBD.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+// One open database connection. Every statement binds its values: SQL text carries no typed value.
+// Date values in the bound list (QDateTime, QDate) are bound through Fechas::paraBD.
+// Every failure throws ErrorBD naming the operation.
+class Conexion {
+public:
+    // Opens the database the configuration names; throws ErrorBD when it cannot.
+    static std::unique_ptr<Conexion> abre(const ConfiguracionBD &config);
+    ~Conexion();
+    Conexion(const Conexion &) = delete;
+    Conexion &operator=(const Conexion &) = delete;
+
+    const ConfiguracionBD &configuracion() const { return m_config; }
+    const Dialecto &dialecto() const { return m_dialecto; }
+    QSqlDatabase db() const;
+    // A name that identifies this connection among the workstations' (for session-owned scratch rows).
+    const QString &idSesion() const { return m_idSesion; }
+
+    // Runs a statement with its values bound by position ('?') and returns the positioned-before-first query.
+    QSqlQuery consulta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+    // Runs a write and returns the number of rows it changed.
+    int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+    // The first row, or nothing.
+    std::optional<QSqlRecord> primerRegistro(const QString &sql, const QVariantList &valores = {},
+                                             const QString &operacion = {});
+    // The first column of the first row, or a null QVariant.
+    QVariant valor(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+    // True when the query returns at least one row.
+    bool existe(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+
+    // The database server's clock (the local clock on SQLite), to the second.
+    QDateTime FechaServidor();
+
+    // Transactions nest: only the outermost guard begins and ends the transaction.
+    void iniciaTransaccion();
+    void confirmaTransaccion();
+    void deshaceTransaccion();
+    bool enTransaccion() const { return m_profundidad > 0; }
+
+private:
+    explicit Conexion(const ConfiguracionBD &config);
+    void abreSqlite();
+    void abrePostgres();
+    void registraFuncionesSqlite();
+
+    ConfiguracionBD m_config;
+    Dialecto m_dialecto;
+    QString m_nombre;
+    QString m_idSesion;
+    int m_profundidad = 0;
+    bool m_soloDeshacer = false;
+};
+
+// RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;
+// a failed inner guard makes the whole transaction roll back.
+class Transaccion {
+public:
+    explicit Transaccion(Conexion &conexion);
+    ~Transaccion();
+    Transaccion(const Transaccion &) = delete;
+    Transaccion &operator=(const Transaccion &) = delete;
+    void confirma();
+
+private:
+    Conexion &m_conexion;
+    bool m_terminada = false;
+};
+
+// Runs f inside one transaction: commits when it returns, rolls back when it throws.
+template <typename F>
+auto enTransaccion(Conexion &conexion, F &&f) -> decltype(f())
+{
+    Transaccion t(conexion);
+    if constexpr (std::is_void_v<decltype(f())>) {
+        f();
+        t.confirma();
+    } else {
+        auto resultado = f();
+        t.confirma();
+        return resultado;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+enum class Motor { Sqlite, Postgres };
+
+// Where the database is and how to reach it, read from velta.ini or the embedded default.
+struct ConfiguracionBD {
+    Motor motor = Motor::Sqlite;
+    QString ruta;       // SQLite file
+    QString servidor;   // PostgreSQL host
+    int puerto = 5432;
+    QString nombre;     // PostgreSQL database name
+    QString usuario;
+    QString contrasenia;
+    QString archivo;    // the velta.ini it came from; empty for the embedded default
+    bool incrustada = false;  // the embedded database of the user's data folder
+
+    // The embedded SQLite database in the user's data folder.
+    static ConfiguracionBD porOmision();
+    static ConfiguracionBD sqlite(const QString &ruta);
+    // Reads the file; throws ErrorBD (NumeroError::Configuracion) naming the file and the key at fault.
+    static ConfiguracionBD desdeArchivo(const QString &archivo);
+    // $VELTA_CONFIG, else the user's config folder, else /etc/velta; the embedded default when none exists.
+    static ConfiguracionBD localiza();
+    // The file that localiza() reads, or empty when none exists.
+    static QString archivoDeConfiguracion();
+
+    // Human description for messages ("the PostgreSQL server host:port, database name").
+    QString descripcion() const;
+};
+
+// The [attachments] and [reports] settings of the same file.
+struct ConfiguracionGeneral {
+    QString carpetaAdjuntos;
+    QString carpetaReportes;
+    static ConfiguracionGeneral localiza();
+};

@@ -1,0 +1,40 @@
+#include "db/Dialecto.h"
+
+QString Dialecto::ddl(QString sentencia) const
+{
+    if (esPostgres()) {
+        sentencia.replace(QLatin1String("{FECHA}"), QLatin1String("timestamp(0)"));
+        sentencia.replace(QLatin1String("{AUTOID}"), QLatin1String("serial primary key"));
+        sentencia.replace(QLatin1String("{TEXTO}"), QLatin1String("text"));
+    } else {
+        sentencia.replace(QLatin1String("{FECHA}"), QLatin1String("text"));
+        sentencia.replace(QLatin1String("{AUTOID}"), QLatin1String("integer primary key autoincrement"));
+        sentencia.replace(QLatin1String("{TEXTO}"), QLatin1String("text"));
+    }
+    return sentencia;
+}
+
+QString Dialecto::sinAcentos(const QString &expresion) const
+{
+    // Both backends have a function of this name: PostgreSQL's is created by the schema,
+    // SQLite's is registered on each connection.
+    return QStringLiteral("sin_acentos(%1)").arg(expresion);
+}
+
+QString Dialecto::paraActualizar() const
+{
+    return esPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+QString Dialecto::inicioTransaccion() const
+{
+    // SQLite's deferred BEGIN lets two writers read first and then deadlock on the upgrade;
+    // IMMEDIATE takes the write lock at once and waits through the busy timeout instead.
+    return esPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QString Dialecto::ahora() const
+{
+    return esPostgres() ? QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')")
+                        : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
+}

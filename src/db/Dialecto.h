@@ -1,0 +1,27 @@
+#pragma once
+
+#include "db/ConfiguracionBD.h"
+
+#include <QString>
+
+// Everything that differs between SQLite and PostgreSQL, in one place.
+class Dialecto {
+public:
+    explicit Dialecto(Motor motor) : m_motor(motor) {}
+    Motor motor() const { return m_motor; }
+    bool esPostgres() const { return m_motor == Motor::Postgres; }
+
+    // Replaces the type placeholders of the portable DDL: {FECHA}, {AUTOID}, {TEXTO}.
+    QString ddl(QString sentencia) const;
+    // An expression folded to lower case without accents, for case- and accent-insensitive search.
+    QString sinAcentos(const QString &expresion) const;
+    // Appended to a SELECT that must lock the rows it reads until the transaction ends.
+    QString paraActualizar() const;
+    // Statement that starts a write transaction that serialises writers from the start.
+    QString inicioTransaccion() const;
+    // The current time of the server, to the second.
+    QString ahora() const;
+
+private:
+    Motor m_motor;
+};

@@ -1,0 +1,28 @@
+#include "db/ErrorBD.h"
+
+#include <QSqlError>
+
+ErrorBD::ErrorBD(QString numero, QString texto, QString operacion)
+    : m_numero(std::move(numero)), m_texto(std::move(texto)), m_operacion(std::move(operacion))
+{
+    m_what = (m_operacion.isEmpty() ? numeroYTexto() : m_operacion + QLatin1String(": ") + numeroYTexto())
+                 .toStdString();
+}
+
+ErrorBD ErrorBD::desde(const QSqlError &error, const QString &operacion)
+{
+    QString numero = error.nativeErrorCode();
+    if (numero.isEmpty())
+        numero = QStringLiteral("-1");
+    QString texto = error.databaseText().trimmed();
+    if (texto.isEmpty())
+        texto = error.driverText().trimmed();
+    if (texto.isEmpty())
+        texto = error.text().trimmed();
+    return ErrorBD(numero, texto, operacion);
+}
+
+QString ErrorBD::numeroYTexto() const
+{
+    return m_numero + QLatin1Char(' ') + m_texto;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class QSqlError;
+
+// A failed database operation: the backend's error number and text, and which operation failed.
+// Screens show it as "numero texto" in the failure messages of the operation they started.
+class ErrorBD : public std::exception {
+public:
+    ErrorBD(QString numero, QString texto, QString operacion = {});
+    static ErrorBD desde(const QSqlError &error, const QString &operacion);
+
+    const QString &numero() const { return m_numero; }
+    const QString &texto() const { return m_texto; }
+    const QString &operacion() const { return m_operacion; }
+    // "numero texto", the tail of every failure message.
+    QString numeroYTexto() const;
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_numero;
+    QString m_texto;
+    QString m_operacion;
+    std::string m_what;
+};
+
+// Error numbers raised by the program's own procedures (not by the backend).
+namespace NumeroError {
+inline constexpr int SinResultado = 50001;   // a procedure found no row it needed
+inline constexpr int DatoInvalido = 50002;   // a value a procedure refuses
+inline constexpr int Configuracion = 50003;  // the configuration cannot be used
+inline constexpr int Esquema = 50004;        // the schema cannot be used or upgraded
+inline constexpr int Concurrencia = 50005;   // another workstation changed the row meanwhile
+} // namespace NumeroError

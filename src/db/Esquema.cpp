@@ -1,0 +1,269 @@
+#include "db/Esquema.h"
+
+#include "db/Conexion.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+struct Migracion {
+    int version;
+    const char *descripcion;
+    QStringList sentencias;
+    QStringList soloPostgres;
+};
+
+// Fixed-width keys are varchar, padded by the program, so that both backends compare them alike.
+// Dates are {FECHA}: ISO text on SQLite, timestamp(0) on PostgreSQL, always bound as ISO text.
+const QStringList TablasIniciales = {
+    // Classification and geography catalogs.
+    QStringLiteral("CREATE TABLE Anio (Anio varchar(4) NOT NULL PRIMARY KEY, Descripcion varchar(50))"),
+    QStringLiteral("CREATE TABLE Cargos (CveCargo varchar(3) NOT NULL PRIMARY KEY, Descripcion varchar(80))"),
+    QStringLiteral("CREATE TABLE CategoriaAsuntos (CveCatAsunto varchar(2) NOT NULL PRIMARY KEY,"
+                   " Descripcion varchar(80))"),
+    QStringLiteral("CREATE TABLE TipoAsuntos (CveTipoAsunto varchar(2) NOT NULL, CveCatAsunto varchar(2) NOT NULL,"
+                   " Descripcion varchar(100), PRIMARY KEY (CveCatAsunto, CveTipoAsunto))"),
+    QStringLiteral("CREATE TABLE TipoDocto (CveTipoDocto varchar(2) NOT NULL PRIMARY KEY, Descripcion varchar(25),"
+                   " GeneroDocto varchar(2))"),
+    QStringLiteral("CREATE TABLE OrigenDocto (CveOrigenDocto varchar(2) NOT NULL PRIMARY KEY,"
+                   " Descripcion varchar(50))"),
+    QStringLiteral("CREATE TABLE InstruccionAsunto (CveInstruccionAsunto varchar(1) NOT NULL PRIMARY KEY,"
+                   " Descripcion varchar(60))"),
+    QStringLiteral("CREATE TABLE PrioridadAsunto (CvePrioridadAsunto varchar(1) NOT NULL PRIMARY KEY,"
+                   " Descripcion varchar(20))"),
+    QStringLiteral("CREATE TABLE Dependencias (CveDependencia varchar(10) NOT NULL PRIMARY KEY, Nombre varchar(50))"),
+    QStringLiteral("CREATE TABLE EstadosRepublica (CveEstadoRepublica varchar(2) NOT NULL PRIMARY KEY,"
+                   " Nombre varchar(20))"),
+    QStringLiteral("CREATE TABLE Municipios (CveMunicipio varchar(3) NOT NULL PRIMARY KEY, Nombre varchar(40))"),
+    QStringLiteral("CREATE TABLE Localidades (CveLocalidad varchar(4) NOT NULL, CveMunicipio varchar(3) NOT NULL,"
+                   " Nombre varchar(80), PRIMARY KEY (CveMunicipio, CveLocalidad))"),
+    QStringLiteral("CREATE TABLE EstatusAsunto (CveEstatusAsunto varchar(10) NOT NULL PRIMARY KEY,"
+                   " Descripcion varchar(80))"),
+    QStringLiteral("CREATE TABLE Genero (CveGenero varchar(1) NOT NULL PRIMARY KEY, Descripcion varchar(10))"),
+    QStringLiteral("CREATE TABLE LugaresRecepcion (IdLugarDeRecepcion varchar(3) NOT NULL PRIMARY KEY,"
+                   " Descripcion varchar(50))"),
+
+    // Organisation.
+    QStringLiteral("CREATE TABLE Areas (CveArea varchar(3) NOT NULL PRIMARY KEY, Nombre varchar(100),"
+                   " Domicilio varchar(60), Telefono varchar(50), TipoArea varchar(10), Iniciales varchar(20),"
+                   " RegsARecuperar smallint, FolioInicial varchar(5))"),
+    QStringLiteral("CREATE TABLE AreasInternas (CveArea varchar(3) NOT NULL REFERENCES Areas (CveArea)"
+                   " ON DELETE CASCADE, CveAreaInt varchar(3) NOT NULL, Nombre varchar(100),"
+                   " NomResponsable varchar(100), PRIMARY KEY (CveArea, CveAreaInt))"),
+    QStringLiteral("CREATE TABLE Funcionarios (CveFuncionario varchar(3) NOT NULL PRIMARY KEY, Nombre varchar(60),"
+                   " CveArea varchar(3) REFERENCES Areas (CveArea),"
+                   " CveDependencia varchar(10) REFERENCES Dependencias (CveDependencia),"
+                   " CveCargo varchar(3) REFERENCES Cargos (CveCargo),"
+                   " CveGenero varchar(1) REFERENCES Genero (CveGenero), Correo varchar(40), Activo varchar(2),"
+                   " CveMunicipio varchar(3), CveLocalidad varchar(4))"),
+    QStringLiteral("CREATE TABLE SuscriptorFrecuente (CveSuscriptorF varchar(3) NOT NULL,"
+                   " CveArea varchar(3) NOT NULL, Nombre varchar(60), Cargo varchar(100), Dependencia varchar(80),"
+                   " EsFrecuente varchar(2), Genero varchar(1), CveMunicipio varchar(3), CveLocalidad varchar(4),"
+                   " PRIMARY KEY (CveArea, CveSuscriptorF))"),
+    QStringLiteral("CREATE TABLE Ctba (CT varchar(10) NOT NULL PRIMARY KEY, CveMunicipio varchar(3),"
+                   " CveLocalidad varchar(4), Nombre varchar(100), Direccion varchar(100), Sector varchar(10),"
+                   " ZonaEScolar varchar(10))"),
+    QStringLiteral("CREATE TABLE FuncionariosFrecuentes (CveArea varchar(3) NOT NULL REFERENCES Areas (CveArea)"
+                   " ON DELETE CASCADE, CveFuncionario varchar(3) NOT NULL REFERENCES Funcionarios (CveFuncionario)"
+                   " ON DELETE CASCADE, PRIMARY KEY (CveArea, CveFuncionario))"),
+
+    // Access and settings.
+    QStringLiteral("CREATE TABLE Roles (ClaveRol varchar(5) NOT NULL PRIMARY KEY, Descripcion varchar(50))"),
+    QStringLiteral("CREATE TABLE Opciones (Menu varchar(30) NOT NULL PRIMARY KEY, Descripcion varchar(50))"),
+    QStringLiteral("CREATE TABLE Usuarios (CveUsuario varchar(10) NOT NULL PRIMARY KEY,"
+                   " CveArea varchar(3) NOT NULL REFERENCES Areas (CveArea), CveAreaInt varchar(3) NOT NULL,"
+                   " Clave varchar(255), Nombre varchar(50), ClaveRol varchar(5) REFERENCES Roles (ClaveRol),"
+                   " Alias varchar(15), Activo varchar(2),"
+                   " FOREIGN KEY (CveArea, CveAreaInt) REFERENCES AreasInternas (CveArea, CveAreaInt))"),
+    QStringLiteral("CREATE TABLE Rol_Opcion (ClaveRol varchar(5) NOT NULL REFERENCES Roles (ClaveRol),"
+                   " Menu varchar(30) NOT NULL REFERENCES Opciones (Menu), PRIMARY KEY (ClaveRol, Menu))"),
+    QStringLiteral("CREATE TABLE Usuario_Opcion (CveUsuario varchar(10) NOT NULL REFERENCES Usuarios (CveUsuario)"
+                   " ON DELETE CASCADE, Menu varchar(30) NOT NULL REFERENCES Opciones (Menu),"
+                   " PRIMARY KEY (CveUsuario, Menu))"),
+    QStringLiteral("CREATE TABLE DatosEntidad (Id integer NOT NULL DEFAULT 1 PRIMARY KEY CHECK (Id = 1),"
+                   " NombreEntidad varchar(60), NombreTitularEnt varchar(50), NombreSecretarioTit varchar(50))"),
+    QStringLiteral("CREATE TABLE Comentario (Comentario varchar(1000), NombreUsuario varchar(50), FechaEnvio {FECHA})"),
+    QStringLiteral("CREATE TABLE ConfiguracionAcceso (Id integer NOT NULL DEFAULT 1 PRIMARY KEY CHECK (Id = 1),"
+                   " Acceso integer, Mensaje1 varchar(500), FechaUltimaVersion {FECHA}, Criticidad integer)"),
+    QStringLiteral("CREATE TABLE OpcionesArea (CveArea varchar(3) NOT NULL PRIMARY KEY REFERENCES Areas (CveArea)"
+                   " ON DELETE CASCADE, Habilitado integer NOT NULL DEFAULT 0)"),
+
+    // The matter and what hangs off it.
+    QStringLiteral(
+        "CREATE TABLE DetalleDelAsunto ("
+        " Folio varchar(5) NOT NULL, Anio varchar(4) NOT NULL REFERENCES Anio (Anio),"
+        " CveAreaEnt varchar(3) NOT NULL REFERENCES Areas (CveArea),"
+        " CveCatAsunto varchar(2) REFERENCES CategoriaAsuntos (CveCatAsunto), CveTipoAsunto varchar(2),"
+        " CveTipoDocto varchar(2) REFERENCES TipoDocto (CveTipoDocto),"
+        " CveOrigenDocto varchar(2) REFERENCES OrigenDocto (CveOrigenDocto),"
+        " ReferenciaAsunto varchar(50), FechaEmision {FECHA}, FechaRecepcion {FECHA}, FechaEnvioALaUAS {FECHA},"
+        " NombreSuscriptor varchar(60), CargoSuscriptor varchar(100), DependenciaSuscriptor varchar(80),"
+        " GeneroSuscriptor varchar(1), CveMuniSuscriptor varchar(3) REFERENCES Municipios (CveMunicipio),"
+        " CveLocaSuscriptor varchar(4),"
+        " NombreInteresado varchar(60), CalleYNumInteresado varchar(80), ColoniaInteresado varchar(30),"
+        " CPInteresado varchar(5), CveEstadoRepublica varchar(2) REFERENCES EstadosRepublica (CveEstadoRepublica),"
+        " CveMuniInteresado varchar(3) REFERENCES Municipios (CveMunicipio), CveLocaInteresado varchar(4),"
+        " OtraLocalidad varchar(30), TelInteresado varchar(50), CT varchar(10) REFERENCES Ctba (CT),"
+        " ResumenAsunto varchar(1500), ObsAdicionalDelAsunto varchar(500),"
+        " UsuarioCaptura varchar(10) REFERENCES Usuarios (CveUsuario),"
+        " IdLugarDeRecepcion varchar(3) REFERENCES LugaresRecepcion (IdLugarDeRecepcion),"
+        " CveFuncionario varchar(3) REFERENCES Funcionarios (CveFuncionario),"
+        " CveCargo varchar(3) REFERENCES Cargos (CveCargo), CveArea varchar(3) REFERENCES Areas (CveArea),"
+        " CveDependencia varchar(10) REFERENCES Dependencias (CveDependencia),"
+        " CveInstruccionAsunto varchar(1) REFERENCES InstruccionAsunto (CveInstruccionAsunto),"
+        " CvePrioridadAsunto varchar(1) REFERENCES PrioridadAsunto (CvePrioridadAsunto),"
+        " Indicacion varchar(300), FechaDeAcuerdo {FECHA}, FechaVencimiento {FECHA}, FechaRecordatorio {FECHA},"
+        " TurnadoAlSec varchar(2), CveAreaInt varchar(3),"
+        " AsuntoAceptado varchar(2), FechaAceptaRechazaTurno {FECHA}, ComenAceptaRechazaTurno varchar(500),"
+        " FechaRespuesta {FECHA}, ReferDoctoRespuesta varchar(200), ResumenRespuesta varchar(1500),"
+        " TipoDeRespuesta varchar(15), FechaActEdoAsunto {FECHA}, ComenActEdoAsunto varchar(500),"
+        " ReferDoctoSecretaria varchar(50), InstrucComenSec varchar(300), FechaActEdoAsuntoSec {FECHA},"
+        " FechaReturno {FECHA}, FechaEntregaFisica {FECHA}, Antecedentes varchar(1500),"
+        " TieneArchivoAdjunto varchar(2), CveEstatusSegui varchar(15),"
+        " CveEstatusAsunto varchar(10) REFERENCES EstatusAsunto (CveEstatusAsunto), MensajeSegui varchar(100),"
+        " CveUsuario varchar(10) REFERENCES Usuarios (CveUsuario), TipoOperacion varchar(2),"
+        " FechaOperacion {FECHA},"
+        " PRIMARY KEY (Folio, Anio, CveAreaEnt),"
+        " FOREIGN KEY (CveCatAsunto, CveTipoAsunto) REFERENCES TipoAsuntos (CveCatAsunto, CveTipoAsunto),"
+        " FOREIGN KEY (CveMuniSuscriptor, CveLocaSuscriptor) REFERENCES Localidades (CveMunicipio, CveLocalidad),"
+        " FOREIGN KEY (CveMuniInteresado, CveLocaInteresado) REFERENCES Localidades (CveMunicipio, CveLocalidad),"
+        " FOREIGN KEY (CveArea, CveAreaInt) REFERENCES AreasInternas (CveArea, CveAreaInt))"),
+    QStringLiteral("CREATE INDEX IX_Asunto_AreaEnt_Anio ON DetalleDelAsunto (CveAreaEnt, Anio, Folio)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Area ON DetalleDelAsunto (CveArea, CveAreaInt)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio ON DetalleDelAsunto (CveAreaEnt, FechaRecordatorio)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio_Area ON DetalleDelAsunto (CveArea, FechaRecordatorio)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_EstatusSegui ON DetalleDelAsunto (CveEstatusSegui)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_EstatusAsunto ON DetalleDelAsunto (CveEstatusAsunto)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Funcionario ON DetalleDelAsunto (CveFuncionario)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Usuario ON DetalleDelAsunto (CveUsuario)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_UsuarioCaptura ON DetalleDelAsunto (UsuarioCaptura)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_CT ON DetalleDelAsunto (CT)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_FechaEnvio ON DetalleDelAsunto (CveAreaEnt, FechaEnvioALaUAS)"),
+
+    QStringLiteral("CREATE TABLE Turno_AreaInterna (Folio varchar(5) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " CveAreaEnt varchar(3) NOT NULL, CveArea varchar(3) NOT NULL, CveAreaInt varchar(3) NOT NULL,"
+                   " PRIMARY KEY (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt),"
+                   " FOREIGN KEY (Folio, Anio, CveAreaEnt) REFERENCES DetalleDelAsunto (Folio, Anio, CveAreaEnt),"
+                   " FOREIGN KEY (CveArea, CveAreaInt) REFERENCES AreasInternas (CveArea, CveAreaInt))"),
+    QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Area ON Turno_AreaInterna (CveArea, CveAreaInt)"),
+    QStringLiteral("CREATE TABLE SeguimientoAreaInterna (Folio varchar(5) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " CveAreaEnt varchar(3) NOT NULL, CveArea varchar(3) NOT NULL, CveAreaInt varchar(3) NOT NULL,"
+                   " CveEstatus varchar(10), Respuesta varchar(1500), Declinacion varchar(1500),"
+                   " FechaOperacion {FECHA}, CveUsuario varchar(10),"
+                   " PRIMARY KEY (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt),"
+                   " FOREIGN KEY (Folio, Anio, CveAreaEnt) REFERENCES DetalleDelAsunto (Folio, Anio, CveAreaEnt))"),
+    QStringLiteral("CREATE TABLE CopiaFuncionario (cveFuncionario varchar(3) NOT NULL"
+                   " REFERENCES Funcionarios (CveFuncionario), Folio varchar(5) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " CveAreaEnt varchar(3) NOT NULL, PRIMARY KEY (Folio, Anio, CveAreaEnt, cveFuncionario),"
+                   " FOREIGN KEY (Folio, Anio, CveAreaEnt) REFERENCES DetalleDelAsunto (Folio, Anio, CveAreaEnt))"),
+    QStringLiteral("CREATE INDEX IX_Copia_Funcionario ON CopiaFuncionario (cveFuncionario)"),
+    QStringLiteral("CREATE TABLE ArchivosAdjuntos (Folio varchar(5) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " CveAreaEnt varchar(3) NOT NULL, NombreArchivo varchar(255) NOT NULL,"
+                   " RutaArchivo varchar(500), CveUsuario varchar(10), FechaAdjunto {FECHA},"
+                   " PRIMARY KEY (Folio, Anio, CveAreaEnt, NombreArchivo),"
+                   " FOREIGN KEY (Folio, Anio, CveAreaEnt) REFERENCES DetalleDelAsunto (Folio, Anio, CveAreaEnt))"),
+    QStringLiteral("CREATE TABLE TKMSTablaTmp (IdSesion varchar(40) NOT NULL, Folio varchar(5) NOT NULL,"
+                   " Anio varchar(4) NOT NULL, CveAreaEnt varchar(3) NOT NULL)"),
+    QStringLiteral("CREATE INDEX IX_TablaTmp_Sesion ON TKMSTablaTmp (IdSesion)"),
+};
+
+// Accent folding for searches; SQLite registers the same function on each connection.
+const QStringList FuncionesPostgres = {
+    QStringLiteral("CREATE OR REPLACE FUNCTION sin_acentos(t text) RETURNS text LANGUAGE sql IMMUTABLE AS"
+                   " $$ SELECT translate(lower(t), 'áéíóúàèìòùäëïöüâêîôûñçÁÉÍÓÚÀÈÌÒÙÄËÏÖÜÂÊÎÔÛÑÇ',"
+                   " 'aeiouaeiouaeiouaeiouncaeiouaeiouaeiouaeiounc') $$"),
+};
+
+const std::vector<Migracion> &migraciones()
+{
+    static const std::vector<Migracion> lista = {
+        {1, "tablas iniciales", TablasIniciales, FuncionesPostgres},
+    };
+    return lista;
+}
+
+bool existeTablaVersion(Conexion &c)
+{
+    const QString sql = c.dialecto().esPostgres()
+        ? QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema()"
+                         " AND table_name = 'versionesquema'")
+        : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'versionesquema'");
+    return c.existe(sql, {}, QStringLiteral("leer la versión del esquema"));
+}
+
+ErrorBD errorEsquema(const QString &texto)
+{
+    return ErrorBD(QString::number(NumeroError::Esquema), texto, QStringLiteral("esquema"));
+}
+
+} // namespace
+
+namespace Esquema {
+
+int versionDelPrograma()
+{
+    return migraciones().back().version;
+}
+
+int versionDeLaBase(Conexion &conexion)
+{
+    if (!existeTablaVersion(conexion))
+        return 0;
+    return conexion.valor(QStringLiteral("SELECT max(Version) FROM VersionEsquema"), {},
+                          QStringLiteral("leer la versión del esquema"))
+        .toInt();
+}
+
+int actualiza(Conexion &conexion)
+{
+    return enTransaccion(conexion, [&] {
+        const int actual = versionDeLaBase(conexion);
+        if (actual > versionDelPrograma())
+            throw errorEsquema(QStringLiteral("La base de datos tiene la versión %1 del esquema, más nueva que la"
+                                              " versión %2 de este programa. Instale la versión actual del"
+                                              " programa.")
+                                   .arg(actual)
+                                   .arg(versionDelPrograma()));
+        if (actual == 0)
+            conexion.ejecuta(QStringLiteral("CREATE TABLE VersionEsquema (Version integer NOT NULL PRIMARY KEY,"
+                                            " Descripcion varchar(100), FechaAplicacion varchar(19))"));
+        int aplicadas = 0;
+        for (const Migracion &m : migraciones()) {
+            if (m.version <= actual)
+                continue;
+            const QString operacion = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QLatin1String(m.descripcion));
+            for (const QString &s : m.sentencias)
+                conexion.ejecuta(conexion.dialecto().ddl(s), {}, operacion);
+            if (conexion.dialecto().esPostgres()) {
+                for (const QString &s : m.soloPostgres)
+                    conexion.ejecuta(s, {}, operacion);
+            }
+            conexion.ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion)"
+                                            " VALUES (?, ?, ?)"),
+                             {m.version, QString::fromLatin1(m.descripcion),
+                              conexion.FechaServidor().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
+                             operacion);
+            ++aplicadas;
+        }
+        return aplicadas;
+    });
+}
+
+void verificaVersion(Conexion &conexion)
+{
+    const int actual = versionDeLaBase(conexion);
+    if (actual == versionDelPrograma())
+        return;
+    if (actual > versionDelPrograma())
+        throw errorEsquema(QStringLiteral("La base de datos tiene la versión %1 del esquema, más nueva que la"
+                                          " versión %2 de este programa. Instale la versión actual del programa.")
+                               .arg(actual)
+                               .arg(versionDelPrograma()));
+    throw errorEsquema(QStringLiteral("La base de datos tiene la versión %1 del esquema y este programa necesita"
+                                      " la versión %2. Actualícela con \"velta-admin init\".")
+                           .arg(actual)
+                           .arg(versionDelPrograma()));
+}
+
+} // namespace Esquema

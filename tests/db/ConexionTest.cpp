@@ -1,0 +1,104 @@
+#include "db/Conexion.h"
+#include "db/Esquema.h"
+#include "db/Fechas.h"
+#include "support/BaseDePrueba.h"
+
+#include <QSqlRecord>
+#include <stdexcept>
+
+namespace {
+
+class ConexionTest : public PorMotor {};
+
+// Guards against SQL text being built from values: hostile text must be stored and read back unchanged.
+TEST_P(ConexionTest, ValoresConComillasSeGuardanTalCual)
+{
+    const QStringList valores = {
+        QStringLiteral("O'Brien'; DROP TABLE Areas;--"),
+        QStringLiteral("100% \"seguro\" \\ _ %"),
+        QStringLiteral("José Ñúñez"),
+    };
+    int clave = 1;
+    for (const QString &v : valores) {
+        const QString cve = QStringLiteral("%1").arg(clave++, 3, 10, QLatin1Char('0'));
+        c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"), {cve, v});
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = ?"), {cve}).toString(), v);
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT CveCargo FROM Cargos WHERE Descripcion = ?"), {v}).toString(), cve);
+    }
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Areas WHERE 1 = 0 OR 1 = 1")) ||
+                !c().existe(QStringLiteral("SELECT 1 FROM Areas")));
+}
+
+// Guards against a half-written operation: a throw inside the transaction leaves nothing behind.
+TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
+{
+    EXPECT_THROW(enTransaccion(c(),
+                               [&] {
+                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
+                                   throw std::runtime_error("a mitad");
+                               }),
+                 std::runtime_error);
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
+
+    // A database error half-way rolls back too, and a nested guard that fails spoils the outer one.
+    EXPECT_THROW(enTransaccion(c(),
+                               [&] {
+                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'REPETIDO')"));
+                               }),
+                 ErrorBD);
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
+
+    EXPECT_THROW(enTransaccion(c(),
+                               [&] {
+                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('003', 'TRES')"));
+                                   try {
+                                       enTransaccion(c(), [&] { throw std::runtime_error("interna"); });
+                                   } catch (const std::runtime_error &) {
+                                   }
+                               }),
+                 ErrorBD);
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
+
+    enTransaccion(c(), [&] { c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('004', 'CUATRO')")); });
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = '004'")));
+}
+
+// Guards against dates drifting between backends (time zones, fractions, the no-date sentinel).
+TEST_P(ConexionTest, FechasIdaYVuelta)
+{
+    cargaDatosMinimos(c());
+    const QList<QDateTime> fechas = {
+        Fechas::FechaNula(),
+        QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0)),   // a daylight-saving gap in some zones
+        QDateTime(QDate(2011, 9, 21), QTime(23, 59, 59)),
+        QDateTime(QDate(2000, 2, 29), QTime(0, 0, 0)),
+    };
+    for (const QDateTime &f : fechas) {
+        c().ejecuta(QStringLiteral("DELETE FROM Comentario"));
+        c().ejecuta(QStringLiteral("INSERT INTO Comentario VALUES (?, ?, ?)"), {QStringLiteral("x"), QStringLiteral("y"), f});
+        const QDateTime leida = Fechas::desdeBD(c().valor(QStringLiteral("SELECT FechaEnvio FROM Comentario")));
+        EXPECT_EQ(leida, f) << f.toString(Qt::ISODate).toStdString();
+        EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Comentario WHERE FechaEnvio = ?"), {f}));
+    }
+    EXPECT_TRUE(Fechas::esNula(Fechas::FechaNula()));
+    EXPECT_FALSE(Fechas::desdeBD(QVariant()).isValid());
+
+    const QDateTime servidor = c().FechaServidor();
+    EXPECT_EQ(servidor.time().msec(), 0);
+    EXPECT_LT(qAbs(servidor.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_P(ConexionTest, BusquedaSinAcentosNiMayusculas)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECCIÓN DE EDUCACIÓN BÁSICA')"));
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE %1 LIKE %2")
+                               .arg(c().dialecto().sinAcentos(QStringLiteral("Descripcion")),
+                                    c().dialecto().sinAcentos(QStringLiteral("?"))),
+                           {QStringLiteral("%direccion de educacion basica%")}));
+}
+
+VELTA_EN_AMBOS_MOTORES(ConexionTest);
+
+} // namespace

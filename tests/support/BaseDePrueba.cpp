@@ -1,0 +1,138 @@
+#include "support/BaseDePrueba.h"
+
+#include "db/Esquema.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace {
+
+QAtomicInt contador;
+
+ConfiguracionBD servidorDePrueba()
+{
+    const QUrl url(qEnvironmentVariable("VELTA_TEST_PG"));
+    ConfiguracionBD c;
+    c.motor = Motor::Postgres;
+    c.servidor = url.host().isEmpty() ? QStringLiteral("127.0.0.1") : url.host();
+    c.puerto = url.port(5432);
+    c.usuario = url.userName().isEmpty() ? QStringLiteral("postgres") : url.userName();
+    c.contrasenia = url.password();
+    c.nombre = QStringLiteral("postgres");
+    return c;
+}
+
+} // namespace
+
+bool BaseDePrueba::disponible(Motor motor)
+{
+    return motor == Motor::Sqlite || !qEnvironmentVariableIsEmpty("VELTA_TEST_PG");
+}
+
+BaseDePrueba::BaseDePrueba(Motor motor) : m_motor(motor)
+{
+    if (motor == Motor::Sqlite) {
+        m_config = ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("prueba.sqlite")));
+        return;
+    }
+    m_config = servidorDePrueba();
+    const QString nombre = QStringLiteral("velta_prueba_%1_%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(contador.fetchAndAddRelaxed(1));
+    {
+        auto admin = Conexion::abre(m_config);  // throws, failing the test, when the server is unreachable
+        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nombre));
+        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
+    }
+    m_config.nombre = nombre;
+}
+
+BaseDePrueba::~BaseDePrueba()
+{
+    if (m_motor != Motor::Postgres)
+        return;
+    try {
+        ConfiguracionBD admin = m_config;
+        admin.nombre = QStringLiteral("postgres");
+        auto c = Conexion::abre(admin);
+        c->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_config.nombre));
+    } catch (const ErrorBD &) {
+        // The cluster is thrown away after the run; a database left behind harms nothing.
+    }
+}
+
+std::unique_ptr<Conexion> BaseDePrueba::conecta() const
+{
+    return Conexion::abre(m_config);
+}
+
+std::unique_ptr<Conexion> BaseDePrueba::conectaConEsquema() const
+{
+    auto c = conecta();
+    Esquema::actualiza(*c);
+    return c;
+}
+
+void PorMotor::SetUp()
+{
+    if (!BaseDePrueba::disponible(GetParam()))
+        GTEST_SKIP() << "VELTA_TEST_PG is not set";
+    try {
+        m_base = std::make_unique<BaseDePrueba>(GetParam());
+        m_conexion = m_base->conectaConEsquema();
+    } catch (const ErrorBD &e) {
+        FAIL() << "test database: " << e.what();
+    }
+}
+
+void PorMotor::TearDown()
+{
+    m_conexion.reset();
+    m_base.reset();
+}
+
+std::string nombreMotor(const ::testing::TestParamInfo<Motor> &info)
+{
+    return info.param == Motor::Sqlite ? "Sqlite" : "Postgres";
+}
+
+void cargaDatosMinimos(Conexion &c)
+{
+    const QStringList sentencias = {
+        QStringLiteral("INSERT INTO Anio VALUES ('2025', '2025')"),
+        QStringLiteral("INSERT INTO Anio VALUES ('2026', '2026')"),
+        QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('06', 'OTROS')"),
+        QStringLiteral("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '06', 'VARIOS')"),
+        QStringLiteral("INSERT INTO TipoDocto VALUES ('02', 'OFICIO', 'el')"),
+        QStringLiteral("INSERT INTO OrigenDocto VALUES ('26', 'OTRO')"),
+        QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('C', 'PARA SU ATENCIÓN')"),
+        QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('D', 'PARA SU CONOCIMIENTO')"),
+        QStringLiteral("INSERT INTO PrioridadAsunto VALUES ('1', 'NORMAL')"),
+        QStringLiteral("INSERT INTO EstadosRepublica VALUES ('KX', 'ESTADO LOCAL')"),
+        QStringLiteral("INSERT INTO Municipios VALUES ('000', 'SIN MUNICIPIO')"),
+        QStringLiteral("INSERT INTO Municipios VALUES ('087', 'CAPITAL')"),
+        QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0000', '000', 'SIN LOCALIDAD')"),
+        QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '087', 'CAPITAL')"),
+        QStringLiteral("INSERT INTO EstatusAsunto VALUES ('CAPTURADO', 'CAPTURADO')"),
+        QStringLiteral("INSERT INTO EstatusAsunto VALUES ('ENTRAMITE', 'EN TRÁMITE')"),
+        QStringLiteral("INSERT INTO EstatusAsunto VALUES ('CONCLUIDO', 'CONCLUIDO')"),
+        QStringLiteral("INSERT INTO Genero VALUES ('H', 'HOMBRE')"),
+        QStringLiteral("INSERT INTO Genero VALUES ('M', 'MUJER')"),
+        QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECTOR')"),
+        QStringLiteral("INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')"),
+        QStringLiteral("INSERT INTO Areas VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'NORMAL', 'DG', 10, '00001')"),
+        QStringLiteral("INSERT INTO Areas VALUES ('002', 'RECURSOS HUMANOS', 'CALLE 2', '556', 'NORMAL', 'RH', 10, '00100')"),
+        QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '000', 'Jefatura', '')"),
+        QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '001', 'OFICINA', '')"),
+        QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '000', 'Jefatura', '')"),
+        QStringLiteral("INSERT INTO Funcionarios VALUES ('001', 'ANA PÉREZ', '002', '001', '001', 'M', 'ana@example.org', 'SI', '087', '0001')"),
+        QStringLiteral("INSERT INTO Roles VALUES ('rol01', 'ADMINISTRADOR')"),
+        QStringLiteral("INSERT INTO Usuarios VALUES ('prueba', '001', '000', '', 'USUARIO DE PRUEBA', 'rol01', 'Prueba', 'SI')"),
+        QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit) VALUES ('SECRETARÍA DE EDUCACIÓN', 'TITULAR', 'SECRETARIO')"),
+    };
+    enTransaccion(c, [&] {
+        for (const QString &s : sentencias)
+            c.ejecuta(s);
+    });
+}

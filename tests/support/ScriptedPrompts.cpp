@@ -1,0 +1,76 @@
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+void ScriptedPrompts::mensaje(const QString &texto, const QString &titulo, Icono icono)
+{
+    m_mostrados.push_back({Mostrado::Tipo::Mensaje, texto, titulo, icono, Botones::Aceptar, Respuesta::Aceptar});
+}
+
+Prompts::Respuesta ScriptedPrompts::pregunta(const QString &texto, const QString &titulo, Icono icono,
+                                             Botones botones, Respuesta porOmision)
+{
+    m_mostrados.push_back({Mostrado::Tipo::Pregunta, texto, titulo, icono, botones, porOmision});
+    if (m_respuestas.empty()) {
+        ADD_FAILURE() << "unexpected question: " << texto.toStdString();
+        return porOmision;
+    }
+    const Respuesta r = m_respuestas.front();
+    m_respuestas.pop_front();
+    return r;
+}
+
+std::optional<QString> ScriptedPrompts::entrada(const QString &texto, const QString &titulo, const QString &)
+{
+    m_mostrados.push_back({Mostrado::Tipo::Entrada, texto, titulo, Icono::Ninguno, Botones::AceptarCancelar,
+                           Respuesta::Aceptar});
+    if (m_entradas.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << texto.toStdString();
+        return std::nullopt;
+    }
+    std::optional<QString> r;
+    if (m_entradas.front())
+        r = *m_entradas.front();
+    m_entradas.pop_front();
+    return r;
+}
+
+QString ScriptedPrompts::siguienteArchivo()
+{
+    if (m_archivos.empty()) {
+        ADD_FAILURE() << "unexpected file chooser";
+        return {};
+    }
+    const QString r = m_archivos.front();
+    m_archivos.pop_front();
+    return r;
+}
+
+QString ScriptedPrompts::abrirArchivo(const QString &titulo, const QString &, const QString &)
+{
+    m_mostrados.push_back({Mostrado::Tipo::AbrirArchivo, {}, titulo, Icono::Ninguno, Botones::AceptarCancelar,
+                           Respuesta::Aceptar});
+    return siguienteArchivo();
+}
+
+QString ScriptedPrompts::guardarArchivo(const QString &titulo, const QString &ruta, const QString &)
+{
+    m_mostrados.push_back({Mostrado::Tipo::GuardarArchivo, ruta, titulo, Icono::Ninguno,
+                           Botones::AceptarCancelar, Respuesta::Aceptar});
+    return siguienteArchivo();
+}
+
+QString ScriptedPrompts::elegirCarpeta(const QString &titulo, const QString &carpeta)
+{
+    m_mostrados.push_back({Mostrado::Tipo::ElegirCarpeta, carpeta, titulo, Icono::Ninguno,
+                           Botones::AceptarCancelar, Respuesta::Aceptar});
+    return siguienteArchivo();
+}
+
+QStringList ScriptedPrompts::textos() const
+{
+    QStringList r;
+    for (const auto &m : m_mostrados)
+        r << m.texto;
+    return r;
+}
