@@ -12,16 +12,15 @@ void MensajeInformativo(Prompts &prompts, const QString &texto)
 
 QString Pregunta(Prompts &prompts, const QString &texto)
 {
-    const auto r = prompts.pregunta(texto, Mensajes::TituloSistema, Prompts::Icono::Pregunta,
-                                    Prompts::Botones::SiNo, Prompts::Respuesta::Si);
+    const auto r = prompts.pregunta(
+        texto, Mensajes::TituloSistema, Prompts::Icono::Pregunta, Prompts::Botones::SiNo, Prompts::Respuesta::Si);
     return r == Prompts::Respuesta::Si ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
 QString DestinoReporte(Prompts &prompts, const QString &saludo)
 {
     const auto r = prompts.pregunta(saludo + Mensajes::TextoDestino, Mensajes::TituloDestino,
-                                    Prompts::Icono::Informativo, Prompts::Botones::SiNoCancelar,
-                                    Prompts::Respuesta::Si);
+        Prompts::Icono::Informativo, Prompts::Botones::SiNoCancelar, Prompts::Respuesta::Si);
     switch (r) {
     case Prompts::Respuesta::Si:
         return Mensajes::Impresora;

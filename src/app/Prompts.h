@@ -17,8 +17,9 @@ public:
     virtual void mensaje(const QString &texto, const QString &titulo, Icono icono) = 0;
     // A question; porOmision is the button that Enter presses. Esc or the close box answer Cancelar
     // (No where there is no Cancel button).
-    virtual Respuesta pregunta(const QString &texto, const QString &titulo, Icono icono, Botones botones,
-                               Respuesta porOmision) = 0;
+    virtual Respuesta pregunta(
+        const QString &texto, const QString &titulo, Icono icono, Botones botones, Respuesta porOmision)
+        = 0;
     // An input box; nothing when the user cancels.
     virtual std::optional<QString> entrada(const QString &texto, const QString &titulo, const QString &valor) = 0;
     // File choosers; an empty text when the user cancels.

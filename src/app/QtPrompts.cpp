@@ -62,8 +62,8 @@ void QtPrompts::mensaje(const QString &texto, const QString &titulo, Icono icono
     caja.exec();
 }
 
-Prompts::Respuesta QtPrompts::pregunta(const QString &texto, const QString &titulo, Icono icono, Botones botones,
-                                       Respuesta porOmision)
+Prompts::Respuesta QtPrompts::pregunta(
+    const QString &texto, const QString &titulo, Icono icono, Botones botones, Respuesta porOmision)
 {
     QMessageBox::StandardButtons qb;
     switch (botones) {

@@ -4,7 +4,9 @@
 #include <QWidget>
 
 Sesion::Sesion(std::unique_ptr<Conexion> conexion, std::unique_ptr<Prompts> prompts)
-    : FechaVersion(2011, 9, 21), m_conexion(std::move(conexion)), m_prompts(std::move(prompts))
+    : FechaVersion(2011, 9, 21)
+    , m_conexion(std::move(conexion))
+    , m_prompts(std::move(prompts))
 {
 }
 

@@ -35,8 +35,8 @@ public:
     // Runs a write and returns the number of rows it changed.
     int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // The first row, or nothing.
-    std::optional<QSqlRecord> primerRegistro(const QString &sql, const QVariantList &valores = {},
-                                             const QString &operacion = {});
+    std::optional<QSqlRecord> primerRegistro(
+        const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // The first column of the first row, or a null QVariant.
     QVariant valor(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // True when the query returns at least one row.
@@ -81,8 +81,7 @@ private:
 };
 
 // Runs f inside one transaction: commits when it returns, rolls back when it throws.
-template <typename F>
-auto enTransaccion(Conexion &conexion, F &&f) -> decltype(f())
+template <typename F> auto enTransaccion(Conexion &conexion, F &&f) -> decltype(f())
 {
     Transaccion t(conexion);
     if constexpr (std::is_void_v<decltype(f())>) {

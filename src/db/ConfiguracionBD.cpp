@@ -20,7 +20,7 @@ QString carpetaDeDatos()
 ErrorBD errorDeClave(const QString &archivo, const QString &clave, const QString &problema)
 {
     return ErrorBD(QString::number(NumeroError::Configuracion),
-                   QStringLiteral("El archivo de configuración %1, clave %2: %3").arg(archivo, clave, problema));
+        QStringLiteral("El archivo de configuración %1, clave %2: %3").arg(archivo, clave, problema));
 }
 
 QString requerida(const QSettings &ini, const QString &archivo, const QString &clave)
@@ -52,11 +52,11 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
 {
     if (!QFileInfo(archivo).isReadable())
         throw ErrorBD(QString::number(NumeroError::Configuracion),
-                      QStringLiteral("No se puede leer el archivo de configuración %1.").arg(archivo));
+            QStringLiteral("No se puede leer el archivo de configuración %1.").arg(archivo));
     QSettings ini(archivo, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         throw ErrorBD(QString::number(NumeroError::Configuracion),
-                      QStringLiteral("El archivo de configuración %1 no tiene un formato válido.").arg(archivo));
+            QStringLiteral("El archivo de configuración %1 no tiene un formato válido.").arg(archivo));
 
     ConfiguracionBD c;
     c.archivo = archivo;
@@ -74,7 +74,7 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
     }
     if (driver != QLatin1String("postgresql") && driver != QLatin1String("postgres"))
         throw errorDeClave(archivo, QStringLiteral("database/driver"),
-                           QStringLiteral("controlador desconocido \"%1\" (use sqlite o postgresql).").arg(driver));
+            QStringLiteral("controlador desconocido \"%1\" (use sqlite o postgresql).").arg(driver));
 
     c.motor = Motor::Postgres;
     c.servidor = requerida(ini, archivo, QStringLiteral("database/host"));
@@ -86,8 +86,8 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
         bool ok = false;
         c.puerto = puerto.toInt(&ok);
         if (!ok || c.puerto <= 0 || c.puerto > 65535)
-            throw errorDeClave(archivo, QStringLiteral("database/port"),
-                               QStringLiteral("\"%1\" no es un puerto válido.").arg(puerto));
+            throw errorDeClave(
+                archivo, QStringLiteral("database/port"), QStringLiteral("\"%1\" no es un puerto válido.").arg(puerto));
     }
     return c;
 }
@@ -96,9 +96,9 @@ QString ConfiguracionBD::archivoDeConfiguracion()
 {
     const QString deEntorno = qEnvironmentVariable("VELTA_CONFIG");
     if (!deEntorno.isEmpty())
-        return deEntorno;  // named on purpose: a missing file is an error, not a fallback
-    const QString deUsuario =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velta/velta.ini");
+        return deEntorno; // named on purpose: a missing file is an error, not a fallback
+    const QString deUsuario
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velta/velta.ini");
     if (QFileInfo::exists(deUsuario))
         return deUsuario;
     const QString delSistema = QStringLiteral("/etc/velta/velta.ini");

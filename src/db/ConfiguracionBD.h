@@ -7,14 +7,14 @@ enum class Motor { Sqlite, Postgres };
 // Where the database is and how to reach it, read from velta.ini or the embedded default.
 struct ConfiguracionBD {
     Motor motor = Motor::Sqlite;
-    QString ruta;       // SQLite file
-    QString servidor;   // PostgreSQL host
+    QString ruta; // SQLite file
+    QString servidor; // PostgreSQL host
     int puerto = 5432;
-    QString nombre;     // PostgreSQL database name
+    QString nombre; // PostgreSQL database name
     QString usuario;
     QString contrasenia;
-    QString archivo;    // the velta.ini it came from; empty for the embedded default
-    bool incrustada = false;  // the embedded database of the user's data folder
+    QString archivo; // the velta.ini it came from; empty for the embedded default
+    bool incrustada = false; // the embedded database of the user's data folder
 
     // The embedded SQLite database in the user's data folder.
     static ConfiguracionBD porOmision();

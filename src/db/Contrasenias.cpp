@@ -25,7 +25,8 @@ QString hash(const QString &contrasenia)
     const QByteArray texto = contrasenia.toUtf8();
     char salida[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(salida, texto.constData(), quint64(texto.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+            crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(salida);
 }

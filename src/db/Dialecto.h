@@ -7,7 +7,10 @@
 // Everything that differs between SQLite and PostgreSQL, in one place.
 class Dialecto {
 public:
-    explicit Dialecto(Motor motor) : m_motor(motor) {}
+    explicit Dialecto(Motor motor)
+        : m_motor(motor)
+    {
+    }
     Motor motor() const { return m_motor; }
     bool esPostgres() const { return m_motor == Motor::Postgres; }
 

@@ -24,10 +24,10 @@ inline const QString Atendido = QStringLiteral("ATENDIDO");
 } // namespace EstatusAsunto
 
 namespace TipoOperacion {
-inline const QString Captura = QStringLiteral("AC");             // capture, empty-folio reservation
-inline const QString ParaConocimiento = QStringLiteral("AC");    // conclusion for information only
-inline const QString Turnado = QStringLiteral("AT");             // routing
-inline const QString DevueltoAlArea = QStringLiteral("AT");      // response sent back for correction
+inline const QString Captura = QStringLiteral("AC"); // capture, empty-folio reservation
+inline const QString ParaConocimiento = QStringLiteral("AC"); // conclusion for information only
+inline const QString Turnado = QStringLiteral("AT"); // routing
+inline const QString DevueltoAlArea = QStringLiteral("AT"); // response sent back for correction
 inline const QString CambioAcuerdo = QStringLiteral("CD");
 inline const QString CambioSeguimiento = QStringLiteral("MS");
 inline const QString Clonado = QStringLiteral("CL");
@@ -45,13 +45,11 @@ inline const QString Returno = QStringLiteral("RA");
 
 namespace MensajeSegui {
 inline const QString Captura = QStringLiteral("Asunto en espera de ser turnado para darle seguimiento.");
-inline const QString Turnado =
-    QStringLiteral("Es necesaria su apreciable colaboración para darle seguimiento a este asunto.");
-inline const QString ParaConocimiento =
-    QStringLiteral("El asunto ha sido concluído por ser solo para conocimiento.");
+inline const QString Turnado
+    = QStringLiteral("Es necesaria su apreciable colaboración para darle seguimiento a este asunto.");
+inline const QString ParaConocimiento = QStringLiteral("El asunto ha sido concluído por ser solo para conocimiento.");
 inline const QString Aceptacion = QStringLiteral("El asunto ha sido aceptado para su seguimiento.");
-inline const QString Rechazo =
-    QStringLiteral("El asunto ha sido rechazado y deberá ser turnarnado nuevamente.");
+inline const QString Rechazo = QStringLiteral("El asunto ha sido rechazado y deberá ser turnarnado nuevamente.");
 inline const QString Respuesta = QStringLiteral("El asunto tiene una respuesta.");
 inline const QString Conclusion = QStringLiteral("El asunto ha sido concluído.");
 inline const QString Reestablecido = QStringLiteral("Asunto en espera de ser turnado.");
@@ -102,34 +100,29 @@ inline const QString Rol06 = QStringLiteral("rol06");
 
 // Which write leaves a matter in which status: the start-and-end table of every status-changing write.
 struct TransicionEstatus {
-    const char *operacion;     // what the write is
-    QString estatusSegui;      // empty: not written
-    QString estatusAsunto;     // empty: not written
+    const char *operacion; // what the write is
+    QString estatusSegui; // empty: not written
+    QString estatusAsunto; // empty: not written
     QString tipoOperacion;
-    QString asuntoAceptado;    // empty: not written
-    QString mensajeSegui;      // empty: not written
+    QString asuntoAceptado; // empty: not written
+    QString mensajeSegui; // empty: not written
 };
 
 namespace Transiciones {
 inline const TransicionEstatus Captura{"captura", EstatusSegui::ParaTurnar, EstatusAsunto::Capturado,
-                                       TipoOperacion::Captura, AsuntoAceptado::SinRespuesta,
-                                       MensajeSegui::Captura};
+    TipoOperacion::Captura, AsuntoAceptado::SinRespuesta, MensajeSegui::Captura};
 inline const TransicionEstatus Turnado{"turnado", EstatusSegui::TurnadoA, EstatusAsunto::EnTramite,
-                                       TipoOperacion::Turnado, AsuntoAceptado::SinRespuesta,
-                                       MensajeSegui::Turnado};
-inline const TransicionEstatus ParaConocimiento{"para conocimiento", EstatusSegui::ConcluidoC,
-                                                EstatusAsunto::Concluido, TipoOperacion::ParaConocimiento,
-                                                {}, MensajeSegui::ParaConocimiento};
+    TipoOperacion::Turnado, AsuntoAceptado::SinRespuesta, MensajeSegui::Turnado};
+inline const TransicionEstatus ParaConocimiento{"para conocimiento", EstatusSegui::ConcluidoC, EstatusAsunto::Concluido,
+    TipoOperacion::ParaConocimiento, {}, MensajeSegui::ParaConocimiento};
 inline const TransicionEstatus Aceptacion{"aceptación", EstatusSegui::Aceptado, EstatusAsunto::EnTramite,
-                                          TipoOperacion::Aceptacion, AsuntoAceptado::Si,
-                                          MensajeSegui::Aceptacion};
+    TipoOperacion::Aceptacion, AsuntoAceptado::Si, MensajeSegui::Aceptacion};
 inline const TransicionEstatus Rechazo{"rechazo", EstatusSegui::ParaTurnar, EstatusAsunto::Capturado,
-                                       TipoOperacion::Rechazo, AsuntoAceptado::No, MensajeSegui::Rechazo};
+    TipoOperacion::Rechazo, AsuntoAceptado::No, MensajeSegui::Rechazo};
 inline const TransicionEstatus Respuesta{"respuesta", EstatusSegui::ConRespuesta, EstatusAsunto::EnTramite,
-                                         TipoOperacion::Respuesta, {}, MensajeSegui::Respuesta};
+    TipoOperacion::Respuesta, {}, MensajeSegui::Respuesta};
 inline const TransicionEstatus Conclusion{"conclusión", EstatusSegui::ConcluidoA, EstatusAsunto::Concluido,
-                                          TipoOperacion::Conclusion, {}, MensajeSegui::Conclusion};
-inline const TransicionEstatus Reestablecido{"reestablecido", EstatusSegui::ParaTurnar,
-                                             EstatusAsunto::Capturado, TipoOperacion::Reestablecido,
-                                             AsuntoAceptado::SinRespuesta, MensajeSegui::Reestablecido};
+    TipoOperacion::Conclusion, {}, MensajeSegui::Conclusion};
+inline const TransicionEstatus Reestablecido{"reestablecido", EstatusSegui::ParaTurnar, EstatusAsunto::Capturado,
+    TipoOperacion::Reestablecido, AsuntoAceptado::SinRespuesta, MensajeSegui::Reestablecido};
 } // namespace Transiciones

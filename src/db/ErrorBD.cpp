@@ -3,10 +3,12 @@
 #include <QSqlError>
 
 ErrorBD::ErrorBD(QString numero, QString texto, QString operacion)
-    : m_numero(std::move(numero)), m_texto(std::move(texto)), m_operacion(std::move(operacion))
+    : m_numero(std::move(numero))
+    , m_texto(std::move(texto))
+    , m_operacion(std::move(operacion))
 {
-    m_what = (m_operacion.isEmpty() ? numeroYTexto() : m_operacion + QLatin1String(": ") + numeroYTexto())
-                 .toStdString();
+    m_what
+        = (m_operacion.isEmpty() ? numeroYTexto() : m_operacion + QLatin1String(": ") + numeroYTexto()).toStdString();
 }
 
 ErrorBD ErrorBD::desde(const QSqlError &error, const QString &operacion)

@@ -29,9 +29,9 @@ private:
 
 // Error numbers raised by the program's own procedures (not by the backend).
 namespace NumeroError {
-inline constexpr int SinResultado = 50001;   // a procedure found no row it needed
-inline constexpr int DatoInvalido = 50002;   // a value a procedure refuses
-inline constexpr int Configuracion = 50003;  // the configuration cannot be used
-inline constexpr int Esquema = 50004;        // the schema cannot be used or upgraded
-inline constexpr int Concurrencia = 50005;   // another workstation changed the row meanwhile
+inline constexpr int SinResultado = 50001; // a procedure found no row it needed
+inline constexpr int DatoInvalido = 50002; // a value a procedure refuses
+inline constexpr int Configuracion = 50003; // the configuration cannot be used
+inline constexpr int Esquema = 50004; // the schema cannot be used or upgraded
+inline constexpr int Concurrencia = 50005; // another workstation changed the row meanwhile
 } // namespace NumeroError

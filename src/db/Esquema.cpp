@@ -210,8 +210,9 @@ int versionDeLaBase(Conexion &conexion)
 {
     if (!existeTablaVersion(conexion))
         return 0;
-    return conexion.valor(QStringLiteral("SELECT max(Version) FROM VersionEsquema"), {},
-                          QStringLiteral("leer la versión del esquema"))
+    return conexion
+        .valor(QStringLiteral("SELECT max(Version) FROM VersionEsquema"), {},
+            QStringLiteral("leer la versión del esquema"))
         .toInt();
 }
 
@@ -232,7 +233,8 @@ int actualiza(Conexion &conexion)
         for (const Migracion &m : migraciones()) {
             if (m.version <= actual)
                 continue;
-            const QString operacion = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QLatin1String(m.descripcion));
+            const QString operacion
+                = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QLatin1String(m.descripcion));
             for (const QString &s : m.sentencias)
                 conexion.ejecuta(conexion.dialecto().ddl(s), {}, operacion);
             if (conexion.dialecto().esPostgres()) {
@@ -241,9 +243,9 @@ int actualiza(Conexion &conexion)
             }
             conexion.ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion)"
                                             " VALUES (?, ?, ?)"),
-                             {m.version, QString::fromLatin1(m.descripcion),
-                              conexion.FechaServidor().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
-                             operacion);
+                {m.version, QString::fromLatin1(m.descripcion),
+                    conexion.FechaServidor().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
+                operacion);
             ++aplicadas;
         }
         return aplicadas;

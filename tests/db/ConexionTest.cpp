@@ -8,7 +8,7 @@
 
 namespace {
 
-class ConexionTest : public PorMotor {};
+class ConexionTest : public PorMotor { };
 
 // Guards against SQL text being built from values: hostile text must be stored and read back unchanged.
 TEST_P(ConexionTest, ValoresConComillasSeGuardanTalCual)
@@ -25,40 +25,40 @@ TEST_P(ConexionTest, ValoresConComillasSeGuardanTalCual)
         EXPECT_EQ(c().valor(QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = ?"), {cve}).toString(), v);
         EXPECT_EQ(c().valor(QStringLiteral("SELECT CveCargo FROM Cargos WHERE Descripcion = ?"), {v}).toString(), cve);
     }
-    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Areas WHERE 1 = 0 OR 1 = 1")) ||
-                !c().existe(QStringLiteral("SELECT 1 FROM Areas")));
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Areas WHERE 1 = 0 OR 1 = 1"))
+        || !c().existe(QStringLiteral("SELECT 1 FROM Areas")));
 }
 
 // Guards against a half-written operation: a throw inside the transaction leaves nothing behind.
 TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
 {
     EXPECT_THROW(enTransaccion(c(),
-                               [&] {
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
-                                   throw std::runtime_error("a mitad");
-                               }),
-                 std::runtime_error);
+                     [&] {
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
+                         throw std::runtime_error("a mitad");
+                     }),
+        std::runtime_error);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     // A database error half-way rolls back too, and a nested guard that fails spoils the outer one.
     EXPECT_THROW(enTransaccion(c(),
-                               [&] {
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'REPETIDO')"));
-                               }),
-                 ErrorBD);
+                     [&] {
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'REPETIDO')"));
+                     }),
+        ErrorBD);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     EXPECT_THROW(enTransaccion(c(),
-                               [&] {
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('003', 'TRES')"));
-                                   try {
-                                       enTransaccion(c(), [&] { throw std::runtime_error("interna"); });
-                                   } catch (const std::runtime_error &) {
-                                   }
-                               }),
-                 ErrorBD);
+                     [&] {
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('003', 'TRES')"));
+                         try {
+                             enTransaccion(c(), [&] { throw std::runtime_error("interna"); });
+                         } catch (const std::runtime_error &) {
+                         }
+                     }),
+        ErrorBD);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     enTransaccion(c(), [&] { c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('004', 'CUATRO')")); });
@@ -71,13 +71,14 @@ TEST_P(ConexionTest, FechasIdaYVuelta)
     cargaDatosMinimos(c());
     const QList<QDateTime> fechas = {
         Fechas::FechaNula(),
-        QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0)),   // a daylight-saving gap in some zones
+        QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0)), // a daylight-saving gap in some zones
         QDateTime(QDate(2011, 9, 21), QTime(23, 59, 59)),
         QDateTime(QDate(2000, 2, 29), QTime(0, 0, 0)),
     };
     for (const QDateTime &f : fechas) {
         c().ejecuta(QStringLiteral("DELETE FROM Comentario"));
-        c().ejecuta(QStringLiteral("INSERT INTO Comentario VALUES (?, ?, ?)"), {QStringLiteral("x"), QStringLiteral("y"), f});
+        c().ejecuta(
+            QStringLiteral("INSERT INTO Comentario VALUES (?, ?, ?)"), {QStringLiteral("x"), QStringLiteral("y"), f});
         const QDateTime leida = Fechas::desdeBD(c().valor(QStringLiteral("SELECT FechaEnvio FROM Comentario")));
         EXPECT_EQ(leida, f) << f.toString(Qt::ISODate).toStdString();
         EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Comentario WHERE FechaEnvio = ?"), {f}));
@@ -95,8 +96,8 @@ TEST_P(ConexionTest, BusquedaSinAcentosNiMayusculas)
     c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECCIÓN DE EDUCACIÓN BÁSICA')"));
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE %1 LIKE %2")
                                .arg(c().dialecto().sinAcentos(QStringLiteral("Descripcion")),
-                                    c().dialecto().sinAcentos(QStringLiteral("?"))),
-                           {QStringLiteral("%direccion de educacion basica%")}));
+                                   c().dialecto().sinAcentos(QStringLiteral("?"))),
+        {QStringLiteral("%direccion de educacion basica%")}));
 }
 
 VELTA_EN_AMBOS_MOTORES(ConexionTest);

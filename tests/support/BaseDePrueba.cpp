@@ -30,7 +30,8 @@ bool BaseDePrueba::disponible(Motor motor)
     return motor == Motor::Sqlite || !qEnvironmentVariableIsEmpty("VELTA_TEST_PG");
 }
 
-BaseDePrueba::BaseDePrueba(Motor motor) : m_motor(motor)
+BaseDePrueba::BaseDePrueba(Motor motor)
+    : m_motor(motor)
 {
     if (motor == Motor::Sqlite) {
         m_config = ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("prueba.sqlite")));
@@ -41,7 +42,7 @@ BaseDePrueba::BaseDePrueba(Motor motor) : m_motor(motor)
                                .arg(QCoreApplication::applicationPid())
                                .arg(contador.fetchAndAddRelaxed(1));
     {
-        auto admin = Conexion::abre(m_config);  // throws, failing the test, when the server is unreachable
+        auto admin = Conexion::abre(m_config); // throws, failing the test, when the server is unreachable
         admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nombre));
         admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
     }
@@ -103,7 +104,8 @@ void cargaDatosMinimos(Conexion &c)
         QStringLiteral("INSERT INTO Anio VALUES ('2025', '2025')"),
         QStringLiteral("INSERT INTO Anio VALUES ('2026', '2026')"),
         QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('06', 'OTROS')"),
-        QStringLiteral("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '06', 'VARIOS')"),
+        QStringLiteral(
+            "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '06', 'VARIOS')"),
         QStringLiteral("INSERT INTO TipoDocto VALUES ('02', 'OFICIO', 'el')"),
         QStringLiteral("INSERT INTO OrigenDocto VALUES ('26', 'OTRO')"),
         QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('C', 'PARA SU ATENCIÓN')"),
@@ -112,8 +114,10 @@ void cargaDatosMinimos(Conexion &c)
         QStringLiteral("INSERT INTO EstadosRepublica VALUES ('KX', 'ESTADO LOCAL')"),
         QStringLiteral("INSERT INTO Municipios VALUES ('000', 'SIN MUNICIPIO')"),
         QStringLiteral("INSERT INTO Municipios VALUES ('087', 'CAPITAL')"),
-        QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0000', '000', 'SIN LOCALIDAD')"),
-        QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '087', 'CAPITAL')"),
+        QStringLiteral(
+            "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0000', '000', 'SIN LOCALIDAD')"),
+        QStringLiteral(
+            "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '087', 'CAPITAL')"),
         QStringLiteral("INSERT INTO EstatusAsunto VALUES ('CAPTURADO', 'CAPTURADO')"),
         QStringLiteral("INSERT INTO EstatusAsunto VALUES ('ENTRAMITE', 'EN TRÁMITE')"),
         QStringLiteral("INSERT INTO EstatusAsunto VALUES ('CONCLUIDO', 'CONCLUIDO')"),
@@ -121,15 +125,20 @@ void cargaDatosMinimos(Conexion &c)
         QStringLiteral("INSERT INTO Genero VALUES ('M', 'MUJER')"),
         QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECTOR')"),
         QStringLiteral("INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')"),
-        QStringLiteral("INSERT INTO Areas VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'NORMAL', 'DG', 10, '00001')"),
-        QStringLiteral("INSERT INTO Areas VALUES ('002', 'RECURSOS HUMANOS', 'CALLE 2', '556', 'NORMAL', 'RH', 10, '00100')"),
+        QStringLiteral(
+            "INSERT INTO Areas VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'NORMAL', 'DG', 10, '00001')"),
+        QStringLiteral(
+            "INSERT INTO Areas VALUES ('002', 'RECURSOS HUMANOS', 'CALLE 2', '556', 'NORMAL', 'RH', 10, '00100')"),
         QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '000', 'Jefatura', '')"),
         QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '001', 'OFICINA', '')"),
         QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '000', 'Jefatura', '')"),
-        QStringLiteral("INSERT INTO Funcionarios VALUES ('001', 'ANA PÉREZ', '002', '001', '001', 'M', 'ana@example.org', 'SI', '087', '0001')"),
+        QStringLiteral("INSERT INTO Funcionarios VALUES ('001', 'ANA PÉREZ', '002', '001', '001', 'M', "
+                       "'ana@example.org', 'SI', '087', '0001')"),
         QStringLiteral("INSERT INTO Roles VALUES ('rol01', 'ADMINISTRADOR')"),
-        QStringLiteral("INSERT INTO Usuarios VALUES ('prueba', '001', '000', '', 'USUARIO DE PRUEBA', 'rol01', 'Prueba', 'SI')"),
-        QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit) VALUES ('SECRETARÍA DE EDUCACIÓN', 'TITULAR', 'SECRETARIO')"),
+        QStringLiteral(
+            "INSERT INTO Usuarios VALUES ('prueba', '001', '000', '', 'USUARIO DE PRUEBA', 'rol01', 'Prueba', 'SI')"),
+        QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit) VALUES "
+                       "('SECRETARÍA DE EDUCACIÓN', 'TITULAR', 'SECRETARIO')"),
     };
     enTransaccion(c, [&] {
         for (const QString &s : sentencias)

@@ -47,7 +47,7 @@ inline void PrintTo(Motor motor, std::ostream *os)
 
 std::string nombreMotor(const ::testing::TestParamInfo<Motor> &info);
 
-#define VELTA_EN_AMBOS_MOTORES(Suite)                                                                      \
+#define VELTA_EN_AMBOS_MOTORES(Suite)                                                                                  \
     INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(Motor::Sqlite, Motor::Postgres), nombreMotor)
 
 // The few rows most tests need: the catalog rows the program relies on, area "001" (head office "000",

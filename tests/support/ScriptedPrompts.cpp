@@ -7,8 +7,8 @@ void ScriptedPrompts::mensaje(const QString &texto, const QString &titulo, Icono
     m_mostrados.push_back({Mostrado::Tipo::Mensaje, texto, titulo, icono, Botones::Aceptar, Respuesta::Aceptar});
 }
 
-Prompts::Respuesta ScriptedPrompts::pregunta(const QString &texto, const QString &titulo, Icono icono,
-                                             Botones botones, Respuesta porOmision)
+Prompts::Respuesta ScriptedPrompts::pregunta(
+    const QString &texto, const QString &titulo, Icono icono, Botones botones, Respuesta porOmision)
 {
     m_mostrados.push_back({Mostrado::Tipo::Pregunta, texto, titulo, icono, botones, porOmision});
     if (m_respuestas.empty()) {
@@ -22,8 +22,8 @@ Prompts::Respuesta ScriptedPrompts::pregunta(const QString &texto, const QString
 
 std::optional<QString> ScriptedPrompts::entrada(const QString &texto, const QString &titulo, const QString &)
 {
-    m_mostrados.push_back({Mostrado::Tipo::Entrada, texto, titulo, Icono::Ninguno, Botones::AceptarCancelar,
-                           Respuesta::Aceptar});
+    m_mostrados.push_back(
+        {Mostrado::Tipo::Entrada, texto, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
     if (m_entradas.empty()) {
         ADD_FAILURE() << "unexpected input box: " << texto.toStdString();
         return std::nullopt;
@@ -48,22 +48,22 @@ QString ScriptedPrompts::siguienteArchivo()
 
 QString ScriptedPrompts::abrirArchivo(const QString &titulo, const QString &, const QString &)
 {
-    m_mostrados.push_back({Mostrado::Tipo::AbrirArchivo, {}, titulo, Icono::Ninguno, Botones::AceptarCancelar,
-                           Respuesta::Aceptar});
+    m_mostrados.push_back(
+        {Mostrado::Tipo::AbrirArchivo, {}, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
     return siguienteArchivo();
 }
 
 QString ScriptedPrompts::guardarArchivo(const QString &titulo, const QString &ruta, const QString &)
 {
-    m_mostrados.push_back({Mostrado::Tipo::GuardarArchivo, ruta, titulo, Icono::Ninguno,
-                           Botones::AceptarCancelar, Respuesta::Aceptar});
+    m_mostrados.push_back(
+        {Mostrado::Tipo::GuardarArchivo, ruta, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
     return siguienteArchivo();
 }
 
 QString ScriptedPrompts::elegirCarpeta(const QString &titulo, const QString &carpeta)
 {
-    m_mostrados.push_back({Mostrado::Tipo::ElegirCarpeta, carpeta, titulo, Icono::Ninguno,
-                           Botones::AceptarCancelar, Respuesta::Aceptar});
+    m_mostrados.push_back(
+        {Mostrado::Tipo::ElegirCarpeta, carpeta, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
     return siguienteArchivo();
 }
 

@@ -22,8 +22,8 @@ public:
     };
 
     void mensaje(const QString &texto, const QString &titulo, Icono icono) override;
-    Respuesta pregunta(const QString &texto, const QString &titulo, Icono icono, Botones botones,
-                       Respuesta porOmision) override;
+    Respuesta pregunta(
+        const QString &texto, const QString &titulo, Icono icono, Botones botones, Respuesta porOmision) override;
     std::optional<QString> entrada(const QString &texto, const QString &titulo, const QString &valor) override;
     QString abrirArchivo(const QString &titulo, const QString &carpeta, const QString &filtro) override;
     QString guardarArchivo(const QString &titulo, const QString &ruta, const QString &filtro) override;

@@ -35,8 +35,8 @@ int agregaUsuario(Conexion &c, const QStringList &a)
     enTransaccion(c, [&] {
         c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol,"
                                  " Alias, Activo) VALUES (?, ?, '000', ?, ?, ?, ?, 'SI')"),
-                  {a.at(0), a.at(1), Contrasenias::hash(a.at(4)), a.at(3), a.at(2), alias.left(15)},
-                  QStringLiteral("agregar el usuario"));
+            {a.at(0), a.at(1), Contrasenias::hash(a.at(4)), a.at(3), a.at(2), alias.left(15)},
+            QStringLiteral("agregar el usuario"));
     });
     salida << "user " << a.at(0) << " added\n";
     return 0;

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
                                         " cerrará.\r\rPor favor informe de este error a la persona responsable"
                                         " del sistema.")
                              .arg(e.numero(), e.texto()),
-                         QStringLiteral("VELTA"), Prompts::Icono::Ninguno);
+            QStringLiteral("VELTA"), Prompts::Icono::Ninguno);
         return 1;
     }
     Sesion sesion(std::move(conexion), std::move(prompts));

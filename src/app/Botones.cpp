@@ -1,0 +1,140 @@
+#include "app/Botones.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolButton>
+
+namespace Botones {
+
+namespace {
+
+constexpr int Alto = 53; // 795 twips
+
+// Enter on the focused button presses it, as Space does.
+class BotonConEnter : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && isEnabled()) {
+            animateClick();
+            return;
+        }
+        QToolButton::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
+    : QWidget(padre)
+{
+    m_boton = new BotonConEnter(this);
+    m_boton->setObjectName(QLatin1String(a.nombreInterno));
+    m_boton->setText(a.caption);
+    m_boton->setToolTip(a.tooltip);
+    m_boton->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(a.icono)));
+    m_boton->setIconSize(QSize(24, 24));
+    m_boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_boton->setGeometry(0, 0, ancho, Alto);
+    m_boton->setFocusPolicy(a.causaValidacion ? Qt::StrongFocus : Qt::TabFocus);
+    if (a.fuenteComic) {
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPointSizeF(8.25);
+        m_boton->setFont(f);
+    }
+    setFocusProxy(m_boton);
+    setFixedSize(ancho, Alto);
+    connect(m_boton, &QToolButton::clicked, this, &BotonControl::Click);
+}
+
+bool BotonControl::EnabledInterno() const
+{
+    return m_boton->isEnabled();
+}
+
+void BotonControl::EnabledInterno(bool valor)
+{
+    m_boton->setEnabled(valor);
+}
+
+void BotonConEnabled::Enabled(bool valor)
+{
+    EnabledInterno(valor);
+    Q_EMIT EnabledChanged();
+}
+
+CmdAceptar::CmdAceptar(QWidget *padre)
+    : BotonConEnabled({"CmdAceptar", QStringLiteral("&Aceptar"), QStringLiteral("Confirmar acción"),
+                          QStyle::SP_DialogApplyButton, true, true},
+        padre)
+{
+}
+
+CmdCambiaRegistro::CmdCambiaRegistro(QWidget *padre)
+    : BotonConEnabled({"CmdCambiaRegistro", QStringLiteral("&Otro Reg"), QStringLiteral("Consultar otro registro"),
+                          QStyle::SP_BrowserReload, false, true},
+        padre)
+{
+}
+
+CmdCancelar::CmdCancelar(QWidget *padre)
+    : BotonControl({"CmdCancelar", QStringLiteral("&Limpiar"), QStringLiteral("Limpiar Controles"),
+                       QStyle::SP_DialogResetButton, true, true},
+        padre)
+{
+}
+
+CmdCerrar::CmdCerrar(QWidget *padre)
+    : BotonControl({"CmdCerrar", QStringLiteral("&Cerrar"), QStringLiteral("Cerrar el formulario"),
+                       QStyle::SP_DialogCloseButton, true, false},
+        padre)
+{
+}
+
+CmdConsultaVarios::CmdConsultaVarios(QWidget *padre)
+    : BotonControl({"CmdConsulta", QStringLiteral("&Consultar"), QStringLiteral("Realizar Consulta"),
+                       QStyle::SP_FileDialogContentsView, false, true},
+        padre)
+{
+}
+
+CmdEliminar::CmdEliminar(QWidget *padre)
+    : BotonControl({"CmdEliminar", QStringLiteral("&Eliminar"), QStringLiteral("Eliminar registro"),
+                       QStyle::SP_TrashIcon, true, true},
+        padre)
+{
+}
+
+CmdGuardar::CmdGuardar(QWidget *padre)
+    : BotonConEnabled({"CmdGuardar", QStringLiteral("&Guardar"), QStringLiteral("Almacenar los datos"),
+                          QStyle::SP_DialogSaveButton, true, true},
+        padre)
+{
+}
+
+CmdImprimir::CmdImprimir(QWidget *padre)
+    : BotonConEnabled(
+        {"CmdImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Enviar reporte a pantalla o impresora"),
+            QStyle::SP_FileDialogDetailedView, true, true},
+        padre, 54)
+{
+}
+
+CmdLimpiar::CmdLimpiar(QWidget *padre)
+    : BotonControl({"CmdLimpiar", QStringLiteral("&Limpiar"), QStringLiteral("Reestablecer campos"),
+                       QStyle::SP_DialogResetButton, true, false},
+        padre)
+{
+}
+
+CmdSeleccionar::CmdSeleccionar(QWidget *padre)
+    : BotonConEnabled({"CmdSeleccionar", QStringLiteral("&Sel. Reg."), QStringLiteral("Seleccionar y Cerrar"),
+                          QStyle::SP_DialogOkButton, true, true},
+        padre)
+{
+}
+
+} // namespace Botones

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <type_traits>
+#include <utility>
+
+// Creates a control and names it: the object name is the member's name, so the two never drift apart.
+//   VELTA_CREA(TxtUsuario, this);   // TxtUsuario = new QLineEdit(this), objectName "TxtUsuario"
+template <typename T, typename... Args> T *creaControl(const char *nombre, Args &&...args)
+{
+    T *control = new T(std::forward<Args>(args)...);
+    control->setObjectName(QString::fromLatin1(nombre));
+    return control;
+}
+
+#define VELTA_CREA(miembro, ...)                                                                                       \
+    (miembro = creaControl<std::remove_pointer_t<decltype(miembro)>>(#miembro __VA_OPT__(, ) __VA_ARGS__))

@@ -1,0 +1,64 @@
+#include "app/MensajeTemporal.h"
+
+#include "app/Controles.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+constexpr int AltoPanel = 77; // 1155 twips
+constexpr int AnchoPanel = 361; // 5415 twips
+
+QFont fuenteBanner()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+} // namespace
+
+MensajeTemporal::MensajeTemporal(QWidget *padre)
+    : QFrame(padre)
+{
+    setObjectName(QStringLiteral("MensajeTemporal"));
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("MensajeTemporal { background-color: rgb(255, 192, 128); }"));
+
+    VELTA_CREA(LblProceso, QStringLiteral("Leyenda en tiempo de diseño"), this);
+    LblProceso->setGeometry(20, 12, 313, 21);
+    LblProceso->setAlignment(Qt::AlignCenter);
+    LblProceso->setFont(fuenteBanner());
+    LblProceso->setStyleSheet(
+        QStringLiteral("background-color: rgb(192, 64, 0); color: rgb(255, 255, 0); border: 1px solid black;"));
+
+    VELTA_CREA(LblLeyenda2, QStringLiteral("Espere un momento por favor ...."), this);
+    LblLeyenda2->setGeometry(4, 40, 345, 21);
+    LblLeyenda2->setAlignment(Qt::AlignCenter);
+    LblLeyenda2->setFont(fuenteBanner());
+    LblLeyenda2->setStyleSheet(QStringLiteral("background-color: palette(tooltip-base); color: rgb(255, 128, 0);"
+                                              " border: 1px solid black;"));
+
+    // The banner always has the panel's height; the host sets only its width.
+    setFixedHeight(AltoPanel);
+    resize(AnchoPanel, AltoPanel);
+    hide();
+}
+
+void MensajeTemporal::LeyendaProceso(const QString &texto)
+{
+    LblProceso->setText(texto);
+}
+
+QString MensajeTemporal::leyenda() const
+{
+    return LblProceso->text();
+}
+
+void MensajeTemporal::muestraAhora()
+{
+    show();
+    raise();
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

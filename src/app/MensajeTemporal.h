@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// The wait banner: a settable line over the fixed "Espere un momento por favor ....". Hosts place it hidden,
+// set LeyendaProceso and show it around long work; its height is always the panel's.
+class MensajeTemporal : public QFrame {
+    Q_OBJECT
+public:
+    explicit MensajeTemporal(QWidget *padre = nullptr);
+    void LeyendaProceso(const QString &texto);
+    QString leyenda() const;
+    // Shows the banner and paints it at once, before the caller's long work blocks the event loop.
+    void muestraAhora();
+
+private:
+    QLabel *LblProceso;
+    QLabel *LblLeyenda2;
+};
