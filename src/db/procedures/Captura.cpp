@@ -1,0 +1,136 @@
+#include "db/procedures/Captura.h"
+
+#include "db/Conexion.h"
+#include "db/Dominios.h"
+#include "db/Fechas.h"
+
+namespace {
+
+constexpr int FolioMaximo = 99999;
+
+QVariant textoONulo(const QString &texto)
+{
+    return texto.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(texto);
+}
+
+int numeroDeFolio(const QString &folio)
+{
+    bool ok = false;
+    const int n = folio.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+// The next folio of the area and year. Runs inside the storing transaction, after the area's row is locked,
+// so that no other workstation numbers a matter of the area meanwhile.
+QString siguienteFolio(Conexion &c, const QString &area, const QString &anio, const QString &folioInicial)
+{
+    const QString operacion = QStringLiteral("asignar el folio");
+    int inicial = numeroDeFolio(folioInicial);
+    if (inicial <= 0)
+        inicial = 1;
+    const QVariant ultimo
+        = c.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?"),
+            {area, anio}, operacion);
+    const int siguiente = ultimo.isNull() ? inicial : qMax(numeroDeFolio(ultimo.toString()) + 1, inicial);
+    if (siguiente > FolioMaximo)
+        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(area, anio), operacion);
+    return QStringLiteral("%1").arg(siguiente, 5, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    const QString operacion = QStringLiteral("TKMIDetalleDelAsunto");
+    return enTransaccion(c, [&] {
+        // Locks the capturing area's row on PostgreSQL (SQLite's write transaction already serialises writers):
+        // concurrent stores of the area wait here for each other.
+        const auto area = c.primerRegistro(
+            QStringLiteral("SELECT FolioInicial FROM Areas WHERE CveArea = ?") + c.dialecto().paraActualizar(),
+            {d.CveAreaEnt}, operacion);
+        if (!area)
+            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+                QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt), operacion);
+
+        const QString folioInicial = d.FolioInicial.trimmed().isEmpty() ? area->value(0).toString() : d.FolioInicial;
+        const QString folio = siguienteFolio(c, d.CveAreaEnt, d.Anio, folioInicial);
+        const QDateTime ahora = c.FechaServidor();
+        const QDateTime nula = Fechas::FechaNula();
+        // Outside the home state the interested party has no municipality and locality: the catalog's
+        // "000"/"0000" rows stand for that.
+        const QString muniInteresado = d.CveMuniInteresado.isEmpty() ? Valores::SinMunicipio : d.CveMuniInteresado;
+        const QString locaInteresado = d.CveLocaInteresado.isEmpty() ? Valores::SinLocalidad : d.CveLocaInteresado;
+        const TransicionEstatus &t = Transiciones::Captura;
+
+        c.ejecuta(
+            QStringLiteral(
+                "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, CveCatAsunto, CveTipoDocto, CveTipoAsunto,"
+                " ReferenciaAsunto, CveOrigenDocto, FechaEmision, FechaRecepcion, NombreSuscriptor,"
+                " CargoSuscriptor, DependenciaSuscriptor, GeneroSuscriptor, CveMuniSuscriptor, CveLocaSuscriptor,"
+                " NombreInteresado, CalleYNumInteresado, ColoniaInteresado, CveEstadoRepublica, CPInteresado,"
+                " CveMuniInteresado, CveLocaInteresado, OtraLocalidad, TelInteresado, ResumenAsunto,"
+                " FechaEnvioALaUAS, FechaVencimiento, CveFuncionario, CveCargo, CveArea, CveDependencia,"
+                " CveInstruccionAsunto, CvePrioridadAsunto, Indicacion, FechaEntregaFisica, FechaDeAcuerdo,"
+                " FechaAceptaRechazaTurno, ComenAceptaRechazaTurno, FechaActEdoAsunto, ComenActEdoAsunto,"
+                " ReferDoctoSecretaria, FechaRespuesta, ReferDoctoRespuesta, ResumenRespuesta, TurnadoAlSec,"
+                " FechaReturno, ObsAdicionalDelAsunto, CveEstatusSegui, CveEstatusAsunto, TipoDeRespuesta,"
+                " MensajeSegui, TieneArchivoAdjunto, CveUsuario, TipoOperacion, FechaOperacion, AsuntoAceptado,"
+                " UsuarioCaptura, CveAreaInt, CT, Antecedentes, FechaRecordatorio, InstrucComenSec,"
+                " FechaActEdoAsuntoSec)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                " NULL, NULL, NULL, NULL, NULL, NULL, '', ?, ?, ?, '', ?, '', '', ?, '', '', '', ?, ?, ?, ?, '',"
+                " ?, 'NO', ?, ?, ?, ?, ?, '000', ?, '', ?, '', ?)"),
+            {folio, d.Anio, d.CveAreaEnt, d.CveCatAsunto, d.CveTipoDocto, d.CveTipoAsunto, d.ReferenciaAsunto,
+                d.CveOrigenDocto, Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion),
+                d.NombreSuscriptor, d.CargoSuscriptor, d.DependenciaSuscriptor, d.GeneroSuscriptor, d.CveMuniSuscriptor,
+                d.CveLocaSuscriptor, d.NombreInteresado, d.CalleYNumInteresado, d.ColoniaInteresado,
+                d.CveEstadoRepublica, d.CPInteresado, muniInteresado, locaInteresado, d.OtraLocalidad, d.TelInteresado,
+                d.ResumenAsunto, ahora,
+                nula, // FechaVencimiento
+                nula, // FechaEntregaFisica
+                nula, // FechaDeAcuerdo
+                nula, // FechaAceptaRechazaTurno
+                nula, // FechaActEdoAsunto
+                nula, // FechaRespuesta
+                nula, // FechaReturno
+                d.ObsAdicionalDelAsunto, t.estatusSegui, t.estatusAsunto, t.mensajeSegui, d.CveUsuario, t.tipoOperacion,
+                ahora, t.asuntoAceptado, d.CveUsuario, textoONulo(d.CT),
+                nula, // FechaRecordatorio
+                nula}, // FechaActEdoAsuntoSec
+            operacion);
+        return folio;
+    });
+}
+
+DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &p)
+{
+    DetalleDelAsuntoNuevo v;
+    v.Anio = p.Anio;
+    v.CveAreaEnt = p.CveAreaEnt;
+    v.CveCatAsunto = Valores::CatAsuntoVacio;
+    v.CveTipoDocto = Valores::TipoDoctoVacio;
+    v.CveTipoAsunto = Valores::TipoAsuntoVacio;
+    v.ReferenciaAsunto = Valores::SinReferencia;
+    v.CveOrigenDocto = Valores::OrigenDoctoVacio;
+    v.FechaEmision = p.FechaEmision;
+    v.FechaRecepcion = p.FechaRecepcion;
+    v.NombreSuscriptor = QStringLiteral("Pendiente por capturar");
+    v.CargoSuscriptor = p.CargoSuscriptor;
+    v.DependenciaSuscriptor = p.DependenciaSuscriptor;
+    v.GeneroSuscriptor = Valores::GeneroHombre;
+    v.CveMuniSuscriptor = Valores::MunicipioVacio;
+    v.CveLocaSuscriptor = Valores::LocalidadVacia;
+    v.NombreInteresado = QStringLiteral("Pendiente por capturar");
+    v.CalleYNumInteresado = p.CalleYNumInteresado;
+    v.ColoniaInteresado = p.ColoniaInteresado;
+    v.CveEstadoRepublica = Valores::EstadoLocal;
+    v.CPInteresado = p.CPInteresado;
+    v.CveMuniInteresado = Valores::MunicipioVacio;
+    v.CveLocaInteresado = Valores::LocalidadVacia;
+    v.ResumenAsunto = QStringLiteral("Asunto pendiente por capturar.");
+    v.CveUsuario = p.CveUsuario;
+    v.CT = p.CT;
+    v.FolioInicial = p.FolioInicial;
+    return v;
+}

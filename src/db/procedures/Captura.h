@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class Conexion;
+
+// What the capture screens send to store a new matter. Everything else of the new row takes the starting
+// values of a captured matter: waiting to be routed, no routing keys, every routing and follow-up date unset.
+struct DetalleDelAsuntoNuevo {
+    QString Anio;
+    QString CveAreaEnt;
+    QString CveCatAsunto;
+    QString CveTipoDocto;
+    QString CveTipoAsunto;
+    QString ReferenciaAsunto;
+    QString CveOrigenDocto;
+    QDate FechaEmision;
+    QDate FechaRecepcion;
+    QString NombreSuscriptor;
+    QString CargoSuscriptor;
+    QString DependenciaSuscriptor;
+    QString GeneroSuscriptor;
+    QString CveMuniSuscriptor;
+    QString CveLocaSuscriptor;
+    QString NombreInteresado;
+    QString CalleYNumInteresado;
+    QString ColoniaInteresado;
+    QString CveEstadoRepublica;
+    QString CPInteresado;
+    QString CveMuniInteresado;
+    QString CveLocaInteresado;
+    QString OtraLocalidad;
+    QString TelInteresado;
+    QString ResumenAsunto;
+    QString ObsAdicionalDelAsunto;
+    QString CveUsuario;
+    QString CT; // empty: the matter has no work centre
+    QString FolioInicial; // the area's first folio; empty: the one stored with the area
+};
+
+// Stores a new matter and returns its folio: the next one of the capturing area and year, starting at the
+// area's first folio. Workstations storing at the same time never get the same folio, and a store that fails
+// takes none. Capture and reservation times come from the server's clock.
+// Throws ErrorBD when the matter cannot be stored; nothing is written then.
+QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
+
+// The placeholder matter of an empty-folio reservation, keeping the few texts the screen already holds.
+DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &pantalla);

@@ -1,0 +1,216 @@
+#include "db/procedures/Captura.h"
+#include "db/Conexion.h"
+#include "db/Dominios.h"
+#include "db/Fechas.h"
+#include "support/BaseDePrueba.h"
+
+#include <QSet>
+#include <QSqlRecord>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+DetalleDelAsuntoNuevo asuntoDePrueba(
+    const QString &area = QStringLiteral("001"), const QString &anio = QStringLiteral("2026"))
+{
+    DetalleDelAsuntoNuevo d;
+    d.Anio = anio;
+    d.CveAreaEnt = area;
+    d.CveCatAsunto = QStringLiteral("06");
+    d.CveTipoDocto = QStringLiteral("02");
+    d.CveTipoAsunto = QStringLiteral("07");
+    d.ReferenciaAsunto = QStringLiteral("OF. 123/2026");
+    d.CveOrigenDocto = QStringLiteral("26");
+    d.FechaEmision = QDate(2026, 3, 2);
+    d.FechaRecepcion = QDate(2026, 3, 4);
+    d.NombreSuscriptor = QStringLiteral("Lic. Óscar O'Brien");
+    d.CargoSuscriptor = QStringLiteral("Director");
+    d.DependenciaSuscriptor = QStringLiteral("Secretaría");
+    d.GeneroSuscriptor = QStringLiteral("H");
+    d.CveMuniSuscriptor = QStringLiteral("087");
+    d.CveLocaSuscriptor = QStringLiteral("0001");
+    d.NombreInteresado = QStringLiteral("María Núñez");
+    d.CalleYNumInteresado = QStringLiteral("Reforma 12");
+    d.ColoniaInteresado = QStringLiteral("Centro");
+    d.CveEstadoRepublica = QStringLiteral("KX");
+    d.CPInteresado = QStringLiteral("01000");
+    d.CveMuniInteresado = QStringLiteral("087");
+    d.CveLocaInteresado = QStringLiteral("0001");
+    d.ResumenAsunto = QStringLiteral("Solicita información.\nSegunda línea.");
+    d.ObsAdicionalDelAsunto = QStringLiteral("Nota interna");
+    d.CveUsuario = QStringLiteral("prueba");
+    return d;
+}
+
+class CapturaTest : public PorMotor {
+protected:
+    void SetUp() override
+    {
+        PorMotor::SetUp();
+        if (!IsSkipped() && !HasFailure())
+            cargaDatosMinimos(c());
+    }
+
+    QSqlRecord fila(const QString &folio, const QString &area = QStringLiteral("001"))
+    {
+        auto r = c().primerRegistro(
+            QStringLiteral("SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = '2026' AND CveAreaEnt = ?"),
+            {folio, area});
+        EXPECT_TRUE(r.has_value());
+        return r.value_or(QSqlRecord());
+    }
+};
+
+// Guards against a new matter starting in a state the routing and follow-up screens do not expect.
+TEST_P(CapturaTest, ValoresInicialesDelAsunto)
+{
+    const QString folio = TKMIDetalleDelAsunto(c(), asuntoDePrueba());
+    const QSqlRecord r = fila(folio);
+    EXPECT_EQ(r.value("CveEstatusSegui").toString(), EstatusSegui::ParaTurnar);
+    EXPECT_EQ(r.value("CveEstatusAsunto").toString(), EstatusAsunto::Capturado);
+    EXPECT_EQ(r.value("TipoOperacion").toString(), QStringLiteral("AC"));
+    EXPECT_EQ(r.value("AsuntoAceptado").toString(), QStringLiteral("  "));
+    EXPECT_EQ(r.value("MensajeSegui").toString(), MensajeSegui::Captura);
+    EXPECT_EQ(r.value("CveAreaInt").toString(), QStringLiteral("000"));
+    EXPECT_EQ(r.value("UsuarioCaptura").toString(), QStringLiteral("prueba"));
+    EXPECT_EQ(r.value("CveUsuario").toString(), QStringLiteral("prueba"));
+    EXPECT_EQ(r.value("TieneArchivoAdjunto").toString(), QStringLiteral("NO"));
+    EXPECT_TRUE(r.value("CT").isNull());
+    for (const char *clave :
+        {"CveFuncionario", "CveCargo", "CveArea", "CveDependencia", "CveInstruccionAsunto", "CvePrioridadAsunto"})
+        EXPECT_TRUE(r.value(clave).isNull()) << clave;
+    for (const char *fecha : {"FechaVencimiento", "FechaRecordatorio", "FechaDeAcuerdo", "FechaAceptaRechazaTurno",
+             "FechaRespuesta", "FechaActEdoAsunto", "FechaReturno", "FechaEntregaFisica"})
+        EXPECT_TRUE(Fechas::esNula(Fechas::desdeBD(r.value(fecha)))) << fecha;
+    EXPECT_EQ(Fechas::desdeBD(r.value("FechaEmision")), QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    const QDateTime captura = Fechas::desdeBD(r.value("FechaEnvioALaUAS"));
+    EXPECT_LT(qAbs(captura.secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_EQ(Fechas::desdeBD(r.value("FechaOperacion")), captura);
+    EXPECT_EQ(r.value("NombreSuscriptor").toString(), QStringLiteral("Lic. Óscar O'Brien"));
+    EXPECT_EQ(r.value("ResumenAsunto").toString(), QStringLiteral("Solicita información.\nSegunda línea."));
+}
+
+// Guards against folios that ignore the area's first folio, mix areas or years, or skip after a failure.
+TEST_P(CapturaTest, FoliosDesdeElInicialYConsecutivos)
+{
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00001"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00002"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("002"))), QStringLiteral("00100"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("002"))), QStringLiteral("00101"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("001"), QStringLiteral("2025"))),
+        QStringLiteral("00001"));
+
+    DetalleDelAsuntoNuevo malo = asuntoDePrueba();
+    malo.CveCatAsunto = QStringLiteral("99"); // not in the catalog
+    EXPECT_THROW(TKMIDetalleDelAsunto(c(), malo), ErrorBD);
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00003"));
+
+    // A first folio raised later moves numbering up to it.
+    c().ejecuta(QStringLiteral("UPDATE Areas SET FolioInicial = '00500' WHERE CveArea = '001'"));
+    DetalleDelAsuntoNuevo sinInicial = asuntoDePrueba();
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), sinInicial), QStringLiteral("00500"));
+    sinInicial.FolioInicial = QStringLiteral("00010"); // the value the screen passes wins when given
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), sinInicial), QStringLiteral("00501"));
+
+    DetalleDelAsuntoNuevo areaInexistente = asuntoDePrueba(QStringLiteral("999"));
+    EXPECT_THROW(TKMIDetalleDelAsunto(c(), areaInexistente), ErrorBD);
+}
+
+// Guards against an empty reservation carrying anything but its placeholders and the few texts kept.
+TEST_P(CapturaTest, ReservaDeFolioVacio)
+{
+    DetalleDelAsuntoNuevo pantalla;
+    pantalla.Anio = QStringLiteral("2026");
+    pantalla.CveAreaEnt = QStringLiteral("001");
+    pantalla.CveUsuario = QStringLiteral("prueba");
+    pantalla.FechaEmision = QDate(2026, 5, 1);
+    pantalla.FechaRecepcion = QDate(2026, 5, 2);
+    pantalla.CargoSuscriptor = QStringLiteral("Jefe");
+    pantalla.ColoniaInteresado = QStringLiteral("Centro");
+    pantalla.NombreSuscriptor = QStringLiteral("No se guarda");
+    pantalla.ResumenAsunto = QStringLiteral("Tampoco");
+    pantalla.ObsAdicionalDelAsunto = QStringLiteral("Ni la nota");
+    const QString folio = TKMIDetalleDelAsunto(c(), asuntoVacio(pantalla));
+    const QSqlRecord r = fila(folio);
+    const QList<QPair<const char *, QString>> esperados = {
+        {"CveCatAsunto", "06"},
+        {"CveTipoAsunto", "07"},
+        {"CveTipoDocto", "02"},
+        {"CveOrigenDocto", "26"},
+        {"ReferenciaAsunto", "S/R"},
+        {"NombreSuscriptor", "Pendiente por capturar"},
+        {"GeneroSuscriptor", "H"},
+        {"CveMuniSuscriptor", "087"},
+        {"CveLocaSuscriptor", "0001"},
+        {"NombreInteresado", "Pendiente por capturar"},
+        {"CveEstadoRepublica", "KX"},
+        {"CveMuniInteresado", "087"},
+        {"CveLocaInteresado", "0001"},
+        {"ResumenAsunto", "Asunto pendiente por capturar."},
+        {"ObsAdicionalDelAsunto", ""},
+        {"CargoSuscriptor", "Jefe"},
+        {"ColoniaInteresado", "Centro"},
+        {"CveEstatusSegui", "PARATURNAR"},
+        {"CveEstatusAsunto", "CAPTURADO"},
+        {"TipoOperacion", "AC"},
+    };
+    for (const auto &[columna, valor] : esperados)
+        EXPECT_EQ(r.value(columna).toString(), valor) << columna;
+    EXPECT_TRUE(r.value("CT").isNull());
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoVacio(pantalla)), QStringLiteral("00002"));
+}
+
+// Guards against an interested party of another state breaking the store: no municipality and locality
+// are stored as the catalog's "none" keys.
+TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO ESTADO')"));
+    DetalleDelAsuntoNuevo d = asuntoDePrueba();
+    d.CveEstadoRepublica = QStringLiteral("JA");
+    d.CveMuniInteresado.clear();
+    d.CveLocaInteresado.clear();
+    const QSqlRecord r = fila(TKMIDetalleDelAsunto(c(), d));
+    EXPECT_EQ(r.value("CveMuniInteresado").toString(), QStringLiteral("000"));
+    EXPECT_EQ(r.value("CveLocaInteresado").toString(), QStringLiteral("0000"));
+}
+
+// Guards against two workstations getting one folio, or a store lost, when they store at the same moment.
+TEST_P(CapturaTest, OchoEstacionesALaVez)
+{
+    constexpr int Estaciones = 8;
+    constexpr int PorEstacion = 200;
+    std::atomic<int> fallas{0};
+    std::vector<std::thread> hilos;
+    std::vector<QStringList> folios(Estaciones);
+    for (int e = 0; e < Estaciones; ++e) {
+        hilos.emplace_back([&, e] {
+            try {
+                auto conexion = base().conecta();
+                DetalleDelAsuntoNuevo d = asuntoDePrueba();
+                for (int i = 0; i < PorEstacion; ++i)
+                    folios[e] << TKMIDetalleDelAsunto(*conexion, d);
+            } catch (const ErrorBD &error) {
+                ++fallas;
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+    for (auto &h : hilos)
+        h.join();
+    EXPECT_EQ(fallas.load(), 0);
+
+    QSet<QString> distintos;
+    for (const QStringList &lista : folios)
+        for (const QString &f : lista)
+            distintos.insert(f);
+    EXPECT_EQ(distintos.size(), Estaciones * PorEstacion);
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt(), Estaciones * PorEstacion);
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT min(Folio) FROM DetalleDelAsunto")).toString(), QStringLiteral("00001"));
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto")).toString(),
+        QStringLiteral("%1").arg(Estaciones * PorEstacion, 5, 10, QLatin1Char('0')));
+}
+
+VELTA_EN_AMBOS_MOTORES(CapturaTest);
+
+} // namespace
