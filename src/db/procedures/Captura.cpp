@@ -134,3 +134,84 @@ DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &p)
     v.FolioInicial = p.FolioInicial;
     return v;
 }
+
+int actualizaFechaEntregaFisica(
+    Conexion &c, const QString &folio, const QString &anio, const QString &cveArea, const QDate &fecha)
+{
+    return enTransaccion(c, [&] {
+        return c.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET FechaEntregaFisica = ?"
+                                        " WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"),
+            {Fechas::inicioDelDia(fecha), folio, anio, cveArea},
+            QStringLiteral("actualizar la fecha de entrega física"));
+    });
+}
+
+namespace {
+
+const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
+
+QString tresPuntos(const QString &apertura)
+{
+    return NoEsPosible + apertura
+        + QStringLiteral("\r\r1. Es posible que no haya seleccionado un elemento de la lista que se presenta en"
+                         " municipio y/o localidad. \r2. Posiblemente borró el codigo que se presenta a la derecha"
+                         " del municipio o de localidad.\r\r3. Antes de intentar grabar otra ves, seleccione"
+                         " nuevamente un municipio y una localidad de la lista, y por favor, no elimine ni altere el"
+                         " código del municipio y localidad.");
+}
+
+bool existeMunicipio(Conexion &c, const QString &municipio)
+{
+    return c.existe(QStringLiteral("SELECT CveMunicipio FROM Municipios WHERE CveMunicipio = ?"), {municipio});
+}
+
+// The locality is looked up under its own municipality, so that a key of another municipality does not pass.
+bool existeLocalidad(Conexion &c, const QString &municipio, const QString &localidad)
+{
+    return c.existe(QStringLiteral("SELECT CveLocalidad FROM Localidades WHERE CveMunicipio = ? AND CveLocalidad = ?"),
+        {municipio, localidad});
+}
+
+} // namespace
+
+std::optional<QString> revisaCaptura(
+    Conexion &c, const RevisionCaptura &d, const std::function<void()> &alPasarTipoYOrigen)
+{
+    if (d.ClaveCatAsunto.isEmpty() || d.ClaveTipoAsunto.isEmpty())
+        return NoEsPosible + QStringLiteral(" Es necesario seleccionar el tipo y el contexto del asunto :(");
+    if (d.TextoTipoDocto.isEmpty())
+        return NoEsPosible + QStringLiteral("Falta seleccionar el tipo de documento. :(");
+    if (d.TextoOrigenDocto.isEmpty())
+        return NoEsPosible + QStringLiteral("Falta seleccionar el origen del documento. :(");
+    if (alPasarTipoYOrigen)
+        alPasarTipoYOrigen();
+    if (d.FechaEmision > d.FechaRecepcion)
+        return NoEsPosible + QStringLiteral("La fecha de emisión no puede ser mayor a la fecha de recepcion. :(");
+    if (d.NombreSuscriptor.isEmpty())
+        return NoEsPosible + QStringLiteral("Falta el nombre del suscriptor. :(");
+    if (!d.GeneroElegido)
+        return NoEsPosible + QStringLiteral("Falta seleccionar el género del suscriptor. :(");
+    if (d.CveLocaSuscriptor.isEmpty() || d.CveMuniSuscriptor.isEmpty())
+        return NoEsPosible + QStringLiteral("Es necesario seleccionar el municipio y localidad del suscriptor. :(");
+    if (!existeMunicipio(c, d.CveMuniSuscriptor))
+        return QStringLiteral("La calve del municipio no existe en el catálogo, por favor seleccione un municipio"
+                              " existente en la lista y no elimine ni altere el código del municipio.");
+    if (!existeLocalidad(c, d.CveMuniSuscriptor, d.CveLocaSuscriptor))
+        return tresPuntos(QStringLiteral("En al apartado de municipio y localidad del suscriptor: "));
+    if (d.NombreInteresado.isEmpty())
+        return NoEsPosible + QStringLiteral("Falta el nombre del interesado. :(");
+    if (d.CveEstadoRep.isEmpty())
+        return NoEsPosible + QStringLiteral("Falta seleccionar el estado del interesado. :(");
+    if (d.CveEstadoRep == Valores::EstadoLocal) {
+        if (d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty())
+            return NoEsPosible + QStringLiteral("Es necesario seleccionar el municipio y localidad del interesado. :(");
+        if (!existeMunicipio(c, d.CveMuniInteresado))
+            return QStringLiteral("La clave del municipio no existe en el catálogo, por favor seleccione un"
+                                  " municipio existente en la lista y no elimine ni altere el código del municipio.");
+        if (!existeLocalidad(c, d.CveMuniInteresado, d.CveLocaInteresado))
+            return tresPuntos(QStringLiteral("En el apartado de municipio y localidad del interesado: "));
+    }
+    if (d.Resumen.isEmpty())
+        return NoEsPosible + QStringLiteral("Falta capturar el resumen del asunto. :(");
+    return std::nullopt;
+}

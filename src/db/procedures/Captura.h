@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Conexion;
@@ -48,3 +50,32 @@ QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &da
 
 // The placeholder matter of an empty-folio reservation, keeping the few texts the screen already holds.
 DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &pantalla);
+
+// Records the day the paper document of the user's area's matter was delivered (stored at midnight).
+// Returns the number of matters changed: 0 when no matter of the area has that folio and year.
+int actualizaFechaEntregaFisica(
+    Conexion &conexion, const QString &folio, const QString &anio, const QString &cveArea, const QDate &fecha);
+
+// What the capture screen checks before storing, in the order it checks it.
+struct RevisionCaptura {
+    QString ClaveCatAsunto;
+    QString ClaveTipoAsunto;
+    QString TextoTipoDocto;
+    QString TextoOrigenDocto;
+    QDateTime FechaEmision;
+    QDateTime FechaRecepcion;
+    QString NombreSuscriptor;
+    bool GeneroElegido = false;
+    QString CveMuniSuscriptor;
+    QString CveLocaSuscriptor;
+    QString NombreInteresado;
+    QString CveEstadoRep;
+    QString CveMuniInteresado;
+    QString CveLocaInteresado;
+    QString Resumen;
+};
+
+// The first reason not to store the matter, as the message to show; nothing when it may be stored.
+// alPasarTipoYOrigen runs once type and origin have passed (the screen fills an empty reference then).
+std::optional<QString> revisaCaptura(
+    Conexion &conexion, const RevisionCaptura &datos, const std::function<void()> &alPasarTipoYOrigen = {});
