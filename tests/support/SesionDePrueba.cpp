@@ -1,0 +1,23 @@
+#include "support/SesionDePrueba.h"
+
+SesionDePrueba::SesionDePrueba(Motor motor)
+    : m_base(motor)
+{
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    m_sesion = std::make_unique<Sesion>(m_base.conectaConEsquema(), std::move(prompts));
+    cargaDatosMinimos(m_sesion->conexion());
+    Sesion &s = *m_sesion;
+    s.CveUsuario = QStringLiteral("prueba");
+    s.NombreUsuario = QStringLiteral("USUARIO DE PRUEBA");
+    s.Saludo = QStringLiteral("Prueba\r\r");
+    s.CveArea = QStringLiteral("001");
+    s.CveAreaInt = QStringLiteral("000");
+    s.ClaveRol = QStringLiteral("rol01");
+    s.RegsARecuperar = 10;
+    s.NombreArea = QStringLiteral("DIRECCIÓN GENERAL");
+    s.FolioInicial = QStringLiteral("00001");
+    s.Iniciales = QStringLiteral("DG");
+    s.NombreAreaInt = QStringLiteral("Jefatura");
+    s.NombreEntidad = QStringLiteral("SECRETARÍA DE EDUCACIÓN");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Sesion.h"
+#include "support/BaseDePrueba.h"
+#include "support/ScriptedPrompts.h"
+
+#include <memory>
+
+// A session on a fresh database with the minimal rows, logged in as user "prueba" of area "001" (role rol01),
+// whose prompts answer from a script.
+class SesionDePrueba {
+public:
+    explicit SesionDePrueba(Motor motor = Motor::Sqlite);
+    Sesion &sesion() { return *m_sesion; }
+    Conexion &c() { return m_sesion->conexion(); }
+    ScriptedPrompts &prompts() { return *m_prompts; }
+    BaseDePrueba &base() { return m_base; }
+
+private:
+    BaseDePrueba m_base;
+    ScriptedPrompts *m_prompts = nullptr;
+    std::unique_ptr<Sesion> m_sesion;
+};
