@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 OpcionesCorrector::OpcionesCorrector()
     : carpetaDiccionarios(DiccionarioOrtografico::carpetaDelSistema())
@@ -92,16 +93,17 @@ bool CorrectorOrtografico::revisa(QTextDocument *documento, QWidget *ventana)
     const qsizetype minimo = std::min(antes.size(), despues.size());
     while (inicio < minimo && antes[inicio] == despues[inicio])
         ++inicio;
-    qsizetype final = 0;
-    while (final < minimo - inicio && antes[antes.size() - 1 - final] == despues[despues.size() - 1 - final])
-        ++final;
+    qsizetype comunAlFinal = 0;
+    while (comunAlFinal < minimo - inicio
+        && antes[antes.size() - 1 - comunAlFinal] == despues[despues.size() - 1 - comunAlFinal])
+        ++comunAlFinal;
     if (inicio == antes.size() && inicio == despues.size())
         return true;
     QTextCursor cursor(documento);
     cursor.beginEditBlock();
     cursor.setPosition(static_cast<int>(inicio));
-    cursor.setPosition(static_cast<int>(antes.size() - final), QTextCursor::KeepAnchor);
-    cursor.insertText(despues.mid(inicio, despues.size() - final - inicio));
+    cursor.setPosition(static_cast<int>(antes.size() - comunAlFinal), QTextCursor::KeepAnchor);
+    cursor.insertText(despues.mid(inicio, despues.size() - comunAlFinal - inicio));
     cursor.endEditBlock();
     return true;
 }

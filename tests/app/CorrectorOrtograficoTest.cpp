@@ -107,6 +107,11 @@ TEST(CorrectorOrtografico, F7CorrigeLaCajaYConservaLosSaltosDeLinea)
     Pantalla p(false, Ortografia::FallaFrmRegistro);
     const QString original = QStringLiteral("La escuala recibió el ofisio.\nEl niño estudia.\n\nOtro ofisio.");
     p.escribe(original);
+    // The font size the screen gave the whole text stays on the corrected words.
+    auto *rica = static_cast<QTextEdit *>(p.caja);
+    rica->selectAll();
+    rica->setFontPointSize(14);
+    rica->moveCursor(QTextCursor::Start);
     p.guion = {{"escuala", "escuela", "CmdCambiar"}, {"ofisio", "oficio", "CmdCambiarTodas"}};
 
     QTest::keyClick(p.caja, Qt::Key_F7);
@@ -118,6 +123,11 @@ TEST(CorrectorOrtografico, F7CorrigeLaCajaYConservaLosSaltosDeLinea)
     EXPECT_FALSE(p.banner->isVisible());
     EXPECT_TRUE(p.prompts.vacio());
     EXPECT_EQ(p.texto(), QStringLiteral("La escuela recibió el oficio.\nEl niño estudia.\n\nOtro oficio."));
+    for (const QString &palabra : {QStringLiteral("escuela"), QStringLiteral("Otro oficio")}) {
+        QTextCursor c(p.documento);
+        c.setPosition(static_cast<int>(p.texto().indexOf(palabra) + palabra.size()));
+        EXPECT_EQ(c.charFormat().fontPointSize(), 14) << palabra.toStdString();
+    }
 
     QTest::keyClick(p.caja, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(p.texto(), original);
