@@ -1,6 +1,6 @@
 #include "app/MensajeTemporal.h"
 
-#include "app/Controles.h"
+#include "platform/Controles.h"
 
 #include <QApplication>
 #include <QLabel>

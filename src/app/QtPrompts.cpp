@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -39,6 +40,18 @@ QMessageBox::StandardButton botonQt(Prompts::Respuesta r)
     return QMessageBox::Ok;
 }
 
+// Qt's standard buttons read in English unless a translation is loaded; the program speaks Spanish.
+void botonesEnEspanol(QMessageBox &caja)
+{
+    const std::pair<QMessageBox::StandardButton, const char *> textos[] = {
+        {QMessageBox::Ok, "Aceptar"}, {QMessageBox::Yes, "&Sí"}, {QMessageBox::No, "&No"},
+        {QMessageBox::Cancel, "Cancelar"}};
+    for (const auto &[boton, texto] : textos) {
+        if (QAbstractButton *b = caja.button(boton))
+            b->setText(QString::fromUtf8(texto));
+    }
+}
+
 // The program's messages break lines with carriage returns alone; Qt wants line feeds.
 QString paraMostrar(QString texto)
 {
@@ -59,6 +72,7 @@ QWidget *QtPrompts::padre() const
 void QtPrompts::mensaje(const QString &texto, const QString &titulo, Icono icono)
 {
     QMessageBox caja(iconoQt(icono), titulo, paraMostrar(texto), QMessageBox::Ok, padre());
+    botonesEnEspanol(caja);
     caja.exec();
 }
 
@@ -81,6 +95,7 @@ Prompts::Respuesta QtPrompts::pregunta(
         break;
     }
     QMessageBox caja(iconoQt(icono), titulo, paraMostrar(texto), qb, padre());
+    botonesEnEspanol(caja);
     caja.setDefaultButton(botonQt(porOmision));
     if (botones == Botones::SiNo)
         caja.setEscapeButton(QMessageBox::No);

@@ -1,7 +1,7 @@
 #include "capture/FrmSuscriptoresFrecuentes.h"
 
 #include "app/Botones.h"
-#include "app/Controles.h"
+#include "platform/Controles.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "db/procedures/Suscriptores.h"

@@ -1,6 +1,6 @@
 #include "platform/DialogoOrtografia.h"
 
-#include "app/Controles.h"
+#include "platform/Controles.h"
 #include "platform/DiccionarioOrtografico.h"
 
 #include <QGridLayout>
