@@ -142,6 +142,7 @@ void FrmTips::creaControles()
 
     VELTA_CREA(TxtTip, this);
     TxtTip->setReadOnly(true);
+    TxtTip->setTabChangesFocus(true);
     TxtTip->setToolTip(CajaDeTexto);
     TxtTip->setMinimumSize(460, 220);
 

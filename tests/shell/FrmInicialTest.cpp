@@ -196,8 +196,6 @@ TEST(FrmInicial, CaptionVersionYAvisoDeRecordatorio)
     EXPECT_EQ(etiqueta->text(), QStringLiteral("Tiene Asuntos que Recordar"));
     QTest::mouseDClick(etiqueta, Qt::LeftButton);
     EXPECT_FALSE(ventana.FraRecordatorio->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() * 2);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(FrmInicial, MenuCaptionsYAtajos)

@@ -348,7 +348,7 @@ void FrmInicial::creaAreaCentral()
     connect(m_clicRecordatorio, &QTimer::timeout, this, [this] { abre(QStringLiteral("MnuRecordarFolios")); });
 
     VELTA_CREA(Image1, central);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
 
     auto *rejilla = new QGridLayout(central);
     rejilla->addWidget(Label1, 0, 1, Qt::AlignRight);

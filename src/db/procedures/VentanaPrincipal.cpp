@@ -37,21 +37,21 @@ ResultadoCambioContrasenia CambiarContrasenia(Conexion &conexion, const ParamCam
                 .arg(p.CveUsuario),
             operacion);
     };
+    // The slow hashing runs before the write lock is taken; the UPDATE then writes only over the password
+    // just checked, so a change made meanwhile by another workstation is never overwritten.
+    const auto fila = conexion.primerRegistro(
+        QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?"), {p.CveUsuario}, operacion);
+    if (!fila)
+        throw sinUsuario();
+    // A missing password reads as the empty one (a null text would bind as NULL and match nothing).
+    const QString almacenada = fila->value(0).isNull() ? QStringLiteral("") : fila->value(0).toString();
+    if (!Contrasenias::verifica(p.ContraseniaActual, almacenada))
+        return ResultadoCambioContrasenia::ActualIncorrecta;
+    const QString nueva = Contrasenias::hash(p.ContraseniaNueva);
     return enTransaccion(conexion, [&] {
-        const auto fila = conexion.primerRegistro(
-            QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?") + conexion.dialecto().paraActualizar(),
-            {p.CveUsuario}, operacion);
-        if (!fila)
-            throw sinUsuario();
-        // A missing password reads as the empty one (a null text would bind as NULL and match nothing).
-        const QString almacenada = fila->value(0).isNull() ? QStringLiteral("") : fila->value(0).toString();
-        if (!Contrasenias::verifica(p.ContraseniaActual, almacenada))
-            return ResultadoCambioContrasenia::ActualIncorrecta;
-        // Written only over the password just checked: a change made meanwhile by another workstation is
-        // not overwritten.
         const int filas = conexion.ejecuta(
             QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ? AND COALESCE(Clave, '') = ?"),
-            {Contrasenias::hash(p.ContraseniaNueva), p.CveUsuario, almacenada}, operacion);
+            {nueva, p.CveUsuario, almacenada}, operacion);
         if (filas != 1)
             throw sinUsuario();
         return ResultadoCambioContrasenia::Modificada;

@@ -33,8 +33,8 @@ struct ParamCambiarContrasenia {
 enum class ResultadoCambioContrasenia { Modificada, ActualIncorrecta };
 
 // Checks the current password (a hash, or the older shifted form) and replaces it by the Argon2id hash of
-// the new one, in one transaction. Writes nothing when the current password does not match. Throws ErrorBD
-// (NumeroError::SinResultado) when the user's row is missing or was changed by another workstation meanwhile,
+// the new one; the write runs in one transaction. Writes nothing when the current password does not match. Throws
+// ErrorBD (NumeroError::SinResultado) when the user's row is missing or was changed by another workstation meanwhile,
 // so that success means exactly one row changed; throws ErrorBD when a statement fails.
 ResultadoCambioContrasenia CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p);
 
