@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -104,6 +105,14 @@ void CentraForma(Sesion &sesion, QWidget *forma)
     const QRect marco = principal->geometry();
     forma->move(
         marco.left() + (marco.width() - forma->width()) / 2, marco.top() + (marco.height() - forma->height()) / 2);
+}
+
+int MuestraModal(Sesion &sesion, QDialog *forma)
+{
+    if (!forma->testAttribute(Qt::WA_Resized))
+        forma->adjustSize();
+    CentraForma(sesion, forma);
+    return forma->exec();
 }
 
 void MensajeBarraEstado(Sesion &sesion, const QString &texto)

@@ -6,6 +6,7 @@
 
 class Conexion;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QWidget;
 class Sesion;
@@ -14,6 +15,8 @@ class Sesion;
 
 // Places the dialog in the middle of the main window (a dialog larger than it gets a negative offset).
 void CentraForma(Sesion &sesion, QWidget *forma);
+// Shows the dialog modal, centred over the main window, and returns its result.
+int MuestraModal(Sesion &sesion, QDialog *forma);
 // Shows the hint in the main window's status bar; an empty text clears it.
 void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,

@@ -32,6 +32,11 @@ public:
 namespace Mensajes {
 inline const QString TituloSistema = QStringLiteral("VELTA");
 inline const QString TituloDestino = QStringLiteral("Ombrix");
+// A failed store of the capture, follow-up, reset, attachment, cloning and password screens; the error's
+// number and text follow after two carriage returns.
+inline const QString NoSeAlmacenoReporte = QStringLiteral(
+    "La operación de almacenar no se realizó. Inténtelo nuevamente y si el error persiste, reportelo para"
+    " asesorarle.");
 inline const QString TextoDestino = QStringLiteral(
     "Elige SI para enviar el reporte a la impresora, elige NO para verlo previamente en pantalla o eliga"
     " Cancelar para continuar sin hacer nada.");

@@ -1,5 +1,9 @@
 #include "support/SesionDePrueba.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
 SesionDePrueba::SesionDePrueba(Motor motor)
     : m_base(motor)
 {
@@ -20,4 +24,18 @@ SesionDePrueba::SesionDePrueba(Motor motor)
     s.Iniciales = QStringLiteral("DG");
     s.NombreAreaInt = QStringLiteral("Jefatura");
     s.NombreEntidad = QStringLiteral("SECRETARÍA DE EDUCACIÓN");
+}
+
+void teclea(QWidget *widget, const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &pulsa);
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &suelta);
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QWidget;
+
 // A session on a fresh database with the minimal rows, logged in as user "prueba" of area "001" (role rol01),
 // whose prompts answer from a script.
 class SesionDePrueba {
@@ -21,3 +23,7 @@ private:
     ScriptedPrompts *m_prompts = nullptr;
     std::unique_ptr<Sesion> m_sesion;
 };
+
+// Types the text into the widget key by key, as a user would; unlike QTest::keyClicks it also takes letters
+// outside ASCII ("ñ", "é").
+void teclea(QWidget *widget, const QString &texto);

@@ -1,0 +1,119 @@
+#include "app/FrmCambiarContrasenia.h"
+
+#include "platform/Controles.h"
+#include "app/Prompts.h"
+#include "app/Sesion.h"
+#include "db/procedures/VentanaPrincipal.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LongitudContrasenia = 10;
+const QString TituloCambio = QStringLiteral("Tekamo");
+
+// A password box that shows "*" for each character.
+void comoContrasenia(QLineEdit *caja)
+{
+    caja->setEchoMode(QLineEdit::Password);
+    caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+}
+
+} // namespace
+
+FrmCambiarContrasenia::FrmCambiarContrasenia(Sesion &sesion, QWidget *padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_sesion(sesion)
+{
+    setObjectName(QStringLiteral("FrmCambiarContrasenia"));
+    setWindowTitle(QStringLiteral("Cambio de Contraseña"));
+    creaCampos();
+    creaBotones();
+    setTabOrder(TxtContraseniaActual, TxtContrasenia);
+    setTabOrder(TxtContrasenia, TxtConfirmaContrasenia);
+    setTabOrder(TxtConfirmaContrasenia, CmdAceptar);
+    setTabOrder(CmdAceptar, CmdCerrar);
+    TxtContraseniaActual->setFocus();
+}
+
+void FrmCambiarContrasenia::creaCampos()
+{
+    VELTA_CREA(TxtContraseniaActual, this);
+    VELTA_CREA(TxtContrasenia, this);
+    VELTA_CREA(TxtConfirmaContrasenia, this);
+    comoContrasenia(TxtContraseniaActual);
+    // A new password is made of letters and digits only; editing keys keep working and pasted text is held
+    // to the same rule.
+    auto *soloLetrasYDigitos
+        = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), this);
+    for (QLineEdit *caja : {TxtContrasenia, TxtConfirmaContrasenia}) {
+        comoContrasenia(caja);
+        caja->setMaxLength(LongitudContrasenia);
+        caja->setValidator(soloLetrasYDigitos);
+    }
+
+    auto *campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Contraseña actual:"), TxtContraseniaActual);
+    campos->addRow(QStringLiteral("Contraseña nueva:"), TxtContrasenia);
+    campos->addRow(QStringLiteral("Confirma contraseña:"), TxtConfirmaContrasenia);
+    auto *principal = new QVBoxLayout(this);
+    principal->addLayout(campos);
+}
+
+void FrmCambiarContrasenia::creaBotones()
+{
+    VELTA_CREA(CmdAceptar, style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("&Aceptar"), this);
+    VELTA_CREA(CmdCerrar, style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Cerrar"), this);
+    for (QPushButton *boton : {CmdAceptar, CmdCerrar}) {
+        // Neither is the default button: Enter in a box presses nothing.
+        boton->setAutoDefault(false);
+        boton->setDefault(false);
+    }
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CmdAceptar);
+    botones->addWidget(CmdCerrar);
+    static_cast<QVBoxLayout *>(layout())->addLayout(botones);
+
+    connect(CmdAceptar, &QPushButton::clicked, this, &FrmCambiarContrasenia::CmdAceptar_Click);
+    connect(CmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void FrmCambiarContrasenia::CmdAceptar_Click()
+{
+    Prompts &prompts = m_sesion.prompts();
+    if (TxtContrasenia->text() != TxtConfirmaContrasenia->text()) {
+        prompts.mensaje(QStringLiteral("La contraseñas no coinciden"), m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+        limpia();
+        return;
+    }
+    try {
+        const auto resultado = CambiarContrasenia(
+            m_sesion.conexion(), {m_sesion.CveUsuario, TxtContraseniaActual->text(), TxtContrasenia->text()});
+        if (resultado == ResultadoCambioContrasenia::ActualIncorrecta)
+            prompts.mensaje(
+                QStringLiteral("La contraseña actual es incorrecta"), m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+        else
+            prompts.mensaje(QStringLiteral("Contraseña Modificada"), TituloCambio, Prompts::Icono::Informativo);
+    } catch (const ErrorBD &e) {
+        // The boxes keep what was typed, so that the user can try again.
+        MensajeError(prompts, m_sesion.Saludo + Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        return;
+    }
+    limpia();
+}
+
+void FrmCambiarContrasenia::limpia()
+{
+    TxtContraseniaActual->clear();
+    TxtContrasenia->clear();
+    TxtConfirmaContrasenia->clear();
+    TxtContraseniaActual->setFocus();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class Sesion;
+
+// The logged-in user changes his or her own password: the current one once, the new one twice. The new
+// password is stored as a hash and takes effect at the next login; the screen stays open.
+class FrmCambiarContrasenia : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCambiarContrasenia(Sesion &sesion, QWidget *padre = nullptr);
+
+private:
+    void creaCampos();
+    void creaBotones();
+    void CmdAceptar_Click();
+    void limpia();
+
+    Sesion &m_sesion;
+    QLineEdit *TxtContraseniaActual = nullptr;
+    QLineEdit *TxtContrasenia = nullptr;
+    QLineEdit *TxtConfirmaContrasenia = nullptr;
+    QPushButton *CmdAceptar = nullptr;
+    QPushButton *CmdCerrar = nullptr;
+};

@@ -1,0 +1,476 @@
+#include "app/shell/FrmInicial.h"
+
+#include "platform/Controles.h"
+#include "app/FrmCambiarContrasenia.h"
+#include "app/FrmComentario.h"
+#include "app/FrmCreditos.h"
+#include "app/FrmTips.h"
+#include "app/Generales.h"
+#include "app/Prompts.h"
+#include "app/Sesion.h"
+#include "db/procedures/VentanaPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The menu bar, in order: a title, then its items and separators.
+enum class Tipo { Titulo, Elemento, Separador };
+enum Visibilidad : bool { Visible = false, Oculto = true };
+
+struct ElementoMenu {
+    Tipo tipo;
+    const char *nombre;
+    const char *caption;
+    const char *atajo = "";
+    Visibilidad oculto = Visible;
+};
+
+// clang-format off
+const ElementoMenu Menus[] = {
+    {Tipo::Titulo, "MnuCatalogos", "&Catálogos"},
+    {Tipo::Elemento, "MnuLugarDeRecepcion", "L&ugar de Recepción", "", Oculto},
+    {Tipo::Elemento, "MnuSuscriptorFrecuente", "&Suscriptores Frecuentes"},
+    {Tipo::Elemento, "MnuSelecFuncionariosFrec", "Seleccionar Suscriptores F&recuentes"},
+    {Tipo::Elemento, "MnuAreasInternas", "Areas &Internas"},
+    {Tipo::Elemento, "MnuAreas", "&Areas"},
+    {Tipo::Elemento, "MnuDependencias", "&Dependencias"},
+    {Tipo::Elemento, "MnuCargosFun", "&Cargos de Funcionarios"},
+    {Tipo::Elemento, "MnuFuncionarios", "&Funcionarios"},
+    {Tipo::Elemento, "MnuCatTipoAsuntos", "Ca&tegorias y Tipos De Asuntos"},
+    {Tipo::Elemento, "MnuTipoDoctos", "Tipo de &Documentos"},
+    {Tipo::Elemento, "MnuOrigenDoctos", "&Origen de Documentos"},
+    {Tipo::Elemento, "MnuMuniLoca", "&Municipios y Localidades"},
+    {Tipo::Elemento, "MnuEstadosRep", "&Estados de la República"},
+    {Tipo::Elemento, "MnuInstrucciones", "&Instrucciones"},
+    {Tipo::Elemento, "MnuPrioridades", "&Prioridades"},
+    {Tipo::Elemento, "MnuCCTs", "Centros de &Trabajo"},
+    {Tipo::Elemento, "MnuPreferencias", "&Preferencias"},
+    {Tipo::Elemento, "MnuSalir", "&Salir"},
+    {Tipo::Titulo, "MnuProcesos", "&Procesos"},
+    {Tipo::Elemento, "MnuCapturaAsunto", "&Capturar Asunto", "Ctrl+C"},
+    {Tipo::Elemento, "MnuTurnarAsunto", "&Turnar Asunto", "Ctrl+T"},
+    {Tipo::Elemento, "MnuRegistrarAsunto", "Módulo mejorado para Capturar un Asunto (EN PRUEBA)"},
+    {Tipo::Elemento, "MnuModificarDatosDeAsunto", "Módulo mejorado para Modificar Datos Del Asunto (EN PRUEBA)"},
+    {Tipo::Separador, "MnuGuion1", "-"},
+    {Tipo::Elemento, "MnuModificaDatosAsunto", "&Modificar Datos del Asunto", "Ctrl+M"},
+    {Tipo::Elemento, "MnuAdjuntarArchivo", "A&djuntar Archivo(s)", "", Oculto},
+    {Tipo::Titulo, "MnuSeguimiento", "&Seguimiento"},
+    {Tipo::Elemento, "MnuSeguimientoAsunto", "&Seguimiento del Asunto", "Ctrl+S"},
+    {Tipo::Elemento, "MnuCambiarSegui", "Modificar Datos del Se&guimiento"},
+    {Tipo::Elemento, "MnuDelegarSeguimiento", "Delegar Seguimiento de Areas E&xternas", "Ctrl+X", Oculto},
+    {Tipo::Separador, "MnuGuion3", "-"},
+    {Tipo::Elemento, "MnuFechaEntregaFisica", "&Fecha de Entrega Física", "Ctrl+E"},
+    {Tipo::Elemento, "MnuClonarSeguimiento", "&Clonar Seguimiento", "", Oculto},
+    {Tipo::Elemento, "MnuReestablecerAsunto", "&Reestablecer Asunto"},
+    {Tipo::Elemento, "MnuRecordarFolios", "Recor&datorio De Folios"},
+    {Tipo::Titulo, "MnuConsultas", "&Consultas"},
+    {Tipo::Elemento, "MnuSeguimientoConsulta", "Segu&imiento", "Ctrl+I"},
+    {Tipo::Titulo, "MnuReportes", "&Reportes"},
+    {Tipo::Elemento, "MnuReportesFrecuentes", "&Listado De Asuntos Por Día(s)", "Ctrl+R"},
+    {Tipo::Elemento, "MnuRepPorFolios", "Listado De Asuntos Por &Folio(s)", "Ctrl+F"},
+    {Tipo::Elemento, "MnuRepSec", "Correspondencia Para &Acuerdo", "", Oculto},
+    {Tipo::Elemento, "MnuPlantillaAcuerdo", "&Reporte De Asuntos Con Respuesta"},
+    {Tipo::Elemento, "MnuAsuntosPendyConc", "Asuntos Pendien&tes y Conlcuídos (Areas Internas)"},
+    {Tipo::Elemento, "MnuConcluidaYSinConcluir", "Corres&pondencia Concluida y Sin Concluir"},
+    {Tipo::Titulo, "MnuAdministrar", "&Administrar"},
+    {Tipo::Elemento, "MnuModulos", "&Modulos"},
+    {Tipo::Elemento, "MnuRolOpcion", "&Roles y Opciones"},
+    {Tipo::Elemento, "MnuUsuarioRol", "&Usuarios"},
+    {Tipo::Elemento, "MnuUsuarioOpcion", "Usuario y &Opciones", "", Oculto},
+    {Tipo::Elemento, "MnuPanelDeConfig", "&Configuración"},
+    {Tipo::Titulo, "MnuUtilerias", "Uti&lerías"},
+    {Tipo::Elemento, "MnuCambiarContrasenia", "&Cambiar Contraseña De Acceso"},
+    {Tipo::Elemento, "MnuGenerarInterYSuscrip", "&Generar Regs. Unicos de Inter. y Suscrip.", "", Oculto},
+    {Tipo::Elemento, "MnuEmailCCPC", "Redactar &EMail con cliente de correo de PC", "", Oculto},
+    {Tipo::Elemento, "MnuHotmail", "Ir a Hot&mail", "", Oculto},
+    {Tipo::Elemento, "MnuYahoo", "Ir a &Yahoo", "", Oculto},
+    {Tipo::Elemento, "MnuTips", "&Tips", "Ctrl+P", Oculto},
+    {Tipo::Titulo, "MnuInterrogacion", "?"},
+    {Tipo::Elemento, "MnuAcercaDe", "Acerca de..."},
+    {Tipo::Elemento, "MnuComentario", "&Enviar Comentario ", "", Oculto},
+};
+// clang-format on
+
+using Fabrica = QDialog *(*)(Sesion &, QWidget *);
+
+template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre)
+{
+    return new Pantalla(sesion, padre);
+}
+
+enum class Apertura { Modal, SinModal };
+
+// The screen each menu item opens. A screen not yet part of the program has no factory: its item then stays
+// disabled whatever the role. Where a mode is given, ModoSeguimiento takes it before the screen opens.
+// Items not listed here open nothing ("&Salir" leaves; the hidden mail and user-option items do nothing).
+struct Destino {
+    const char *menu;
+    const char *pantalla;
+    Fabrica fabrica;
+    const char *modo = nullptr;
+    Apertura apertura = Apertura::Modal;
+};
+
+// clang-format off
+const Destino Destinos[] = {
+    {"MnuLugarDeRecepcion", "FrmCatLugarDeRecepcion", nullptr},
+    {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente", nullptr},
+    {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", nullptr},
+    {"MnuAreasInternas", "FrmCatAreasInternas", nullptr},
+    {"MnuAreas", "FrmCatAreas", nullptr},
+    {"MnuDependencias", "FrmCatDependencias", nullptr},
+    {"MnuCargosFun", "frmCatCargos", nullptr},
+    {"MnuFuncionarios", "FrmCatFuncionarios", nullptr},
+    {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", nullptr, nullptr, Apertura::SinModal},
+    {"MnuTipoDoctos", "FrmCatTipoDocto", nullptr},
+    {"MnuOrigenDoctos", "FrmCatOrigenDocto", nullptr},
+    {"MnuMuniLoca", "FrmCatMunicipios", nullptr, nullptr, Apertura::SinModal},
+    {"MnuEstadosRep", "FrmCatEstadosRepublica", nullptr},
+    {"MnuInstrucciones", "FrmCatInstruccionAsunto", nullptr},
+    {"MnuPrioridades", "FrmCatPrioridadAsunto", nullptr},
+    {"MnuCCTs", "FrmCatCtba", nullptr},
+    {"MnuPreferencias", "FrmCatPreferencias", nullptr},
+    {"MnuCapturaAsunto", "FrmRegistro", nullptr},
+    {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
+    {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
+    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
+    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
+    {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
+    {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
+    {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
+    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
+    {"MnuFechaEntregaFisica", "FrmEntregaFisica", nullptr},
+    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
+    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
+    {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
+    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
+    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", nullptr},
+    {"MnuRepPorFolios", "FrmReportePorFolios", nullptr},
+    {"MnuRepSec", "FrmRepSec", nullptr},
+    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
+    {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", nullptr},
+    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", nullptr},
+    {"MnuModulos", "FrmCatOpciones", nullptr},
+    {"MnuRolOpcion", "FrmCatRoles", nullptr},
+    {"MnuUsuarioRol", "FrmCatUsuarios", nullptr},
+    {"MnuPanelDeConfig", "FrmPanelDeConfig", nullptr},
+    {"MnuCambiarContrasenia", "FrmCambiarContrasenia", &crea<FrmCambiarContrasenia>},
+    {"MnuGenerarInterYSuscrip", "FrmRegsInterSuscrip", nullptr},
+    {"MnuTips", "FrmTips", &crea<FrmTips>},
+    {"MnuAcercaDe", "FrmCreditos", &crea<FrmCreditos>},
+    {"MnuComentario", "FrmComentario", &crea<FrmComentario>},
+};
+// clang-format on
+
+const Destino *destinoDe(const QString &menu)
+{
+    for (const Destino &d : Destinos)
+        if (menu == QLatin1String(d.menu))
+            return &d;
+    return nullptr;
+}
+
+// Enabled for every role, whatever the grants.
+bool siempreHabilitado(const QString &nombre)
+{
+    static const QStringList fijos
+        = {QStringLiteral("MnuUtilerias"), QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuTips"),
+            QStringLiteral("MnuInterrogacion"), QStringLiteral("MnuAcercaDe"), QStringLiteral("MnuComentario")};
+    return nombre.startsWith(QLatin1String("MnuGuion")) || fijos.contains(nombre);
+}
+
+// Toolbar buttons 1 to 5: caption, tool tip, picture, and the menu item each one follows and presses.
+struct BotonBarra {
+    const char *caption;
+    const char *tooltip;
+    QStyle::StandardPixmap icono;
+    const char *menu;
+};
+
+const BotonBarra BotonesBarra[] = {
+    {"Captura", "Ctrl+C", QStyle::SP_FileDialogNewFolder, "MnuCapturaAsunto"},
+    {"Turnar", "Ctrl+T", QStyle::SP_ArrowForward, "MnuTurnarAsunto"},
+    {"Seguimiento", "Ctrl+S", QStyle::SP_FileDialogDetailedView, "MnuSeguimientoAsunto"},
+    {"Reportes", "Ctrl+R", QStyle::SP_FileDialogContentsView, "MnuReportesFrecuentes"},
+    {"Consulta S.", "Ctrl-I", QStyle::SP_FileDialogInfoView, "MnuSeguimientoConsulta"},
+};
+
+const QString TituloVentana = QStringLiteral(">>> Sistema VELTA >>>");
+const QString MensajeEnReposo = QStringLiteral("Seleccione una opción del menú.");
+
+} // namespace
+
+FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
+    : QMainWindow(padre)
+    , m_sesion(sesion)
+{
+    setObjectName(QStringLiteral("FrmInicial"));
+    setWindowState(Qt::WindowMaximized);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    m_sesion.FrmInicial = this;
+
+    VELTA_CREA(BarraEstado, this);
+    setStatusBar(BarraEstado);
+    m_sesion.BarraEstado = BarraEstado;
+
+    creaMenus();
+    creaBarraHerramientas();
+    creaAreaCentral();
+
+    LblFechaVersion->setText(QLocale().toString(m_sesion.FechaVersion, QLocale::ShortFormat));
+    aplicaPermisos();
+    setWindowTitle(TituloVentana + QStringLiteral(" - Usuario: ") + m_sesion.NombreUsuario + QStringLiteral(" - ")
+        + m_sesion.Iniciales + QStringLiteral(" - ") + m_sesion.NombreAreaInt);
+}
+
+QAction *FrmInicial::menu(const QString &nombre) const
+{
+    return m_menus.value(nombre);
+}
+
+bool FrmInicial::pantallaPendiente(const QString &nombre)
+{
+    const Destino *d = destinoDe(nombre);
+    return d && !d->fabrica;
+}
+
+void FrmInicial::creaMenus()
+{
+    QMenu *titulo = nullptr;
+    for (const ElementoMenu &e : Menus) {
+        const QString nombre = QString::fromLatin1(e.nombre);
+        QAction *accion = nullptr;
+        switch (e.tipo) {
+        case Tipo::Titulo:
+            titulo = menuBar()->addMenu(QString::fromUtf8(e.caption));
+            titulo->setObjectName(nombre);
+            accion = titulo->menuAction();
+            break;
+        case Tipo::Separador:
+            accion = titulo->addSeparator();
+            accion->setObjectName(nombre);
+            break;
+        case Tipo::Elemento:
+            accion = titulo->addAction(QString::fromUtf8(e.caption));
+            accion->setObjectName(nombre);
+            accion->setShortcut(QKeySequence(QString::fromLatin1(e.atajo)));
+            // Hidden items are never shown; a hidden action's shortcut does not fire either.
+            accion->setVisible(!e.oculto);
+            if (nombre == QLatin1String("MnuSalir"))
+                connect(accion, &QAction::triggered, this, [this] {
+                    termina();
+                    close();
+                });
+            else if (destinoDe(nombre))
+                connect(accion, &QAction::triggered, this, [this, nombre] { abre(nombre); });
+            break;
+        }
+        m_menus.insert(nombre, accion);
+        m_orden << nombre;
+    }
+    MnuRecordarFolios = m_menus.value(QStringLiteral("MnuRecordarFolios"));
+}
+
+void FrmInicial::creaBarraHerramientas()
+{
+    VELTA_CREA(BarraHerramientas, this);
+    BarraHerramientas->setMovable(false);
+    BarraHerramientas->setFloatable(false);
+    BarraHerramientas->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    BarraHerramientas->setIconSize(QSize(32, 32));
+    addToolBar(Qt::TopToolBarArea, BarraHerramientas);
+    for (const BotonBarra &b : BotonesBarra) {
+        QAction *item = m_menus.value(QString::fromLatin1(b.menu));
+        QAction *boton = BarraHerramientas->addAction(style()->standardIcon(b.icono), QString::fromUtf8(b.caption));
+        boton->setToolTip(QString::fromUtf8(b.tooltip));
+        boton->setEnabled(false);
+        connect(item, &QAction::enabledChanged, boton, &QAction::setEnabled);
+        connect(boton, &QAction::triggered, item, &QAction::trigger);
+    }
+    QAction *salir
+        = BarraHerramientas->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"));
+    salir->setToolTip(QStringLiteral("Tecla <Esc>"));
+    connect(salir, &QAction::triggered, this, &FrmInicial::preguntaSalir);
+}
+
+void FrmInicial::creaAreaCentral()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("AreaCentral"));
+    central->setStyleSheet(QStringLiteral("#AreaCentral { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                          " stop:0 #dfe8f3, stop:1 #9fb6d2); }"));
+    setCentralWidget(central);
+
+    VELTA_CREA(Label1, QStringLiteral("Versión:"), central);
+    VELTA_CREA(LblFechaVersion, central);
+
+    VELTA_CREA(FraRecordatorio, central);
+    FraRecordatorio->setFrameShape(QFrame::NoFrame);
+    VELTA_CREA(ShpRecordatorio, FraRecordatorio);
+    ShpRecordatorio->setFrameShape(QFrame::Box);
+    ShpRecordatorio->setLineWidth(2);
+    ShpRecordatorio->setStyleSheet(QStringLiteral("#ShpRecordatorio { background: #fff8dc; }"));
+    VELTA_CREA(LblRecordatorio, QStringLiteral("Tiene Asuntos que Recordar"), ShpRecordatorio);
+    LblRecordatorio->setAlignment(Qt::AlignCenter);
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPointSizeF(14.25);
+    LblRecordatorio->setFont(fuente);
+    LblRecordatorio->setCursor(Qt::PointingHandCursor);
+    LblRecordatorio->installEventFilter(this);
+    auto *borde = new QVBoxLayout(ShpRecordatorio);
+    borde->setContentsMargins(24, 16, 24, 16);
+    borde->addWidget(LblRecordatorio);
+    auto *marco = new QVBoxLayout(FraRecordatorio);
+    marco->setContentsMargins(0, 0, 0, 0);
+    marco->addWidget(ShpRecordatorio);
+    FraRecordatorio->setVisible(false);
+
+    // A click waits out the double-click interval: a double-click hides the notice instead of opening the list.
+    m_clicRecordatorio = new QTimer(this);
+    m_clicRecordatorio->setSingleShot(true);
+    m_clicRecordatorio->setInterval(QApplication::doubleClickInterval());
+    connect(m_clicRecordatorio, &QTimer::timeout, this, [this] { abre(QStringLiteral("MnuRecordarFolios")); });
+
+    VELTA_CREA(Image1, central);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+
+    auto *rejilla = new QGridLayout(central);
+    rejilla->addWidget(Label1, 0, 1, Qt::AlignRight);
+    rejilla->addWidget(LblFechaVersion, 0, 2);
+    rejilla->addWidget(FraRecordatorio, 1, 0, 1, 3, Qt::AlignCenter);
+    rejilla->addWidget(Image1, 2, 0, Qt::AlignLeft | Qt::AlignBottom);
+    rejilla->setRowStretch(1, 1);
+    rejilla->setColumnStretch(0, 1);
+}
+
+void FrmInicial::aplicaPermisos()
+{
+    for (const QString &nombre : m_orden)
+        if (!siempreHabilitado(nombre))
+            m_menus.value(nombre)->setEnabled(false);
+    try {
+        const MenusOtorgados otorgados = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
+        for (const QString &nombre : m_orden)
+            if (otorgados.Todos || otorgados.Menus.contains(nombre))
+                m_menus.value(nombre)->setEnabled(true);
+    } catch (const ErrorBD &e) {
+        // Only what every role has stays available.
+        MensajeError(m_sesion.prompts(),
+            m_sesion.Saludo + QStringLiteral("No fue posible leer las opciones permitidas a su rol.")
+                + m_sesion.DobleSalto + e.numeroYTexto());
+    }
+    for (const QString &nombre : m_orden)
+        if (pantallaPendiente(nombre))
+            m_menus.value(nombre)->setEnabled(false);
+}
+
+void FrmInicial::abre(const QString &nombre)
+{
+    const Destino *d = destinoDe(nombre);
+    if (!d || !d->fabrica)
+        return;
+    if (d->modo)
+        m_sesion.ModoSeguimiento = QString::fromLatin1(d->modo);
+    try {
+        QDialog *pantalla = d->fabrica(m_sesion, this);
+        if (d->apertura == Apertura::SinModal) {
+            pantalla->setAttribute(Qt::WA_DeleteOnClose);
+            pantalla->adjustSize();
+            CentraForma(m_sesion, pantalla);
+            pantalla->show();
+            return;
+        }
+        MuestraModal(m_sesion, pantalla);
+        delete pantalla;
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+    }
+}
+
+void FrmInicial::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::ActivationChange)
+        MensajeBarraEstado(m_sesion, isActiveWindow() ? MensajeEnReposo : QString());
+    QMainWindow::changeEvent(evento);
+}
+
+void FrmInicial::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        preguntaSalir();
+        return;
+    }
+    QMainWindow::keyPressEvent(evento);
+}
+
+bool FrmInicial::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == LblRecordatorio) {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            m_dobleClic = true;
+            m_clicRecordatorio->stop();
+            FraRecordatorio->setVisible(false);
+            return true;
+        }
+        if (evento->type() == QEvent::MouseButtonRelease) {
+            if (m_dobleClic)
+                m_dobleClic = false;
+            else
+                m_clicRecordatorio->start();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void FrmInicial::preguntaSalir()
+{
+    if (Pregunta(m_sesion.prompts(), m_sesion.Saludo + QStringLiteral(" ¿Realmente desea salir?"))
+        != QLatin1String("SI"))
+        return;
+    termina();
+    close();
+}
+
+void FrmInicial::closeEvent(QCloseEvent *evento)
+{
+    if (!m_terminando) {
+        if (Pregunta(m_sesion.prompts(), m_sesion.Saludo + QStringLiteral(" ¿Realmente desea salir?"))
+            != QLatin1String("SI")) {
+            evento->ignore();
+            return;
+        }
+        termina();
+    }
+    evento->accept();
+}
+
+void FrmInicial::termina()
+{
+    m_terminando = true;
+    m_clicRecordatorio->stop();
+    // No window outlives the connection: the modeless catalogs close with the main window.
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    for (QWidget *ventana : ventanas)
+        if (ventana != this && ventana->isVisible())
+            ventana->close();
+    m_sesion.cierraConexion();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class Sesion;
+
+// The main window: the menus and toolbar the user's role grants, the status bar for hints, the notice of
+// today's reminders, and the ways out. Every other screen is opened from it.
+class FrmInicial : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the role gate and writes the caption; the caller shows the window.
+    explicit FrmInicial(Sesion &sesion, QWidget *padre = nullptr);
+
+    // The login reaches these before it shows the window: it makes the notice visible for the reminder roles,
+    // or disables the reminder item.
+    QFrame *FraRecordatorio = nullptr;
+    QAction *MnuRecordarFolios = nullptr;
+
+    // The action of a menu control by its name (a title's own action for a title); nullptr for an unknown name.
+    QAction *menu(const QString &nombre) const;
+    // Every menu control name, titles and separators included, in menu order.
+    const QStringList &menus() const { return m_orden; }
+    // True for an item whose screen is not part of the program yet: it stays disabled whatever the role.
+    static bool pantallaPendiente(const QString &nombre);
+
+protected:
+    void changeEvent(QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void creaMenus();
+    void creaBarraHerramientas();
+    void creaAreaCentral();
+    void aplicaPermisos();
+    void abre(const QString &nombre);
+    void preguntaSalir();
+    void termina();
+
+    Sesion &m_sesion;
+    QHash<QString, QAction *> m_menus;
+    QStringList m_orden;
+    bool m_terminando = false;
+    bool m_dobleClic = false;
+    QTimer *m_clicRecordatorio = nullptr;
+
+    QToolBar *BarraHerramientas = nullptr;
+    QStatusBar *BarraEstado = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *LblFechaVersion = nullptr;
+    QFrame *ShpRecordatorio = nullptr;
+    QLabel *LblRecordatorio = nullptr;
+    QLabel *Image1 = nullptr;
+};

@@ -1,0 +1,166 @@
+#include "db/procedures/VentanaPrincipal.h"
+#include "db/Contrasenias.h"
+#include "db/Fechas.h"
+#include "support/BaseDePrueba.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaPrincipalBD : public PorMotor {
+protected:
+    void SetUp() override
+    {
+        PorMotor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cargaDatosMinimos(c());
+    }
+
+    QString claveDe(const QString &usuario)
+    {
+        return c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?"), {usuario}).toString();
+    }
+
+    void fijaClave(const QString &usuario, const QString &clave)
+    {
+        c().ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ?"), {clave, usuario});
+    }
+
+    // Makes every UPDATE of Usuarios change no row, as when another workstation removed it meanwhile.
+    void saltaActualizaciones()
+    {
+        if (c().dialecto().esPostgres()) {
+            c().ejecuta(QStringLiteral(
+                "CREATE FUNCTION salta_fila() RETURNS trigger AS $$ BEGIN RETURN NULL; END $$ LANGUAGE plpgsql"));
+            c().ejecuta(QStringLiteral("CREATE TRIGGER salta BEFORE UPDATE ON Usuarios FOR EACH ROW EXECUTE FUNCTION "
+                                       "salta_fila()"));
+        } else {
+            c().ejecuta(
+                QStringLiteral("CREATE TRIGGER salta BEFORE UPDATE ON Usuarios BEGIN SELECT RAISE(IGNORE); END"));
+        }
+    }
+};
+
+// Guards against the role gate granting by a role in the wrong letter case, or reading grants of another role.
+TEST_P(VentanaPrincipalBD, MenusOtorgadosPorRol)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('ROL01', 'OTRO')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURA')"));
+    for (const char *m : {"MnuProcesos", "MnuCapturaAsunto", "MnuReportes"})
+        c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES (?, 'x')"), {QString::fromLatin1(m)});
+    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuCapturaAsunto')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('ROL01', 'MnuReportes')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('capt', '001', '000', '', 'C', 'rol03', 'C', 'SI')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('mayus', '001', '000', '', 'M', 'ROL01', 'M', 'SI')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('o''brien', '001', '000', '', 'O', 'rol03', 'O', 'SI')"));
+
+    struct Caso {
+        const char *usuario;
+        bool todos;
+        QSet<QString> menus;
+    };
+    const std::vector<Caso> casos = {
+        {"prueba", true, {}},
+        {"capt", false, {QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto")}},
+        {"mayus", false, {QStringLiteral("MnuReportes")}},
+        {"o'brien", false, {QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto")}},
+        {"nadie", false, {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        const MenusOtorgados r = MenusOtorgadosAlUsuario(c(), {QString::fromLatin1(caso.usuario)});
+        EXPECT_EQ(r.Todos, caso.todos);
+        EXPECT_EQ(r.Menus, caso.menus);
+    }
+}
+
+struct CasoContrasenia {
+    const char *nombre;
+    QString almacenada; // before the change; "hash:x" stores the hash of x
+    QString actual;
+    ResultadoCambioContrasenia resultado;
+};
+
+// Guards against a change without the current password, a stored plain or shifted password, and a legacy
+// password that cannot be changed.
+TEST_P(VentanaPrincipalBD, CambiarContraseniaVerificaYGuardaHash)
+{
+    const std::vector<CasoContrasenia> casos = {
+        {"vacia", QString(), QString(), ResultadoCambioContrasenia::Modificada},
+        {"hash correcto", QStringLiteral("hash:Vieja1"), QStringLiteral("Vieja1"),
+            ResultadoCambioContrasenia::Modificada},
+        {"desplazada correcta", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Vieja9"),
+            ResultadoCambioContrasenia::Modificada},
+        {"hash incorrecto", QStringLiteral("hash:Vieja1"), QStringLiteral("vieja1"),
+            ResultadoCambioContrasenia::ActualIncorrecta},
+        {"desplazada incorrecta", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Vieja8"),
+            ResultadoCambioContrasenia::ActualIncorrecta},
+    };
+    for (const CasoContrasenia &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString antes = caso.almacenada.startsWith(QLatin1String("hash:"))
+            ? Contrasenias::hash(caso.almacenada.mid(5))
+            : caso.almacenada;
+        fijaClave(QStringLiteral("prueba"), antes);
+        const auto r = CambiarContrasenia(c(), {QStringLiteral("prueba"), caso.actual, QStringLiteral("Nueva2")});
+        EXPECT_EQ(r, caso.resultado);
+        const QString despues = claveDe(QStringLiteral("prueba"));
+        if (caso.resultado == ResultadoCambioContrasenia::ActualIncorrecta) {
+            EXPECT_EQ(despues, antes);
+            continue;
+        }
+        EXPECT_TRUE(Contrasenias::esHash(despues));
+        EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("Nueva2"), despues));
+        EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("nueva2"), despues));
+        EXPECT_FALSE(despues.contains(QStringLiteral("Nueva2")));
+        EXPECT_FALSE(despues.contains(Contrasenias::desplaza(QStringLiteral("Nueva2"))));
+    }
+}
+
+// Guards against reporting success when no row was changed.
+TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
+{
+    try {
+        CambiarContrasenia(c(), {QStringLiteral("nadie"), QString(), QStringLiteral("Nueva2")});
+        ADD_FAILURE() << "a missing user was reported as changed";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
+    }
+
+    saltaActualizaciones();
+    try {
+        CambiarContrasenia(c(), {QStringLiteral("prueba"), QString(), QStringLiteral("Nueva2")});
+        ADD_FAILURE() << "an update that changed no row was reported as success";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
+    }
+    EXPECT_EQ(claveDe(QStringLiteral("prueba")), QString());
+}
+
+// Guards against comments with quotes breaking the statement or being altered.
+TEST_P(VentanaPrincipalBD, GuardarComentarioComoSeEscribio)
+{
+    const QString texto = QStringLiteral("O'Brien dijo: \"'); DROP TABLE Comentario; --\"\nSegunda línea ñ");
+    const QDateTime cuando(QDate(2026, 3, 4), QTime(13, 5, 9));
+    GuardarComentario(c(), {texto, QStringLiteral("USUARIO D'PRUEBA"), cuando});
+    GuardarComentario(c(), {texto, QStringLiteral("USUARIO D'PRUEBA"), cuando});
+    const QString largo(1000, QLatin1Char('x'));
+    GuardarComentario(c(), {largo, QStringLiteral("OTRO"), cuando});
+
+    QSqlQuery q = c().consulta(QStringLiteral("SELECT Comentario, NombreUsuario, FechaEnvio FROM Comentario"));
+    int filas = 0;
+    while (q.next()) {
+        ++filas;
+        const bool esLargo = q.value(1).toString() == QLatin1String("OTRO");
+        EXPECT_EQ(q.value(0).toString(), esLargo ? largo : texto);
+        EXPECT_EQ(Fechas::desdeBD(q.value(2)), cuando);
+    }
+    EXPECT_EQ(filas, 3);
+}
+
+VELTA_EN_AMBOS_MOTORES(VentanaPrincipalBD);
+
+} // namespace

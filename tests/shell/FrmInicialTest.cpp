@@ -1,0 +1,358 @@
+#include "app/shell/FrmInicial.h"
+#include "support/SesionDePrueba.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+const QStringList SiempreHabilitados = {QStringLiteral("MnuGuion1"), QStringLiteral("MnuGuion3"),
+    QStringLiteral("MnuUtilerias"), QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuTips"),
+    QStringLiteral("MnuInterrogacion"), QStringLiteral("MnuAcercaDe"), QStringLiteral("MnuComentario")};
+
+const QStringList Ocultos = {QStringLiteral("MnuLugarDeRecepcion"), QStringLiteral("MnuAdjuntarArchivo"),
+    QStringLiteral("MnuDelegarSeguimiento"), QStringLiteral("MnuClonarSeguimiento"), QStringLiteral("MnuRepSec"),
+    QStringLiteral("MnuUsuarioOpcion"), QStringLiteral("MnuGenerarInterYSuscrip"), QStringLiteral("MnuEmailCCPC"),
+    QStringLiteral("MnuHotmail"), QStringLiteral("MnuYahoo"), QStringLiteral("MnuTips"),
+    QStringLiteral("MnuComentario")};
+
+// The menu items toolbar buttons 1 to 5 follow, in order.
+const QStringList ItemsDeBarra
+    = {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuTurnarAsunto"), QStringLiteral("MnuSeguimientoAsunto"),
+        QStringLiteral("MnuReportesFrecuentes"), QStringLiteral("MnuSeguimientoConsulta")};
+
+class MenusPorRol : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QStringList filas = {
+            QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"),
+            QStringLiteral("INSERT INTO Roles VALUES ('rol04', 'SIN TITULO')"),
+            QStringLiteral("INSERT INTO Roles VALUES ('ROL01', 'PARECIDO AL ADMINISTRADOR')"),
+            QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'SIN OPCIONES')"),
+        };
+        for (const QString &f : filas)
+            t.c().ejecuta(f);
+        agregaUsuario(QStringLiteral("capt"), QStringLiteral("rol03"));
+        agregaUsuario(QStringLiteral("sintit"), QStringLiteral("rol04"));
+        agregaUsuario(QStringLiteral("mayus"), QStringLiteral("ROL01"));
+        agregaUsuario(QStringLiteral("vacio"), QStringLiteral("rol09"));
+        otorga(QStringLiteral("rol03"),
+            {QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuCatalogos"),
+                QStringLiteral("MnuSalir"), QStringLiteral("MnuAdministrar"), QStringLiteral("MnuUsuarioOpcion")});
+        otorga(QStringLiteral("rol04"), {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuSalir")});
+        otorga(QStringLiteral("ROL01"), {QStringLiteral("MnuConsultas")});
+    }
+
+    void agregaUsuario(const QString &clave, const QString &rol)
+    {
+        t.c().ejecuta(
+            QStringLiteral("INSERT INTO Usuarios VALUES (?, '001', '000', '', 'OTRO', ?, 'Otro', 'SI')"), {clave, rol});
+    }
+
+    void otorga(const QString &rol, const QStringList &menus)
+    {
+        for (const QString &m : menus) {
+            if (!t.c().existe(QStringLiteral("SELECT 1 FROM Opciones WHERE Menu = ?"), {m}))
+                t.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES (?, ?)"), {m, m});
+            t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES (?, ?)"), {rol, m});
+        }
+    }
+
+    SesionDePrueba t;
+};
+
+struct CasoRol {
+    const char *usuario;
+    bool todos; // role "rol01"
+    QStringList otorgados;
+};
+
+// Guards against a role reaching menus it was not granted, or losing the ones every user has.
+TEST_F(MenusPorRol, HabilitaLoOtorgadoMasLoFijoYNadaDeLoPendiente)
+{
+    const std::vector<CasoRol> casos = {
+        {"prueba", true, {}},
+        {"capt", false,
+            {QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuCatalogos"),
+                QStringLiteral("MnuSalir"), QStringLiteral("MnuAdministrar"), QStringLiteral("MnuUsuarioOpcion")}},
+        // An item granted without its title: the title stays disabled.
+        {"sintit", false, {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuSalir")}},
+        // Only "rol01" exactly is the administrator.
+        {"mayus", false, {QStringLiteral("MnuConsultas")}},
+        {"vacio", false, {}},
+        {"noexiste", false, {}},
+    };
+    for (const CasoRol &caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        t.sesion().CveUsuario = QString::fromLatin1(caso.usuario);
+        FrmInicial ventana(t.sesion());
+        ASSERT_FALSE(ventana.menus().isEmpty());
+        for (const QString &nombre : ventana.menus()) {
+            SCOPED_TRACE(nombre.toStdString());
+            const bool otorgado = caso.todos || caso.otorgados.contains(nombre) || SiempreHabilitados.contains(nombre);
+            // A hidden action also reads disabled.
+            const bool visible = !Ocultos.contains(nombre);
+            EXPECT_EQ(ventana.menu(nombre)->isVisible(), visible);
+            EXPECT_EQ(ventana.menu(nombre)->isEnabled(), visible && otorgado && !FrmInicial::pantallaPendiente(nombre));
+        }
+        const QList<QAction *> botones = ventana.findChild<QToolBar *>(QStringLiteral("BarraHerramientas"))->actions();
+        ASSERT_EQ(botones.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(botones.at(i)->isEnabled(), ventana.menu(ItemsDeBarra.at(i))->isEnabled()) << "button " << i + 1;
+        EXPECT_TRUE(botones.at(5)->isEnabled());
+        EXPECT_TRUE(t.prompts().vacio());
+    }
+}
+
+// Guards against an item opening a screen that does not exist yet: for the administrator it stays disabled.
+TEST_F(MenusPorRol, ItemSinPantallaQuedaDeshabilitadoParaElAdministrador)
+{
+    FrmInicial ventana(t.sesion());
+    int pendientes = 0;
+    for (const QString &nombre : ventana.menus())
+        if (FrmInicial::pantallaPendiente(nombre)) {
+            ++pendientes;
+            EXPECT_FALSE(ventana.menu(nombre)->isEnabled()) << nombre.toStdString();
+        }
+    if (pendientes == 0)
+        GTEST_SKIP() << "every menu item has its screen";
+    // Titles and the items with a screen are not pending.
+    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuProcesos")));
+    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuCambiarContrasenia")));
+}
+
+// Guards against a failed role query leaving menus open: only the fixed set stays enabled, with a message.
+TEST_F(MenusPorRol, ConsultaFallidaDejaSoloLoFijo)
+{
+    t.c().ejecuta(QStringLiteral("DROP TABLE Rol_Opcion"));
+    t.sesion().CveUsuario = QStringLiteral("capt");
+    FrmInicial ventana(t.sesion());
+    for (const QString &nombre : ventana.menus())
+        EXPECT_EQ(ventana.menu(nombre)->isEnabled(), !Ocultos.contains(nombre) && SiempreHabilitados.contains(nombre))
+            << nombre.toStdString();
+    ASSERT_EQ(t.prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(t.prompts().ultimo().texto.startsWith(QStringLiteral("Prueba\r\rNo fue posible")));
+    EXPECT_EQ(t.prompts().ultimo().icono, Prompts::Icono::Critico);
+}
+
+// Guards against toolbar buttons drifting from their items (the login disables items after the gate).
+TEST(FrmInicial, BotonesDeBarraSiguenYDisparanSuItem)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    const QList<QAction *> botones = ventana.findChild<QToolBar *>(QStringLiteral("BarraHerramientas"))->actions();
+    const QStringList captions = {QStringLiteral("Captura"), QStringLiteral("Turnar"), QStringLiteral("Seguimiento"),
+        QStringLiteral("Reportes"), QStringLiteral("Consulta S."), QStringLiteral("Salir")};
+    const QStringList tips = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+T"), QStringLiteral("Ctrl+S"),
+        QStringLiteral("Ctrl+R"), QStringLiteral("Ctrl-I"), QStringLiteral("Tecla <Esc>")};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(botones.at(i)->text(), captions.at(i));
+        EXPECT_EQ(botones.at(i)->toolTip(), tips.at(i));
+    }
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i + 1);
+        QAction *item = ventana.menu(ItemsDeBarra.at(i));
+        item->setEnabled(true);
+        EXPECT_TRUE(botones.at(i)->isEnabled());
+        int disparos = 0;
+        QObject::connect(item, &QAction::triggered, [&] { ++disparos; });
+        botones.at(i)->trigger();
+        EXPECT_EQ(disparos, 1);
+        item->setEnabled(false);
+        EXPECT_FALSE(botones.at(i)->isEnabled());
+    }
+}
+
+TEST(FrmInicial, CaptionVersionYAvisoDeRecordatorio)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    EXPECT_EQ(t.sesion().FrmInicial, &ventana);
+    EXPECT_EQ(t.sesion().BarraEstado, ventana.findChild<QStatusBar *>(QStringLiteral("BarraEstado")));
+    EXPECT_EQ(
+        ventana.windowTitle(), QStringLiteral(">>> Sistema VELTA >>> - Usuario: USUARIO DE PRUEBA - DG - Jefatura"));
+    EXPECT_EQ(ventana.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Versión:"));
+    EXPECT_EQ(ventana.findChild<QLabel *>(QStringLiteral("LblFechaVersion"))->text(),
+        QLocale().toString(t.sesion().FechaVersion, QLocale::ShortFormat));
+    EXPECT_TRUE(ventana.windowState() & Qt::WindowMaximized);
+
+    // The login shows the notice; a double-click hides it for good and opens nothing.
+    EXPECT_TRUE(ventana.FraRecordatorio->isHidden());
+    ventana.FraRecordatorio->setVisible(true);
+    ventana.show();
+    auto *etiqueta = ventana.findChild<QLabel *>(QStringLiteral("LblRecordatorio"));
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Tiene Asuntos que Recordar"));
+    QTest::mouseDClick(etiqueta, Qt::LeftButton);
+    EXPECT_FALSE(ventana.FraRecordatorio->isVisible());
+}
+
+TEST(FrmInicial, MenuCaptionsYAtajos)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    const std::vector<std::tuple<const char *, const char *, const char *>> casos = {
+        {"MnuCatalogos", "&Catálogos", ""},
+        {"MnuCapturaAsunto", "&Capturar Asunto", "Ctrl+C"},
+        {"MnuTurnarAsunto", "&Turnar Asunto", "Ctrl+T"},
+        {"MnuModificaDatosAsunto", "&Modificar Datos del Asunto", "Ctrl+M"},
+        {"MnuSeguimientoAsunto", "&Seguimiento del Asunto", "Ctrl+S"},
+        {"MnuDelegarSeguimiento", "Delegar Seguimiento de Areas E&xternas", "Ctrl+X"},
+        {"MnuFechaEntregaFisica", "&Fecha de Entrega Física", "Ctrl+E"},
+        {"MnuRecordarFolios", "Recor&datorio De Folios", ""},
+        {"MnuSeguimientoConsulta", "Segu&imiento", "Ctrl+I"},
+        {"MnuReportesFrecuentes", "&Listado De Asuntos Por Día(s)", "Ctrl+R"},
+        {"MnuRepPorFolios", "Listado De Asuntos Por &Folio(s)", "Ctrl+F"},
+        {"MnuAsuntosPendyConc", "Asuntos Pendien&tes y Conlcuídos (Areas Internas)", ""},
+        {"MnuUtilerias", "Uti&lerías", ""},
+        {"MnuCambiarContrasenia", "&Cambiar Contraseña De Acceso", ""},
+        {"MnuTips", "&Tips", "Ctrl+P"},
+        {"MnuInterrogacion", "?", ""},
+        {"MnuComentario", "&Enviar Comentario ", ""},
+    };
+    for (const auto &[nombre, caption, atajo] : casos) {
+        SCOPED_TRACE(nombre);
+        QAction *accion = ventana.menu(QString::fromLatin1(nombre));
+        ASSERT_TRUE(accion);
+        EXPECT_EQ(accion->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(accion->shortcut(), QKeySequence(QString::fromLatin1(atajo)));
+    }
+    EXPECT_EQ(ventana.menus().size(), 61);
+    EXPECT_EQ(ventana.MnuRecordarFolios, ventana.menu(QStringLiteral("MnuRecordarFolios")));
+    EXPECT_TRUE(ventana.findChild<QMenu *>(QStringLiteral("MnuProcesos")));
+    EXPECT_EQ(ventana.findChild<QAction *>(QStringLiteral("MnuCapturaAsunto")),
+        ventana.menu(QStringLiteral("MnuCapturaAsunto")));
+}
+
+enum class Salida { Esc, BotonSalir, CierreVentana, MenuSalir };
+
+struct CasoSalida {
+    const char *nombre;
+    Salida salida;
+    bool pregunta;
+    Prompts::Respuesta respuesta;
+    bool sale;
+};
+
+void sal(FrmInicial &ventana, Salida salida)
+{
+    switch (salida) {
+    case Salida::Esc:
+        QTest::keyClick(&ventana, Qt::Key_Escape);
+        break;
+    case Salida::BotonSalir:
+        ventana.findChild<QToolBar *>(QStringLiteral("BarraHerramientas"))->actions().last()->trigger();
+        break;
+    case Salida::CierreVentana:
+        ventana.close();
+        break;
+    case Salida::MenuSalir:
+        ventana.menu(QStringLiteral("MnuSalir"))->trigger();
+        break;
+    }
+}
+
+// Guards against leaving without the question, staying after "SI", or leaving a window alive on a closed
+// connection.
+TEST(FrmInicial, SalidaPreguntaYCierraTodo)
+{
+    const std::vector<CasoSalida> casos = {
+        {"Esc NO", Salida::Esc, true, Prompts::Respuesta::No, false},
+        {"Esc SI", Salida::Esc, true, Prompts::Respuesta::Si, true},
+        {"Salir NO", Salida::BotonSalir, true, Prompts::Respuesta::No, false},
+        {"Salir SI", Salida::BotonSalir, true, Prompts::Respuesta::Si, true},
+        {"cierre NO", Salida::CierreVentana, true, Prompts::Respuesta::No, false},
+        {"cierre SI", Salida::CierreVentana, true, Prompts::Respuesta::Si, true},
+        {"&Salir", Salida::MenuSalir, false, Prompts::Respuesta::Si, true},
+    };
+    for (const CasoSalida &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        SesionDePrueba t;
+        FrmInicial ventana(t.sesion());
+        ventana.show();
+        QDialog catalogo(&ventana); // a modeless catalog left open
+        catalogo.show();
+        if (caso.pregunta)
+            t.prompts().responde(caso.respuesta);
+        sal(ventana, caso.salida);
+        if (caso.pregunta) {
+            ASSERT_EQ(t.prompts().mostrados().size(), 1u);
+            EXPECT_EQ(t.prompts().ultimo().texto, QStringLiteral("Prueba\r\r ¿Realmente desea salir?"));
+            EXPECT_EQ(t.prompts().ultimo().titulo, QStringLiteral("VELTA"));
+            EXPECT_EQ(t.prompts().ultimo().botones, Prompts::Botones::SiNo);
+        } else {
+            EXPECT_TRUE(t.prompts().vacio());
+        }
+        EXPECT_EQ(ventana.isVisible(), !caso.sale);
+        EXPECT_EQ(catalogo.isVisible(), !caso.sale);
+        EXPECT_EQ(t.sesion().conectada(), !caso.sale);
+        EXPECT_TRUE(t.prompts().sinRespuestasPendientes());
+    }
+}
+
+// Runs the action; when a modal screen opens, hands it to alAbrir and closes it.
+QString abreModal(QAction *accion, const std::function<void(QDialog *)> &alAbrir)
+{
+    QString abierta;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            return;
+        auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        abierta = dialogo->objectName();
+        alAbrir(dialogo);
+        dialogo->reject();
+    });
+    accion->trigger();
+    return abierta;
+}
+
+// Guards against a menu opening the wrong screen, a screen opening modeless or off-centre, and a stale hint.
+TEST(FrmInicial, AbrePantallasModalesCentradasSobreLaVentana)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    ventana.setWindowState(Qt::WindowNoState);
+    ventana.setGeometry(100, 80, 900, 640);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    auto *barra = ventana.findChild<QStatusBar *>(QStringLiteral("BarraEstado"));
+    EXPECT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
+
+    const std::vector<std::pair<const char *, const char *>> casos = {
+        {"MnuCambiarContrasenia", "FrmCambiarContrasenia"},
+        {"MnuAcercaDe", "FrmCreditos"},
+        {"MnuTips", "FrmTips"},
+        {"MnuComentario", "FrmComentario"},
+    };
+    for (const auto &[menu, pantalla] : casos) {
+        SCOPED_TRACE(menu);
+        const QString abierta = abreModal(ventana.menu(QString::fromLatin1(menu)), [&](QDialog *d) {
+            EXPECT_TRUE(d->isModal());
+            EXPECT_EQ(d->parentWidget(), &ventana);
+            // Within the width of a window frame.
+            EXPECT_LE((d->geometry().center() - ventana.geometry().center()).manhattanLength(), 8);
+            // A screen over the main window starts with an empty status bar.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return barra->currentMessage().isEmpty(); }));
+        });
+        EXPECT_EQ(abierta, QString::fromLatin1(pantalla));
+        // Back on the main window (the offscreen platform does not give the focus back by itself).
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return barra->currentMessage() == QStringLiteral("Seleccione una opción del menú."); }));
+    }
+    EXPECT_TRUE(t.sesion().ModoSeguimiento.isEmpty());
+}
+
+} // namespace
