@@ -5,6 +5,7 @@
 #include "app/FrmComentario.h"
 #include "app/FrmCreditos.h"
 #include "app/FrmTips.h"
+#include "capture/FrmSuscriptoresFrecuentes.h"
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
@@ -131,7 +132,7 @@ struct Destino {
 const Destino Destinos[] = {
     {"MnuLugarDeRecepcion", "FrmCatLugarDeRecepcion", nullptr},
     {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente", nullptr},
-    {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", nullptr},
+    {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
     {"MnuAreasInternas", "FrmCatAreasInternas", nullptr},
     {"MnuAreas", "FrmCatAreas", nullptr},
     {"MnuDependencias", "FrmCatDependencias", nullptr},
