@@ -1,9 +1,9 @@
 #include "app/FrmCambiarContrasenia.h"
 
-#include "platform/Controles.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "platform/Controles.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,19 +36,16 @@ FrmCambiarContrasenia::FrmCambiarContrasenia(Sesion &sesion, QWidget *padre)
     setWindowTitle(QStringLiteral("Cambio de Contraseña"));
     creaCampos();
     creaBotones();
-    setTabOrder(TxtContraseniaActual, TxtContrasenia);
     setTabOrder(TxtContrasenia, TxtConfirmaContrasenia);
     setTabOrder(TxtConfirmaContrasenia, CmdAceptar);
     setTabOrder(CmdAceptar, CmdCerrar);
-    TxtContraseniaActual->setFocus();
+    TxtContrasenia->setFocus();
 }
 
 void FrmCambiarContrasenia::creaCampos()
 {
-    VELTA_CREA(TxtContraseniaActual, this);
     VELTA_CREA(TxtContrasenia, this);
     VELTA_CREA(TxtConfirmaContrasenia, this);
-    comoContrasenia(TxtContraseniaActual);
     // A new password is made of letters and digits only; editing keys keep working and pasted text is held
     // to the same rule.
     auto *soloLetrasYDigitos
@@ -60,7 +57,6 @@ void FrmCambiarContrasenia::creaCampos()
     }
 
     auto *campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Contraseña actual:"), TxtContraseniaActual);
     campos->addRow(QStringLiteral("Contraseña nueva:"), TxtContrasenia);
     campos->addRow(QStringLiteral("Confirma contraseña:"), TxtConfirmaContrasenia);
     auto *principal = new QVBoxLayout(this);
@@ -95,25 +91,19 @@ void FrmCambiarContrasenia::CmdAceptar_Click()
         return;
     }
     try {
-        const auto resultado = CambiarContrasenia(
-            m_sesion.conexion(), {m_sesion.CveUsuario, TxtContraseniaActual->text(), TxtContrasenia->text()});
-        if (resultado == ResultadoCambioContrasenia::ActualIncorrecta)
-            prompts.mensaje(
-                QStringLiteral("La contraseña actual es incorrecta"), m_sesion.TituloSistema, Prompts::Icono::Ninguno);
-        else
-            prompts.mensaje(QStringLiteral("Contraseña Modificada"), TituloCambio, Prompts::Icono::Informativo);
+        CambiarContrasenia(m_sesion.conexion(), {m_sesion.CveUsuario, TxtContrasenia->text()});
     } catch (const ErrorBD &e) {
         // The boxes keep what was typed, so that the user can try again.
         MensajeError(prompts, m_sesion.Saludo + Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
         return;
     }
+    prompts.mensaje(QStringLiteral("Contraseña Modificada"), TituloCambio, Prompts::Icono::Informativo);
     limpia();
 }
 
 void FrmCambiarContrasenia::limpia()
 {
-    TxtContraseniaActual->clear();
     TxtContrasenia->clear();
     TxtConfirmaContrasenia->clear();
-    TxtContraseniaActual->setFocus();
+    TxtContrasenia->setFocus();
 }

@@ -6,8 +6,8 @@ class QLineEdit;
 class QPushButton;
 class Sesion;
 
-// The logged-in user changes his or her own password: the current one once, the new one twice. The new
-// password is stored as a hash and takes effect at the next login; the screen stays open.
+// The logged-in user changes his or her own password by typing the new one twice. It is stored as a hash and
+// takes effect at the next login; the screen stays open.
 class FrmCambiarContrasenia : public QDialog {
     Q_OBJECT
 public:
@@ -20,7 +20,6 @@ private:
     void limpia();
 
     Sesion &m_sesion;
-    QLineEdit *TxtContraseniaActual = nullptr;
     QLineEdit *TxtContrasenia = nullptr;
     QLineEdit *TxtConfirmaContrasenia = nullptr;
     QPushButton *CmdAceptar = nullptr;

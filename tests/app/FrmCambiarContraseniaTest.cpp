@@ -2,6 +2,7 @@
 #include "db/Contrasenias.h"
 #include "support/SesionDePrueba.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,9 +21,8 @@ protected:
 
     QLineEdit *caja(const char *nombre) { return pantalla.findChild<QLineEdit *>(QString::fromLatin1(nombre)); }
 
-    void escribe(const QString &actual, const QString &nueva, const QString &confirma)
+    void escribe(const QString &nueva, const QString &confirma)
     {
-        QTest::keyClicks(caja("TxtContraseniaActual"), actual);
         QTest::keyClicks(caja("TxtContrasenia"), nueva);
         QTest::keyClicks(caja("TxtConfirmaContrasenia"), confirma);
     }
@@ -43,48 +43,54 @@ protected:
 
 struct CasoCambio {
     const char *nombre;
-    QString actual, nueva, confirma;
+    QString nueva, confirma;
     QString mensaje, titulo;
     Prompts::Icono icono;
     QString vigente; // the password the stored value accepts afterwards
 };
 
-// Guards against storing a password typed differently twice, changing it without the current one, or not
-// storing it when everything is right.
+// Guards against storing a password typed differently twice, not storing it when both entries agree, and
+// leaving what was typed in the boxes.
 TEST_F(CambioDeContrasenia, CasosDelBotonAceptar)
 {
+    const QString noCoinciden = QStringLiteral("La contraseñas no coinciden");
+    const QString modificada = QStringLiteral("Contraseña Modificada");
     const std::vector<CasoCambio> casos = {
-        {"no coinciden", QStringLiteral("Actual1"), QStringLiteral("abc1"), QStringLiteral("abc2"),
-            QStringLiteral("La contraseñas no coinciden"), QStringLiteral("VELTA"), Prompts::Icono::Ninguno,
+        {"no coinciden", QStringLiteral("abc1"), QStringLiteral("abc2"), noCoinciden, QStringLiteral("VELTA"),
+            Prompts::Icono::Ninguno, QStringLiteral("Actual1")},
+        {"solo difiere en mayúsculas", QStringLiteral("Abc1"), QStringLiteral("abc1"), noCoinciden,
+            QStringLiteral("VELTA"), Prompts::Icono::Ninguno, QStringLiteral("Actual1")},
+        {"una vacía", QStringLiteral("Abc1"), QString(), noCoinciden, QStringLiteral("VELTA"), Prompts::Icono::Ninguno,
             QStringLiteral("Actual1")},
-        {"solo difiere en mayúsculas", QStringLiteral("Actual1"), QStringLiteral("Abc1"), QStringLiteral("abc1"),
-            QStringLiteral("La contraseñas no coinciden"), QStringLiteral("VELTA"), Prompts::Icono::Ninguno,
-            QStringLiteral("Actual1")},
-        {"actual incorrecta", QStringLiteral("actual1"), QStringLiteral("Nueva9"), QStringLiteral("Nueva9"),
-            QStringLiteral("La contraseña actual es incorrecta"), QStringLiteral("VELTA"), Prompts::Icono::Ninguno,
-            QStringLiteral("Actual1")},
-        {"cambiada", QStringLiteral("Actual1"), QStringLiteral("Nueva9"), QStringLiteral("Nueva9"),
-            QStringLiteral("Contraseña Modificada"), QStringLiteral("Tekamo"), Prompts::Icono::Informativo,
-            QStringLiteral("Nueva9")},
-        {"y otra vez con la nueva", QStringLiteral("Nueva9"), QStringLiteral("Otra77"), QStringLiteral("Otra77"),
-            QStringLiteral("Contraseña Modificada"), QStringLiteral("Tekamo"), Prompts::Icono::Informativo,
-            QStringLiteral("Otra77")},
+        {"cambiada", QStringLiteral("Nueva9"), QStringLiteral("Nueva9"), modificada, QStringLiteral("Tekamo"),
+            Prompts::Icono::Informativo, QStringLiteral("Nueva9")},
+        {"ambas vacías", QString(), QString(), modificada, QStringLiteral("Tekamo"), Prompts::Icono::Informativo,
+            QString()},
+        {"de diez caracteres", QStringLiteral("Otra77abcd"), QStringLiteral("Otra77abcd"), modificada,
+            QStringLiteral("Tekamo"), Prompts::Icono::Informativo, QStringLiteral("Otra77abcd")},
     };
     for (const CasoCambio &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         t.prompts().limpia();
-        escribe(caso.actual, caso.nueva, caso.confirma);
+        const QString antes = clave();
+        escribe(caso.nueva, caso.confirma);
         acepta();
         ASSERT_EQ(t.prompts().mostrados().size(), 1u);
         EXPECT_EQ(t.prompts().ultimo().texto, caso.mensaje);
         EXPECT_EQ(t.prompts().ultimo().titulo, caso.titulo);
         EXPECT_EQ(t.prompts().ultimo().icono, caso.icono);
-        for (const char *nombre : {"TxtContraseniaActual", "TxtContrasenia", "TxtConfirmaContrasenia"})
+        for (const char *nombre : {"TxtContrasenia", "TxtConfirmaContrasenia"})
             EXPECT_TRUE(caja(nombre)->text().isEmpty()) << nombre;
+        EXPECT_EQ(pantalla.focusWidget(), caja("TxtContrasenia"));
+        if (caso.mensaje == noCoinciden) {
+            EXPECT_EQ(clave(), antes);
+        }
         EXPECT_TRUE(Contrasenias::esHash(clave()));
+        // What the next login checks.
         EXPECT_TRUE(Contrasenias::verifica(caso.vigente, clave()));
         EXPECT_TRUE(pantalla.isVisible());
     }
+    EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("Otra77abc"), clave()));
 }
 
 // Guards against a key filter that blocks editing keys or lets through what a password may not hold.
@@ -119,7 +125,7 @@ TEST_F(CambioDeContrasenia, FalloAlAlmacenarMuestraElErrorYConservaLoEscrito)
 {
     const QString antes = clave();
     t.c().ejecuta(QStringLiteral("CREATE TRIGGER salta BEFORE UPDATE ON Usuarios BEGIN SELECT RAISE(IGNORE); END"));
-    escribe(QStringLiteral("Actual1"), QStringLiteral("Nueva9"), QStringLiteral("Nueva9"));
+    escribe(QStringLiteral("Nueva9"), QStringLiteral("Nueva9"));
     acepta();
     ASSERT_EQ(t.prompts().mostrados().size(), 1u);
     const auto &m = t.prompts().ultimo();
@@ -145,12 +151,26 @@ TEST_F(CambioDeContrasenia, FalloAlAlmacenarMuestraElErrorYConservaLoEscrito)
     EXPECT_EQ(clave(), antes);
 }
 
-TEST_F(CambioDeContrasenia, CaptionYCerrar)
+// Guards against boxes the user is not meant to fill, and against a screen that starts anywhere but the new
+// password.
+TEST_F(CambioDeContrasenia, ControlesCaptionYCerrar)
 {
     EXPECT_EQ(pantalla.windowTitle(), QStringLiteral("Cambio de Contraseña"));
     EXPECT_FALSE(pantalla.windowFlags() & Qt::WindowCloseButtonHint);
+    QStringList cajas;
+    for (const QLineEdit *c : pantalla.findChildren<QLineEdit *>())
+        cajas << c->objectName();
+    EXPECT_EQ(cajas, QStringList({QStringLiteral("TxtContrasenia"), QStringLiteral("TxtConfirmaContrasenia")}));
+    QStringList etiquetas;
+    for (const QLabel *l : pantalla.findChildren<QLabel *>())
+        etiquetas << l->text();
+    EXPECT_EQ(etiquetas, QStringList({QStringLiteral("Contraseña nueva:"), QStringLiteral("Confirma contraseña:")}));
+    EXPECT_EQ(pantalla.focusWidget(), caja("TxtContrasenia"));
     EXPECT_EQ(caja("TxtContrasenia")->maxLength(), 10);
-    QTest::mouseClick(pantalla.findChild<QPushButton *>(QStringLiteral("CmdCerrar")), Qt::LeftButton);
+    EXPECT_EQ(pantalla.findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->text(), QStringLiteral("&Aceptar"));
+    QPushButton *cerrar = pantalla.findChild<QPushButton *>(QStringLiteral("CmdCerrar"));
+    EXPECT_EQ(cerrar->text(), QStringLiteral("&Cerrar"));
+    QTest::mouseClick(cerrar, Qt::LeftButton);
     EXPECT_FALSE(pantalla.isVisible());
     EXPECT_TRUE(t.prompts().vacio());
 }

@@ -80,43 +80,40 @@ TEST_P(VentanaPrincipalBD, MenusOtorgadosPorRol)
 struct CasoContrasenia {
     const char *nombre;
     QString almacenada; // before the change; "hash:x" stores the hash of x
-    QString actual;
-    ResultadoCambioContrasenia resultado;
+    QString nueva;
+    QString parecida; // a password close to the new one that must not be accepted
 };
 
-// Guards against a change without the current password, a stored plain or shifted password, and a legacy
-// password that cannot be changed.
-TEST_P(VentanaPrincipalBD, CambiarContraseniaVerificaYGuardaHash)
+// Guards against a stored plain or shifted password, a write that touches other users' rows, and an empty
+// or legacy password that cannot be replaced.
+TEST_P(VentanaPrincipalBD, CambiarContraseniaGuardaElHashDeLaNueva)
 {
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('otro', '001', '000', ?, 'O', 'rol01', 'O', 'SI')"),
+        {Contrasenias::hash(QStringLiteral("DelOtro1"))});
+    const QString delOtro = claveDe(QStringLiteral("otro"));
     const std::vector<CasoContrasenia> casos = {
-        {"vacia", QString(), QString(), ResultadoCambioContrasenia::Modificada},
-        {"hash correcto", QStringLiteral("hash:Vieja1"), QStringLiteral("Vieja1"),
-            ResultadoCambioContrasenia::Modificada},
-        {"desplazada correcta", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Vieja9"),
-            ResultadoCambioContrasenia::Modificada},
-        {"hash incorrecto", QStringLiteral("hash:Vieja1"), QStringLiteral("vieja1"),
-            ResultadoCambioContrasenia::ActualIncorrecta},
-        {"desplazada incorrecta", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Vieja8"),
-            ResultadoCambioContrasenia::ActualIncorrecta},
+        {"sin clave", QString(), QStringLiteral("Nueva2"), QStringLiteral("nueva2")},
+        {"desde un hash", QStringLiteral("hash:Vieja1"), QStringLiteral("abcDEF1234"), QStringLiteral("abcDEF123")},
+        {"desde la forma desplazada", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Z9"),
+            QStringLiteral("Vieja9")},
+        {"vacia", QStringLiteral("hash:Vieja1"), QString(), QStringLiteral("Vieja1")},
     };
     for (const CasoContrasenia &caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        const QString antes = caso.almacenada.startsWith(QLatin1String("hash:"))
-            ? Contrasenias::hash(caso.almacenada.mid(5))
-            : caso.almacenada;
-        fijaClave(QStringLiteral("prueba"), antes);
-        const auto r = CambiarContrasenia(c(), {QStringLiteral("prueba"), caso.actual, QStringLiteral("Nueva2")});
-        EXPECT_EQ(r, caso.resultado);
+        fijaClave(QStringLiteral("prueba"),
+            caso.almacenada.startsWith(QLatin1String("hash:")) ? Contrasenias::hash(caso.almacenada.mid(5))
+                                                               : caso.almacenada);
+        CambiarContrasenia(c(), {QStringLiteral("prueba"), caso.nueva});
         const QString despues = claveDe(QStringLiteral("prueba"));
-        if (caso.resultado == ResultadoCambioContrasenia::ActualIncorrecta) {
-            EXPECT_EQ(despues, antes);
-            continue;
-        }
         EXPECT_TRUE(Contrasenias::esHash(despues));
-        EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("Nueva2"), despues));
-        EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("nueva2"), despues));
-        EXPECT_FALSE(despues.contains(QStringLiteral("Nueva2")));
-        EXPECT_FALSE(despues.contains(Contrasenias::desplaza(QStringLiteral("Nueva2"))));
+        // What the next login checks.
+        EXPECT_TRUE(Contrasenias::verifica(caso.nueva, despues));
+        EXPECT_FALSE(Contrasenias::verifica(caso.parecida, despues));
+        if (!caso.nueva.isEmpty()) {
+            EXPECT_FALSE(despues.contains(caso.nueva));
+            EXPECT_FALSE(despues.contains(Contrasenias::desplaza(caso.nueva)));
+        }
+        EXPECT_EQ(claveDe(QStringLiteral("otro")), delOtro);
     }
 }
 
@@ -124,7 +121,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaVerificaYGuardaHash)
 TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
 {
     try {
-        CambiarContrasenia(c(), {QStringLiteral("nadie"), QString(), QStringLiteral("Nueva2")});
+        CambiarContrasenia(c(), {QStringLiteral("nadie"), QStringLiteral("Nueva2")});
         ADD_FAILURE() << "a missing user was reported as changed";
     } catch (const ErrorBD &e) {
         EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
@@ -132,7 +129,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
 
     saltaActualizaciones();
     try {
-        CambiarContrasenia(c(), {QStringLiteral("prueba"), QString(), QStringLiteral("Nueva2")});
+        CambiarContrasenia(c(), {QStringLiteral("prueba"), QStringLiteral("Nueva2")});
         ADD_FAILURE() << "an update that changed no row was reported as success";
     } catch (const ErrorBD &e) {
         EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));

@@ -28,33 +28,17 @@ MenusOtorgados MenusOtorgadosAlUsuario(Conexion &conexion, const ParamMenusOtorg
     });
 }
 
-ResultadoCambioContrasenia CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p)
+void CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p)
 {
     const QString operacion = QStringLiteral("CambiarContrasenia");
-    const auto sinUsuario = [&] {
-        return ErrorBD(QString::number(NumeroError::SinResultado),
-            QStringLiteral("El usuario %1 no existe o fue modificado desde otra estación de trabajo.")
-                .arg(p.CveUsuario),
-            operacion);
-    };
-    // The slow hashing runs before the write lock is taken; the UPDATE then writes only over the password
-    // just checked, so a change made meanwhile by another workstation is never overwritten.
-    const auto fila = conexion.primerRegistro(
-        QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?"), {p.CveUsuario}, operacion);
-    if (!fila)
-        throw sinUsuario();
-    // A missing password reads as the empty one (a null text would bind as NULL and match nothing).
-    const QString almacenada = fila->value(0).isNull() ? QStringLiteral("") : fila->value(0).toString();
-    if (!Contrasenias::verifica(p.ContraseniaActual, almacenada))
-        return ResultadoCambioContrasenia::ActualIncorrecta;
+    // The slow hashing runs before the write lock is taken.
     const QString nueva = Contrasenias::hash(p.ContraseniaNueva);
-    return enTransaccion(conexion, [&] {
+    enTransaccion(conexion, [&] {
         const int filas = conexion.ejecuta(
-            QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ? AND COALESCE(Clave, '') = ?"),
-            {nueva, p.CveUsuario, almacenada}, operacion);
+            QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ?"), {nueva, p.CveUsuario}, operacion);
         if (filas != 1)
-            throw sinUsuario();
-        return ResultadoCambioContrasenia::Modificada;
+            throw ErrorBD(QString::number(NumeroError::SinResultado),
+                QStringLiteral("No se encontró el usuario %1.").arg(p.CveUsuario), operacion);
     });
 }
 

@@ -26,17 +26,13 @@ MenusOtorgados MenusOtorgadosAlUsuario(Conexion &conexion, const ParamMenusOtorg
 
 struct ParamCambiarContrasenia {
     QString CveUsuario;
-    QString ContraseniaActual;
     QString ContraseniaNueva;
 };
 
-enum class ResultadoCambioContrasenia { Modificada, ActualIncorrecta };
-
-// Checks the current password (a hash, or the older shifted form) and replaces it by the Argon2id hash of
-// the new one; the write runs in one transaction. Writes nothing when the current password does not match. Throws
-// ErrorBD (NumeroError::SinResultado) when the user's row is missing or was changed by another workstation meanwhile,
-// so that success means exactly one row changed; throws ErrorBD when a statement fails.
-ResultadoCambioContrasenia CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p);
+// Replaces the user's password by the Argon2id hash of the new one (the empty password included) in one
+// transaction. Throws ErrorBD (NumeroError::SinResultado) when no row or more than one changed, so that success
+// means exactly the user's row was written; throws ErrorBD when the statement fails.
+void CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p);
 
 struct ParamGuardarComentario {
     QString Comentario;
