@@ -10,10 +10,13 @@ public:
     LimiteDeCaptura(QLineEdit *caja, int limite)
         : QValidator(caja)
         , m_limite(limite)
+        , m_largo(int(caja->text().size()))
     {
-        m_largo = int(caja->text().size());
         connect(caja, &QLineEdit::textChanged, this, [this](const QString &t) { m_largo = int(t.size()); });
     }
+
+    // The box validates a text written by code too: a longer one is allowed before it is written.
+    void permite(const QString &texto) { m_largo = qMax(m_largo, int(texto.size())); }
 
     State validate(QString &entrada, int &) const override
     {
@@ -23,7 +26,7 @@ public:
 
 private:
     int m_limite;
-    int m_largo;
+    int m_largo; // the length of the text as it stands
 };
 
 } // namespace
@@ -31,7 +34,16 @@ private:
 void PonMascara(QLineEdit *caja, const QString &mascara)
 {
     caja->setInputMask(mascara + QStringLiteral("; "));
-    caja->setText(QString());
+    EscribeConMascara(caja, QString());
+}
+
+void EscribeConMascara(QLineEdit *caja, const QString &texto)
+{
+    caja->setText(texto);
+    int fin = int(texto.size());
+    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    caja->setCursorPosition(fin);
 }
 
 QString TextoConBlancos(const QLineEdit *caja)
@@ -42,4 +54,13 @@ QString TextoConBlancos(const QLineEdit *caja)
 void LimitaLoEscrito(QLineEdit *caja, int limite)
 {
     caja->setValidator(new LimiteDeCaptura(caja, limite));
+}
+
+void EscribeEntero(QLineEdit *caja, const QString &texto)
+{
+    for (QObject *hijo : caja->children()) {
+        if (auto *limite = dynamic_cast<LimiteDeCaptura *>(hijo))
+            limite->permite(texto);
+    }
+    caja->setText(texto);
 }

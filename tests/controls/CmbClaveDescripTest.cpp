@@ -16,11 +16,8 @@ const QString Elementos = QStringLiteral("SELECT Descripcion FROM Cargos WHERE C
 
 class CmbClaveDescripTest : public PruebaDeControles {
 protected:
-    void SetUp() override
+    void alojaControles() override
     {
-        PruebaDeControles::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         bd().ejecuta(QStringLiteral("UPDATE Dependencias SET Nombre = 'SECRETARIA' WHERE CveDependencia = '001'"));
         for (const auto &[clave, descripcion] : {std::pair{"100", "JEFE"}, std::pair{"101", "SUBJEFE"},
                  std::pair{"201", "Primer elemento"}, std::pair{"202", "Segundo elemento"}})
@@ -183,11 +180,6 @@ TEST_P(CmbClaveDescripTest, PosicionYClaves)
     EXPECT_GE(combo->ListIndex(), 0);
 }
 
-struct Paso {
-    const char *escrito = nullptr; // typed characters, or
-    Qt::Key tecla = Qt::Key_unknown;
-};
-
 struct CasoEscritura {
     const char *caso;
     const char *escritoPorCodigo; // written with setText before typing (the caret at its end)
@@ -218,12 +210,7 @@ TEST_P(CmbClaveDescripTest, AutocompletadoSoloDeLoEscrito)
         SCOPED_TRACE(caso.caso);
         sesion().NoAutocompletar = false;
         combo->setText(QString::fromUtf8(caso.escritoPorCodigo));
-        for (const Paso &paso : caso.pasos) {
-            if (paso.escrito)
-                escribe(QString::fromUtf8(paso.escrito));
-            else
-                tecla(paso.tecla);
-        }
+        teclea(caso.pasos);
         EXPECT_EQ(combo->Text(), QString::fromUtf8(caso.texto));
         EXPECT_EQ(interno->lineEdit()->selectedText(), QString::fromUtf8(caso.seleccion));
     }

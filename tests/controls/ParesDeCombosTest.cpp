@@ -31,11 +31,8 @@ struct Par {
 
 class ParesDeCombosTest : public PruebaDeControles {
 protected:
-    void SetUp() override
+    void alojaControles() override
     {
-        PruebaDeControles::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         const QStringList filas = {
             QStringLiteral("UPDATE CategoriaAsuntos SET Descripcion = 'Asuntos y/o peticiones diversas'"
                            " WHERE CveCatAsunto = '06'"),
@@ -53,8 +50,7 @@ protected:
             QStringLiteral("INSERT INTO Localidades VALUES ('0002', '001', 'NORTE RURAL')"),
             QStringLiteral("INSERT INTO Localidades VALUES ('0002', '087', 'ZONA SUR')"),
         };
-        for (const QString &f : filas)
-            bd().ejecuta(f);
+        ejecuta(filas);
     }
 
     std::vector<Par> pares()
@@ -122,6 +118,10 @@ protected:
         const QRect celda = vista->visualRect(vista->model()->index(posicion, 0));
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
         ASSERT_TRUE(espera([vista] { return !vista->isVisible(); }));
+        // The offscreen platform leaves the closed list as the active window; a user is back in the dialog.
+        dialogo().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo()));
+        QCoreApplication::processEvents();
     }
 
     CmbCatTipoAsunto *m_cat = nullptr;
