@@ -17,7 +17,7 @@ constexpr int LargoCCT = 10;
 
 QLabel *creaEtiquetaDeDato(QLabel *etiqueta, Qt::Alignment alineacion)
 {
-    etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     etiqueta->setAutoFillBackground(true);
     etiqueta->setBackgroundRole(QPalette::Base);
     etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
@@ -33,7 +33,7 @@ CCT::CCT(Sesion &sesion, QWidget *parent)
 {
     CREA_CONTROL(MskCCT, QLineEdit, this);
     PonMascara(MskCCT, Mascaras::CCT);
-    MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 16);
+    MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 24);
     CREA_CONTROL(LblNombreCCT, QLabel, this);
     creaEtiquetaDeDato(LblNombreCCT, Qt::AlignLeft);
     CREA_CONTROL(LblSector, QLabel, this);

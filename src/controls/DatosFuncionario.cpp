@@ -46,13 +46,14 @@ DatosFuncionario::DatosFuncionario(Sesion &sesion, QWidget *parent)
         {LblTelefonos, QStringLiteral("Teléfonos:")},
     };
     for (const auto &[dato, texto] : renglones) {
-        dato->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        dato->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         formulario->addRow(texto, dato);
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FraDatosFuncionario);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(CmbFuncionario, &CmbClaveDescrip::Click, this, &DatosFuncionario::buscaFuncionario);
     connect(CmbFuncionario, &CmbClaveDescrip::LostFocus, this, &DatosFuncionario::buscaFuncionario);
