@@ -133,7 +133,8 @@ void EnterComoTab(QWidget *forma)
 
 void SeleccionaTexto(QLineEdit *caja)
 {
-    caja->setSelection(0, int(caja->text().size()));
+    // As shown: a masked box's text() leaves out its blank positions.
+    caja->setSelection(0, int(caja->displayText().size()));
 }
 
 void SeleccionaTextoAlEntrar(QLineEdit *caja)
@@ -172,7 +173,11 @@ void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar)
     combo->setCompleter(nullptr);
     if (!combo->lineEdit())
         return;
-    combo->lineEdit()->installEventFilter(new FiltroBorrado(combo, noAutocompletar));
+    // An editable combo keeps the focus itself and hands keys to its line edit without passing its event
+    // filters, so the deletion is watched on the combo (and on the line edit for keys sent to it directly).
+    auto *filtro = new FiltroBorrado(combo, noAutocompletar);
+    combo->installEventFilter(filtro);
+    combo->lineEdit()->installEventFilter(filtro);
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
         [combo, &noAutocompletar] { AutoCompletaCombo(combo, noAutocompletar); });
 }

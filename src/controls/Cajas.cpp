@@ -1,0 +1,66 @@
+#include "controls/Cajas.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+class LimiteDeCaptura : public QValidator {
+public:
+    LimiteDeCaptura(QLineEdit *caja, int limite)
+        : QValidator(caja)
+        , m_limite(limite)
+        , m_largo(int(caja->text().size()))
+    {
+        connect(caja, &QLineEdit::textChanged, this, [this](const QString &t) { m_largo = int(t.size()); });
+    }
+
+    // The box validates a text written by code too: a longer one is allowed before it is written.
+    void permite(const QString &texto) { m_largo = qMax(m_largo, int(texto.size())); }
+
+    State validate(QString &entrada, int &) const override
+    {
+        const int largo = int(entrada.size());
+        return largo <= m_limite || largo <= m_largo ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limite;
+    int m_largo; // the length of the text as it stands
+};
+
+} // namespace
+
+void PonMascara(QLineEdit *caja, const QString &mascara)
+{
+    caja->setInputMask(mascara + QStringLiteral("; "));
+    EscribeConMascara(caja, QString());
+}
+
+void EscribeConMascara(QLineEdit *caja, const QString &texto)
+{
+    caja->setText(texto);
+    int fin = int(texto.size());
+    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    caja->setCursorPosition(fin);
+}
+
+QString TextoConBlancos(const QLineEdit *caja)
+{
+    return caja->inputMask().isEmpty() ? caja->text() : caja->displayText();
+}
+
+void LimitaLoEscrito(QLineEdit *caja, int limite)
+{
+    caja->setValidator(new LimiteDeCaptura(caja, limite));
+}
+
+void EscribeEntero(QLineEdit *caja, const QString &texto)
+{
+    for (QObject *hijo : caja->children()) {
+        if (auto *limite = dynamic_cast<LimiteDeCaptura *>(hijo))
+            limite->permite(texto);
+    }
+    caja->setText(texto);
+}
