@@ -40,6 +40,11 @@ BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
     m_boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_boton->setGeometry(0, 0, ancho, Alto);
     m_boton->setFocusPolicy(a.causaValidacion ? Qt::StrongFocus : Qt::TabFocus);
+    if (!a.causaValidacion) {
+        // Reaching this button does not run the validation of the control being left (see controls/Foco.h).
+        m_boton->setProperty("CausesValidation", false);
+        setProperty("CausesValidation", false);
+    }
     if (a.fuenteComic) {
         QFont f(QStringLiteral("Comic Sans MS"));
         f.setPointSizeF(8.25);

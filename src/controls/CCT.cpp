@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/Cajas.h"
+#include "platform/Controles.h"
 #include "controls/Foco.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
@@ -31,14 +32,14 @@ CCT::CCT(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
     , m_sesion(sesion)
 {
-    CREA_CONTROL(MskCCT, QLineEdit, this);
+    VELTA_CREA(MskCCT, this);
     PonMascara(MskCCT, Mascaras::CCT);
     MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 24);
-    CREA_CONTROL(LblNombreCCT, QLabel, this);
+    VELTA_CREA(LblNombreCCT, this);
     creaEtiquetaDeDato(LblNombreCCT, Qt::AlignLeft);
-    CREA_CONTROL(LblSector, QLabel, this);
+    VELTA_CREA(LblSector, this);
     creaEtiquetaDeDato(LblSector, Qt::AlignHCenter);
-    CREA_CONTROL(LblZonaEscolar, QLabel, this);
+    VELTA_CREA(LblZonaEscolar, this);
     creaEtiquetaDeDato(LblZonaEscolar, Qt::AlignHCenter);
 
     auto *layout = new QGridLayout(this);

@@ -5,12 +5,6 @@
 class QLineEdit;
 
 // Creates a child control whose object name is the name of the member that holds it, so the two never drift.
-#define CREA_CONTROL(miembro, Tipo, ...)                                                                               \
-    do {                                                                                                               \
-        miembro = new Tipo(__VA_ARGS__);                                                                               \
-        miembro->setObjectName(QStringLiteral(#miembro));                                                              \
-    } while (false)
-
 // Masked boxes show a blank in every position not typed yet.
 namespace Mascaras {
 inline const QString Folio = QStringLiteral("00000"); // five digits

@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/Cajas.h"
+#include "platform/Controles.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
@@ -27,17 +28,16 @@ DatosFuncionario::DatosFuncionario(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
     , m_sesion(sesion)
 {
-    CREA_CONTROL(
-        FraDatosFuncionario, QGroupBox, QStringLiteral("Datos del Funcionario al que se turna el asunto:"), this);
+    VELTA_CREA(FraDatosFuncionario, QStringLiteral("Datos del Funcionario al que se turna el asunto:"), this);
     FraDatosFuncionario->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; }"));
-    CREA_CONTROL(CmbFuncionario, CmbClaveDescrip, sesion, FraDatosFuncionario);
+    VELTA_CREA(CmbFuncionario, sesion, FraDatosFuncionario);
     auto *formulario = new QFormLayout(FraDatosFuncionario);
     formulario->addRow(QStringLiteral("Turnar a:"), CmbFuncionario);
-    CREA_CONTROL(LblCargo, QLabel, FraDatosFuncionario);
-    CREA_CONTROL(LblArea, QLabel, FraDatosFuncionario);
-    CREA_CONTROL(LblDependencia, QLabel, FraDatosFuncionario);
-    CREA_CONTROL(LblDomicilio, QLabel, FraDatosFuncionario);
-    CREA_CONTROL(LblTelefonos, QLabel, FraDatosFuncionario);
+    VELTA_CREA(LblCargo, FraDatosFuncionario);
+    VELTA_CREA(LblArea, FraDatosFuncionario);
+    VELTA_CREA(LblDependencia, FraDatosFuncionario);
+    VELTA_CREA(LblDomicilio, FraDatosFuncionario);
+    VELTA_CREA(LblTelefonos, FraDatosFuncionario);
     const std::pair<QLabel *, QString> renglones[] = {
         {LblCargo, QStringLiteral("Cargo:")},
         {LblArea, QStringLiteral("Area:")},

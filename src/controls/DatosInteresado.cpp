@@ -2,6 +2,7 @@
 
 #include "app/Generales.h"
 #include "controls/Cajas.h"
+#include "platform/Controles.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/procedures/Controles.h"
 
@@ -29,19 +30,18 @@ QLabel *etiqueta(const QString &texto, QWidget *companero, QWidget *padre)
 DatosInteresado::DatosInteresado(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
 {
-    CREA_CONTROL(FraDatosInteresado, QGroupBox,
-        QStringLiteral("Datos del Interesado(a)  Tip: Si el interesado no es el suscriptor , es posible"
+    VELTA_CREA(FraDatosInteresado, QStringLiteral("Datos del Interesado(a)  Tip: Si el interesado no es el suscriptor , es posible"
                        " que venga en el contexto del asunto"),
         this);
     FraDatosInteresado->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; }"));
-    CREA_CONTROL(TxtNombre, QLineEdit, FraDatosInteresado);
+    VELTA_CREA(TxtNombre, FraDatosInteresado);
     LimitaLoEscrito(TxtNombre, 60);
-    CREA_CONTROL(TxtCalleyNumero, QLineEdit, FraDatosInteresado);
+    VELTA_CREA(TxtCalleyNumero, FraDatosInteresado);
     LimitaLoEscrito(TxtCalleyNumero, 80);
-    CREA_CONTROL(TxtColonia, QLineEdit, FraDatosInteresado);
+    VELTA_CREA(TxtColonia, FraDatosInteresado);
     LimitaLoEscrito(TxtColonia, 30);
-    CREA_CONTROL(CmbEstado, CmbClaveDescrip, sesion, FraDatosInteresado);
-    CREA_CONTROL(MskCodigoPostal, QLineEdit, FraDatosInteresado);
+    VELTA_CREA(CmbEstado, sesion, FraDatosInteresado);
+    VELTA_CREA(MskCodigoPostal, FraDatosInteresado);
     PonMascara(MskCodigoPostal, Mascaras::CodigoPostal);
     MskCodigoPostal->setFixedWidth(MskCodigoPostal->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     for (QLineEdit *caja : {TxtNombre, TxtCalleyNumero, TxtColonia})

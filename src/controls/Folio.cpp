@@ -2,6 +2,7 @@
 
 #include "app/Generales.h"
 #include "controls/Cajas.h"
+#include "platform/Controles.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ constexpr int LargoFolio = 5;
 Folio::Folio(Sesion &, QWidget *parent)
     : ControlConFoco(parent)
 {
-    CREA_CONTROL(MskFolio, QLineEdit, this);
+    VELTA_CREA(MskFolio, this);
     PonMascara(MskFolio, Mascaras::Folio);
     MskFolio->setMaxLength(LargoFolio);
     MskFolio->setToolTip(QStringLiteral("Presione la tecla [F2] para buscar un asunto específico"));
