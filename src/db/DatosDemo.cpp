@@ -26,17 +26,17 @@ const std::vector<UsuarioDemo> &usuariosDemo()
 {
     static const std::vector<UsuarioDemo> lista = {
         {"admin", "admin01", "rol01", "001", "000", "JUAN CARLOS PÉREZ VILLA", "Juan Carlos",
-         "$argon2id$v=19$m=65536,t=2,p=1$t/vBJlYJDTMaSh3Aw+/42A$bk2t7VWMPdfDlKFSQ6coMkgtith3ltJbJH/OZNFRxIo"},
+            "$argon2id$v=19$m=65536,t=2,p=1$t/vBJlYJDTMaSh3Aw+/42A$bk2t7VWMPdfDlKFSQ6coMkgtith3ltJbJH/OZNFRxIo"},
         {"jefe", "jefe02", "rol02", "002", "000", "PROFRA. MARÍA GUADALUPE TORRES LEÓN", "Mtra. Torres",
-         "$argon2id$v=19$m=65536,t=2,p=1$zhuKWP1rEfNsW1+JYkY7Lg$dDBnMII0u60dZ3F+wvxHF8fSsPUebkqPrhEWet2BM1I"},
+            "$argon2id$v=19$m=65536,t=2,p=1$zhuKWP1rEfNsW1+JYkY7Lg$dDBnMII0u60dZ3F+wvxHF8fSsPUebkqPrhEWet2BM1I"},
         {"captura", "captura03", "rol03", "001", "000", "ROCÍO JIMÉNEZ SALGADO", "Rocío",
-         "$argon2id$v=19$m=65536,t=2,p=1$F0jpGWu/z2MYNtwHGV3wYg$aE9noNmuBlp/xzbbkEkQFaHKcKEZEj+6oRUBLb+p25w"},
+            "$argon2id$v=19$m=65536,t=2,p=1$F0jpGWu/z2MYNtwHGV3wYg$aE9noNmuBlp/xzbbkEkQFaHKcKEZEj+6oRUBLb+p25w"},
         {"turnos", "turnos04", "rol04", "001", "000", "LIC. ANDRÉS MOLINA ESCOBEDO", "Lic. Molina",
-         "$argon2id$v=19$m=65536,t=2,p=1$aLdC2KmrnSqDbay4YYVGGQ$R0OPCpZOnFlSrlX972IJnCslbrY6FsuiytqDI0O7eXM"},
+            "$argon2id$v=19$m=65536,t=2,p=1$aLdC2KmrnSqDbay4YYVGGQ$R0OPCpZOnFlSrlX972IJnCslbrY6FsuiytqDI0O7eXM"},
         {"consulta", "consulta05", "rol05", "003", "000", "C.P. RICARDO SALAZAR VEGA", "Ricardo",
-         "$argon2id$v=19$m=65536,t=2,p=1$+peQT3iUlh1GDM+0PNAVzw$rJv0Ycd32+caNSTRcj/0N1bo1nT9iqztbhBsbxP6RdM"},
+            "$argon2id$v=19$m=65536,t=2,p=1$+peQT3iUlh1GDM+0PNAVzw$rJv0Ycd32+caNSTRcj/0N1bo1nT9iqztbhBsbxP6RdM"},
         {"enlace", "enlace06", "rol06", "002", "001", "MARTHA ELENA ROBLES PAZ", "Martha",
-         "$argon2id$v=19$m=65536,t=2,p=1$KSmokoAZXJ5MAnewMASrRQ$lpsZvIvl3i7plK/KSZN2xXVhjEhxVjl9KtjrAHULE+w"},
+            "$argon2id$v=19$m=65536,t=2,p=1$KSmokoAZXJ5MAnewMASrRQ$lpsZvIvl3i7plK/KSZN2xXVhjEhxVjl9KtjrAHULE+w"},
     };
     return lista;
 }
@@ -46,25 +46,26 @@ using DatosDemo::Tabla;
 Tabla entidadYAcceso()
 {
     return {QStringLiteral("DatosEntidad"),
-            {QStringLiteral("NombreEntidad"), QStringLiteral("NombreTitularEnt"), QStringLiteral("NombreSecretarioTit")},
-            {{"SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "MTRA. ELENA RUIZ CASTAÑEDA",
-              "LIC. ANDRÉS MOLINA ESCOBEDO"}}};
+        {QStringLiteral("NombreEntidad"), QStringLiteral("NombreTitularEnt"), QStringLiteral("NombreSecretarioTit")},
+        {{"SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "MTRA. ELENA RUIZ CASTAÑEDA",
+            "LIC. ANDRÉS MOLINA ESCOBEDO"}}};
 }
 
 Tabla configuracionAcceso()
 {
     return {QStringLiteral("ConfiguracionAcceso"),
-            {QStringLiteral("Acceso"), QStringLiteral("Mensaje1"), QStringLiteral("FechaUltimaVersion"),
-             QStringLiteral("Criticidad")},
-            {{1,
-              "El sistema está en mantenimiento programado de 14:00 a 16:00 horas para respaldar la base de"
-              " datos.",
-              QDate(2011, 9, 21), 3}}};
+        {QStringLiteral("Acceso"), QStringLiteral("Mensaje1"), QStringLiteral("FechaUltimaVersion"),
+            QStringLiteral("Criticidad")},
+        {{1,
+            "El sistema está en mantenimiento programado de 14:00 a 16:00 horas para respaldar la base de"
+            " datos.",
+            QDate(2011, 9, 21), 3}}};
 }
 
 // Classification and geography catalogs, with every row the program writes or offers without a list.
 std::vector<Tabla> catalogos(int anioActual)
 {
+    // clang-format off
     Tabla anios{QStringLiteral("Anio"), {QStringLiteral("Anio"), QStringLiteral("Descripcion")}, {}};
     for (int a = 2011; a <= anioActual; ++a)
         anios.filas.append({QString::number(a), QStringLiteral("AÑO %1").arg(a)});
@@ -208,11 +209,13 @@ std::vector<Tabla> catalogos(int anioActual)
           {"003", "OFICINA DEL C. SECRETARIO"},
           {"004", "CORREO ELECTRÓNICO"}}},
     };
+    // clang-format on
 }
 
 // Areas, their internal areas and options, officials, work centres and frequent subscribers and officials.
 std::vector<Tabla> organizacion()
 {
+    // clang-format off
     return {
         {QStringLiteral("Areas"),
          {QStringLiteral("CveArea"), QStringLiteral("Nombre"), QStringLiteral("Domicilio"), QStringLiteral("Telefono"),
@@ -320,11 +323,13 @@ std::vector<Tabla> organizacion()
           {"003", "001", "PROFRA. LUCÍA FUENTES MORA", "SECRETARIA GENERAL DE LA SECCIÓN 64",
            "SINDICATO DE TRABAJADORES DE LA EDUCACIÓN", "SI", "M", "104", "0002"}}},
     };
+    // clang-format on
 }
 
 // Menu options of the main window that a role can be granted, with their captions.
 Tabla opciones()
 {
+    // clang-format off
     return {QStringLiteral("Opciones"),
             {QStringLiteral("Menu"), QStringLiteral("Descripcion")},
             {{"MnuCatalogos", "Catálogos (menú)"},
@@ -376,6 +381,7 @@ Tabla opciones()
              {"MnuUsuarioRol", "Usuarios"},
              {"MnuUsuarioOpcion", "Usuario y Opciones"},
              {"MnuPanelDeConfig", "Configuración"}}};
+    // clang-format on
 }
 
 // What each role may open besides the always-enabled items; "rol01" gets every menu without rows.
@@ -387,48 +393,47 @@ Tabla rolesYOpciones(Tabla &roles)
         const char *descripcion;
         QStringList menus;
     };
-    const QStringList reportes = {
-        QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"), QStringLiteral("MnuRepPorFolios"),
-        QStringLiteral("MnuPlantillaAcuerdo"), QStringLiteral("MnuAsuntosPendyConc"),
+    const QStringList reportes = {QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
+        QStringLiteral("MnuRepPorFolios"), QStringLiteral("MnuPlantillaAcuerdo"), QStringLiteral("MnuAsuntosPendyConc"),
         QStringLiteral("MnuConcluidaYSinConcluir")};
     const QStringList consulta = {QStringLiteral("MnuConsultas"), QStringLiteral("MnuSeguimientoConsulta")};
     const std::vector<Concesion> concesiones = {
         {"rol01", "ADMINISTRADOR DEL SISTEMA", {}},
         {"rol02", "TITULAR DE ÁREA",
-         QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
-                     QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuAreasInternas"),
-                     QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuTurnarAsunto"),
-                     QStringLiteral("MnuModificaDatosAsunto"), QStringLiteral("MnuSeguimiento"),
-                     QStringLiteral("MnuSeguimientoAsunto"), QStringLiteral("MnuCambiarSegui"),
-                     QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuReestablecerAsunto"),
-                     QStringLiteral("MnuRecordarFolios")}
-             + consulta + reportes},
+            QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
+                QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuAreasInternas"),
+                QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuTurnarAsunto"),
+                QStringLiteral("MnuModificaDatosAsunto"), QStringLiteral("MnuSeguimiento"),
+                QStringLiteral("MnuSeguimientoAsunto"), QStringLiteral("MnuCambiarSegui"),
+                QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuReestablecerAsunto"),
+                QStringLiteral("MnuRecordarFolios")}
+                + consulta + reportes},
         {"rol03", "CAPTURISTA DE CORRESPONDENCIA",
-         QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
-                     QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuProcesos"),
-                     QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuModificaDatosAsunto"),
-                     QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuFechaEntregaFisica"),
-                     QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
-                     QStringLiteral("MnuRepPorFolios")}
-             + consulta},
+            QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
+                QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuProcesos"),
+                QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuModificaDatosAsunto"),
+                QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuFechaEntregaFisica"),
+                QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
+                QStringLiteral("MnuRepPorFolios")}
+                + consulta},
         {"rol04", "TURNO Y CONTROL DE GESTIÓN",
-         QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
-                     QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuFuncionarios"),
-                     QStringLiteral("MnuCCTs"), QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"),
-                     QStringLiteral("MnuTurnarAsunto"), QStringLiteral("MnuModificaDatosAsunto"),
-                     QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuCambiarSegui"),
-                     QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuReestablecerAsunto")}
-             + consulta + reportes},
+            QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
+                QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuFuncionarios"),
+                QStringLiteral("MnuCCTs"), QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"),
+                QStringLiteral("MnuTurnarAsunto"), QStringLiteral("MnuModificaDatosAsunto"),
+                QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuCambiarSegui"),
+                QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuReestablecerAsunto")}
+                + consulta + reportes},
         {"rol05", "CONSULTA",
-         consulta
-             + QStringList{QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
-                           QStringLiteral("MnuRepPorFolios"), QStringLiteral("MnuConcluidaYSinConcluir")}},
+            consulta
+                + QStringList{QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
+                    QStringLiteral("MnuRepPorFolios"), QStringLiteral("MnuConcluidaYSinConcluir")}},
         {"rol06", "ENLACE DE SEGUIMIENTO",
-         QStringList{QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuSeguimientoAsunto"),
-                     QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuRecordarFolios"),
-                     QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
-                     QStringLiteral("MnuAsuntosPendyConc")}
-             + consulta},
+            QStringList{QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuSeguimientoAsunto"),
+                QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuRecordarFolios"),
+                QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
+                QStringLiteral("MnuAsuntosPendyConc")}
+                + consulta},
     };
     roles = {QStringLiteral("Roles"), {QStringLiteral("ClaveRol"), QStringLiteral("Descripcion")}, {}};
     Tabla rolOpcion{QStringLiteral("Rol_Opcion"), {QStringLiteral("ClaveRol"), QStringLiteral("Menu")}, {}};
@@ -443,10 +448,9 @@ Tabla rolesYOpciones(Tabla &roles)
 Tabla tablaUsuarios()
 {
     Tabla t{QStringLiteral("Usuarios"),
-            {QStringLiteral("CveUsuario"), QStringLiteral("CveArea"), QStringLiteral("CveAreaInt"),
-             QStringLiteral("Clave"), QStringLiteral("Nombre"), QStringLiteral("ClaveRol"), QStringLiteral("Alias"),
-             QStringLiteral("Activo")},
-            {}};
+        {QStringLiteral("CveUsuario"), QStringLiteral("CveArea"), QStringLiteral("CveAreaInt"), QStringLiteral("Clave"),
+            QStringLiteral("Nombre"), QStringLiteral("ClaveRol"), QStringLiteral("Alias"), QStringLiteral("Activo")},
+        {}};
     for (const UsuarioDemo &u : usuariosDemo())
         t.filas.append({u.clave, u.area, u.areaInt, u.hash, u.nombre, u.rol, u.alias, "SI"});
     return t;
@@ -461,8 +465,9 @@ void inserta(Conexion &conexion, const Tabla &tabla)
     QStringList marcas;
     for (qsizetype i = 0; i < tabla.columnas.size(); ++i)
         marcas << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tabla.nombre, tabla.columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    const QString sql
+        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(tabla.nombre, tabla.columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
     const QString operacion = QStringLiteral("cargar los datos de demostración en %1").arg(tabla.nombre);
     for (const QVariantList &fila : tabla.filas)
         conexion.ejecuta(sql, fila, operacion);
@@ -481,9 +486,9 @@ void carga(Conexion &conexion)
         const QString operacion = QStringLiteral("cargar los datos de demostración");
         if (!baseVacia(conexion))
             throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-                          QStringLiteral("La base de datos ya tiene áreas o usuarios; los datos de demostración solo"
-                                         " se cargan en una base de datos vacía."),
-                          operacion);
+                QStringLiteral("La base de datos ya tiene áreas o usuarios; los datos de demostración solo"
+                               " se cargan en una base de datos vacía."),
+                operacion);
 
         // The workstation's clock, as the login's reminder check reads it.
         const QDateTime ahora = Fechas::alSegundo(QDateTime::currentDateTime());
@@ -507,8 +512,8 @@ QStringList usuarios()
 {
     QStringList r;
     for (const UsuarioDemo &u : usuariosDemo())
-        r << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(u.clave), QString::fromUtf8(u.contrasenia),
-                                            QString::fromUtf8(u.rol));
+        r << QStringLiteral("%1 %2 %3")
+                 .arg(QString::fromUtf8(u.clave), QString::fromUtf8(u.contrasenia), QString::fromUtf8(u.rol));
     return r;
 }
 
