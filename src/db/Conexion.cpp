@@ -58,10 +58,10 @@ void sqliteSinAcentos(sqlite3_context *contexto, int argc, sqlite3_value **argv)
 } // namespace
 
 Conexion::Conexion(const ConfiguracionBD &config)
-    : m_config(config),
-      m_dialecto(config.motor),
-      m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1))),
-      m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : m_config(config)
+    , m_dialecto(config.motor)
+    , m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
+    , m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -129,16 +129,19 @@ void Conexion::registraFuncionesSqlite()
     const QVariant manejador = db().driver()->handle();
     if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
         throw ErrorBD(QString::number(NumeroError::Configuracion),
-                      QStringLiteral("El controlador de SQLite no da acceso a su conexión."));
+            QStringLiteral("El controlador de SQLite no da acceso a su conexión."));
     sqlite3 *h = *static_cast<sqlite3 *const *>(manejador.data());
-    sqlite3_create_function_v2(h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               &sqliteSinAcentos, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(
+        h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteSinAcentos, nullptr, nullptr, nullptr);
 }
 
 QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, const QString &operacion)
 {
     QSqlQuery q(db());
-    q.setForwardOnly(true);
+    // A forward-only query on PostgreSQL streams its rows from the server, and the next statement on the
+    // connection discards those not read yet: a loop that queries while it reads would lose rows silently.
+    // There the whole result is fetched at once; SQLite keeps any number of statements open.
+    q.setForwardOnly(!m_dialecto.esPostgres());
     if (valores.isEmpty()) {
         // PostgreSQL cannot prepare utility statements (SET, DDL); a statement without values needs no binding.
         if (!q.exec(sql))
@@ -160,8 +163,8 @@ int Conexion::ejecuta(const QString &sql, const QVariantList &valores, const QSt
     return q.numRowsAffected();
 }
 
-std::optional<QSqlRecord> Conexion::primerRegistro(const QString &sql, const QVariantList &valores,
-                                                   const QString &operacion)
+std::optional<QSqlRecord> Conexion::primerRegistro(
+    const QString &sql, const QVariantList &valores, const QString &operacion)
 {
     QSqlQuery q = consulta(sql, valores, operacion);
     if (!q.next())
@@ -208,8 +211,8 @@ void Conexion::confirmaTransaccion()
     if (m_soloDeshacer) {
         deshaceTransaccion();
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-                      QStringLiteral("Una parte de la operación falló; no se guardó nada."),
-                      QStringLiteral("confirmar la transacción"));
+            QStringLiteral("Una parte de la operación falló; no se guardó nada."),
+            QStringLiteral("confirmar la transacción"));
     }
     QSqlQuery q(db());
     if (!q.exec(QStringLiteral("COMMIT"))) {
@@ -232,10 +235,11 @@ void Conexion::deshaceTransaccion()
     m_profundidad = 0;
     m_soloDeshacer = false;
     QSqlQuery q(db());
-    q.exec(QStringLiteral("ROLLBACK"));  // nothing more can be done when the rollback itself fails
+    q.exec(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
 }
 
-Transaccion::Transaccion(Conexion &conexion) : m_conexion(conexion)
+Transaccion::Transaccion(Conexion &conexion)
+    : m_conexion(conexion)
 {
     m_conexion.iniciaTransaccion();
 }

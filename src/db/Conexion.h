@@ -31,12 +31,13 @@ public:
     const QString &idSesion() const { return m_idSesion; }
 
     // Runs a statement with its values bound by position ('?') and returns the positioned-before-first query.
+    // Other statements may run on the connection while its rows are read.
     QSqlQuery consulta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // Runs a write and returns the number of rows it changed.
     int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // The first row, or nothing.
-    std::optional<QSqlRecord> primerRegistro(const QString &sql, const QVariantList &valores = {},
-                                             const QString &operacion = {});
+    std::optional<QSqlRecord> primerRegistro(
+        const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // The first column of the first row, or a null QVariant.
     QVariant valor(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // True when the query returns at least one row.
@@ -81,8 +82,7 @@ private:
 };
 
 // Runs f inside one transaction: commits when it returns, rolls back when it throws.
-template <typename F>
-auto enTransaccion(Conexion &conexion, F &&f) -> decltype(f())
+template <typename F> auto enTransaccion(Conexion &conexion, F &&f) -> decltype(f())
 {
     Transaccion t(conexion);
     if constexpr (std::is_void_v<decltype(f())>) {

@@ -3,12 +3,13 @@
 #include "db/Fechas.h"
 #include "support/BaseDePrueba.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <stdexcept>
 
 namespace {
 
-class ConexionTest : public PorMotor {};
+class ConexionTest : public PorMotor { };
 
 // Guards against SQL text being built from values: hostile text must be stored and read back unchanged.
 TEST_P(ConexionTest, ValoresConComillasSeGuardanTalCual)
@@ -25,40 +26,40 @@ TEST_P(ConexionTest, ValoresConComillasSeGuardanTalCual)
         EXPECT_EQ(c().valor(QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = ?"), {cve}).toString(), v);
         EXPECT_EQ(c().valor(QStringLiteral("SELECT CveCargo FROM Cargos WHERE Descripcion = ?"), {v}).toString(), cve);
     }
-    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Areas WHERE 1 = 0 OR 1 = 1")) ||
-                !c().existe(QStringLiteral("SELECT 1 FROM Areas")));
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Areas WHERE 1 = 0 OR 1 = 1"))
+        || !c().existe(QStringLiteral("SELECT 1 FROM Areas")));
 }
 
 // Guards against a half-written operation: a throw inside the transaction leaves nothing behind.
 TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
 {
     EXPECT_THROW(enTransaccion(c(),
-                               [&] {
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
-                                   throw std::runtime_error("a mitad");
-                               }),
-                 std::runtime_error);
+                     [&] {
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
+                         throw std::runtime_error("a mitad");
+                     }),
+        std::runtime_error);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     // A database error half-way rolls back too, and a nested guard that fails spoils the outer one.
     EXPECT_THROW(enTransaccion(c(),
-                               [&] {
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'REPETIDO')"));
-                               }),
-                 ErrorBD);
+                     [&] {
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'REPETIDO')"));
+                     }),
+        ErrorBD);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     EXPECT_THROW(enTransaccion(c(),
-                               [&] {
-                                   c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('003', 'TRES')"));
-                                   try {
-                                       enTransaccion(c(), [&] { throw std::runtime_error("interna"); });
-                                   } catch (const std::runtime_error &) {
-                                   }
-                               }),
-                 ErrorBD);
+                     [&] {
+                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('003', 'TRES')"));
+                         try {
+                             enTransaccion(c(), [&] { throw std::runtime_error("interna"); });
+                         } catch (const std::runtime_error &) {
+                         }
+                     }),
+        ErrorBD);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     enTransaccion(c(), [&] { c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('004', 'CUATRO')")); });
@@ -71,13 +72,14 @@ TEST_P(ConexionTest, FechasIdaYVuelta)
     cargaDatosMinimos(c());
     const QList<QDateTime> fechas = {
         Fechas::FechaNula(),
-        QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0)),   // a daylight-saving gap in some zones
+        QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0)), // a daylight-saving gap in some zones
         QDateTime(QDate(2011, 9, 21), QTime(23, 59, 59)),
         QDateTime(QDate(2000, 2, 29), QTime(0, 0, 0)),
     };
     for (const QDateTime &f : fechas) {
         c().ejecuta(QStringLiteral("DELETE FROM Comentario"));
-        c().ejecuta(QStringLiteral("INSERT INTO Comentario VALUES (?, ?, ?)"), {QStringLiteral("x"), QStringLiteral("y"), f});
+        c().ejecuta(
+            QStringLiteral("INSERT INTO Comentario VALUES (?, ?, ?)"), {QStringLiteral("x"), QStringLiteral("y"), f});
         const QDateTime leida = Fechas::desdeBD(c().valor(QStringLiteral("SELECT FechaEnvio FROM Comentario")));
         EXPECT_EQ(leida, f) << f.toString(Qt::ISODate).toStdString();
         EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Comentario WHERE FechaEnvio = ?"), {f}));
@@ -90,13 +92,33 @@ TEST_P(ConexionTest, FechasIdaYVuelta)
     EXPECT_LT(qAbs(servidor.secsTo(QDateTime::currentDateTime())), 120);
 }
 
+// Guards against rows lost when a statement runs while another query's rows are being read (PostgreSQL's
+// driver streams a forward-only result and drops what is left when the next statement starts).
+TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)
+{
+    cargaDatosMinimos(c());
+    for (int i = 2; i <= 9; ++i)
+        c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+            {QStringLiteral("00%1").arg(i), QStringLiteral("CARGO %1").arg(i)});
+    QSqlQuery q = c().consulta(QStringLiteral("SELECT CveCargo FROM Cargos ORDER BY CveCargo"));
+    QStringList leidas;
+    while (q.next()) {
+        leidas << q.value(0).toString();
+        EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = ?"), {q.value(0)}));
+        c().ejecuta(QStringLiteral("UPDATE Cargos SET Descripcion = ? WHERE CveCargo = ?"),
+            {QStringLiteral("REVISADO"), q.value(0)});
+    }
+    EXPECT_EQ(leidas.size(), 9);
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos WHERE Descripcion = 'REVISADO'")).toInt(), 9);
+}
+
 TEST_P(ConexionTest, BusquedaSinAcentosNiMayusculas)
 {
     c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECCIÓN DE EDUCACIÓN BÁSICA')"));
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE %1 LIKE %2")
                                .arg(c().dialecto().sinAcentos(QStringLiteral("Descripcion")),
-                                    c().dialecto().sinAcentos(QStringLiteral("?"))),
-                           {QStringLiteral("%direccion de educacion basica%")}));
+                                   c().dialecto().sinAcentos(QStringLiteral("?"))),
+        {QStringLiteral("%direccion de educacion basica%")}));
 }
 
 VELTA_EN_AMBOS_MOTORES(ConexionTest);
