@@ -22,7 +22,11 @@ struct MovedorFoco : QWidget {
 // Seen by the application before any control of the window, like a form's key preview.
 class FiltroEnter : public QObject {
 public:
-    explicit FiltroEnter(QWidget *forma) : QObject(forma), m_forma(forma) {}
+    explicit FiltroEnter(QWidget *forma)
+        : QObject(forma)
+        , m_forma(forma)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
@@ -67,7 +71,10 @@ protected:
 
 class FiltroBorrado : public QObject {
 public:
-    FiltroBorrado(QComboBox *combo, bool &noAutocompletar) : QObject(combo), m_combo(combo), m_flag(noAutocompletar)
+    FiltroBorrado(QComboBox *combo, bool &noAutocompletar)
+        : QObject(combo)
+        , m_combo(combo)
+        , m_flag(noAutocompletar)
     {
     }
 
@@ -95,8 +102,8 @@ void CentraForma(Sesion &sesion, QWidget *forma)
     if (!forma || !principal)
         return;
     const QRect marco = principal->geometry();
-    forma->move(marco.left() + (marco.width() - forma->width()) / 2,
-                marco.top() + (marco.height() - forma->height()) / 2);
+    forma->move(
+        marco.left() + (marco.width() - forma->width()) / 2, marco.top() + (marco.height() - forma->height()) / 2);
 }
 
 void MensajeBarraEstado(Sesion &sesion, const QString &texto)
@@ -156,9 +163,14 @@ void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar)
     combo->setCompleter(nullptr);
     if (!combo->lineEdit())
         return;
-    combo->lineEdit()->installEventFilter(new FiltroBorrado(combo, noAutocompletar));
+    // The combo keeps the keyboard focus and hands keys to its line edit by a direct call that passes no
+    // event filter of the line edit, so the keys are watched on the combo (and on the line edit, for keys
+    // sent to it directly).
+    auto *filtro = new FiltroBorrado(combo, noAutocompletar);
+    combo->installEventFilter(filtro);
+    combo->lineEdit()->installEventFilter(filtro);
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [combo, &noAutocompletar] { AutoCompletaCombo(combo, noAutocompletar); });
+        [combo, &noAutocompletar] { AutoCompletaCombo(combo, noAutocompletar); });
 }
 
 QDateTime FechaServidor(Conexion &conexion)
