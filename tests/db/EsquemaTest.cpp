@@ -29,6 +29,22 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
     EXPECT_EQ(Esquema::versionDeLaBase(*otra), Esquema::versionDelPrograma());
 }
 
+// Guards against a database of the first version that is not brought up to date, or loses its data on the way.
+TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
+{
+    cargaDatosMinimos(c());
+    c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_Area_Anio"));
+    c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
+    ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
+    EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
+
+    EXPECT_EQ(Esquema::actualiza(c()), Esquema::versionDelPrograma() - 1);
+    EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
+    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the index of the second version is missing";
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+}
+
 // Guards against an older program writing into a database a newer one has upgraded: it is refused with a
 // clear text, and nothing is changed.
 TEST_P(EsquemaTest, VersionMasNuevaQueElProgramaSeRechaza)
