@@ -138,7 +138,10 @@ void Conexion::registraFuncionesSqlite()
 QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, const QString &operacion)
 {
     QSqlQuery q(db());
-    q.setForwardOnly(true);
+    // A forward-only query on PostgreSQL streams its rows from the server, and the next statement on the
+    // connection discards those not read yet: a loop that queries while it reads would lose rows silently.
+    // There the whole result is fetched at once; SQLite keeps any number of statements open.
+    q.setForwardOnly(!m_dialecto.esPostgres());
     if (valores.isEmpty()) {
         // PostgreSQL cannot prepare utility statements (SET, DDL); a statement without values needs no binding.
         if (!q.exec(sql))

@@ -31,6 +31,7 @@ public:
     const QString &idSesion() const { return m_idSesion; }
 
     // Runs a statement with its values bound by position ('?') and returns the positioned-before-first query.
+    // Other statements may run on the connection while its rows are read.
     QSqlQuery consulta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // Runs a write and returns the number of rows it changed.
     int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});

@@ -3,9 +3,12 @@
 #include "db/ErrorBD.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextStream>
 
 namespace {
 
@@ -23,9 +26,45 @@ ErrorBD errorDeClave(const QString &archivo, const QString &clave, const QString
         QStringLiteral("El archivo de configuración %1, clave %2: %3").arg(archivo, clave, problema));
 }
 
+// QSettings reads an unquoted value with commas as a list, and a list reads as an empty text: a password or
+// a path with a comma would silently become empty. Such a value is read again, as written in the file.
+QString textoExacto(const QString &archivo, const QString &clave)
+{
+    const QString seccion = clave.section(QLatin1Char('/'), 0, 0);
+    const QString nombre = clave.section(QLatin1Char('/'), 1);
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream entrada(&f);
+    QString actual;
+    const QRegularExpression linea(QStringLiteral("^\\s*([^=]+?)\\s*=(.*)$"));
+    while (!entrada.atEnd()) {
+        const QString l = entrada.readLine().trimmed();
+        if (l.startsWith(QLatin1Char('['))) {
+            actual = l.mid(1, l.indexOf(QLatin1Char(']')) - 1).trimmed();
+            continue;
+        }
+        const QRegularExpressionMatch m = linea.match(l);
+        if (!m.hasMatch() || actual.compare(seccion, Qt::CaseInsensitive) != 0 || m.captured(1) != nombre)
+            continue;
+        QString valor = m.captured(2);
+        const qsizetype comentario = valor.indexOf(QLatin1Char(';'));
+        return (comentario < 0 ? valor : valor.left(comentario)).trimmed();
+    }
+    return {};
+}
+
+QString texto(const QSettings &ini, const QString &archivo, const QString &clave)
+{
+    const QVariant valor = ini.value(clave);
+    if (valor.metaType().id() == QMetaType::QStringList)
+        return textoExacto(archivo, clave);
+    return valor.toString();
+}
+
 QString requerida(const QSettings &ini, const QString &archivo, const QString &clave)
 {
-    const QString valor = ini.value(clave).toString().trimmed();
+    const QString valor = texto(ini, archivo, clave).trimmed();
     if (valor.isEmpty())
         throw errorDeClave(archivo, clave, QStringLiteral("falta el valor."));
     return valor;
@@ -60,10 +99,10 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
 
     ConfiguracionBD c;
     c.archivo = archivo;
-    const QString driver = ini.value(QStringLiteral("database/driver")).toString().trimmed().toLower();
+    const QString driver = texto(ini, archivo, QStringLiteral("database/driver")).trimmed().toLower();
     if (driver.isEmpty() || driver == QLatin1String("sqlite")) {
         c.motor = Motor::Sqlite;
-        c.ruta = ini.value(QStringLiteral("database/path")).toString().trimmed();
+        c.ruta = texto(ini, archivo, QStringLiteral("database/path")).trimmed();
         if (c.ruta.isEmpty()) {
             c.ruta = carpetaDeDatos() + QStringLiteral("/velta.sqlite");
             c.incrustada = true;
@@ -80,8 +119,8 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
     c.servidor = requerida(ini, archivo, QStringLiteral("database/host"));
     c.nombre = requerida(ini, archivo, QStringLiteral("database/name"));
     c.usuario = requerida(ini, archivo, QStringLiteral("database/user"));
-    c.contrasenia = ini.value(QStringLiteral("database/password")).toString();
-    const QString puerto = ini.value(QStringLiteral("database/port")).toString().trimmed();
+    c.contrasenia = texto(ini, archivo, QStringLiteral("database/password"));
+    const QString puerto = texto(ini, archivo, QStringLiteral("database/port")).trimmed();
     if (!puerto.isEmpty()) {
         bool ok = false;
         c.puerto = puerto.toInt(&ok);
@@ -115,9 +154,21 @@ ConfiguracionBD ConfiguracionBD::localiza()
 
 QString ConfiguracionBD::descripcion() const
 {
-    if (motor == Motor::Sqlite)
-        return QStringLiteral("la base de datos %1").arg(ruta);
-    return QStringLiteral("el servidor PostgreSQL %1:%2, base de datos %3").arg(servidor).arg(puerto).arg(nombre);
+    // Name where the values came from, so that whoever reads a connection failure knows what to correct.
+    if (motor == Motor::Sqlite) {
+        const QString base = QStringLiteral("la base de datos %1").arg(ruta);
+        if (archivo.isEmpty())
+            return base;
+        return base + QStringLiteral(" (archivo de configuración %1, clave database/path)").arg(archivo);
+    }
+    const QString base
+        = QStringLiteral("el servidor PostgreSQL %1:%2, base de datos %3").arg(servidor).arg(puerto).arg(nombre);
+    if (archivo.isEmpty())
+        return base;
+    return base
+        + QStringLiteral(" (archivo de configuración %1, claves database/host, database/port, database/name,"
+                         " database/user y database/password)")
+              .arg(archivo);
 }
 
 ConfiguracionGeneral ConfiguracionGeneral::localiza()
@@ -126,8 +177,8 @@ ConfiguracionGeneral ConfiguracionGeneral::localiza()
     const QString archivo = ConfiguracionBD::archivoDeConfiguracion();
     if (!archivo.isEmpty() && QFileInfo(archivo).isReadable()) {
         QSettings ini(archivo, QSettings::IniFormat);
-        g.carpetaAdjuntos = ini.value(QStringLiteral("attachments/folder")).toString().trimmed();
-        g.carpetaReportes = ini.value(QStringLiteral("reports/folder")).toString().trimmed();
+        g.carpetaAdjuntos = texto(ini, archivo, QStringLiteral("attachments/folder")).trimmed();
+        g.carpetaReportes = texto(ini, archivo, QStringLiteral("reports/folder")).trimmed();
     }
     if (g.carpetaAdjuntos.isEmpty())
         g.carpetaAdjuntos = carpetaDeDatos() + QStringLiteral("/adjuntos");

@@ -3,6 +3,7 @@
 #include "db/Fechas.h"
 #include "support/BaseDePrueba.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <stdexcept>
 
@@ -89,6 +90,26 @@ TEST_P(ConexionTest, FechasIdaYVuelta)
     const QDateTime servidor = c().FechaServidor();
     EXPECT_EQ(servidor.time().msec(), 0);
     EXPECT_LT(qAbs(servidor.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+// Guards against rows lost when a statement runs while another query's rows are being read (PostgreSQL's
+// driver streams a forward-only result and drops what is left when the next statement starts).
+TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)
+{
+    cargaDatosMinimos(c());
+    for (int i = 2; i <= 9; ++i)
+        c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+            {QStringLiteral("00%1").arg(i), QStringLiteral("CARGO %1").arg(i)});
+    QSqlQuery q = c().consulta(QStringLiteral("SELECT CveCargo FROM Cargos ORDER BY CveCargo"));
+    QStringList leidas;
+    while (q.next()) {
+        leidas << q.value(0).toString();
+        EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = ?"), {q.value(0)}));
+        c().ejecuta(QStringLiteral("UPDATE Cargos SET Descripcion = ? WHERE CveCargo = ?"),
+            {QStringLiteral("REVISADO"), q.value(0)});
+    }
+    EXPECT_EQ(leidas.size(), 9);
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos WHERE Descripcion = 'REVISADO'")).toInt(), 9);
 }
 
 TEST_P(ConexionTest, BusquedaSinAcentosNiMayusculas)

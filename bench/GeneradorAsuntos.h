@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Fills a SQLite database with the schema, the demo catalogs and organisation (grown to 20 areas) and
+// `cantidad` generated matters spread evenly over the 20 areas and the 16 years up to today, captured in
+// time order, with texts, statuses, routing and reminders like those of a real office.
+namespace GeneradorAsuntos {
+
+inline constexpr int Areas = 20;
+inline constexpr int Anios = 16;
+
+struct Resultado {
+    qint64 asuntos = 0;
+    double segundos = 0;
+};
+
+// Replaces the file. Throws ErrorBD or std::runtime_error on failure.
+Resultado genera(const QString &ruta, qint64 cantidad);
+
+// The keys the generator used, to pick existing matters from.
+QStringList claves(); // area keys "001".."020"
+int primerAnio(const QDate &hoy); // the first of the 16 years
+qint64 folios(qint64 cantidad, int indiceArea, int indiceAnio); // matters of one area and year
+
+} // namespace GeneradorAsuntos

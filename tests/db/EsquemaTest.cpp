@@ -1,0 +1,260 @@
+#include "db/Esquema.h"
+#include "db/Conexion.h"
+#include "support/BaseDePrueba.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EsquemaTest : public PorMotor { };
+
+// Guards against a schema that cannot be built or upgraded twice on either backend.
+TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
+{
+    EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
+    EXPECT_EQ(Esquema::actualiza(c()), 0);
+    EXPECT_NO_THROW(Esquema::verificaVersion(c()));
+
+    BaseDePrueba vacia(GetParam());
+    auto otra = vacia.conecta();
+    EXPECT_EQ(Esquema::versionDeLaBase(*otra), 0);
+    try {
+        Esquema::verificaVersion(*otra);
+        ADD_FAILURE() << "an empty database passed the version check";
+    } catch (const ErrorBD &e) {
+        EXPECT_TRUE(e.texto().contains(QLatin1String("velta-admin init"))) << e.texto().toStdString();
+    }
+    EXPECT_EQ(Esquema::actualiza(*otra), Esquema::versionDelPrograma());
+    EXPECT_EQ(Esquema::versionDeLaBase(*otra), Esquema::versionDelPrograma());
+}
+
+// Guards against a database of the first version that is not brought up to date, or loses its data on the way.
+TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
+{
+    cargaDatosMinimos(c());
+    c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_Area_Anio"));
+    c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
+    ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
+    EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
+
+    EXPECT_EQ(Esquema::actualiza(c()), Esquema::versionDelPrograma() - 1);
+    EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
+    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the index of the second version is missing";
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+}
+
+// Guards against an older program writing into a database a newer one has upgraded: it is refused with a
+// clear text, and nothing is changed.
+TEST_P(EsquemaTest, VersionMasNuevaQueElProgramaSeRechaza)
+{
+    const int futura = Esquema::versionDelPrograma() + 1;
+    c().ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion) VALUES (?, ?, ?)"),
+        {futura, QStringLiteral("de un programa más nuevo"), QStringLiteral("2030-01-01 00:00:00")});
+    const QVariant filasAntes = c().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema"));
+
+    for (const auto &paso : {std::function<void()>([&] { Esquema::actualiza(c()); }),
+             std::function<void()>([&] { Esquema::verificaVersion(c()); })}) {
+        try {
+            paso();
+            ADD_FAILURE() << "a newer database was accepted";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), QString::number(NumeroError::Esquema));
+            EXPECT_TRUE(e.texto().contains(QString::number(futura))) << e.texto().toStdString();
+            EXPECT_TRUE(e.texto().contains(QString::number(Esquema::versionDelPrograma()))) << e.texto().toStdString();
+            EXPECT_TRUE(e.texto().contains(QStringLiteral("más nueva"))) << e.texto().toStdString();
+        }
+    }
+    EXPECT_FALSE(c().enTransaccion());
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema")).toInt(), filasAntes.toInt());
+    EXPECT_EQ(Esquema::versionDeLaBase(c()), futura);
+}
+
+// One rule of the catalogs: a key may not be deleted while one row of the named table refers to it. Each
+// case creates the key and exactly that one reference, so that no other reference can stop the delete.
+struct Regla {
+    const char *regla;
+    QStringList prepara; // the key and the one row that refers to it
+    QStringList referencia; // removes that row (and what it needed)
+    QString borra; // the delete under test: refused, then allowed once the reference is gone
+};
+
+QString asunto(const QString &columnas, const QString &valores)
+{
+    return QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, %1) VALUES ('90001', '2026', '001',"
+                          " %2)")
+        .arg(columnas, valores);
+}
+
+QString funcionario(const QString &columna, const QString &valor)
+{
+    return QStringLiteral("INSERT INTO Funcionarios (CveFuncionario, Nombre, %1) VALUES ('009', 'PRUEBA', %2)")
+        .arg(columna, valor);
+}
+
+const QString SinAsunto = QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '90001'");
+const QString SinFuncionario = QStringLiteral("DELETE FROM Funcionarios WHERE CveFuncionario = '009'");
+const QString SinUsuario = QStringLiteral("DELETE FROM Usuarios WHERE CveUsuario = 'otro'");
+
+std::vector<Regla> reglas()
+{
+    return {
+        {"Anio <- DetalleDelAsunto.Anio",
+            {QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('90001', '2025', '001')")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Anio WHERE Anio = '2025'")},
+        {"Cargos <- DetalleDelAsunto.CveCargo",
+            {QStringLiteral("INSERT INTO Cargos VALUES ('009', 'PRUEBA')"), asunto("CveCargo", "'009'")}, {SinAsunto},
+            QStringLiteral("DELETE FROM Cargos WHERE CveCargo = '009'")},
+        {"Cargos <- Funcionarios.CveCargo",
+            {QStringLiteral("INSERT INTO Cargos VALUES ('009', 'PRUEBA')"), funcionario("CveCargo", "'009'")},
+            {SinFuncionario}, QStringLiteral("DELETE FROM Cargos WHERE CveCargo = '009'")},
+        {"CategoriaAsuntos <- DetalleDelAsunto.CveCatAsunto",
+            {QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('09', 'PRUEBA')"), asunto("CveCatAsunto", "'09'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM CategoriaAsuntos WHERE CveCatAsunto = '09'")},
+        {"TipoAsuntos <- DetalleDelAsunto (CveCatAsunto, CveTipoAsunto)",
+            {QStringLiteral("INSERT INTO TipoAsuntos (CveCatAsunto, CveTipoAsunto, Descripcion) VALUES ('06', '09',"
+                            " 'PRUEBA')"),
+                asunto("CveCatAsunto, CveTipoAsunto", "'06', '09'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM TipoAsuntos WHERE CveCatAsunto = '06' AND CveTipoAsunto = '09'")},
+        {"TipoDocto <- DetalleDelAsunto.CveTipoDocto",
+            {QStringLiteral("INSERT INTO TipoDocto VALUES ('09', 'PRUEBA', 'la')"), asunto("CveTipoDocto", "'09'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM TipoDocto WHERE CveTipoDocto = '09'")},
+        {"OrigenDocto <- DetalleDelAsunto.CveOrigenDocto",
+            {QStringLiteral("INSERT INTO OrigenDocto VALUES ('09', 'PRUEBA')"), asunto("CveOrigenDocto", "'09'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM OrigenDocto WHERE CveOrigenDocto = '09'")},
+        {"InstruccionAsunto <- DetalleDelAsunto.CveInstruccionAsunto",
+            {QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('Z', 'PRUEBA')"),
+                asunto("CveInstruccionAsunto", "'Z'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM InstruccionAsunto WHERE CveInstruccionAsunto = 'Z'")},
+        {"PrioridadAsunto <- DetalleDelAsunto.CvePrioridadAsunto",
+            {QStringLiteral("INSERT INTO PrioridadAsunto VALUES ('9', 'PRUEBA')"), asunto("CvePrioridadAsunto", "'9'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM PrioridadAsunto WHERE CvePrioridadAsunto = '9'")},
+        {"Dependencias <- DetalleDelAsunto.CveDependencia",
+            {QStringLiteral("INSERT INTO Dependencias VALUES ('009', 'PRUEBA')"), asunto("CveDependencia", "'009'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Dependencias WHERE CveDependencia = '009'")},
+        {"Dependencias <- Funcionarios.CveDependencia",
+            {QStringLiteral("INSERT INTO Dependencias VALUES ('009', 'PRUEBA')"),
+                funcionario("CveDependencia", "'009'")},
+            {SinFuncionario}, QStringLiteral("DELETE FROM Dependencias WHERE CveDependencia = '009'")},
+        {"EstadosRepublica <- DetalleDelAsunto.CveEstadoRepublica",
+            {QStringLiteral("INSERT INTO EstadosRepublica VALUES ('ZZ', 'PRUEBA')"),
+                asunto("CveEstadoRepublica", "'ZZ'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM EstadosRepublica WHERE CveEstadoRepublica = 'ZZ'")},
+        {"Municipios <- DetalleDelAsunto.CveMuniSuscriptor",
+            {QStringLiteral("INSERT INTO Municipios VALUES ('099', 'PRUEBA')"), asunto("CveMuniSuscriptor", "'099'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Municipios WHERE CveMunicipio = '099'")},
+        {"Municipios <- DetalleDelAsunto.CveMuniInteresado",
+            {QStringLiteral("INSERT INTO Municipios VALUES ('099', 'PRUEBA')"), asunto("CveMuniInteresado", "'099'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Municipios WHERE CveMunicipio = '099'")},
+        {"Localidades <- DetalleDelAsunto (CveMuniSuscriptor, CveLocaSuscriptor)",
+            {QStringLiteral("INSERT INTO Localidades (CveMunicipio, CveLocalidad, Nombre) VALUES ('087', '0099',"
+                            " 'PRUEBA')"),
+                asunto("CveMuniSuscriptor, CveLocaSuscriptor", "'087', '0099'")},
+            {SinAsunto},
+            QStringLiteral("DELETE FROM Localidades WHERE CveMunicipio = '087' AND CveLocalidad = '0099'")},
+        {"Localidades <- DetalleDelAsunto (CveMuniInteresado, CveLocaInteresado)",
+            {QStringLiteral("INSERT INTO Localidades (CveMunicipio, CveLocalidad, Nombre) VALUES ('087', '0099',"
+                            " 'PRUEBA')"),
+                asunto("CveMuniInteresado, CveLocaInteresado", "'087', '0099'")},
+            {SinAsunto},
+            QStringLiteral("DELETE FROM Localidades WHERE CveMunicipio = '087' AND CveLocalidad = '0099'")},
+        {"EstatusAsunto <- DetalleDelAsunto.CveEstatusAsunto",
+            {QStringLiteral("INSERT INTO EstatusAsunto VALUES ('TRAMITAREA', 'PRUEBA')"),
+                asunto("CveEstatusAsunto", "'TRAMITAREA'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM EstatusAsunto WHERE CveEstatusAsunto = 'TRAMITAREA'")},
+        {"Genero <- Funcionarios.CveGenero",
+            {QStringLiteral("INSERT INTO Genero VALUES ('X', 'PRUEBA')"), funcionario("CveGenero", "'X'")},
+            {SinFuncionario}, QStringLiteral("DELETE FROM Genero WHERE CveGenero = 'X'")},
+        {"LugaresRecepcion <- DetalleDelAsunto.IdLugarDeRecepcion",
+            {QStringLiteral("INSERT INTO LugaresRecepcion VALUES ('009', 'PRUEBA')"),
+                asunto("IdLugarDeRecepcion", "'009'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '009'")},
+        {"Areas <- DetalleDelAsunto.CveArea",
+            {QStringLiteral("INSERT INTO Areas (CveArea, Nombre) VALUES ('009', 'PRUEBA')"),
+                asunto("CveArea", "'009'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Areas WHERE CveArea = '009'")},
+        {"Areas <- DetalleDelAsunto.CveAreaEnt (the capturing area)",
+            {QStringLiteral("INSERT INTO Areas (CveArea, Nombre) VALUES ('009', 'PRUEBA')"),
+                QStringLiteral(
+                    "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('90001', '2026', '009')")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Areas WHERE CveArea = '009'")},
+        {"Areas <- Funcionarios.CveArea",
+            {QStringLiteral("INSERT INTO Areas (CveArea, Nombre) VALUES ('009', 'PRUEBA')"),
+                funcionario("CveArea", "'009'")},
+            {SinFuncionario}, QStringLiteral("DELETE FROM Areas WHERE CveArea = '009'")},
+        {"Areas <- Usuarios.CveArea",
+            {QStringLiteral("INSERT INTO Areas (CveArea, Nombre) VALUES ('009', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO AreasInternas VALUES ('009', '000', 'Jefatura', '')"),
+                QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt) VALUES ('otro', '009', '000')")},
+            {SinUsuario}, QStringLiteral("DELETE FROM Areas WHERE CveArea = '009'")},
+        {"AreasInternas <- DetalleDelAsunto (CveArea, CveAreaInt)",
+            {QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '009', 'PRUEBA', '')"),
+                asunto("CveArea, CveAreaInt", "'002', '009'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '002' AND CveAreaInt = '009'")},
+        {"AreasInternas <- Usuarios (CveArea, CveAreaInt)",
+            {QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '009', 'PRUEBA', '')"),
+                QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt) VALUES ('otro', '002', '009')")},
+            {SinUsuario}, QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '002' AND CveAreaInt = '009'")},
+        {"Funcionarios <- DetalleDelAsunto.CveFuncionario",
+            {funcionario("CveArea", "'002'"), asunto("CveFuncionario", "'009'")}, {SinAsunto}, SinFuncionario},
+        {"Funcionarios <- CopiaFuncionario.cveFuncionario",
+            {funcionario("CveArea", "'002'"),
+                QStringLiteral(
+                    "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('90001', '2026', '001')"),
+                QStringLiteral("INSERT INTO CopiaFuncionario (cveFuncionario, Folio, Anio, CveAreaEnt) VALUES ('009',"
+                               " '90001', '2026', '001')")},
+            {QStringLiteral("DELETE FROM CopiaFuncionario WHERE cveFuncionario = '009'"), SinAsunto}, SinFuncionario},
+        {"Ctba <- DetalleDelAsunto.CT",
+            {QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre) VALUES ('25DPR9999Z', '087',"
+                            " '0001', 'PRUEBA')"),
+                asunto("CT", "'25DPR9999Z'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Ctba WHERE CT = '25DPR9999Z'")},
+        {"Usuarios <- DetalleDelAsunto.CveUsuario",
+            {QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt) VALUES ('otro', '001', '000')"),
+                asunto("CveUsuario", "'otro'")},
+            {SinAsunto}, SinUsuario},
+        {"Roles <- Usuarios.ClaveRol",
+            {QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, ClaveRol) VALUES ('otro', '001',"
+                               " '000', 'rol09')")},
+            {SinUsuario}, QStringLiteral("DELETE FROM Roles WHERE ClaveRol = 'rol09'")},
+        {"Roles <- Rol_Opcion.ClaveRol",
+            {QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol09', 'MnuPrueba')")},
+            {QStringLiteral("DELETE FROM Rol_Opcion WHERE ClaveRol = 'rol09'"),
+                QStringLiteral("DELETE FROM Opciones WHERE Menu = 'MnuPrueba'")},
+            QStringLiteral("DELETE FROM Roles WHERE ClaveRol = 'rol09'")},
+        {"Opciones <- Rol_Opcion.Menu",
+            {QStringLiteral("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol01', 'MnuPrueba')")},
+            {QStringLiteral("DELETE FROM Rol_Opcion WHERE Menu = 'MnuPrueba'")},
+            QStringLiteral("DELETE FROM Opciones WHERE Menu = 'MnuPrueba'")},
+        {"Opciones <- Usuario_Opcion.Menu",
+            {QStringLiteral("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Usuario_Opcion VALUES ('prueba', 'MnuPrueba')")},
+            {QStringLiteral("DELETE FROM Usuario_Opcion WHERE Menu = 'MnuPrueba'")},
+            QStringLiteral("DELETE FROM Opciones WHERE Menu = 'MnuPrueba'")},
+    };
+}
+
+// Guards against a catalog delete that leaves matters, officials or users pointing at nothing: the database
+// itself refuses each delete while its one reference exists, and allows it once the reference is gone.
+TEST_P(EsquemaTest, BorradoRechazadoMientrasHayReferencias)
+{
+    cargaDatosMinimos(c());
+    for (const Regla &r : reglas()) {
+        SCOPED_TRACE(r.regla);
+        for (const QString &s : r.prepara)
+            c().ejecuta(s);
+        EXPECT_THROW(c().ejecuta(r.borra), ErrorBD) << "the database allowed the delete";
+        for (const QString &s : r.referencia)
+            c().ejecuta(s);
+        EXPECT_EQ(c().ejecuta(r.borra), 1) << "the key was not there any more, or is still referred to";
+    }
+}
+
+VELTA_EN_AMBOS_MOTORES(EsquemaTest);
+
+} // namespace
