@@ -8,6 +8,12 @@
 namespace {
 constexpr int AltoPanel = 77; // 1155 twips
 constexpr int AnchoPanel = 361; // 5415 twips
+// The labels keep their margins inside the panel as its width changes.
+constexpr int IzquierdaProceso = 20;
+constexpr int MargenProceso = IzquierdaProceso + 28;
+constexpr int IzquierdaLeyenda = 4;
+constexpr int MargenLeyenda = IzquierdaLeyenda + 12;
+constexpr int AireTexto = 16; // room around the caption inside its label
 
 QFont fuenteBanner()
 {
@@ -26,14 +32,14 @@ MensajeTemporal::MensajeTemporal(QWidget *padre)
     setStyleSheet(QStringLiteral("MensajeTemporal { background-color: rgb(255, 192, 128); }"));
 
     VELTA_CREA(LblProceso, QStringLiteral("Leyenda en tiempo de diseño"), this);
-    LblProceso->setGeometry(20, 12, 313, 21);
+    LblProceso->setGeometry(IzquierdaProceso, 12, AnchoPanel - MargenProceso, 21);
     LblProceso->setAlignment(Qt::AlignCenter);
     LblProceso->setFont(fuenteBanner());
     LblProceso->setStyleSheet(
         QStringLiteral("background-color: rgb(192, 64, 0); color: rgb(255, 255, 0); border: 1px solid black;"));
 
     VELTA_CREA(LblLeyenda2, QStringLiteral("Espere un momento por favor ...."), this);
-    LblLeyenda2->setGeometry(4, 40, 345, 21);
+    LblLeyenda2->setGeometry(IzquierdaLeyenda, 40, AnchoPanel - MargenLeyenda, 21);
     LblLeyenda2->setAlignment(Qt::AlignCenter);
     LblLeyenda2->setFont(fuenteBanner());
     LblLeyenda2->setStyleSheet(QStringLiteral("background-color: palette(tooltip-base); color: rgb(255, 128, 0);"
@@ -48,6 +54,17 @@ MensajeTemporal::MensajeTemporal(QWidget *padre)
 void MensajeTemporal::LeyendaProceso(const QString &texto)
 {
     LblProceso->setText(texto);
+    // A caption wider than the label (a font wider than the designed one) widens the panel rather than being cut.
+    const int necesario = LblProceso->fontMetrics().horizontalAdvance(texto) + AireTexto + MargenProceso;
+    if (width() < necesario)
+        resize(necesario, height());
+}
+
+void MensajeTemporal::resizeEvent(QResizeEvent *evento)
+{
+    LblProceso->resize(width() - MargenProceso, LblProceso->height());
+    LblLeyenda2->resize(width() - MargenLeyenda, LblLeyenda2->height());
+    QFrame::resizeEvent(evento);
 }
 
 QString MensajeTemporal::leyenda() const

@@ -88,6 +88,11 @@ TEST(MensajeTemporal, LeyendaPorOmisionYAltoFijo)
     banner.resize(400, alto * 3);
     EXPECT_EQ(banner.height(), alto);
     EXPECT_EQ(banner.width(), 400);
+    // A caption wider than the panel (a wide fallback font) widens it instead of being cut.
+    banner.LeyendaProceso(QStringLiteral("Cargando y ejecutando el corrector ortográfico. Espere, por favor."));
+    EXPECT_GE(proceso->width(), proceso->fontMetrics().horizontalAdvance(proceso->text()));
+    EXPECT_LE(proceso->geometry().right(), banner.width());
+    EXPECT_EQ(banner.height(), alto);
 }
 
 } // namespace
