@@ -56,15 +56,22 @@ void MensajeTemporal::LeyendaProceso(const QString &texto)
     LblProceso->setText(texto);
     // A caption wider than the label (a font wider than the designed one) widens the panel rather than being cut.
     const int necesario = LblProceso->fontMetrics().horizontalAdvance(texto) + AireTexto + MargenProceso;
-    if (width() < necesario)
+    if (width() < necesario) {
         resize(necesario, height());
+        ajustaEtiquetas(); // a hidden panel gets its resize event only when shown
+    }
 }
 
 void MensajeTemporal::resizeEvent(QResizeEvent *evento)
 {
+    ajustaEtiquetas();
+    QFrame::resizeEvent(evento);
+}
+
+void MensajeTemporal::ajustaEtiquetas()
+{
     LblProceso->resize(width() - MargenProceso, LblProceso->height());
     LblLeyenda2->resize(width() - MargenLeyenda, LblLeyenda2->height());
-    QFrame::resizeEvent(evento);
 }
 
 QString MensajeTemporal::leyenda() const

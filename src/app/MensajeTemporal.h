@@ -20,6 +20,8 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
+    void ajustaEtiquetas();
+
     QLabel *LblProceso;
     QLabel *LblLeyenda2;
 };
