@@ -168,6 +168,13 @@ TEST(FrmInicial, BotonesDeBarraSiguenYDisparanSuItem)
         EXPECT_TRUE(botones.at(i)->isEnabled());
         int disparos = 0;
         QObject::connect(item, &QAction::triggered, [&] { ++disparos; });
+        if (!FrmInicial::pantallaPendiente(ItemsDeBarra.at(i))) {
+            // The item opens its screen modally: close it once it shows.
+            QTimer::singleShot(0, [] {
+                if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+                    qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
+            });
+        }
         botones.at(i)->trigger();
         EXPECT_EQ(disparos, 1);
         item->setEnabled(false);

@@ -1,15 +1,16 @@
 #include "app/shell/FrmInicial.h"
 
-#include "platform/Controles.h"
 #include "app/FrmCambiarContrasenia.h"
 #include "app/FrmComentario.h"
 #include "app/FrmCreditos.h"
 #include "app/FrmTips.h"
-#include "capture/FrmSuscriptoresFrecuentes.h"
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "capture/FrmRegistro.h"
+#include "capture/FrmSuscriptoresFrecuentes.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "platform/Controles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,7 +148,7 @@ const Destino Destinos[] = {
     {"MnuPrioridades", "FrmCatPrioridadAsunto", nullptr},
     {"MnuCCTs", "FrmCatCtba", nullptr},
     {"MnuPreferencias", "FrmCatPreferencias", nullptr},
-    {"MnuCapturaAsunto", "FrmRegistro", nullptr},
+    {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
     {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},

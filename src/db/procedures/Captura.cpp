@@ -174,6 +174,40 @@ bool existeLocalidad(Conexion &c, const QString &municipio, const QString &local
 
 } // namespace
 
+std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &d)
+{
+    struct Campo {
+        const QString &texto;
+        int columna;
+        const char *etiqueta;
+    };
+    // The widths of the matter table's columns.
+    const Campo campos[] = {
+        {d.ReferenciaAsunto, 50, "Referencia:"},
+        {d.NombreSuscriptor, 60, "Suscriptor:"},
+        {d.CargoSuscriptor, 100, "Cargo:"},
+        {d.DependenciaSuscriptor, 80, "Dependencia:"},
+        {d.NombreInteresado, 60, "Nombre:"},
+        {d.CalleYNumInteresado, 80, "Cargo o Domicilio:"},
+        {d.ColoniaInteresado, 30, "Depend. o Colonia:"},
+        {d.CPInteresado, 5, "CP.:"},
+        {d.OtraLocalidad, 30, "Otra localidad:"},
+        {d.TelInteresado, 50, "Teléfono:"},
+        {d.ResumenAsunto, 1500, "Resumen del Asunto:"},
+        {d.ObsAdicionalDelAsunto, 500, "Observación o comentario adicional"},
+        {d.CT, 10, "CCT:"},
+    };
+    for (const Campo &campo : campos) {
+        if (campo.texto.size() > campo.columna)
+            return NoEsPosible
+                + QStringLiteral("El texto de \"%1\" tiene %2 caracteres y solo caben %3; acórtelo, por favor. :(")
+                      .arg(QString::fromUtf8(campo.etiqueta))
+                      .arg(campo.texto.size())
+                      .arg(campo.columna);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> revisaCaptura(
     Conexion &c, const RevisionCaptura &d, const std::function<void()> &alPasarTipoYOrigen)
 {

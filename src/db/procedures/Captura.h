@@ -48,6 +48,11 @@ struct DetalleDelAsuntoNuevo {
 // Throws ErrorBD when the matter cannot be stored; nothing is written then.
 QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
+// The first text of the matter longer than its column, as the refusal to show (the field named by its caption
+// on the capture screen); nothing when every text fits. A text can outgrow its box when code writes it (the
+// subscriber's post and body copied into the interested party, a name appended to the summary, a correction).
+std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &datos);
+
 // The placeholder matter of an empty-folio reservation, keeping the few texts the screen already holds.
 DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &pantalla);
 

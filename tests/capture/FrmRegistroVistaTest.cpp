@@ -1,0 +1,126 @@
+// Pictures of the capture screen on the demo office, for a person to look at: run under a display with
+// VELTA_CAPTURAS naming a folder, e.g.
+//   VELTA_CAPTURAS=/tmp/capturas xvfb-run -a -s "-screen 0 1366x768x24"
+//       build/tests/test_capture --gtest_filter='FrmRegistroVista.*'
+// Without VELTA_CAPTURAS the case is skipped.
+
+#include "app/CorrectorOrtografico.h"
+#include "app/Sesion.h"
+#include "capture/FrmRegistro.h"
+#include "controls/CmbCatTipoAsunto.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/CmbMuniLoca.h"
+#include "db/DatosDemo.h"
+#include "platform/DialogoOrtografia.h"
+#include "support/BaseDePrueba.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SesionDePrueba.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void guarda(QWidget *w, const QString &carpeta, const QString &nombre)
+{
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    EXPECT_TRUE(w->grab().save(ruta)) << ruta.toStdString();
+}
+
+TEST(FrmRegistroVista, CapturaDelDemo)
+{
+    const QString carpeta = qEnvironmentVariable("VELTA_CAPTURAS");
+    if (carpeta.isEmpty())
+        GTEST_SKIP() << "VELTA_CAPTURAS not set";
+    QDir().mkpath(carpeta);
+
+    BaseDePrueba base(Motor::Sqlite);
+    auto conexion = base.conectaConEsquema();
+    DatosDemo::carga(*conexion);
+    auto respuestas = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts &prompts = *respuestas;
+    Sesion sesion(std::move(conexion), std::move(respuestas));
+    const auto fila = sesion.conexion().primerRegistro(
+        QStringLiteral("SELECT u.CveArea, a.Iniciales, a.FolioInicial FROM Usuarios u JOIN Areas a"
+                       " ON a.CveArea = u.CveArea WHERE u.CveUsuario = 'admin'"));
+    ASSERT_TRUE(fila);
+    sesion.CveUsuario = QStringLiteral("admin");
+    sesion.Saludo = QStringLiteral("Admin\r\r");
+    sesion.CveArea = fila->value(0).toString();
+    sesion.Iniciales = fila->value(1).toString();
+    sesion.FolioInicial = fila->value(2).toString();
+
+    FrmRegistro forma(sesion);
+    forma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    forma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    guarda(&forma, carpeta, QStringLiteral("1-vacia.png"));
+
+    teclea(forma.findChild<QLineEdit *>(QStringLiteral("TxtReferenciaAsunto")), QStringLiteral("OF. 123/2026"));
+    auto *suscriptor = forma.findChild<QComboBox *>(QStringLiteral("CmbSuscriptoresFrec"));
+    suscriptor->setFocus();
+    QTest::qWait(50);
+    teclea(suscriptor, QStringLiteral("DIP"));
+    QTest::keyClick(suscriptor, Qt::Key_Tab);
+    forma.findChild<CmbCatTipoAsunto *>(QStringLiteral("CmbCatTipoAsuntos"))
+        ->EstableceTipoyCont(QStringLiteral("06"), QStringLiteral("07"));
+    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbTipoDocto"))
+        ->EstableceElementoDerecha(QStringLiteral("02"), 2);
+    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbOrigenDocto"))
+        ->EstableceElementoDerecha(QStringLiteral("26"), 2);
+    for (const char *lugar : {"CmbMuniLocaSuscriptor", "CmbMuniLocaInteresado"})
+        forma.findChild<CmbMuniLoca *>(QLatin1String(lugar))
+            ->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
+    auto *interesado = forma.findChild<QLineEdit *>(QStringLiteral("TxtNombre"));
+    interesado->setFocus();
+    QTest::keyClick(interesado, Qt::Key_F3);
+    auto *resumen = forma.findChild<QTextEdit *>(QStringLiteral("RTBAsunto"));
+    resumen->setFocus();
+    teclea(resumen, QStringLiteral("Solisita el apoyo para la rehabilitación de la escuela primaria del municipio."));
+    QTest::qWait(50);
+    guarda(&forma, carpeta, QStringLiteral("2-llena.png"));
+
+    // The spell-check dialog over the screen, grabbed while it runs, then cancelled.
+    auto *corrector = resumen->findChild<CorrectorOrtografico *>();
+    ASSERT_TRUE(corrector);
+    corrector->opciones().ejecutaDialogo = [&](DialogoOrtografia &dialogo) {
+        dialogo.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        QTest::qWait(100);
+        guarda(&dialogo, carpeta, QStringLiteral("3-ortografia.png"));
+        // The dialog where it stands over the screen.
+        QPixmap pantalla = forma.grab();
+        QPainter pintor(&pantalla);
+        pintor.drawPixmap(forma.mapFromGlobal(dialogo.frameGeometry().topLeft()), dialogo.grab());
+        pintor.end();
+        pantalla.save(QDir(carpeta).filePath(QStringLiteral("3-pantalla.png")));
+        dialogo.hide();
+        return int(QDialog::Rejected);
+    };
+    prompts.responde(Prompts::Respuesta::Aceptar);
+    QTest::keyClick(resumen, Qt::Key_F7);
+
+    prompts.responde(Prompts::Respuesta::Si);
+    QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdGuardar")), Qt::LeftButton);
+    // The body copied into the colony is longer than the colony's column: the store says so; shortened, it goes.
+    auto *colonia = forma.findChild<QLineEdit *>(QStringLiteral("TxtColonia"));
+    colonia->selectAll();
+    teclea(colonia, QStringLiteral("H. CONGRESO DEL ESTADO"));
+    prompts.responde(Prompts::Respuesta::Si);
+    QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdGuardar")), Qt::LeftButton);
+    QTest::qWait(50);
+    guarda(&forma, carpeta, QStringLiteral("4-guardada.png"));
+    for (const QString &texto : prompts.textos())
+        std::printf("prompt: %s\n", qPrintable(QString(texto).replace(QLatin1Char('\r'), QLatin1Char('|'))));
+}
+
+} // namespace
