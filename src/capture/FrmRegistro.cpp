@@ -19,7 +19,9 @@
 #include "db/procedures/Suscriptores.h"
 #include "platform/Controles.h"
 
-#include <QButtonGroup>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -71,15 +73,20 @@ QDateTimeEdit *selectorDeFecha()
     return fecha;
 }
 
-// The focusable widgets inside a control (the control itself when it takes the focus), in its own order.
+// The widgets the focus stops at inside a control, in its own order: the control itself when it takes the
+// focus; else its parts (the parts of a combo, a spin box or a text box are not stops of their own).
 QList<QWidget *> paradas(QWidget *control)
 {
-    if (control->focusPolicy() & Qt::TabFocus)
+    auto tomaFoco = [](const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); };
+    if (tomaFoco(control))
         return {control};
     QList<QWidget *> r;
-    for (QWidget *w = control->nextInFocusChain(); w != control && control->isAncestorOf(w);
-         w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+    for (QWidget *w : control->findChildren<QWidget *>()) {
+        bool interna = false;
+        for (QWidget *p = w->parentWidget(); p && p != control; p = p->parentWidget())
+            interna = interna || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p)
+                || qobject_cast<QAbstractScrollArea *>(p);
+        if (tomaFoco(w) && !interna)
             r.append(w);
     }
     return r;
@@ -214,6 +221,15 @@ QGroupBox *FrmRegistro::creaDatosSuscriptor()
     CmbDependenciaSuscriptor->setObjectName(QStringLiteral("CmbDependenciaSuscriptor"));
     VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
     VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
+    // The two exclude each other by hand: Qt's exclusive buttons take the unchecked one out of the tab order
+    // (and reorder the focus chain), while each option is a stop of its own here; and both may be unset.
+    for (auto [opcion, otra] : {std::pair{OptGenero0, OptGenero1}, std::pair{OptGenero1, OptGenero0}}) {
+        opcion->setAutoExclusive(false);
+        connect(opcion, &QRadioButton::toggled, otra, [otra = otra](bool marcada) {
+            if (marcada)
+                otra->setChecked(false);
+        });
+    }
     VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);
 
     auto *genero = new QHBoxLayout;
@@ -326,11 +342,29 @@ void FrmRegistro::ordenaTabulacion()
         DTPFechaEmision, DTPFechaRecepcion, CmbSuscriptoresFrec, CmbCargoSuscriptor, CmbDependenciaSuscriptor,
         OptGenero0, OptGenero1, CmbMuniLocaSuscriptor, DatosInteresado, CmbMuniLocaInteresado, CCT, RTBAsunto,
         TxtObsAdicionalDelAsunto, CmdCancelar, CmdGuardar, CmdRegVacio, TamanioLetra, CmdCerrar, MskFolio};
-    QList<QWidget *> orden;
     for (QWidget *control : controles)
-        orden += paradas(control);
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden.at(i - 1), orden.at(i));
+        m_paradas += paradas(control);
+}
+
+bool FrmRegistro::focusNextPrevChild(bool siguiente)
+{
+    // The order is kept here rather than in Qt's focus chain, which setTabOrder rearranges unpredictably
+    // around controls made of several widgets.
+    const QWidget *actual = QApplication::focusWidget();
+    const qsizetype n = m_paradas.size();
+    qsizetype i = 0;
+    while (i < n && !(actual && (m_paradas.at(i) == actual || m_paradas.at(i)->isAncestorOf(actual))))
+        ++i;
+    if (i == n)
+        return QDialog::focusNextPrevChild(siguiente);
+    for (qsizetype paso = 1; paso < n; ++paso) {
+        QWidget *w = m_paradas.at((i + (siguiente ? paso : n - paso)) % n);
+        if (w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void FrmRegistro::conecta()
@@ -410,13 +444,8 @@ void FrmRegistro::llenaSuscriptores()
 
 void FrmRegistro::quitaGenero()
 {
-    // Radio buttons of one group cannot all be unset while they exclude each other.
-    for (QRadioButton *opcion : {OptGenero0, OptGenero1})
-        opcion->setAutoExclusive(false);
     OptGenero0->setChecked(false);
     OptGenero1->setChecked(false);
-    for (QRadioButton *opcion : {OptGenero0, OptGenero1})
-        opcion->setAutoExclusive(true);
 }
 
 void FrmRegistro::eligeSuscriptor(int indice)

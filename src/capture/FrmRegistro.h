@@ -43,6 +43,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    // Tab and Enter follow the screen's own order of stops.
+    bool focusNextPrevChild(bool siguiente) override;
 
 private:
     void creaControles();
@@ -78,6 +80,8 @@ private:
     // (TotalFuncionariosFrec of them), then its external subscribers.
     QStringList ClavesSuscriptores;
     int TotalFuncionariosFrec = 0;
+    // Where Tab and Enter stop, in order.
+    QList<QWidget *> m_paradas;
 
     QGroupBox *FraDatosDocto = nullptr;
     Folio *MskFolio = nullptr;

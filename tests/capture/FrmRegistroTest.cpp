@@ -1,0 +1,727 @@
+#include "capture/FrmRegistro.h"
+#include "app/Botones.h"
+#include "app/CorrectorOrtografico.h"
+#include "app/shell/FrmInicial.h"
+#include "controls/CmbCatTipoAsunto.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/CmbMuniLoca.h"
+#include "db/Fechas.h"
+#include "platform/DialogoOrtografia.h"
+#include "support/SesionDePrueba.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+const QString Exito = QStringLiteral("Los datos se almacenaron correctamente. <<ULTIMO FOLIO ALMACENADO: %1>>");
+const QString Pregunta = QStringLiteral("Prueba\r\r¿Esta seguro que desea almacenar los datos del asunto?");
+const QString PreguntaVacio = QStringLiteral(
+    "Prueba\r\rSi decide continuar, se guardará el siguiente folio sin datos y quedará reservado para modificarlo"
+    " posteriormente.\r\r¿Desea continuar?");
+const QString PreguntaLimpiar = QStringLiteral(
+    "Prueba\r\rSe limpiaran los controles para capturar un nuevo registro.\r\r¿Esta seguro de continuar?");
+const QString Falla = QStringLiteral(
+    "La operación de almacenar no se realizó. Inténtelo nuevamente y si el error persiste, reportelo para"
+    " asesorarle.\r\r");
+
+QString anioActual()
+{
+    return QString::number(QDate::currentDate().year());
+}
+
+// The capture screen on a fresh database of area "001": two frequent officials (ANA PÉREZ, JOSÉ ÁLVAREZ)
+// followed by two external subscribers (ANA PÉREZ again, LUIS GÓMEZ), so the list's entries 0 and 1 are
+// officials and 2 and 3 external; one more category, document type and origin; a work centre.
+class FrmRegistroTest : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        Conexion &c = s->c();
+        if (!c.existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anioActual()}))
+            c.ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anioActual(), anioActual()});
+        const QStringList filas = {
+            QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('01', 'PETICIONES')"),
+            QStringLiteral("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '01', "
+                           "'PLAZAS')"),
+            QStringLiteral("INSERT INTO TipoDocto VALUES ('01', 'CIRCULAR', 'la')"),
+            QStringLiteral("INSERT INTO OrigenDocto VALUES ('01', 'ESCUELA')"),
+            QStringLiteral("INSERT INTO Cargos VALUES ('002', 'SUBDIRECTOR')"),
+            QStringLiteral("INSERT INTO Dependencias VALUES ('002', 'UNIVERSIDAD DEL ESTADO')"),
+            QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '002', '002', 'H', '', "
+                           "'SI', '087', '0001')"),
+            QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '001')"),
+            QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '002')"),
+            QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'ANA PÉREZ', 'MAESTRA', "
+                           "'ESCUELA 5', 'SI', 'M', '087', '0001')"),
+            QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('002', '001', 'LUIS GÓMEZ', 'PADRE DE FAMILIA',"
+                           " 'PARTICULAR', 'SI', 'H', '087', '0001')"),
+            QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '002', 'ZOILA RÍOS', 'OTRA ÁREA', 'X', "
+                           "'SI', 'M', '087', '0001')"),
+            QStringLiteral("INSERT INTO Ctba VALUES ('25DPR0001A', '087', '0001', 'ESCUELA PRIMARIA BENITO JUÁREZ', "
+                           "'CENTRO', '01', '015')"),
+        };
+        for (const QString &f : filas)
+            c.ejecuta(f);
+        abre();
+    }
+
+    void abre()
+    {
+        forma = std::make_unique<FrmRegistro>(s->sesion());
+        forma->show();
+        forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    }
+
+    ScriptedPrompts &prompts() { return s->prompts(); }
+
+    template <typename T = QWidget> T *hijo(const char *nombre) const
+    {
+        T *w = forma->findChild<T *>(QLatin1String(nombre));
+        EXPECT_NE(w, nullptr) << nombre;
+        return w;
+    }
+    // The combo inside a key/description combo, found by the control's name.
+    QComboBox *combo(const char *control) const
+    {
+        return hijo(control)->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    }
+    QComboBox *suscriptor() const { return hijo<QComboBox>("CmbSuscriptoresFrec"); }
+    QString cargo() const { return hijo<QComboBox>("CmbCargoSuscriptor")->currentText(); }
+    QString dependencia() const { return hijo<QComboBox>("CmbDependenciaSuscriptor")->currentText(); }
+    // "H", "M", or empty when neither option is set.
+    QString genero() const
+    {
+        if (hijo<QRadioButton>("OptGenero0")->isChecked())
+            return QStringLiteral("H");
+        return hijo<QRadioButton>("OptGenero1")->isChecked() ? QStringLiteral("M") : QString();
+    }
+    QString folio() const { return hijo<QLineEdit>("MskFolio")->displayText(); }
+    QString mensaje() const { return hijo<QLabel>("LblMensajeAUsuario")->text(); }
+    QTextEdit *resumen() const { return hijo<QTextEdit>("RTBAsunto"); }
+
+    // The focused control as the screen names it: its name, inside the names of the controls it belongs to.
+    static QString foco()
+    {
+        QStringList nombres;
+        for (QWidget *w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+            const QString n = w->objectName();
+            if (n.isEmpty() || n == QLatin1String("CmbClaveDescrip") || n.startsWith(QLatin1String("Fra"))
+                || n.startsWith(QLatin1String("qt_")) || (!nombres.isEmpty() && nombres.front() == n))
+                continue;
+            nombres.prepend(n);
+        }
+        return nombres.join(QLatin1Char('.'));
+    }
+
+    bool enfoca(QWidget *w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        const bool enfocado
+            = QTest::qWaitFor([&] { return w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus()); });
+        // What the control does on entering (selecting its text) runs after the focus event.
+        QCoreApplication::processEvents();
+        return enfocado;
+    }
+
+    // Keys go to the focused control, as from the keyboard.
+    static QWidget *destino()
+    {
+        QWidget *w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr) << "no control has the focus";
+        return w;
+    }
+    static void tecla(Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        if (QWidget *w = destino())
+            QTest::keyClick(w, t, m);
+    }
+    static void escribe(const QString &texto)
+    {
+        if (QWidget *w = destino())
+            teclea(w, texto);
+    }
+
+    // Picks the entry from the combo's open list with the mouse, as a user would (the click on the arrow puts
+    // the focus in the combo).
+    void eligeDeLaLista(QComboBox *c, int indice)
+    {
+        ASSERT_TRUE(enfoca(c));
+        c->showPopup();
+        QAbstractItemView *vista = c->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+        // The offscreen platform does not give the screen back its activation when the list closes.
+        forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    }
+
+    void clic(const char *boton) { QTest::mouseClick(hijo<QToolButton>(boton), Qt::LeftButton); }
+    void guarda(Prompts::Respuesta r = Prompts::Respuesta::Si)
+    {
+        prompts().responde(r);
+        clic("CmdGuardar");
+    }
+
+    // What a store needs, written through the controls; the subscriber is typed.
+    void llenaLoNecesario()
+    {
+        hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->EstableceTipoyCont(QStringLiteral("01"), QStringLiteral("01"));
+        hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+        hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+        ASSERT_TRUE(enfoca(suscriptor()));
+        escribe(QStringLiteral("LUIS GÓMEZ"));
+        ASSERT_TRUE(enfoca(hijo<QLineEdit>("TxtNombre")));
+        ASSERT_EQ(genero(), QStringLiteral("H"));
+        for (const char *lugar : {"CmbMuniLocaSuscriptor", "CmbMuniLocaInteresado"})
+            hijo<CmbMuniLoca>(lugar)->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
+        escribe(QStringLiteral("MARÍA NÚÑEZ"));
+        resumen()->setPlainText(QStringLiteral("Solicita información."));
+    }
+
+    QStringList foliosGuardados()
+    {
+        QStringList r;
+        QSqlQuery q = s->c().consulta(QStringLiteral("SELECT Folio FROM DetalleDelAsunto ORDER BY Folio"));
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    }
+
+    QSqlRecord asunto(const QString &folio)
+    {
+        const auto r = s->c().primerRegistro(
+            QStringLiteral("SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = '001'"),
+            {folio, anioActual()});
+        EXPECT_TRUE(r.has_value()) << folio.toStdString();
+        return r.value_or(QSqlRecord());
+    }
+
+    std::unique_ptr<SesionDePrueba> s;
+    std::unique_ptr<FrmRegistro> forma;
+};
+
+// Guards against a field out of its place in the focus order, Enter breaking a line or pressing a button
+// instead of moving on, and a typed matter stored with any field lost or misplaced.
+TEST_P(FrmRegistroTest, CapturaConElTecladoYGuarda)
+{
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Captura de Asuntos"));
+    EXPECT_EQ(foco(), QStringLiteral("TxtReferenciaAsunto"));
+    // What to type at each stop before Enter; a null text types nothing.
+    struct Parada {
+        const char *control;
+        const char *escrito;
+    };
+    const std::vector<Parada> paradas = {
+        {"TxtReferenciaAsunto", "OF. 12/2026"},
+        {"CmbCatTipoAsuntos.CmbCategoriaAsuntos", "PET"},
+        {"CmbCatTipoAsuntos.CmbTipoAsuntos", "PLA"},
+        {"CmbTipoDocto", "CIR"},
+        {"CmbOrigenDocto", "ESC"},
+        {"DTPFechaEmision", nullptr},
+        {"DTPFechaRecepcion", nullptr},
+        {"CmbSuscriptoresFrec", "JOS"}, // completed to JOSÉ ÁLVAREZ, looked up on leaving
+        {"CmbCargoSuscriptor", nullptr},
+        {"CmbDependenciaSuscriptor", nullptr},
+        {"OptGenero0", nullptr},
+        {"OptGenero1", nullptr},
+        {"CmbMuniLocaSuscriptor.CmbMunicipios", "CAP"},
+        {"CmbMuniLocaSuscriptor.CmbLocalidades", "CAP"},
+        {"DatosInteresado.TxtNombre", "MARÍA LÓPEZ O'BRIEN"},
+        {"DatosInteresado.TxtCalleyNumero", "REFORMA 12"},
+        {"DatosInteresado.TxtColonia", "CENTRO"},
+        {"DatosInteresado.CmbEstado", nullptr},
+        {"DatosInteresado.MskCodigoPostal", "01000"},
+        {"CmbMuniLocaInteresado.CmbMunicipios", "CAP"},
+        {"CmbMuniLocaInteresado.CmbLocalidades", "CAP"},
+        {"CCT.MskCCT", "25DPR0001A"},
+        {"RTBAsunto", "Solicita una plaza para "},
+        {"TxtObsAdicionalDelAsunto", "Llamar antes de turnar."},
+        {"CmdCancelar", nullptr},
+    };
+    for (const Parada &p : paradas) {
+        SCOPED_TRACE(p.control);
+        ASSERT_EQ(foco(), QLatin1String(p.control));
+        if (p.escrito)
+            escribe(QString::fromUtf8(p.escrito));
+        if (QLatin1String(p.control) == QLatin1String("RTBAsunto")) {
+            EXPECT_TRUE(hijo("LblOrtografia")->isVisible());
+            tecla(Qt::Key_F3); // appends the interested party's name
+        }
+        tecla(Qt::Key_Return);
+    }
+    ASSERT_EQ(foco(), QStringLiteral("CmdGuardar"));
+    EXPECT_FALSE(hijo("LblOrtografia")->isVisible());
+    EXPECT_EQ(cargo(), QStringLiteral("SUBDIRECTOR"));
+    EXPECT_EQ(dependencia(), QStringLiteral("UNIVERSIDAD DEL ESTADO"));
+    prompts().responde(Prompts::Respuesta::Si);
+    tecla(Qt::Key_Space);
+    ASSERT_EQ(prompts().textos(), QStringList({Pregunta}));
+    EXPECT_EQ(folio(), QStringLiteral("00001"));
+    EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+
+    const QSqlRecord r = asunto(QStringLiteral("00001"));
+    const std::vector<std::pair<const char *, QString>> esperado = {
+        {"ReferenciaAsunto", QStringLiteral("OF. 12/2026")},
+        {"CveCatAsunto", QStringLiteral("01")},
+        {"CveTipoAsunto", QStringLiteral("01")},
+        {"CveTipoDocto", QStringLiteral("01")},
+        {"CveOrigenDocto", QStringLiteral("01")},
+        {"NombreSuscriptor", QStringLiteral("JOSÉ ÁLVAREZ")},
+        {"CargoSuscriptor", QStringLiteral("SUBDIRECTOR")},
+        {"DependenciaSuscriptor", QStringLiteral("UNIVERSIDAD DEL ESTADO")},
+        {"GeneroSuscriptor", QStringLiteral("H")},
+        {"CveMuniSuscriptor", QStringLiteral("087")},
+        {"CveLocaSuscriptor", QStringLiteral("0001")},
+        {"NombreInteresado", QStringLiteral("MARÍA LÓPEZ O'BRIEN")},
+        {"CalleYNumInteresado", QStringLiteral("REFORMA 12")},
+        {"ColoniaInteresado", QStringLiteral("CENTRO")},
+        {"CveEstadoRepublica", QStringLiteral("KX")},
+        {"CPInteresado", QStringLiteral("01000")},
+        {"CveMuniInteresado", QStringLiteral("087")},
+        {"CveLocaInteresado", QStringLiteral("0001")},
+        {"CT", QStringLiteral("25DPR0001A")},
+        {"ResumenAsunto", QStringLiteral("Solicita una plaza para MARÍA LÓPEZ O'BRIEN")},
+        {"ObsAdicionalDelAsunto", QStringLiteral("Llamar antes de turnar.")},
+        {"CveEstatusSegui", QStringLiteral("PARATURNAR")},
+        {"CveEstatusAsunto", QStringLiteral("CAPTURADO")},
+        {"TipoOperacion", QStringLiteral("AC")},
+        {"CveUsuario", QStringLiteral("prueba")},
+        {"UsuarioCaptura", QStringLiteral("prueba")},
+    };
+    for (const auto &[columna, valor] : esperado)
+        EXPECT_EQ(r.value(QLatin1String(columna)).toString(), valor) << columna;
+    EXPECT_EQ(Fechas::desdeBD(r.value(QStringLiteral("FechaEmision"))), Fechas::inicioDelDia(QDate::currentDate()));
+    EXPECT_EQ(Fechas::desdeBD(r.value(QStringLiteral("FechaRecepcion"))), Fechas::inicioDelDia(QDate::currentDate()));
+
+    // The rest of the order: the reservation button, the font size, the close button; the locked folio is
+    // skipped.
+    for (const char *control : {"CmdRegVacio", "TamanioLetra", "CmdCerrar", "TxtReferenciaAsunto"}) {
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(foco(), QLatin1String(control));
+    }
+    EXPECT_TRUE(forma->isVisible());
+    EXPECT_TRUE(prompts().sinRespuestasPendientes());
+}
+
+// Guards against a store that checks or writes anything when the clerk answers NO, and against the wrong
+// question.
+TEST_P(FrmRegistroTest, NoAlmacenaSiLaRespuestaEsNo)
+{
+    llenaLoNecesario();
+    prompts().limpia();
+    guarda(Prompts::Respuesta::No);
+    ASSERT_EQ(prompts().textos(), QStringList({Pregunta}));
+    EXPECT_EQ(prompts().ultimo().botones, Prompts::Botones::SiNo);
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+    EXPECT_EQ(hijo<QLineEdit>("TxtReferenciaAsunto")->text(), QString()); // not even "S/R"
+    EXPECT_EQ(folio(), QStringLiteral("     "));
+    EXPECT_TRUE(mensaje().isEmpty());
+}
+
+// Guards against a refusal that is not shown, stores anyway, or writes "S/R" before the type and origin pass,
+// and against "S/R" lost by a later refusal.
+TEST_P(FrmRegistroTest, RechazoMuestraElMotivoYConservaSR)
+{
+    hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->EstableceTipoyCont(QStringLiteral("01"), QStringLiteral("01"));
+    hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    guarda();
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("No es posible guardar el registro.\r\rFalta seleccionar el origen del documento. :("));
+    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+    EXPECT_EQ(hijo<QLineEdit>("TxtReferenciaAsunto")->text(), QString());
+
+    hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    for (int vez = 0; vez < 2; ++vez) {
+        guarda();
+        EXPECT_EQ(prompts().ultimo().texto,
+            QStringLiteral("No es posible guardar el registro.\r\rFalta el nombre del suscriptor. :("));
+        EXPECT_EQ(hijo<QLineEdit>("TxtReferenciaAsunto")->text(), QStringLiteral("S/R"));
+    }
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+    EXPECT_TRUE(folio().trimmed().isEmpty());
+}
+
+// Guards against a look-up by the wrong key list or index (officials first, then external subscribers), an
+// external subscriber winning over the official of the same name, and a free name keeping another's data.
+TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
+{
+    QStringList entradas;
+    for (int i = 0; i < suscriptor()->count(); ++i)
+        entradas << suscriptor()->itemText(i);
+    ASSERT_EQ(entradas, QStringList({"ANA PÉREZ", "JOSÉ ÁLVAREZ", "ANA PÉREZ", "LUIS GÓMEZ"}));
+
+    struct Caso {
+        const char *que;
+        std::function<void()> accion;
+        QString nombre, cargo, dependencia, genero;
+    };
+    auto elige = [this](int i) { return [this, i] { eligeDeLaLista(suscriptor(), i); }; };
+    auto tecleaYSale = [this](const QString &texto) {
+        return [this, texto] {
+            ASSERT_TRUE(enfoca(suscriptor()));
+            suscriptor()->lineEdit()->selectAll();
+            escribe(texto);
+            tecla(Qt::Key_Tab);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"official picked", elige(1), "JOSÉ ÁLVAREZ", "SUBDIRECTOR", "UNIVERSIDAD DEL ESTADO", "H"},
+        {"external picked", elige(2), "ANA PÉREZ", "MAESTRA", "ESCUELA 5", "M"},
+        {"last external picked", elige(3), "LUIS GÓMEZ", "PADRE DE FAMILIA", "PARTICULAR", "H"},
+        {"typed name shared by an official and an external subscriber", tecleaYSale(QStringLiteral("ANA PÉREZ")),
+            "ANA PÉREZ", "DIRECTOR", "SECRETARÍA DE EDUCACIÓN", "M"},
+        {"completed name", tecleaYSale(QStringLiteral("LUIS")), "LUIS GÓMEZ", "PADRE DE FAMILIA", "PARTICULAR", "H"},
+        {"free name", tecleaYSale(QStringLiteral("PEDRO NAVA")), "PEDRO NAVA", "", "", ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        // Another subscriber's data first, so that a look-up that does nothing shows.
+        hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("ANTERIOR"));
+        hijo<QComboBox>("CmbDependenciaSuscriptor")->setEditText(QStringLiteral("ANTERIOR"));
+        hijo<QRadioButton>(caso.genero == QLatin1String("M") ? "OptGenero0" : "OptGenero1")->setChecked(true);
+        caso.accion();
+        EXPECT_EQ(suscriptor()->currentText(), caso.nombre);
+        EXPECT_EQ(cargo(), caso.cargo);
+        EXPECT_EQ(dependencia(), caso.dependencia);
+        EXPECT_EQ(genero(), caso.genero);
+    }
+
+    // Post typed after leaving a free name stays; leaving the name once more empties it again.
+    ASSERT_TRUE(enfoca(hijo<QComboBox>("CmbCargoSuscriptor")));
+    escribe(QStringLiteral("VECINO"));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(cargo(), QStringLiteral("VECINO"));
+    ASSERT_TRUE(enfoca(suscriptor()));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(cargo(), QString());
+
+    // A subscriber gone from the catalog since the screen opened leaves post, body and gender as they were.
+    s->c().ejecuta(QStringLiteral("DELETE FROM SuscriptorFrecuente WHERE CveSuscriptorF = '002'"));
+    hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("VECINO"));
+    eligeDeLaLista(suscriptor(), 3);
+    EXPECT_EQ(cargo(), QStringLiteral("VECINO"));
+    EXPECT_TRUE(prompts().vacio());
+}
+
+// Guards against F3 copying from the wrong fields, copying without a subscriber, starting the spell-check,
+// or appending anywhere but at the end; and against F7 not reaching the spell-check with this screen's text.
+TEST_P(FrmRegistroTest, TeclasF3YF7)
+{
+    auto *nombre = hijo<QLineEdit>("TxtNombre");
+    ASSERT_TRUE(enfoca(nombre));
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(prompts().textos(),
+        QStringList({"Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."}));
+    EXPECT_EQ(nombre->text(), QString());
+
+    eligeDeLaLista(suscriptor(), 1);
+    ASSERT_TRUE(enfoca(nombre));
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(nombre->text(), QStringLiteral("JOSÉ ÁLVAREZ"));
+    EXPECT_EQ(hijo<QLineEdit>("TxtCalleyNumero")->text(), QStringLiteral("SUBDIRECTOR"));
+    EXPECT_EQ(hijo<QLineEdit>("TxtColonia")->text(), QStringLiteral("UNIVERSIDAD DEL ESTADO"));
+
+    resumen()->setPlainText(QStringLiteral("Pide audiencia"));
+    ASSERT_TRUE(enfoca(resumen()));
+    QTextCursor inicio = resumen()->textCursor();
+    inicio.setPosition(0);
+    resumen()->setTextCursor(inicio);
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Pide audienciaJOSÉ ÁLVAREZ"));
+    EXPECT_EQ(resumen()->textCursor().position(), resumen()->toPlainText().size());
+    EXPECT_EQ(prompts().mostrados().size(), 1u);
+
+    // F7 runs the spell-check with this screen's failure text; cancelled, the summary stays.
+    auto *corrector = resumen()->findChild<CorrectorOrtografico *>();
+    ASSERT_NE(corrector, nullptr);
+    int dialogos = 0;
+    corrector->opciones().ejecutaDialogo = [&](DialogoOrtografia &) {
+        ++dialogos;
+        return int(QDialog::Rejected);
+    };
+    resumen()->setPlainText(QStringLiteral("Pide audencia"));
+    prompts().responde(Prompts::Respuesta::Aceptar);
+    tecla(Qt::Key_F7);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(prompts().ultimo().texto, Ortografia::FallaFrmRegistro);
+    EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Pide audencia"));
+    EXPECT_FALSE(hijo("MensajeTemporal")->isVisible());
+}
+
+// Guards against "&Limpiar" clearing without asking, or clearing the last folio, its message or the font size,
+// and against a field it leaves filled.
+TEST_P(FrmRegistroTest, LimpiarConservaElUltimoFolio)
+{
+    llenaLoNecesario();
+    hijo<QLineEdit>("TxtReferenciaAsunto")->setText(QStringLiteral("OF. 1"));
+    hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")->setPlainText(QStringLiteral("Nota"));
+    hijo<QDoubleSpinBox>("TamanioLetra")->setValue(14);
+    guarda();
+    ASSERT_EQ(folio(), QStringLiteral("00001"));
+
+    prompts().responde(Prompts::Respuesta::No);
+    clic("CmdCancelar");
+    EXPECT_EQ(prompts().ultimo().texto, PreguntaLimpiar);
+    EXPECT_EQ(suscriptor()->currentText(), QStringLiteral("LUIS GÓMEZ"));
+
+    prompts().responde(Prompts::Respuesta::Si);
+    clic("CmdCancelar");
+    EXPECT_EQ(folio(), QStringLiteral("00001"));
+    EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+    EXPECT_EQ(resumen()->font().pointSizeF(), 14);
+    EXPECT_EQ(foco(), QStringLiteral("TxtReferenciaAsunto"));
+    EXPECT_EQ(hijo<QLineEdit>("TxtReferenciaAsunto")->text(), QString());
+    EXPECT_EQ(combo("CmbTipoDocto")->currentText(), QString());
+    EXPECT_EQ(combo("CmbOrigenDocto")->currentText(), QString());
+    EXPECT_EQ(hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->ClaveCatAsunto(), QString());
+    EXPECT_EQ(suscriptor()->currentText(), QString());
+    EXPECT_EQ(suscriptor()->count(), 4);
+    EXPECT_EQ(cargo(), QString());
+    EXPECT_EQ(genero(), QString());
+    EXPECT_EQ(hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor")->ClaveMunicipio(), QString());
+    EXPECT_EQ(hijo<QLineEdit>("TxtNombre")->text(), QString());
+    EXPECT_EQ(combo("CmbEstado")->currentText(), QStringLiteral("Norvalia KX"));
+    EXPECT_EQ(resumen()->toPlainText(), QString());
+    EXPECT_EQ(hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")->toPlainText(), QString());
+    EXPECT_EQ(combo("CmbAnio")->currentText(), anioActual());
+}
+
+// Guards against a second store reusing the folio or changing the first matter, and against a screen that
+// clears itself after storing.
+TEST_P(FrmRegistroTest, DosGuardarSeguidosDanDosFolios)
+{
+    llenaLoNecesario();
+    guarda();
+    guarda();
+    EXPECT_EQ(foliosGuardados(), QStringList({"00001", "00002"}));
+    EXPECT_EQ(folio(), QStringLiteral("00002"));
+    EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00002")));
+    EXPECT_EQ(asunto(QStringLiteral("00001")).value(QStringLiteral("ResumenAsunto")).toString(),
+        asunto(QStringLiteral("00002")).value(QStringLiteral("ResumenAsunto")).toString());
+    EXPECT_EQ(suscriptor()->currentText(), QStringLiteral("LUIS GÓMEZ"));
+    EXPECT_EQ(prompts().textos(), QStringList({Pregunta, Pregunta}));
+}
+
+// Guards against a reservation that checks the screen, stores the screen's names and keys instead of the
+// placeholders, or loses the post, body, address and work centre typed so far; and against one that stores
+// when the clerk says NO.
+TEST_P(FrmRegistroTest, FolioVacioGuardaLosMarcadores)
+{
+    prompts().responde(Prompts::Respuesta::No);
+    clic("CmdRegVacio");
+    EXPECT_EQ(prompts().textos(), QStringList({PreguntaVacio}));
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("DIRECTORA"));
+    ASSERT_TRUE(enfoca(hijo<QLineEdit>("TxtCalleyNumero")));
+    escribe(QStringLiteral("REFORMA 12"));
+    ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
+    escribe(QStringLiteral("25DPR0001A"));
+    ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCodigoPostal")));
+    escribe(QStringLiteral("01000"));
+    resumen()->setPlainText(QStringLiteral("No se guarda"));
+    prompts().responde(Prompts::Respuesta::Si);
+    clic("CmdRegVacio");
+    ASSERT_EQ(prompts().mostrados().size(), 2u);
+    EXPECT_EQ(folio(), QStringLiteral("00001"));
+    EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+    EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("No se guarda"));
+
+    // What the screen hands over; the placeholder values themselves are the procedure's (tested with it).
+    const QSqlRecord r = asunto(QStringLiteral("00001"));
+    const std::vector<std::pair<const char *, QString>> esperado = {
+        {"NombreSuscriptor", "Pendiente por capturar"},
+        {"ResumenAsunto", "Asunto pendiente por capturar."},
+        {"CargoSuscriptor", "DIRECTORA"},
+        {"DependenciaSuscriptor", ""},
+        {"CalleYNumInteresado", "REFORMA 12"},
+        {"CPInteresado", "01000"},
+        {"CT", "25DPR0001A"},
+        {"ObsAdicionalDelAsunto", ""},
+        {"UsuarioCaptura", "prueba"},
+    };
+    for (const auto &[columna, valor] : esperado)
+        EXPECT_EQ(r.value(QLatin1String(columna)).toString(), valor) << columna;
+}
+
+// Guards against a failed store reported as success, a partial row, or a screen that loses what was typed.
+TEST_P(FrmRegistroTest, FallaDeLaBaseMuestraElErrorYConservaLosDatos)
+{
+    llenaLoNecesario();
+    s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME TO DetalleDelAsuntoAparte"));
+    guarda();
+    ASSERT_EQ(prompts().mostrados().size(), 2u);
+    EXPECT_TRUE(prompts().ultimo().texto.startsWith(Falla)) << prompts().ultimo().texto.toStdString();
+    EXPECT_GT(prompts().ultimo().texto.size(), Falla.size() + 2); // the error's number and text
+    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+    EXPECT_TRUE(folio().trimmed().isEmpty());
+    EXPECT_TRUE(mensaje().isEmpty());
+    EXPECT_EQ(suscriptor()->currentText(), QStringLiteral("LUIS GÓMEZ"));
+    EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Solicita información."));
+    s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsuntoAparte RENAME TO DetalleDelAsunto"));
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+}
+
+// Guards against a text longer than its column: typed or pasted beyond the box's limit, cut when a look-up
+// brings more, or stored whole (or cut unseen) when code wrote it into a box.
+TEST_P(FrmRegistroTest, NingunTextoExcedeSuColumna)
+{
+    struct Caja {
+        const char *nombre;
+        int limite;
+    };
+    const QString largo = QString(1200, QLatin1Char('x'));
+    for (const Caja &caja :
+        {Caja{"TxtReferenciaAsunto", 50}, Caja{"CmbSuscriptoresFrec", 60}, Caja{"CmbCargoSuscriptor", 100},
+            Caja{"CmbDependenciaSuscriptor", 80}, Caja{"TxtObsAdicionalDelAsunto", 500}, Caja{"RTBAsunto", 1000}}) {
+        SCOPED_TRACE(caja.nombre);
+        QWidget *w = hijo(caja.nombre);
+        ASSERT_TRUE(enfoca(w));
+        QApplication::clipboard()->setText(largo);
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        escribe(QStringLiteral("yz"));
+        QString texto;
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            texto = c->currentText();
+        else if (auto *l = qobject_cast<QLineEdit *>(w))
+            texto = l->text();
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            texto = p->toPlainText();
+        else
+            texto = qobject_cast<QTextEdit *>(w)->toPlainText();
+        EXPECT_EQ(texto, largo.left(caja.limite));
+    }
+
+    // A look-up bringing a post longer than the column (a database that does not enforce widths) is cut to it.
+    if (GetParam() == Motor::Sqlite) {
+        s->c().ejecuta(QStringLiteral("UPDATE SuscriptorFrecuente SET Cargo = ? WHERE CveSuscriptorF = '002'"),
+            {QString(120, QLatin1Char('c'))});
+        eligeDeLaLista(suscriptor(), 3);
+        EXPECT_EQ(cargo(), QString(100, QLatin1Char('c')));
+        s->c().ejecuta(
+            QStringLiteral("UPDATE SuscriptorFrecuente SET Cargo = 'PADRE DE FAMILIA' WHERE CveSuscriptorF = '002'"));
+    }
+
+    // The body copied by F3 into the interested party's colony does not fit its 30 characters: the store
+    // says which field, stores nothing, and goes through once the clerk shortens it.
+    abre();
+    llenaLoNecesario();
+    hijo<QComboBox>("CmbDependenciaSuscriptor")->setEditText(QStringLiteral("H. CONGRESO DEL ESTADO DE KOXTLÁN"));
+    auto *nombre = hijo<QLineEdit>("TxtNombre");
+    ASSERT_TRUE(enfoca(nombre));
+    tecla(Qt::Key_F3);
+    guarda();
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("No es posible guardar el registro.\r\rEl texto de \"Depend. o Colonia:\" tiene 33 caracteres"
+                       " y solo caben 30; acórtelo, por favor. :("));
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+    auto *colonia = hijo<QLineEdit>("TxtColonia");
+    ASSERT_TRUE(enfoca(colonia));
+    tecla(Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        tecla(Qt::Key_Backspace);
+    guarda();
+    EXPECT_EQ(folio(), QStringLiteral("00001"));
+    EXPECT_EQ(asunto(QStringLiteral("00001")).value(QStringLiteral("ColoniaInteresado")).toString(),
+        QStringLiteral("H. CONGRESO DEL ESTADO DE KOXT"));
+}
+
+// Guards against wrong defaults at opening and against the summary's helpers (font size, key legend) not
+// following the clerk.
+TEST_P(FrmRegistroTest, AlAbrir)
+{
+    auto *anio = hijo<CmbClaveDescrip>("CmbAnio");
+    EXPECT_EQ(anio->Text(), anioActual());
+    EXPECT_FALSE(anio->isEnabled());
+    EXPECT_EQ(hijo<QLabel>("LblInicialesDelArea")->text(), QStringLiteral("DG"));
+    EXPECT_FALSE(hijo("CmdBuscar")->isVisible());
+    EXPECT_FALSE(hijo<QLineEdit>("MskFolio")->isEnabled());
+    EXPECT_EQ(hijo<QDateTimeEdit>("DTPFechaEmision")->date(), QDate::currentDate());
+    EXPECT_EQ(hijo<QDateTimeEdit>("DTPFechaRecepcion")->date(), QDate::currentDate());
+    EXPECT_EQ(genero(), QString());
+    EXPECT_EQ(combo("CmbEstado")->currentText(), QStringLiteral("Norvalia KX"));
+    EXPECT_TRUE(mensaje().isEmpty());
+    EXPECT_EQ(combo("CmbTipoDocto")->itemText(0), QStringLiteral("CIRCULAR - 01"));
+
+    auto *tamanio = hijo<QDoubleSpinBox>("TamanioLetra");
+    EXPECT_EQ(tamanio->value(), 9.75);
+    EXPECT_EQ(resumen()->font().pointSizeF(), 9.75);
+    ASSERT_TRUE(enfoca(tamanio));
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(resumen()->font().pointSizeF(), tamanio->value());
+    EXPECT_GT(tamanio->value(), 9.75);
+
+    auto *leyenda = hijo<QLabel>("LblOrtografia");
+    EXPECT_FALSE(leyenda->isVisible());
+    ASSERT_TRUE(enfoca(resumen()));
+    EXPECT_TRUE(leyenda->isVisible());
+    ASSERT_TRUE(enfoca(hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")));
+    EXPECT_FALSE(leyenda->isVisible());
+
+    // Esc does nothing; only "&Cerrar" closes, without a question and without the work centre's check.
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(forma->isVisible());
+    ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
+    escribe(QStringLiteral("99XXX9999X"));
+    clic("CmdCerrar");
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_TRUE(prompts().vacio());
+}
+
+VELTA_EN_AMBOS_MOTORES(FrmRegistroTest);
+
+// Guards against the menu item or toolbar button not reaching the capture screen.
+TEST(FrmRegistroMenu, ElMenuYLaBarraAbrenLaCaptura)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    ventana.show();
+    for (QAction *accion : {ventana.menu(QStringLiteral("MnuCapturaAsunto")),
+             ventana.findChild<QToolBar *>(QStringLiteral("BarraHerramientas"))->actions().at(0)}) {
+        ASSERT_TRUE(accion->isEnabled());
+        QString abierta;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            QWidget *pantalla = QApplication::activeModalWidget();
+            abierta = pantalla->windowTitle();
+            modal = pantalla->isModal();
+            QTest::mouseClick(pantalla->findChild<QToolButton *>(QStringLiteral("CmdCerrar")), Qt::LeftButton);
+        });
+        accion->trigger();
+        EXPECT_EQ(abierta, QStringLiteral("Captura de Asuntos"));
+        EXPECT_TRUE(modal);
+    }
+    EXPECT_TRUE(t.prompts().vacio());
+}
+
+} // namespace
