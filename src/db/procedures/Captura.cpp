@@ -4,6 +4,8 @@
 #include "db/Dominios.h"
 #include "db/Fechas.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 constexpr int FolioMaximo = 99999;
@@ -20,21 +22,17 @@ int numeroDeFolio(const QString &folio)
     return ok ? n : 0;
 }
 
-// The next folio of the area and year. Runs inside the storing transaction, after the area's row is locked,
-// so that no other workstation numbers a matter of the area meanwhile.
-QString siguienteFolio(Conexion &c, const QString &area, const QString &anio, const QString &folioInicial)
+// The folio after the last one of the area and year, starting at the area's first folio.
+QString siguienteFolio(const QVariant &ultimo, const QString &area, const QString &anio, const QString &folioInicial)
 {
-    const QString operacion = QStringLiteral("asignar el folio");
     int inicial = numeroDeFolio(folioInicial);
     if (inicial <= 0)
         inicial = 1;
-    const QVariant ultimo
-        = c.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?"),
-            {area, anio}, operacion);
     const int siguiente = ultimo.isNull() ? inicial : qMax(numeroDeFolio(ultimo.toString()) + 1, inicial);
     if (siguiente > FolioMaximo)
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(area, anio), operacion);
+            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(area, anio),
+            QStringLiteral("asignar el folio"));
     return QStringLiteral("%1").arg(siguiente, 5, 10, QLatin1Char('0'));
 }
 
@@ -43,19 +41,27 @@ QString siguienteFolio(Conexion &c, const QString &area, const QString &anio, co
 QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
     const QString operacion = QStringLiteral("TKMIDetalleDelAsunto");
+    // On PostgreSQL a statement with values is prepared on the server and released when its query is destroyed,
+    // one round trip more: the queries live until after the commit, so that the area's lock is held for as few
+    // round trips as possible (stores of one area follow each other through it).
+    std::optional<QSqlQuery> bloqueo, ultimo, insercion;
     return enTransaccion(c, [&] {
+        // Read before the area's lock, for the same reason.
+        const QDateTime ahora = c.FechaServidor();
         // Locks the capturing area's row on PostgreSQL (SQLite's write transaction already serialises writers):
-        // concurrent stores of the area wait here for each other.
-        const auto area = c.primerRegistro(
+        // concurrent stores of the area wait here for each other. The last folio is read after the lock, in a
+        // statement of its own, so that it sees the matter the previous holder committed.
+        bloqueo = c.consulta(
             QStringLiteral("SELECT FolioInicial FROM Areas WHERE CveArea = ?") + c.dialecto().paraActualizar(),
             {d.CveAreaEnt}, operacion);
-        if (!area)
+        if (!bloqueo->next())
             throw ErrorBD(QString::number(NumeroError::DatoInvalido),
                 QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt), operacion);
-
-        const QString folioInicial = d.FolioInicial.trimmed().isEmpty() ? area->value(0).toString() : d.FolioInicial;
-        const QString folio = siguienteFolio(c, d.CveAreaEnt, d.Anio, folioInicial);
-        const QDateTime ahora = c.FechaServidor();
+        const QString folioInicial = d.FolioInicial.trimmed().isEmpty() ? bloqueo->value(0).toString() : d.FolioInicial;
+        ultimo = c.consulta(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?"),
+            {d.CveAreaEnt, d.Anio}, QStringLiteral("asignar el folio"));
+        const QString folio
+            = siguienteFolio(ultimo->next() ? ultimo->value(0) : QVariant(), d.CveAreaEnt, d.Anio, folioInicial);
         const QDateTime nula = Fechas::FechaNula();
         // Outside the home state the interested party has no municipality and locality: the catalog's
         // "000"/"0000" rows stand for that.
@@ -63,7 +69,7 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
         const QString locaInteresado = d.CveLocaInteresado.isEmpty() ? Valores::SinLocalidad : d.CveLocaInteresado;
         const TransicionEstatus &t = Transiciones::Captura;
 
-        c.ejecuta(
+        insercion = c.consulta(
             QStringLiteral(
                 "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, CveCatAsunto, CveTipoDocto, CveTipoAsunto,"
                 " ReferenciaAsunto, CveOrigenDocto, FechaEmision, FechaRecepcion, NombreSuscriptor,"
