@@ -155,6 +155,10 @@ std::string fecha(const QDate &d, int h = 0, int m = 0, int s = 0)
     return buf;
 }
 
+} // namespace
+
+namespace GeneradorAsuntos {
+
 void preparaOrganizacion(Conexion &c)
 {
     enTransaccion(c, [&] {
@@ -189,10 +193,6 @@ void preparaOrganizacion(Conexion &c)
         }
     });
 }
-
-} // namespace
-
-namespace GeneradorAsuntos {
 
 QStringList claves()
 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class Conexion;
+
 // Fills a SQLite database with the schema, the demo catalogs and organisation (grown to 20 areas) and
 // `cantidad` generated matters spread evenly over the 20 areas and the 16 years up to today, captured in
 // time order, with texts, statuses, routing and reminders like those of a real office.
@@ -16,6 +18,10 @@ struct Resultado {
     qint64 asuntos = 0;
     double segundos = 0;
 };
+
+// Loads the demo catalogs and organisation (without its matters), the years and the 14 more areas into a
+// database with the schema and nothing else. Throws ErrorBD.
+void preparaOrganizacion(Conexion &c);
 
 // Replaces the file. Throws ErrorBD or std::runtime_error on failure.
 Resultado genera(const QString &ruta, qint64 cantidad);
