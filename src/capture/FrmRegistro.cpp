@@ -92,6 +92,12 @@ QList<QWidget *> paradas(QWidget *control)
     return r;
 }
 
+// A focus move between the screen's own controls, not to or from another window (a dialog, a message, a list).
+bool dentroDeLaVentana(const QFocusEvent *evento)
+{
+    return evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 FrmRegistro::FrmRegistro(Sesion &sesion, QWidget *padre)
@@ -530,16 +536,17 @@ bool FrmRegistro::eventFilter(QObject *objeto, QEvent *evento)
         switch (evento->type()) {
         case QEvent::FocusIn:
             LblOrtografia->show();
-            // After the focus event, so that a mouse press does not undo the selection.
+            // Coming back from the spell-check or a message is not entering the box: the text is not selected
+            // then, or the next key would replace the whole summary. After the focus event, so that a mouse
+            // press does not undo the selection.
+            if (!dentroDeLaVentana(static_cast<QFocusEvent *>(evento)))
+                break;
             QTimer::singleShot(0, RTBAsunto, [this] { RTBAsunto->selectAll(); });
             break;
-        case QEvent::FocusOut: {
-            // The spell-check dialog or a message over the screen does not take the focus away from the box.
-            const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
-            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+        case QEvent::FocusOut:
+            if (dentroDeLaVentana(static_cast<QFocusEvent *>(evento)))
                 LblOrtografia->hide();
             break;
-        }
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F3) {
                 pegaNombreInteresado();

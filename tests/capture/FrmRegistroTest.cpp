@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +431,22 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
     eligeDeLaLista(suscriptor(), 3);
     EXPECT_EQ(cargo(), QStringLiteral("VECINO"));
     EXPECT_TRUE(prompts().vacio());
+
+    // A subscriber without a gender on file leaves the choice to the clerk rather than guessing one.
+    s->c().ejecuta(QStringLiteral("UPDATE SuscriptorFrecuente SET Genero = NULL WHERE CveSuscriptorF = '001'"));
+    hijo<QRadioButton>("OptGenero0")->setChecked(true);
+    eligeDeLaLista(suscriptor(), 2);
+    EXPECT_EQ(cargo(), QStringLiteral("MAESTRA"));
+    EXPECT_EQ(genero(), QString());
+
+    // A look-up the database fails says so and changes nothing.
+    s->c().ejecuta(QStringLiteral("ALTER TABLE SuscriptorFrecuente RENAME TO SuscriptorFrecuenteAparte"));
+    eligeDeLaLista(suscriptor(), 1);
+    eligeDeLaLista(suscriptor(), 2);
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible obtener los datos del suscriptor.\r\r")));
+    EXPECT_EQ(cargo(), QStringLiteral("SUBDIRECTOR"));
 }
 
 // Guards against F3 copying from the wrong fields, copying without a subscriber, starting the spell-check,
@@ -475,6 +492,25 @@ TEST_P(FrmRegistroTest, TeclasF3YF7)
     EXPECT_EQ(prompts().ultimo().texto, Ortografia::FallaFrmRegistro);
     EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Pide audencia"));
     EXPECT_FALSE(hijo("MensajeTemporal")->isVisible());
+
+    // Back from another window (the spell-check's dialog), the summary keeps the clerk's place rather than a
+    // selection the next key would replace, and the key legend stays.
+    ASSERT_TRUE(resumen()->hasFocus());
+    QTextCursor lugar = resumen()->textCursor();
+    lugar.setPosition(4);
+    resumen()->setTextCursor(lugar);
+    {
+        QDialog otra;
+        otra.show();
+        otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    }
+    forma->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(resumen()->hasFocus());
+    EXPECT_FALSE(resumen()->textCursor().hasSelection());
+    EXPECT_TRUE(hijo("LblOrtografia")->isVisible());
 }
 
 // Guards against "&Limpiar" clearing without asking, or clearing the last folio, its message or the font size,
