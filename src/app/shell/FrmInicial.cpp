@@ -5,6 +5,7 @@
 #include "app/FrmComentario.h"
 #include "app/FrmCreditos.h"
 #include "app/FrmTips.h"
+#include "capture/FrmEntregaFisica.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
 #include "app/Generales.h"
 #include "app/Prompts.h"
@@ -156,7 +157,7 @@ const Destino Destinos[] = {
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
-    {"MnuFechaEntregaFisica", "FrmEntregaFisica", nullptr},
+    {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
