@@ -42,7 +42,7 @@ bool recibeRecordatorio(const QString &rol)
 }
 
 // A box with its shadow block set a little right of and below it.
-QWidget *conSombra(QLineEdit *caja, QLabel *sombra, QWidget *contenedor)
+void conSombra(QLineEdit *caja, QLabel *sombra, QWidget *contenedor)
 {
     const QSize tam(150, caja->sizeHint().height());
     contenedor->setFixedSize(tam + QSize(DesplazamientoSombra, DesplazamientoSombra));
@@ -53,7 +53,6 @@ QWidget *conSombra(QLineEdit *caja, QLabel *sombra, QWidget *contenedor)
     sombra->setGeometry(QRect(QPoint(DesplazamientoSombra, DesplazamientoSombra), tam));
     caja->setGeometry(QRect(QPoint(0, 0), tam));
     caja->raise();
-    return contenedor;
 }
 
 } // namespace
