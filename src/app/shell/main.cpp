@@ -1,7 +1,6 @@
 #include "app/QtPrompts.h"
 #include "app/Sesion.h"
-#include "db/ConfiguracionBD.h"
-#include "db/Preparacion.h"
+#include "app/shell/Arranque.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -11,23 +10,24 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velta"));
 
-    auto prompts = std::make_unique<QtPrompts>();
-    std::unique_ptr<Conexion> conexion;
-    try {
-        conexion = abreBaseDeDatos(ConfiguracionBD::localiza());
-    } catch (const ErrorBD &e) {
-        prompts->mensaje(QStringLiteral("Error: %1\r%2\r\rError de conexión a la Base de datos, la aplicación se"
-                                        " cerrará.\r\rPor favor informe de este error a la persona responsable"
-                                        " del sistema.")
-                             .arg(e.numero(), e.texto()),
-            QStringLiteral("VELTA"), Prompts::Icono::Ninguno);
-        return 1;
-    }
-    Sesion sesion(std::move(conexion), std::move(prompts));
+    // The session outlives the main window that uses it.
+    Arranque::Resultado arranque;
+    std::unique_ptr<QMainWindow> ventana;
 
-    QMainWindow ventana;
-    ventana.setWindowTitle(sesion.TituloSistema);
-    ventana.resize(1024, 700);
-    ventana.show();
-    return app.exec();
+    Arranque::Opciones opciones;
+    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool) {
+        ventana = std::make_unique<QMainWindow>();
+        ventana->setWindowTitle(sesion.TituloSistema);
+        ventana->resize(1024, 700);
+        ventana->show();
+    };
+    arranque = Arranque::Main(std::make_unique<QtPrompts>(), opciones);
+    switch (arranque.desenlace) {
+    case Arranque::Desenlace::SesionIniciada:
+        return app.exec();
+    case Arranque::Desenlace::ErrorDeConexion:
+        return 1;
+    default:
+        return 0;
+    }
 }
