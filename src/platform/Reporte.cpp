@@ -20,7 +20,9 @@ namespace {
 QFont fuente(double puntos, bool negrita = false, bool cursiva = false)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
+    // No shaping: ligatures ("fi" as one glyph) would make the PDF's text differ from the data when copied
+    // or searched.
+    f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     f.setPointSizeF(puntos);
     f.setBold(negrita);
     f.setItalic(cursiva);
