@@ -65,22 +65,19 @@ void FrmVerReporte::creaBarra()
         connect(miembro, &QAction::triggered, this, alPulsar);
     };
     accion(AccPrimeraPagina, "AccPrimeraPagina", QStringLiteral("Primera página"), QStyle::SP_MediaSkipBackward,
-        [this] { CRViewer1->setCurrentPage(1); });
+        [this] { irAPagina(1); });
     accion(AccPaginaAnterior, "AccPaginaAnterior", QStringLiteral("Página anterior"), QStyle::SP_MediaSeekBackward,
-        [this] { CRViewer1->setCurrentPage(CRViewer1->currentPage() - 1); });
+        [this] { irAPagina(CRViewer1->currentPage() - 1); });
     VELTA_CREA(SpnPagina, this);
     SpnPagina->setToolTip(QStringLiteral("Página que se muestra"));
     BarraVista->addWidget(SpnPagina);
     VELTA_CREA(LblPaginas, this);
     BarraVista->addWidget(LblPaginas);
-    connect(SpnPagina, &QSpinBox::valueChanged, this, [this](int pagina) {
-        if (pagina != CRViewer1->currentPage())
-            CRViewer1->setCurrentPage(pagina);
-    });
+    connect(SpnPagina, &QSpinBox::valueChanged, this, &FrmVerReporte::irAPagina);
     accion(AccPaginaSiguiente, "AccPaginaSiguiente", QStringLiteral("Página siguiente"), QStyle::SP_MediaSeekForward,
-        [this] { CRViewer1->setCurrentPage(CRViewer1->currentPage() + 1); });
+        [this] { irAPagina(CRViewer1->currentPage() + 1); });
     accion(AccUltimaPagina, "AccUltimaPagina", QStringLiteral("Última página"), QStyle::SP_MediaSkipForward,
-        [this] { CRViewer1->setCurrentPage(CRViewer1->pageCount()); });
+        [this] { irAPagina(CRViewer1->pageCount()); });
     BarraVista->addSeparator();
     accion(AccAlejar, "AccAlejar", QStringLiteral("Alejar"), QStyle::SP_CustomBase, [this] { CRViewer1->zoomOut(); });
     accion(AccAcercar, "AccAcercar", QStringLiteral("Acercar"), QStyle::SP_CustomBase, [this] { CRViewer1->zoomIn(); });
@@ -119,6 +116,13 @@ void FrmVerReporte::pinta(QPrinter *impresora)
     } catch (...) {
         m_falla = std::current_exception();
     }
+}
+
+void FrmVerReporte::irAPagina(int pagina)
+{
+    // The viewer tells of page changes made by scrolling only.
+    CRViewer1->setCurrentPage(pagina);
+    muestraPagina();
 }
 
 void FrmVerReporte::muestraPagina()

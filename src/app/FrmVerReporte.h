@@ -32,6 +32,7 @@ private:
     void creaBarra();
     void creaBotones();
     void pinta(QPrinter *impresora);
+    void irAPagina(int pagina);
     void muestraPagina();
     void guardaPdf();
 
