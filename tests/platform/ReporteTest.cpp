@@ -266,4 +266,26 @@ TEST_F(Reportes_, ParametrosYErrores)
         NumeroErrorReporte::Impresora);
 }
 
+// The listing reads its rows alike on both backends (PostgreSQL hands the field names back in lower case).
+class ListadoPorMotor : public PorMotor { };
+
+TEST_P(ListadoPorMotor, CatCargosLeeYMuestraSusFilas)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'JEFA DE ÁREA'), ('001', 'DIRECTOR')"));
+    Reportes::Reporte r(Reportes::diseno(QStringLiteral("CatCargos")), Entidad, {});
+    r.carga(c());
+    ASSERT_EQ(r.filas().size(), 2u);
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("r.pdf"));
+    {
+        QPdfWriter pdf(ruta);
+        r.pinta(pdf);
+    }
+    const QString texto = paginasDePdf(ruta).value(0);
+    EXPECT_LT(texto.indexOf(QStringLiteral("001")), texto.indexOf(QStringLiteral("002")));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("002 +JEFA DE ÁREA"))));
+}
+
+VELTA_EN_AMBOS_MOTORES(ListadoPorMotor);
+
 } // namespace
