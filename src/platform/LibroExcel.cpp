@@ -92,10 +92,11 @@ QString mostrado(const Celda &c, bool conFormato)
     case Clase::Vacia:
         return {};
     case Clase::Texto: {
-        qsizetype mayor = 0;
+        QString mayor;
         for (const auto &linea : c.texto.split(QLatin1Char('\n')))
-            mayor = std::max(mayor, linea.size());
-        return QString(int(mayor), QLatin1Char('x'));
+            if (linea.size() > mayor.size())
+                mayor = linea;
+        return mayor;
     }
     case Clase::Numero:
         return conFormato ? local.toString(qRound64(c.numero)) : QString::number(c.numero, 'g', 11);
