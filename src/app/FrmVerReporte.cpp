@@ -1,7 +1,7 @@
 #include "app/FrmVerReporte.h"
 
 #include "app/ArchivoDeSalida.h"
-#include "app/Controles.h"
+#include "platform/Controles.h"
 #include "app/ImpresionReporte.h"
 #include "app/Sesion.h"
 #include "platform/ArchivoSeguro.h"

@@ -1,7 +1,7 @@
 #include "app/shell/FrmAcceso.h"
 
 #include "app/Botones.h"
-#include "app/Controles.h"
+#include "platform/Controles.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "app/shell/ImagenesAcceso.h"

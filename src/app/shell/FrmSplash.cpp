@@ -1,6 +1,6 @@
 #include "app/shell/FrmSplash.h"
 
-#include "app/Controles.h"
+#include "platform/Controles.h"
 #include "app/shell/ImagenesAcceso.h"
 
 #include <QEventLoop>
