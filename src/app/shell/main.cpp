@@ -1,9 +1,11 @@
 #include "app/QtPrompts.h"
 #include "app/Sesion.h"
 #include "app/shell/Arranque.h"
+#include "app/shell/FrmInicial.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QMainWindow>
+#include <QFrame>
 
 int main(int argc, char *argv[])
 {
@@ -12,14 +14,16 @@ int main(int argc, char *argv[])
 
     // The session outlives the main window that uses it.
     Arranque::Resultado arranque;
-    std::unique_ptr<QMainWindow> ventana;
+    std::unique_ptr<FrmInicial> ventana;
 
     Arranque::Opciones opciones;
-    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool) {
-        ventana = std::make_unique<QMainWindow>();
-        ventana->setWindowTitle(sesion.TituloSistema);
-        ventana->resize(1024, 700);
-        ventana->show();
+    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool mostrarRecordatorio) {
+        ventana = std::make_unique<FrmInicial>(sesion);
+        if (mostrarRecordatorio)
+            ventana->FraRecordatorio->setVisible(true);
+        else
+            ventana->MnuRecordarFolios->setEnabled(false);
+        ventana->showMaximized();
     };
     arranque = Arranque::Main(std::make_unique<QtPrompts>(), opciones);
     switch (arranque.desenlace) {

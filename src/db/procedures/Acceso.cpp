@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
 #include "db/Fechas.h"
+#include "db/Version.h"
 
 #include <QSqlRecord>
 
@@ -117,4 +118,15 @@ bool ExistenRecordatoriosDelDia(Conexion &conexion, const QString &cveArea, cons
     return conexion.existe(QStringLiteral("SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto"
                                           " WHERE CveAreaEnt = ? AND FechaRecordatorio = ?"),
         {cveArea, Fechas::inicioDelDia(dia)}, QStringLiteral("recordatorios del día"));
+}
+
+void aseguraConfiguracionAcceso(Conexion &conexion)
+{
+    enTransaccion(conexion, [&] {
+        if (conexion.existe(QStringLiteral("SELECT 1 FROM ConfiguracionAcceso")))
+            return;
+        conexion.ejecuta(QStringLiteral("INSERT INTO ConfiguracionAcceso (Id, Acceso, Mensaje1, FechaUltimaVersion,"
+                                        " Criticidad) VALUES (1, 1, '', ?, 3)"),
+            {FechaVersionDelPrograma()}, QStringLiteral("escribir la configuración de acceso"));
+    });
 }

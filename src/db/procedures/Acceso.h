@@ -19,6 +19,9 @@ struct SQWConfiguracionResultado {
     std::optional<int> Criticidad;
 };
 std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion);
+// Writes the default gate row (access open, this program's version date, no notice) when there is none,
+// so that a new database can be started.
+void aseguraConfiguracionAcceso(Conexion &conexion);
 
 // The user whose key equals Usuario exactly (letter case and blanks included), who is not inactive
 // (Activo "NO") and whose stored password matches Contrasenia (the password as typed), with the names of
