@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -223,6 +224,9 @@ FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmInicial"));
+    // Fill the screen also where no window manager honours the maximised state.
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        setGeometry(pantalla->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_sesion.FrmInicial = this;

@@ -6,11 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velta"));
+    // Dates, numbers and the calendar read as the office writes them, day first.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
 
     // The session outlives the main window that uses it.
     Arranque::Resultado arranque;
