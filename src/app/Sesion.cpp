@@ -1,10 +1,12 @@
 #include "app/Sesion.h"
 
+#include "db/Version.h"
+
 #include <QStatusBar>
 #include <QWidget>
 
 Sesion::Sesion(std::unique_ptr<Conexion> conexion, std::unique_ptr<Prompts> prompts)
-    : FechaVersion(2011, 9, 21)
+    : FechaVersion(FechaVersionDelPrograma())
     , m_conexion(std::move(conexion))
     , m_prompts(std::move(prompts))
 {

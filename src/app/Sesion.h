@@ -6,10 +6,15 @@
 #include <QDate>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QPrinter;
 class QStatusBar;
 class QWidget;
+namespace Reportes {
+class Reporte;
+}
 
 // The user context and the other variables every screen shares, the database connection and the prompts.
 // Screens receive it in their constructor; nothing in the program is global.
@@ -60,6 +65,11 @@ public:
     // The main window and its status bar, once they exist (hints and centring use them).
     QPointer<QWidget> FrmInicial;
     QPointer<QStatusBar> BarraEstado;
+
+    // Where report runs print and preview: the default printer and FrmVerReporte while these are empty;
+    // tests put a printer that writes a PDF file and a preview they observe (see ImpresionReporte.h).
+    std::function<std::unique_ptr<QPrinter>()> impresoraDeReportes;
+    std::function<void(Reportes::Reporte &, QWidget *padre)> vistaPreviaDeReportes;
 
 private:
     std::unique_ptr<Conexion> m_conexion;

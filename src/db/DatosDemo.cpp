@@ -494,6 +494,8 @@ void carga(Conexion &conexion)
 
         // The workstation's clock, as the login's reminder check reads it.
         const QDateTime ahora = Fechas::alSegundo(QDateTime::currentDateTime());
+        // "velta-admin init" may have written the default gate row already; the demo brings its own.
+        conexion.ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"), {}, operacion);
         inserta(conexion, entidadYAcceso());
         inserta(conexion, configuracionAcceso());
         for (const Tabla &t : catalogos(ahora.date().year()))

@@ -21,7 +21,8 @@ ErrorBD ErrorBD::desde(const QSqlError &error, const QString &operacion)
         texto = error.driverText().trimmed();
     if (texto.isEmpty())
         texto = error.text().trimmed();
-    return ErrorBD(numero, texto, operacion);
+    // The drivers break long texts with line feeds and tabs; a message box shows them as one sentence.
+    return ErrorBD(numero, texto.simplified(), operacion);
 }
 
 QString ErrorBD::numeroYTexto() const

@@ -6,6 +6,7 @@
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/procedures/Acceso.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
             const int aplicadas = Esquema::actualiza(*conexion);
+            aseguraConfiguracionAcceso(*conexion);
             salida << "schema at version " << Esquema::versionDelPrograma() << " (" << aplicadas
                    << " migrations applied)\n";
         } else if (orden == QLatin1String("demo")) {

@@ -7,6 +7,7 @@
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegistro.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
 #include "db/procedures/VentanaPrincipal.h"
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -157,7 +159,7 @@ const Destino Destinos[] = {
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
-    {"MnuFechaEntregaFisica", "FrmEntregaFisica", nullptr},
+    {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
@@ -223,6 +225,9 @@ FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmInicial"));
+    // Fill the screen also where no window manager honours the maximised state.
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        setGeometry(pantalla->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_sesion.FrmInicial = this;

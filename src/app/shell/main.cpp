@@ -1,33 +1,40 @@
 #include "app/QtPrompts.h"
 #include "app/Sesion.h"
-#include "db/ConfiguracionBD.h"
-#include "db/Preparacion.h"
+#include "app/shell/Arranque.h"
+#include "app/shell/FrmInicial.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QMainWindow>
+#include <QFrame>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velta"));
+    // Dates, numbers and the calendar read as the office writes them, day first.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
 
-    auto prompts = std::make_unique<QtPrompts>();
-    std::unique_ptr<Conexion> conexion;
-    try {
-        conexion = abreBaseDeDatos(ConfiguracionBD::localiza());
-    } catch (const ErrorBD &e) {
-        prompts->mensaje(QStringLiteral("Error: %1\r%2\r\rError de conexión a la Base de datos, la aplicación se"
-                                        " cerrará.\r\rPor favor informe de este error a la persona responsable"
-                                        " del sistema.")
-                             .arg(e.numero(), e.texto()),
-            QStringLiteral("VELTA"), Prompts::Icono::Ninguno);
+    // The session outlives the main window that uses it.
+    Arranque::Resultado arranque;
+    std::unique_ptr<FrmInicial> ventana;
+
+    Arranque::Opciones opciones;
+    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool mostrarRecordatorio) {
+        ventana = std::make_unique<FrmInicial>(sesion);
+        if (mostrarRecordatorio)
+            ventana->FraRecordatorio->setVisible(true);
+        else
+            ventana->MnuRecordarFolios->setEnabled(false);
+        ventana->showMaximized();
+    };
+    arranque = Arranque::Main(std::make_unique<QtPrompts>(), opciones);
+    switch (arranque.desenlace) {
+    case Arranque::Desenlace::SesionIniciada:
+        return app.exec();
+    case Arranque::Desenlace::ErrorDeConexion:
         return 1;
+    default:
+        return 0;
     }
-    Sesion sesion(std::move(conexion), std::move(prompts));
-
-    QMainWindow ventana;
-    ventana.setWindowTitle(sesion.TituloSistema);
-    ventana.resize(1024, 700);
-    ventana.show();
-    return app.exec();
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QPrinter>
+#include <exception>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPushButton;
+class QSpinBox;
+class QToolBar;
+class Sesion;
+namespace Reportes {
+class Reporte;
+}
+
+// The report preview: the report's pages in a viewer with page navigation and zoom, a "save as PDF" action,
+// and "&Cerrar" (Enter and Esc) to close it. Opens maximised and modal.
+class FrmVerReporte : public QDialog {
+    Q_OBJECT
+public:
+    FrmVerReporte(Sesion &sesion, const Reportes::Reporte &reporte, QWidget *padre = nullptr);
+
+    // Shows the report modally and returns when the user closes the preview; throws what painting the report
+    // threw, before anything is shown.
+    static void muestra(Sesion &sesion, const Reportes::Reporte &reporte, QWidget *padre);
+    // What painting the pages raised, if anything.
+    std::exception_ptr falla() const { return m_falla; }
+
+private:
+    void creaBarra();
+    void creaBotones();
+    void pinta(QPrinter *impresora);
+    void irAPagina(int pagina);
+    void muestraPagina();
+    void guardaPdf();
+
+    Sesion &m_sesion;
+    const Reportes::Reporte &m_reporte;
+    QPrinter m_impresora;
+    std::exception_ptr m_falla;
+
+    QToolBar *BarraVista;
+    QAction *AccPrimeraPagina;
+    QAction *AccPaginaAnterior;
+    QAction *AccPaginaSiguiente;
+    QAction *AccUltimaPagina;
+    QSpinBox *SpnPagina;
+    QLabel *LblPaginas;
+    QAction *AccAlejar;
+    QAction *AccAcercar;
+    QAction *AccAjustarAncho;
+    QAction *AccPaginaCompleta;
+    QAction *AccGuardarPdf;
+    QPrintPreviewWidget *CRViewer1;
+    QPushButton *CmdCerrar;
+};

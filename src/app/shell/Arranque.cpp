@@ -1,0 +1,137 @@
+#include "app/shell/Arranque.h"
+
+#include "app/Sesion.h"
+#include "app/shell/FrmAcceso.h"
+#include "app/shell/FrmSplash.h"
+#include "db/Conexion.h"
+#include "db/Preparacion.h"
+#include "db/procedures/Acceso.h"
+
+#include <optional>
+
+namespace Arranque {
+
+namespace {
+
+const QString AccesoNoPosible = QStringLiteral("No es posible acceder a VELTA en estos momentos.");
+const QString PongaseEnContacto = QStringLiteral("Pongase en contacto con la persona responsable del sistema para"
+                                                 " saber el tiempo estimado para poder acceder.");
+const QString VersionNueva = QStringLiteral("Existe una nueva versión actualizada de VELTA y debe instalarla para"
+                                            " trabajar adecuadamente.");
+const QString SigaProcedimiento = QStringLiteral("1. Siga el procedimiento que se le indicó para instalar la nueva"
+                                                 " versión.");
+const QString UnaVezInstalada = QStringLiteral("2. Una vez que haya instalado la últma versión, consulte y"
+                                               " verifique el último asunto o modificación que realizó para"
+                                               " continuar normalmente.");
+const QString Advertencia = QStringLiteral("!Advertencia:! Existe una nueva versión de VELTA con cambios menores y"
+                                           " aunque puede continuar sin problemas se sugiere instalarla lo antes"
+                                           " posible.");
+const QString ParaInstalarla = QStringLiteral("Para instalarla: ");
+const QString SigaProcedimientoCorto = QStringLiteral("1. Siga el procedimiento que se le indicó.");
+const QString UnaVesInstalada = QStringLiteral("2. Una ves que haya instalado la últma versión, consulte y"
+                                               " verifique el último asunto o modificación que realizó para"
+                                               " continuar normalmente.");
+const QString DeseaContinuar = QStringLiteral("¿Desea continuar?");
+const QString ErrorDeConexion = QStringLiteral("Error de conexión a la Base de datos, la aplicación se cerrará.");
+const QString Reportelo = QStringLiteral("Por favor informe de este error a la persona responsable del sistema.");
+
+constexpr int CriticidadObligatoria = 1;
+constexpr int CriticidadSugerida = 2;
+
+// Nothing when the gate lets the program on; otherwise how it ended, its message already shown.
+std::optional<Desenlace> revisaAcceso(Sesion &s)
+{
+    const auto g = sp_SQWConfiguracion(s.conexion());
+    if (!g)
+        throw ErrorBD(QString::number(NumeroError::SinResultado),
+            QStringLiteral("El procedimiento sp_SQWConfiguracion no devolvió ningún registro."),
+            QStringLiteral("sp_SQWConfiguracion"));
+
+    if (g->Acceso.has_value() && !*g->Acceso) {
+        MensajeInformativo(
+            s.prompts(), AccesoNoPosible + s.DobleSalto + g->Mensaje1 + s.DobleSalto + PongaseEnContacto);
+        return Desenlace::AccesoCerrado;
+    }
+
+    // Only the day counts; a gate without a published version date has nothing to compare.
+    if (!g->FechaUltimaVersion.isValid() || g->FechaUltimaVersion.date() == s.FechaVersion)
+        return std::nullopt;
+    switch (g->Criticidad.value_or(0)) {
+    case CriticidadObligatoria:
+        MensajeInformativo(s.prompts(), VersionNueva + s.DobleSalto + SigaProcedimiento + s.Salto + UnaVezInstalada);
+        return Desenlace::VersionObligatoria;
+    case CriticidadSugerida:
+        if (Pregunta(s.prompts(),
+                Advertencia + s.DobleSalto + ParaInstalarla + s.DobleSalto + SigaProcedimientoCorto + s.Salto
+                    + UnaVesInstalada + s.DobleSalto + DeseaContinuar)
+            == QLatin1String("NO"))
+            return Desenlace::VersionRechazada;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+Resultado ejecuta(
+    const std::function<std::unique_ptr<Conexion>()> &abre, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
+{
+    Resultado r;
+    r.prompts = std::move(prompts);
+    try {
+        auto conexion = abre();
+        r.sesion = std::make_unique<Sesion>(std::move(conexion), std::move(r.prompts));
+        Sesion &s = *r.sesion;
+
+        if (const auto rechazo = revisaAcceso(s)) {
+            s.cierraConexion();
+            r.desenlace = *rechazo;
+            return r;
+        }
+
+        {
+            FrmSplash splash(opciones.esperaSplashMs);
+            r.splashMostrado = true;
+            splash.muestraModal();
+        }
+
+        FrmAcceso acceso(s, [&](bool mostrarRecordatorio) {
+            if (opciones.abreVentanaPrincipal)
+                opciones.abreVentanaPrincipal(s, mostrarRecordatorio);
+        });
+        r.accesoMostrado = true;
+        if (opciones.alMostrarAcceso)
+            opciones.alMostrarAcceso(acceso);
+        r.desenlace = acceso.exec() == QDialog::Accepted ? Desenlace::SesionIniciada : Desenlace::AccesoAbandonado;
+        return r;
+    } catch (const ErrorBD &e) {
+        Prompts &p = r.sesion ? r.sesion->prompts() : *r.prompts;
+        p.mensaje(MensajeErrorDeConexion(e.numero(), e.texto()), Mensajes::TituloSistema, Prompts::Icono::Ninguno);
+        r.desenlace = Desenlace::ErrorDeConexion;
+        return r;
+    }
+}
+
+} // namespace
+
+QString MensajeErrorDeConexion(const QString &numero, const QString &texto)
+{
+    return QStringLiteral("Error: ") + numero + QStringLiteral("\r") + texto + QStringLiteral("\r\r") + ErrorDeConexion
+        + QStringLiteral("\r\r") + Reportelo;
+}
+
+Resultado Main(const ConfiguracionBD &configuracion, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
+{
+    return ejecuta([&] { return abreBaseDeDatos(configuracion); }, std::move(prompts), opciones);
+}
+
+Resultado Main(std::unique_ptr<Prompts> prompts, const Opciones &opciones)
+{
+    return ejecuta([] { return abreBaseDeDatos(ConfiguracionBD::localiza()); }, std::move(prompts), opciones);
+}
+
+Resultado Main(std::unique_ptr<Conexion> conexion, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
+{
+    return ejecuta([&] { return std::move(conexion); }, std::move(prompts), opciones);
+}
+
+} // namespace Arranque

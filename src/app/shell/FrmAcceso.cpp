@@ -1,0 +1,287 @@
+#include "app/shell/FrmAcceso.h"
+
+#include "app/Botones.h"
+#include "platform/Controles.h"
+#include "app/Generales.h"
+#include "app/Sesion.h"
+#include "app/shell/ImagenesAcceso.h"
+#include "db/Contrasenias.h"
+#include "db/procedures/Acceso.h"
+#include "platform/TextoDesplazable.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Bienvenida = QStringLiteral("Bienvenido(a) al Sistema VELTA") + QString(24, QLatin1Char(' '));
+const QString UsuarioIncorrecto = QStringLiteral("El usuario y/o la contraseña es(son) incorrecto(s) ");
+const QString SinDatosEntidad
+    = QStringLiteral("No existen datos en la tabla preferencias. Las plantillas de Word y algúnos reportes se"
+                     " generarán incorrectamente.");
+const QString RevisePreferencias = QStringLiteral("Revise los datos de preferencias y vuelva a ejecutar el sistema.");
+const QString FalloDeLaBase = QStringLiteral("No fue posible validar el acceso en la base de datos.");
+
+const QColor Fondo(255, 192, 192);
+const QColor ColorBanner(0, 0, 128);
+const QColor ColorSombra(128, 64, 64);
+constexpr int LongitudMaxima = 10;
+constexpr int DesplazamientoSombra = 4; // 60 twips
+
+bool recibeRecordatorio(const QString &rol)
+{
+    return rol == QLatin1String("rol02") || rol == QLatin1String("rol06");
+}
+
+// A box with its shadow block set a little right of and below it.
+void conSombra(QLineEdit *caja, QLabel *sombra, QWidget *contenedor)
+{
+    const QSize tam(150, caja->sizeHint().height());
+    contenedor->setFixedSize(tam + QSize(DesplazamientoSombra, DesplazamientoSombra));
+    sombra->setAutoFillBackground(true);
+    QPalette pal = sombra->palette();
+    pal.setColor(QPalette::Window, ColorSombra);
+    sombra->setPalette(pal);
+    sombra->setGeometry(QRect(QPoint(DesplazamientoSombra, DesplazamientoSombra), tam));
+    caja->setGeometry(QRect(QPoint(0, 0), tam));
+    caja->raise();
+}
+
+} // namespace
+
+// The rounded, hatched panel under the instruction.
+class PanelRayado : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(QColor(150, 60, 60), 1.5));
+        p.setBrush(QColor(255, 224, 224));
+        p.drawRoundedRect(r, 12, 12);
+        p.setBrush(QBrush(QColor(230, 170, 170), Qt::BDiagPattern));
+        p.drawRoundedRect(r, 12, 12);
+    }
+};
+
+FrmAcceso::FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, QWidget *padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_sesion(sesion)
+    , m_abreVentanaPrincipal(std::move(abreVentanaPrincipal))
+{
+    setObjectName(QStringLiteral("FrmAcceso"));
+    setWindowTitle(QStringLiteral("Acceso al Sistema"));
+    setFixedSize(663, 265); // 9945 x 3975 twips
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Fondo);
+    setPalette(pal);
+
+    creaEncabezado();
+    creaDatosAcceso();
+    creaBotones();
+
+    auto *derecha = new QVBoxLayout;
+    derecha->addWidget(Image1, 0, Qt::AlignRight | Qt::AlignTop);
+    derecha->addStretch();
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(CmdAceptar);
+    botones->addWidget(CmdCerrar);
+    derecha->addLayout(botones);
+
+    auto *izquierda = new QVBoxLayout;
+    izquierda->addWidget(Shape2);
+    izquierda->addSpacing(10);
+    auto *rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(12);
+    rejilla->setVerticalSpacing(10);
+    rejilla->addWidget(Label1_0, 0, 0);
+    rejilla->addWidget(TxtUsuario->parentWidget(), 0, 1, Qt::AlignLeft);
+    rejilla->addWidget(Label1_1, 1, 0);
+    rejilla->addWidget(TxtClave->parentWidget(), 1, 1, Qt::AlignLeft);
+    rejilla->setColumnStretch(1, 1);
+    izquierda->addLayout(rejilla);
+    izquierda->addStretch();
+
+    auto *cuerpo = new QHBoxLayout;
+    cuerpo->setSpacing(24);
+    cuerpo->addLayout(izquierda, 1);
+    cuerpo->addLayout(derecha);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->setContentsMargins(12, 8, 12, 12);
+    principal->addWidget(sText1);
+    principal->addSpacing(8);
+    principal->addLayout(cuerpo, 1);
+
+    setTabOrder(TxtUsuario, TxtClave);
+    setTabOrder(TxtClave, CmdAceptar);
+    setTabOrder(CmdAceptar, CmdCerrar);
+    TxtUsuario->setFocus();
+
+    VELTA_CREA(Timer, this);
+    Timer->setInterval(250);
+    connect(Timer, &QTimer::timeout, this, &FrmAcceso::Timer_Timer);
+    Timer->start();
+}
+
+void FrmAcceso::creaEncabezado()
+{
+    VELTA_CREA(sText1, this);
+    sText1->setCaption(Bienvenida);
+    sText1->setInterval(200);
+    QFont f = sText1->font();
+    f.setBold(true);
+    f.setPointSizeF(8.25);
+    sText1->setFont(f);
+    sText1->setColorTexto(ColorBanner);
+
+    VELTA_CREA(Shape2, this);
+    Shape2->setFixedHeight(40);
+    VELTA_CREA(Label3, QStringLiteral("Proporciona tu clave y contraseña"), Shape2);
+    Label3->setFont(QFont(QStringLiteral("Arial"), 12));
+    Label3->setAlignment(Qt::AlignCenter);
+    auto *capa = new QVBoxLayout(Shape2);
+    capa->setContentsMargins(8, 4, 8, 4);
+    capa->addWidget(Label3);
+
+    VELTA_CREA(Image1, this);
+    Image1->setFixedSize(ImagenesAcceso::LadoCandado, ImagenesAcceso::LadoCandado);
+    Image1->setPixmap(ImagenesAcceso::Seguridad(0));
+}
+
+void FrmAcceso::creaDatosAcceso()
+{
+    const QFont arial(QStringLiteral("Arial"), 12);
+    VELTA_CREA(Label1_0, QStringLiteral("Usuario:"), this);
+    VELTA_CREA(Label1_1, QStringLiteral("Contraseña:"), this);
+    for (QLabel *l : {Label1_0, Label1_1}) {
+        l->setFont(arial);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    auto *cajaUsuario = new QWidget(this);
+    VELTA_CREA(TxtUsuario, cajaUsuario);
+    VELTA_CREA(Label2_0, cajaUsuario);
+    TxtUsuario->setMaxLength(LongitudMaxima);
+    conSombra(TxtUsuario, Label2_0, cajaUsuario);
+
+    auto *cajaClave = new QWidget(this);
+    VELTA_CREA(TxtClave, cajaClave);
+    VELTA_CREA(Label2_1, cajaClave);
+    TxtClave->setMaxLength(LongitudMaxima);
+    TxtClave->setEchoMode(QLineEdit::Password);
+    TxtClave->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
+    conSombra(TxtClave, Label2_1, cajaClave);
+
+    Label1_0->setBuddy(TxtUsuario);
+    Label1_1->setBuddy(TxtClave);
+    SeleccionaTextoAlEntrar(TxtUsuario);
+    SeleccionaTextoAlEntrar(TxtClave);
+}
+
+void FrmAcceso::creaBotones()
+{
+    VELTA_CREA(CmdAceptar, this);
+    VELTA_CREA(CmdCerrar, this);
+    connect(CmdAceptar, &Botones::CmdAceptar::Click, this, &FrmAcceso::CmdAceptar_Click);
+    connect(CmdCerrar, &Botones::CmdCerrar::Click, this, &QDialog::reject);
+    // The accept control is the window's default button: Enter in either box presses it.
+    for (QLineEdit *caja : {TxtUsuario, TxtClave})
+        connect(caja, &QLineEdit::returnPressed, CmdAceptar->boton(), [this] {
+            if (CmdAceptar->Enabled())
+                CmdAceptar->boton()->click();
+        });
+}
+
+void FrmAcceso::keyPressEvent(QKeyEvent *evento)
+{
+    // Only "Cerrar" leaves the login: Esc does nothing.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FrmAcceso::Timer_Timer()
+{
+    // Counter before the tick -> picture: 0 (or less) -> 01, 1 -> 02, ..., 8 (or more) -> 09, then back to 0.
+    const int cuadro = std::clamp(m_contador, 0, 8) + 1;
+    m_contador = m_contador >= 8 ? 0 : std::max(m_contador, 0) + 1;
+    m_imagen = QStringLiteral("Seguridad%1").arg(cuadro, 2, 10, QLatin1Char('0'));
+    Image1->setPixmap(ImagenesAcceso::Seguridad(cuadro));
+}
+
+void FrmAcceso::rechaza()
+{
+    MensajeError(m_sesion.prompts(), UsuarioIncorrecto);
+    TxtUsuario->setFocus();
+    SeleccionaTexto(TxtUsuario);
+}
+
+void FrmAcceso::CmdAceptar_Click()
+{
+    const QString usuario = TxtUsuario->text();
+    const QString clave = TxtClave->text();
+    Conexion &c = m_sesion.conexion();
+
+    std::optional<QRVSDatosUsuarioYAreaResultado> u;
+    std::optional<QRVSDatosEntidadResultado> entidad;
+    bool habilitada = false;
+    bool hayRecordatorio = false;
+    try {
+        u = QRVSDatosUsuarioYArea(c, {usuario, clave});
+        // The key must come back exactly as typed, and the stored password must match what was typed.
+        if (!u || u->CveUsuario != usuario || !Contrasenias::verifica(clave, u->Clave)) {
+            rechaza();
+            return;
+        }
+        entidad = QRVSDatosEntidad(c);
+        if (!entidad)
+            MensajeError(m_sesion.prompts(),
+                u->Alias + m_sesion.DobleSalto + SinDatosEntidad + m_sesion.DobleSalto + RevisePreferencias);
+        habilitada = TKMSOpcionesGralesPorArea(c, {u->CveArea}).Habilitado;
+        hayRecordatorio
+            = recibeRecordatorio(u->ClaveRol) && ExistenRecordatoriosDelDia(c, u->CveArea, QDate::currentDate());
+    } catch (const ErrorBD &e) {
+        // Nothing of the user context is kept: the user may try again.
+        MensajeError(m_sesion.prompts(), FalloDeLaBase + m_sesion.DobleSalto + e.numeroYTexto());
+        return;
+    }
+
+    // The user context is written once, only after every read succeeded.
+    Sesion &s = m_sesion;
+    s.CveUsuario = u->CveUsuario;
+    s.NombreUsuario = u->Nombre;
+    s.Saludo = u->Alias + s.DobleSalto;
+    s.CveArea = u->CveArea;
+    s.CveAreaInt = u->CveAreaInt;
+    s.ClaveRol = u->ClaveRol;
+    s.RegsARecuperar = u->RegsARecuperar;
+    s.NombreArea = u->NombreArea;
+    s.FolioInicial = u->FolioInicial;
+    s.Iniciales = u->Iniciales;
+    s.NombreAreaInt = u->NombreAreaInt;
+    s.NombreTitularEnt = entidad ? entidad->NombreTitularEnt : QString();
+    s.NombreSecretarioTit = entidad ? entidad->NombreSecretarioTit : QString();
+    s.NombreEntidad = entidad ? entidad->NombreEntidad : QString();
+    s.AreaHabilitada = habilitada;
+
+    Timer->stop();
+    accept();
+    if (m_abreVentanaPrincipal)
+        m_abreVentanaPrincipal(hayRecordatorio);
+}

@@ -1,0 +1,132 @@
+#include "db/procedures/Acceso.h"
+
+#include "db/Conexion.h"
+#include "db/Contrasenias.h"
+#include "db/Fechas.h"
+#include "db/Version.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+const QString Inactivo = QStringLiteral("NO");
+
+QString texto(const QSqlRecord &r, const char *campo)
+{
+    return r.value(QLatin1String(campo)).toString();
+}
+
+std::optional<bool> booleano(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt() != 0;
+}
+
+} // namespace
+
+std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
+{
+    const auto r = conexion.primerRegistro(
+        QStringLiteral("SELECT Acceso, Mensaje1, FechaUltimaVersion, Criticidad FROM ConfiguracionAcceso"
+                       " ORDER BY Id"),
+        {}, QStringLiteral("sp_SQWConfiguracion"));
+    if (!r)
+        return std::nullopt;
+    SQWConfiguracionResultado g;
+    g.Acceso = booleano(r->value(QStringLiteral("Acceso")));
+    g.Mensaje1 = texto(*r, "Mensaje1");
+    g.FechaUltimaVersion = Fechas::desdeBD(r->value(QStringLiteral("FechaUltimaVersion")));
+    const QVariant criticidad = r->value(QStringLiteral("Criticidad"));
+    if (!criticidad.isNull())
+        g.Criticidad = criticidad.toInt();
+    return g;
+}
+
+std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
+    Conexion &conexion, const QRVSDatosUsuarioYAreaParametros &p)
+{
+    const QString operacion = QStringLiteral("QRVSDatosUsuarioYArea");
+    // "=" on varchar is case-sensitive on both backends: the key must match exactly.
+    const auto r = conexion.primerRegistro(
+        QStringLiteral("SELECT U.CveUsuario, U.Nombre, U.Alias, U.CveArea, U.CveAreaInt, U.ClaveRol, U.Clave,"
+                       " U.Activo, A.Nombre AS NombreArea, A.FolioInicial, A.Iniciales, A.RegsARecuperar,"
+                       " AI.Nombre AS NombreAreaInt"
+                       " FROM Usuarios U"
+                       " JOIN Areas A ON A.CveArea = U.CveArea"
+                       " LEFT JOIN AreasInternas AI ON AI.CveArea = U.CveArea AND AI.CveAreaInt = U.CveAreaInt"
+                       " WHERE U.CveUsuario = ?"),
+        {p.Usuario}, operacion);
+    if (!r || texto(*r, "Activo").trimmed().compare(Inactivo, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    // A user without any stored password cannot log in at all.
+    const QVariant claveAlmacenada = r->value(QStringLiteral("Clave"));
+    if (claveAlmacenada.isNull())
+        return std::nullopt;
+    QString clave = claveAlmacenada.toString();
+    if (!Contrasenias::verifica(p.Contrasenia, clave))
+        return std::nullopt;
+
+    if (!Contrasenias::esHash(clave)) {
+        // Accepted once in the legacy form, then stored only as its hash. The old value in the condition
+        // leaves a password changed meanwhile by another workstation as it is.
+        const QString nueva = Contrasenias::hash(p.Contrasenia);
+        enTransaccion(conexion, [&] {
+            conexion.ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ? AND Clave = ?"),
+                {nueva, p.Usuario, clave}, operacion);
+        });
+        clave = nueva;
+    }
+
+    QRVSDatosUsuarioYAreaResultado u;
+    u.CveUsuario = texto(*r, "CveUsuario");
+    u.Nombre = texto(*r, "Nombre");
+    u.Alias = texto(*r, "Alias");
+    u.CveArea = texto(*r, "CveArea");
+    u.CveAreaInt = texto(*r, "CveAreaInt");
+    u.ClaveRol = texto(*r, "ClaveRol");
+    u.NombreArea = texto(*r, "NombreArea");
+    u.FolioInicial = texto(*r, "FolioInicial");
+    u.Iniciales = texto(*r, "Iniciales");
+    u.NombreAreaInt = texto(*r, "NombreAreaInt");
+    u.Clave = clave;
+    u.RegsARecuperar = qint16(r->value(QStringLiteral("RegsARecuperar")).toInt());
+    return u;
+}
+
+std::optional<QRVSDatosEntidadResultado> QRVSDatosEntidad(Conexion &conexion)
+{
+    const auto r = conexion.primerRegistro(
+        QStringLiteral("SELECT NombreTitularEnt, NombreSecretarioTit, NombreEntidad FROM DatosEntidad ORDER BY Id"), {},
+        QStringLiteral("QRVSDatosEntidad"));
+    if (!r)
+        return std::nullopt;
+    return QRVSDatosEntidadResultado{
+        texto(*r, "NombreTitularEnt"), texto(*r, "NombreSecretarioTit"), texto(*r, "NombreEntidad")};
+}
+
+TKMSOpcionesGralesPorAreaResultado TKMSOpcionesGralesPorArea(
+    Conexion &conexion, const TKMSOpcionesGralesPorAreaParametros &p)
+{
+    const QVariant v = conexion.valor(QStringLiteral("SELECT Habilitado FROM OpcionesArea WHERE CveArea = ?"),
+        {p.CveArea}, QStringLiteral("TKMSOpcionesGralesPorArea"));
+    return {!v.isNull() && v.toInt() != 0};
+}
+
+bool ExistenRecordatoriosDelDia(Conexion &conexion, const QString &cveArea, const QDate &dia)
+{
+    return conexion.existe(QStringLiteral("SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto"
+                                          " WHERE CveAreaEnt = ? AND FechaRecordatorio = ?"),
+        {cveArea, Fechas::inicioDelDia(dia)}, QStringLiteral("recordatorios del día"));
+}
+
+void aseguraConfiguracionAcceso(Conexion &conexion)
+{
+    enTransaccion(conexion, [&] {
+        if (conexion.existe(QStringLiteral("SELECT 1 FROM ConfiguracionAcceso")))
+            return;
+        conexion.ejecuta(QStringLiteral("INSERT INTO ConfiguracionAcceso (Id, Acceso, Mensaje1, FechaUltimaVersion,"
+                                        " Criticidad) VALUES (1, 1, '', ?, 3)"),
+            {FechaVersionDelPrograma()}, QStringLiteral("escribir la configuración de acceso"));
+    });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class Conexion;
+
+// The procedures of the start-up gate and the login. Reads run as single statements; the one write (turning a
+// legacy stored password into its hash) runs in its own transaction. Failures throw ErrorBD.
+
+// The availability and version gate: the one row of ConfiguracionAcceso, or nothing when there is none.
+// Writes nothing.
+struct SQWConfiguracionResultado {
+    std::optional<bool> Acceso; // null: open
+    QString Mensaje1;
+    QDateTime FechaUltimaVersion; // invalid when null
+    std::optional<int> Criticidad;
+};
+std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion);
+// Writes the default gate row (access open, this program's version date, no notice) when there is none,
+// so that a new database can be started.
+void aseguraConfiguracionAcceso(Conexion &conexion);
+
+// The user whose key equals Usuario exactly (letter case and blanks included), who is not inactive
+// (Activo "NO") and whose stored password matches Contrasenia (the password as typed), with the names of
+// their area and internal area; nothing otherwise. A matching password still stored in the legacy shifted
+// form is replaced by its Argon2id hash, so Clave always returns the stored hash.
+struct QRVSDatosUsuarioYAreaParametros {
+    QString Usuario;
+    QString Contrasenia;
+};
+struct QRVSDatosUsuarioYAreaResultado {
+    QString CveUsuario;
+    QString Nombre;
+    QString Alias;
+    QString CveArea;
+    QString CveAreaInt;
+    QString ClaveRol;
+    QString NombreArea;
+    QString FolioInicial;
+    QString Iniciales;
+    QString NombreAreaInt;
+    QString Clave;
+    qint16 RegsARecuperar = 0;
+};
+std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
+    Conexion &conexion, const QRVSDatosUsuarioYAreaParametros &parametros);
+
+// The entity's names, or nothing when the entity row is missing. Writes nothing.
+struct QRVSDatosEntidadResultado {
+    QString NombreTitularEnt;
+    QString NombreSecretarioTit;
+    QString NombreEntidad;
+};
+std::optional<QRVSDatosEntidadResultado> QRVSDatosEntidad(Conexion &conexion);
+
+// The area's option; an area without an OpcionesArea row is not enabled. Writes nothing.
+struct TKMSOpcionesGralesPorAreaParametros {
+    QString CveArea;
+};
+struct TKMSOpcionesGralesPorAreaResultado {
+    bool Habilitado = false;
+};
+TKMSOpcionesGralesPorAreaResultado TKMSOpcionesGralesPorArea(
+    Conexion &conexion, const TKMSOpcionesGralesPorAreaParametros &parametros);
+
+// True when a matter captured by the area carries the day as its reminder date (stored at midnight).
+bool ExistenRecordatoriosDelDia(Conexion &conexion, const QString &cveArea, const QDate &dia);

@@ -1,0 +1,29 @@
+#include "platform/reportes/Catalogo.h"
+
+#include "platform/ErrorReporte.h"
+
+#include <utility>
+
+namespace Reportes {
+
+namespace {
+
+using Fabrica = Diseno (*)();
+
+// Every layout the program can print: a new report adds its line here.
+constexpr std::pair<const char *, Fabrica> Disenos[] = {
+    {"CatCargos", &CatCargos},
+};
+
+} // namespace
+
+Diseno diseno(const QString &nombre)
+{
+    for (const auto &[clave, fabrica] : Disenos)
+        if (nombre == QLatin1String(clave))
+            return fabrica();
+    throw ErrorReporte(
+        NumeroErrorReporte::ReporteInexistente, QStringLiteral("No existe el reporte %1 en el programa.").arg(nombre));
+}
+
+} // namespace Reportes

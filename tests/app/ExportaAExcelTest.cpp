@@ -1,0 +1,66 @@
+#include "app/ExportaAExcel.h"
+#include "db/Conexion.h"
+#include "platform/ErrorReporte.h"
+#include "support/BaseDePrueba.h"
+#include "support/CasosDeGuardado.h"
+#include "support/LecturaDeArchivos.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Asuntos Pendientes De Areas Internas");
+const QString Nombre = QStringLiteral("AsuntosPendientesxAreaInt.xlsx");
+
+class Exportacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_c = m_base.conectaConEsquema();
+        m_c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECCIÓN'), ('002', 'JEFATURA')"));
+        m_ruta = m_carpeta.filePath(Nombre);
+    }
+
+    bool exporta()
+    {
+        QSqlQuery q = m_c->consulta(QStringLiteral("SELECT CveCargo, Descripcion FROM Cargos ORDER BY CveCargo"));
+        return ExportaAExcel(m_p, Titulo, Nombre, q);
+    }
+
+    BaseDePrueba m_base{Motor::Sqlite};
+    std::unique_ptr<Conexion> m_c;
+    QTemporaryDir m_carpeta;
+    ScriptedPrompts m_p;
+    QString m_ruta;
+};
+
+// The dialog flow: a new file, an existing one kept or replaced, and the dialog cancelled, which returns quietly.
+TEST_F(Exportacion, DialogoPreguntaYAviso)
+{
+    const QByteArray anterior("libro anterior\0con bytes", 24);
+    for (const auto &caso : casosDeGuardado()) {
+        SCOPED_TRACE(caso.caso);
+        preparaGuardado(m_p, m_ruta, caso, anterior);
+        EXPECT_EQ(exporta(), caso.escrito);
+        revisaGuardado(m_p, m_ruta, Nombre, caso, anterior);
+        if (caso.escrito) {
+            const HojaXlsx h = leeXlsx(m_ruta);
+            EXPECT_EQ(h[QStringLiteral("A1")].valor, Titulo);
+            EXPECT_EQ(h[QStringLiteral("A4")].valor, QStringLiteral("001"));
+            EXPECT_EQ(h[QStringLiteral("B5")].valor, QStringLiteral("JEFATURA"));
+        }
+    }
+}
+
+// A file that cannot be written fails to the caller with no message of its own.
+TEST_F(Exportacion, FallaAlCallerSinMensaje)
+{
+    m_p.eligeArchivo(m_carpeta.filePath(QStringLiteral("no/existe/") + Nombre));
+    EXPECT_THROW(exporta(), ErrorReporte);
+    EXPECT_EQ(m_p.mostrados().size(), 1u);
+}
+
+} // namespace

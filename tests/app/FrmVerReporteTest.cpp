@@ -1,0 +1,115 @@
+#include "app/FrmVerReporte.h"
+#include "app/Sesion.h"
+#include "platform/reportes/Catalogo.h"
+#include "support/BaseDePrueba.h"
+#include "support/CasosDeGuardado.h"
+#include "support/LecturaDeArchivos.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VistaPrevia : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto c = m_base.conectaConEsquema();
+        for (int i = 1; i <= 120; ++i)
+            c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+                {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("CARGO NÚMERO %1").arg(i)});
+        auto p = std::make_unique<ScriptedPrompts>();
+        m_p = p.get();
+        m_s = std::make_unique<Sesion>(std::move(c), std::move(p));
+        m_reporte = std::make_unique<Reportes::Reporte>(
+            Reportes::diseno(QStringLiteral("CatCargos")), QStringLiteral("SECRETARÍA DE EDUCACIÓN"), QVariantList{});
+        m_reporte->carga(m_s->conexion());
+        m_forma = std::make_unique<FrmVerReporte>(*m_s, *m_reporte);
+        m_forma->show();
+    }
+
+    template <typename T> T *control(const char *nombre)
+    {
+        auto *c = m_forma->findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+
+    BaseDePrueba m_base{Motor::Sqlite};
+    QTemporaryDir m_carpeta;
+    ScriptedPrompts *m_p = nullptr;
+    std::unique_ptr<Sesion> m_s;
+    std::unique_ptr<Reportes::Reporte> m_reporte;
+    std::unique_ptr<FrmVerReporte> m_forma;
+};
+
+// The viewer shows every page and the bar moves between them.
+TEST_F(VistaPrevia, PaginasYNavegacion)
+{
+    auto *visor = control<QPrintPreviewWidget>("CRViewer1");
+    auto *pagina = control<QSpinBox>("SpnPagina");
+    ASSERT_EQ(visor->pageCount(), 3);
+    EXPECT_EQ(control<QLabel>("LblPaginas")->text().trimmed(), QStringLiteral("de 3"));
+    EXPECT_EQ(pagina->value(), 1);
+    EXPECT_FALSE(control<QAction>("AccPaginaAnterior")->isEnabled());
+
+    control<QAction>("AccUltimaPagina")->trigger();
+    EXPECT_EQ(visor->currentPage(), 3);
+    EXPECT_EQ(pagina->value(), 3);
+    EXPECT_FALSE(control<QAction>("AccPaginaSiguiente")->isEnabled());
+    control<QAction>("AccPaginaAnterior")->trigger();
+    EXPECT_EQ(visor->currentPage(), 2);
+    pagina->setValue(1);
+    EXPECT_EQ(visor->currentPage(), 1);
+
+    const qreal antes = visor->zoomFactor();
+    control<QAction>("AccAcercar")->trigger();
+    EXPECT_GT(visor->zoomFactor(), antes);
+    EXPECT_EQ(visor->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    control<QAction>("AccPaginaCompleta")->trigger();
+    EXPECT_EQ(visor->zoomMode(), QPrintPreviewWidget::FitInView);
+}
+
+// "&Cerrar" is the default and the cancel button: Enter and Esc both close the preview.
+TEST_F(VistaPrevia, CerrarConEnterYConEsc)
+{
+    auto *cerrar = control<QPushButton>("CmdCerrar");
+    EXPECT_EQ(cerrar->text(), QStringLiteral("&Cerrar"));
+    EXPECT_EQ(cerrar->toolTip(), QStringLiteral("Cerrar ésta pantalla"));
+    EXPECT_TRUE(cerrar->isDefault());
+    for (const auto tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        m_forma->show();
+        control<QPrintPreviewWidget>("CRViewer1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_forma.get(), tecla);
+        EXPECT_FALSE(m_forma->isVisible()) << tecla;
+    }
+}
+
+// Saving as PDF: a new file, an existing one kept or replaced, and the dialog cancelled.
+TEST_F(VistaPrevia, GuardarComoPdf)
+{
+    const QString ruta = m_carpeta.filePath(QStringLiteral("Cargos ñ.pdf"));
+    const QByteArray anterior("no es un pdf");
+    for (const auto &caso : casosDeGuardado()) {
+        SCOPED_TRACE(caso.caso);
+        preparaGuardado(*m_p, ruta, caso, anterior);
+        control<QAction>("AccGuardarPdf")->trigger();
+        revisaGuardado(*m_p, ruta, QStringLiteral("CatCargos.pdf"), caso, anterior);
+        if (caso.escrito) {
+            const QStringList paginas = paginasDePdf(ruta);
+            ASSERT_EQ(paginas.size(), 3);
+            EXPECT_TRUE(paginas[2].contains(QStringLiteral("CARGO NÚMERO 120")));
+        }
+    }
+}
+
+} // namespace

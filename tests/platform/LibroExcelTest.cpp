@@ -1,0 +1,211 @@
+#include "platform/LibroExcel.h"
+#include "db/Conexion.h"
+#include "platform/ArchivoSeguro.h"
+#include "platform/ErrorReporte.h"
+#include "support/BaseDePrueba.h"
+#include "support/LecturaDeArchivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+QString celda(int fila, int columna)
+{
+    QString letras;
+    for (int c = columna; c > 0; c = (c - 1) / 26)
+        letras.prepend(QChar(u'A' + (c - 1) % 26));
+    return letras + QString::number(fila);
+}
+
+class Libro : public ::testing::Test {
+protected:
+    HojaXlsx escribe(const LibroExcel::Tabla &t, const QString &titulo = QStringLiteral("Lista"))
+    {
+        const QString ruta = m_carpeta.filePath(QStringLiteral("libro.xlsx"));
+        LibroExcel::escribe(ruta, titulo, t);
+        return leeXlsx(ruta);
+    }
+    QTemporaryDir m_carpeta;
+};
+
+// Guards against lost leading zeros, numbers written as text, dates as numbers without format, and the
+// title, header and borders out of place.
+TEST_F(Libro, TituloEncabezadoYFormatosDeLasCeldas)
+{
+    LibroExcel::Tabla t;
+    t.campos = {QStringLiteral("Folio"), QStringLiteral("Asunto"), QStringLiteral("Total"), QStringLiteral("Fecha"),
+        QStringLiteral("Registro")};
+    t.filas.push_back({QStringLiteral("00012"), QStringLiteral("Solicitud de información pública"), 1234567,
+        QDateTime(QDate(2024, 3, 15), QTime(0, 0)), QStringLiteral("2024-03-15 09:41:00")});
+    t.filas.push_back({QStringLiteral("00013"), QStringLiteral("Oficio"), 2.5, QDate(2024, 1, 2), QVariant()});
+    const HojaXlsx h = escribe(t, QStringLiteral("   Asuntos Pendientes De Areas Internas  "));
+
+    EXPECT_EQ(h[QStringLiteral("A1")].valor, QStringLiteral("Asuntos Pendientes De Areas Internas"));
+    EXPECT_TRUE(h[QStringLiteral("A1")].negrita);
+    EXPECT_EQ(h[QStringLiteral("A1")].bordes, 0);
+    EXPECT_FALSE(h.tiene(QStringLiteral("A2")));
+    for (int c = 1; c <= 5; ++c) {
+        const CeldaXlsx &x = h[celda(3, c)];
+        EXPECT_EQ(x.valor, t.campos[c - 1]);
+        EXPECT_TRUE(x.negrita);
+        EXPECT_EQ(x.bordes, 4);
+        EXPECT_EQ(x.formato, QStringLiteral("General"));
+    }
+    const CeldaXlsx &folio = h[QStringLiteral("A4")];
+    EXPECT_EQ(folio.tipo, CeldaXlsx::Tipo::Texto);
+    EXPECT_EQ(folio.valor, QStringLiteral("00012"));
+    EXPECT_EQ(folio.bordes, 4);
+    EXPECT_FALSE(folio.negrita);
+    EXPECT_EQ(h[QStringLiteral("B4")].valor, QStringLiteral("Solicitud de información pública"));
+    EXPECT_EQ(h[QStringLiteral("C4")].tipo, CeldaXlsx::Tipo::Numero);
+    EXPECT_EQ(h[QStringLiteral("C4")].valor, QStringLiteral("1234567"));
+    EXPECT_EQ(h[QStringLiteral("C4")].formato, QStringLiteral("#,##0"));
+    EXPECT_EQ(h[QStringLiteral("C5")].formato, QStringLiteral("#,##0"));
+    // 15 March 2024 is day 45366 of the sheet's calendar.
+    EXPECT_EQ(h[QStringLiteral("D4")].tipo, CeldaXlsx::Tipo::Numero);
+    EXPECT_EQ(h[QStringLiteral("D4")].valor.toDouble(), 45366);
+    EXPECT_EQ(h[QStringLiteral("D4")].formato, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(h[QStringLiteral("D4")].bordes, 4);
+    EXPECT_EQ(h[QStringLiteral("D5")].formato, QStringLiteral("dd/mm/yyyy"));
+    // The database's ISO date text is a date with its time.
+    EXPECT_NEAR(h[QStringLiteral("E4")].valor.toDouble(), 45366 + (9 * 60 + 41) / 1440.0, 1e-6);
+    EXPECT_EQ(h[QStringLiteral("E4")].formato, QStringLiteral("dd/mm/yyyy hh:mm"));
+    EXPECT_FALSE(h.tiene(QStringLiteral("E5")));
+
+    // Widths follow the longest text of each column; the title does not widen column A.
+    EXPECT_LT(h.anchos.at(1), 12);
+    EXPECT_GE(h.anchos.at(2), 32);
+    EXPECT_LT(h.anchos.at(2), h.anchos.at(1) * 6);
+}
+
+struct CasoRecorrido {
+    const char *falla;
+    std::vector<QVariantList> filas;
+    std::vector<const char *> conBorde; // every other non-empty cell has no border
+};
+
+// The walk of borders and number formats over the list, case by case.
+TEST_F(Libro, BordesSoloHastaLaPrimeraCeldaVacia)
+{
+    const QVariant v;
+    const std::vector<CasoRecorrido> casos = {
+        {"an empty list still borders its header", {}, {"A3", "B3", "C3"}},
+        {"a row whose first cell is empty gets no border and keeps General", {{v, 5, 6}, {7, 8, 9}},
+            {"A3", "B3", "C3", "A5", "B5", "C5"}},
+        {"an empty cell in the middle stops the borders of its row", {{1, v, 3}}, {"A3", "B3", "C3", "A4"}},
+        {"two rows with an empty first cell end the walk", {{1, 2, 3}, {v, 1, 1}, {v, 1, 1}, {4, 5, 6}},
+            {"A3", "B3", "C3", "A4", "B4", "C4"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.falla);
+        LibroExcel::Tabla t;
+        t.campos = {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")};
+        t.filas = caso.filas;
+        const HojaXlsx h = escribe(t);
+        for (const auto &[ref, x] : h.celdas) {
+            if (ref == QLatin1String("A1"))
+                continue;
+            const bool borde = std::find_if(caso.conBorde.begin(), caso.conBorde.end(), [&](const char *r) {
+                return ref == QLatin1String(r);
+            }) != caso.conBorde.end();
+            EXPECT_EQ(x.bordes, borde ? 4 : 0) << ref.toStdString();
+            if (x.tipo == CeldaXlsx::Tipo::Numero) {
+                EXPECT_EQ(x.formato, borde ? QStringLiteral("#,##0") : QStringLiteral("General")) << ref.toStdString();
+            }
+        }
+        EXPECT_EQ(
+            h.celdas.size(), 1 + 3 + [&] {
+                size_t n = 0;
+                for (const auto &f : caso.filas)
+                    n += size_t(std::count_if(f.begin(), f.end(), [](const QVariant &x) { return !x.isNull(); }));
+                return n;
+            }());
+    }
+}
+
+// Guards against a walk that stops early on a long list, and widths set past column Z.
+TEST_F(Libro, TrescientasFilasYMasDeVeintiseisColumnas)
+{
+    LibroExcel::Tabla t;
+    for (int c = 1; c <= 30; ++c)
+        t.campos << QStringLiteral("Campo%1").arg(c);
+    for (int r = 0; r < 300; ++r) {
+        QVariantList fila;
+        for (int c = 1; c <= 30; ++c)
+            fila << r * 100 + c;
+        t.filas.push_back(fila);
+    }
+    const HojaXlsx h = escribe(t);
+    for (int r = 4; r < 304; ++r)
+        for (int c = 1; c <= 30; ++c) {
+            const CeldaXlsx &x = h[celda(r, c)];
+            ASSERT_EQ(x.bordes, 4) << celda(r, c).toStdString();
+            ASSERT_EQ(x.formato, QStringLiteral("#,##0"));
+        }
+    EXPECT_TRUE(h.anchos.count(26));
+    EXPECT_FALSE(h.anchos.count(27));
+}
+
+// The rows of a real query from SQLite: keys stay texts, ISO dates become dates, and only the rows from the
+// query's current record on are exported.
+TEST_F(Libro, RegistrosDeUnaConsulta)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conectaConEsquema();
+    c->ejecuta(QStringLiteral("CREATE TABLE Lista (Folio varchar(5), Fecha text, Total integer)"));
+    for (int i = 1; i <= 3; ++i)
+        c->ejecuta(QStringLiteral("INSERT INTO Lista VALUES (?, ?, ?)"),
+            {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2024-03-15 00:00:00"), i * 1000});
+    QSqlQuery q = c->consulta(QStringLiteral("SELECT Folio, Fecha, Total FROM Lista ORDER BY Folio"));
+    ASSERT_TRUE(q.next()); // positioned on the first record, as the caller hands it over
+    const LibroExcel::Tabla t = LibroExcel::leeRegistros(q);
+    ASSERT_EQ(t.filas.size(), 3u);
+    const HojaXlsx h = escribe(t);
+    EXPECT_EQ(h[QStringLiteral("A3")].valor, QStringLiteral("Folio"));
+    EXPECT_EQ(h[QStringLiteral("A6")].valor, QStringLiteral("00003"));
+    EXPECT_EQ(h[QStringLiteral("A6")].tipo, CeldaXlsx::Tipo::Texto);
+    EXPECT_EQ(h[QStringLiteral("B6")].formato, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(h[QStringLiteral("C6")].valor, QStringLiteral("3000"));
+}
+
+// A write that fails half-way leaves the file it was to replace as it was, and no stray file beside it.
+TEST(ArchivoSeguro, UnaFallaNuncaPierdeElArchivoAnterior)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("datos.xlsx"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("contenido anterior");
+    }
+    EXPECT_THROW(escribeReemplazando(ruta,
+                     [](const QString &temporal) {
+                         QFile f(temporal);
+                         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                         f.write("mitad");
+                         throw std::runtime_error("disco lleno");
+                     }),
+        std::runtime_error);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("contenido anterior"));
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("datos.xlsx")});
+
+    escribeReemplazando(ruta, [](const QString &temporal) {
+        QFile n(temporal);
+        ASSERT_TRUE(n.open(QIODevice::WriteOnly));
+        n.write("nuevo");
+    });
+    f.seek(0);
+    QFile nuevo(ruta);
+    ASSERT_TRUE(nuevo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nuevo.readAll(), QByteArray("nuevo"));
+    EXPECT_THROW(
+        escribeReemplazando(carpeta.filePath(QStringLiteral("no/existe.xlsx")), [](const QString &) {}), ErrorReporte);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "DatosAcceso.h"
+
+#include "app/Botones.h"
+#include "app/shell/Arranque.h"
+#include "app/shell/FrmAcceso.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString Fin = QStringLiteral("Error de conexión a la Base de datos, la aplicación se cerrará.");
+const QString Cerrado = QStringLiteral(
+    "No es posible acceder a VELTA en estos momentos.\r\rSistema en mantenimiento hasta las 15:00.\r\rPongase en"
+    " contacto con la persona responsable del sistema para saber el tiempo estimado para poder acceder.");
+const QString Obligatoria = QStringLiteral(
+    "Existe una nueva versión actualizada de VELTA y debe instalarla para trabajar adecuadamente.\r\r1. Siga el"
+    " procedimiento que se le indicó para instalar la nueva versión.\r2. Una vez que haya instalado la últma"
+    " versión, consulte y verifique el último asunto o modificación que realizó para continuar normalmente.");
+const QString Sugerida = QStringLiteral(
+    "!Advertencia:! Existe una nueva versión de VELTA con cambios menores y aunque puede continuar sin problemas"
+    " se sugiere instalarla lo antes posible.\r\rPara instalarla: \r\r1. Siga el procedimiento que se le"
+    " indicó.\r2. Una ves que haya instalado la últma versión, consulte y verifique el último asunto o"
+    " modificación que realizó para continuar normalmente.\r\r¿Desea continuar?");
+
+// Presses a button control of the login once its modal loop runs.
+void pulsaAlMostrar(FrmAcceso &acceso, const char *boton)
+{
+    QTimer::singleShot(0, &acceso, [&acceso, boton] {
+        QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QLatin1String(boton))->boton(), Qt::LeftButton);
+    });
+}
+
+class ArranqueTest : public ConUsuariosDeAcceso {
+protected:
+    void SetUp() override
+    {
+        ConUsuariosDeAcceso::SetUp();
+        m_opciones.esperaSplashMs = 0;
+        m_opciones.alMostrarAcceso = [](FrmAcceso &acceso) { pulsaAlMostrar(acceso, "CmdCerrar"); };
+    }
+
+    // The gate row; an absent value is stored as NULL.
+    void guardaAcceso(std::optional<int> acceso, const QString &fecha, std::optional<int> criticidad)
+    {
+        c().ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"));
+        c().ejecuta(QStringLiteral("INSERT INTO ConfiguracionAcceso (Id, Acceso, Mensaje1, FechaUltimaVersion,"
+                                   " Criticidad) VALUES (1, ?, 'Sistema en mantenimiento hasta las 15:00.', ?, ?)"),
+            {acceso ? QVariant(*acceso) : QVariant(QMetaType::fromType<int>()),
+                fecha.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(fecha),
+                criticidad ? QVariant(*criticidad) : QVariant(QMetaType::fromType<int>())});
+    }
+
+    Arranque::Resultado arranca(ScriptedPrompts *prompts)
+    {
+        return Arranque::Main(base().conecta(), std::unique_ptr<Prompts>(prompts), m_opciones);
+    }
+
+    Arranque::Opciones m_opciones;
+};
+
+// Guards against the gate letting a closed or outdated program through, stopping a current one, or showing the
+// wrong notice.
+TEST_P(ArranqueTest, CompuertaDeAccesoYVersion)
+{
+    using D = Arranque::Desenlace;
+    using Tipo = ScriptedPrompts::Mostrado::Tipo;
+    const QString misma = QStringLiteral("2011-09-21 00:00:00");
+    struct Caso {
+        const char *porque;
+        std::optional<int> acceso;
+        QString fecha;
+        std::optional<int> criticidad;
+        std::optional<Prompts::Respuesta> respuesta;
+        D desenlace;
+        QString texto; // the one prompt shown, empty for none
+        Prompts::Icono icono = Prompts::Icono::Ninguno;
+    };
+    const std::vector<Caso> casos = {
+        {"access closed", 0, misma, 3, {}, D::AccesoCerrado, Cerrado, Prompts::Icono::Informativo},
+        {"access closed wins over a new version", 0, QStringLiteral("2012-01-01 00:00:00"), 1, {}, D::AccesoCerrado,
+            Cerrado, Prompts::Icono::Informativo},
+        {"access null is open", std::nullopt, misma, 1, {}, D::AccesoAbandonado, {}},
+        {"same day with a time part", 1, QStringLiteral("2011-09-21 17:45:12"), 1, {}, D::AccesoAbandonado, {}},
+        {"criticality 1, newer date", 1, QStringLiteral("2012-03-01 00:00:00"), 1, {}, D::VersionObligatoria,
+            Obligatoria, Prompts::Icono::Informativo},
+        {"criticality 1, earlier date", 1, QStringLiteral("2011-09-20 23:59:59"), 1, {}, D::VersionObligatoria,
+            Obligatoria, Prompts::Icono::Informativo},
+        {"criticality 2, Yes", 1, QStringLiteral("2010-01-01 00:00:00"), 2, Prompts::Respuesta::Si, D::AccesoAbandonado,
+            Sugerida, Prompts::Icono::Pregunta},
+        {"criticality 2, No", 1, QStringLiteral("2012-03-01 00:00:00"), 2, Prompts::Respuesta::No, D::VersionRechazada,
+            Sugerida, Prompts::Icono::Pregunta},
+        {"criticality 3", 1, QStringLiteral("2012-03-01 00:00:00"), 3, {}, D::AccesoAbandonado, {}},
+        {"criticality null", 1, QStringLiteral("2012-03-01 00:00:00"), std::nullopt, {}, D::AccesoAbandonado, {}},
+        {"criticality 7", 1, QStringLiteral("2012-03-01 00:00:00"), 7, {}, D::AccesoAbandonado, {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        guardaAcceso(caso.acceso, caso.fecha, caso.criticidad);
+        auto *prompts = new ScriptedPrompts;
+        if (caso.respuesta)
+            prompts->responde(*caso.respuesta);
+        const Arranque::Resultado r = arranca(prompts);
+
+        EXPECT_EQ(r.desenlace, caso.desenlace);
+        const bool sigue = caso.desenlace == D::AccesoAbandonado;
+        EXPECT_EQ(r.splashMostrado, sigue);
+        EXPECT_EQ(r.accesoMostrado, sigue);
+        if (caso.texto.isEmpty()) {
+            EXPECT_TRUE(prompts->vacio()) << prompts->textos().join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(prompts->mostrados().size(), 1u);
+            EXPECT_EQ(prompts->ultimo().texto, caso.texto);
+            EXPECT_EQ(prompts->ultimo().titulo, QStringLiteral("VELTA"));
+            EXPECT_EQ(prompts->ultimo().icono, caso.icono);
+            EXPECT_EQ(prompts->ultimo().tipo, caso.respuesta ? Tipo::Pregunta : Tipo::Mensaje);
+        }
+        EXPECT_TRUE(prompts->sinRespuestasPendientes());
+        // A refused start-up keeps no connection open.
+        ASSERT_TRUE(r.sesion);
+        EXPECT_EQ(r.sesion->conectada(), sigue);
+        EXPECT_TRUE(sinVentanasVisibles());
+    }
+}
+
+// Guards against a start-up without its gate row going on as if nothing were wrong.
+TEST_P(ArranqueTest, SinRenglonDeAccesoMuestraElErrorYTermina)
+{
+    c().ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"));
+    auto *prompts = new ScriptedPrompts;
+    const Arranque::Resultado r = arranca(prompts);
+    EXPECT_EQ(r.desenlace, Arranque::Desenlace::ErrorDeConexion);
+    EXPECT_FALSE(r.splashMostrado);
+    EXPECT_FALSE(r.accesoMostrado);
+    ASSERT_EQ(prompts->mostrados().size(), 1u);
+    EXPECT_EQ(prompts->ultimo().texto,
+        QStringLiteral("Error: 50001\rEl procedimiento sp_SQWConfiguracion no devolvió ningún registro.\r\r") + Fin
+            + QStringLiteral("\r\rPor favor informe de este error a la persona responsable del sistema."));
+    EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Ninguno);
+    EXPECT_EQ(prompts->ultimo().titulo, QStringLiteral("VELTA"));
+    EXPECT_TRUE(sinVentanasVisibles());
+}
+
+// Guards against a successful start-up not reaching the main window with the logged-in session.
+TEST_P(ArranqueTest, LoginCorrectoAbreLaVentanaPrincipal)
+{
+    guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);
+    Sesion *abierta = nullptr;
+    std::optional<bool> recordatorio;
+    m_opciones.abreVentanaPrincipal = [&](Sesion &s, bool mostrar) {
+        abierta = &s;
+        recordatorio = mostrar;
+    };
+    m_opciones.alMostrarAcceso = [](FrmAcceso &acceso) {
+        QTimer::singleShot(
+            0, &acceso, [&acceso] { tecleaYAcepta(acceso, QStringLiteral("Ana"), QStringLiteral("secreta1")); });
+    };
+    agregaRecordatorio(c(), QStringLiteral("00001"), QStringLiteral("001"), QDate::currentDate());
+    auto *prompts = new ScriptedPrompts;
+    const Arranque::Resultado r = arranca(prompts);
+    EXPECT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada);
+    ASSERT_TRUE(r.sesion);
+    EXPECT_EQ(abierta, r.sesion.get());
+    EXPECT_EQ(recordatorio, std::optional<bool>(true));
+    EXPECT_EQ(r.sesion->CveUsuario, QStringLiteral("Ana"));
+    EXPECT_TRUE(r.sesion->conectada());
+    EXPECT_TRUE(prompts->vacio());
+}
+
+VELTA_EN_AMBOS_MOTORES(ArranqueTest);
+
+// Guards against an unreachable server leaving a window open or the program going on.
+TEST(ArranqueSinServidor, MuestraElErrorYNoDejaVentanas)
+{
+    ConfiguracionBD config;
+    config.motor = Motor::Postgres;
+    config.servidor = QStringLiteral("127.0.0.1");
+    config.puerto = 1; // nothing listens there
+    config.nombre = QStringLiteral("velta");
+    config.usuario = QStringLiteral("velta");
+    auto *prompts = new ScriptedPrompts;
+    bool abierta = false;
+    Arranque::Opciones opciones;
+    opciones.esperaSplashMs = 0;
+    opciones.abreVentanaPrincipal = [&](Sesion &, bool) { abierta = true; };
+    const Arranque::Resultado r = Arranque::Main(config, std::unique_ptr<Prompts>(prompts), opciones);
+    EXPECT_EQ(r.desenlace, Arranque::Desenlace::ErrorDeConexion);
+    EXPECT_FALSE(r.sesion);
+    EXPECT_FALSE(r.splashMostrado);
+    EXPECT_FALSE(abierta);
+    ASSERT_EQ(prompts->mostrados().size(), 1u);
+    const QString texto = prompts->ultimo().texto;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Error: "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\r") + Fin + QStringLiteral("\r\r"))) << texto.toStdString();
+    EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Ninguno);
+    EXPECT_TRUE(sinVentanasVisibles());
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "support/LecturaDeArchivos.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <vector>
+#include <zip.h>
+
+QStringList paginasDePdf(const QString &ruta)
+{
+    QProcess proceso;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    if (!proceso.waitForFinished(120000) || proceso.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << ruta.toStdString() << ": "
+                      << proceso.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList paginas = QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // pdftotext ends the last page with a form feed too.
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+namespace {
+
+std::string entrada(zip_t *archivo, const char *nombre)
+{
+    zip_stat_t info;
+    if (zip_stat(archivo, nombre, 0, &info) != 0)
+        return {};
+    zip_file_t *f = zip_fopen(archivo, nombre, 0);
+    if (!f)
+        return {};
+    std::string datos(size_t(info.size), '\0');
+    const zip_int64_t leidos = zip_fread(f, datos.data(), info.size);
+    zip_fclose(f);
+    datos.resize(leidos < 0 ? 0 : size_t(leidos));
+    return datos;
+}
+
+QString formatoIncorporado(int id)
+{
+    switch (id) {
+    case 0:
+        return QStringLiteral("General");
+    case 1:
+        return QStringLiteral("0");
+    case 3:
+        return QStringLiteral("#,##0");
+    case 14:
+        return QStringLiteral("m/d/yyyy");
+    default:
+        return QStringLiteral("builtin:%1").arg(id);
+    }
+}
+
+} // namespace
+
+HojaXlsx leeXlsx(const QString &ruta)
+{
+    HojaXlsx hoja;
+    int error = 0;
+    zip_t *archivo = zip_open(ruta.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    if (!archivo) {
+        ADD_FAILURE() << "not a zip file: " << ruta.toStdString();
+        return hoja;
+    }
+    const std::string textoHoja = entrada(archivo, "xl/worksheets/sheet1.xml");
+    const std::string textoCadenas = entrada(archivo, "xl/sharedStrings.xml");
+    const std::string textoEstilos = entrada(archivo, "xl/styles.xml");
+    zip_close(archivo);
+
+    pugi::xml_document xHoja, xCadenas, xEstilos;
+    if (!xHoja.load_string(textoHoja.c_str()) || !xEstilos.load_string(textoEstilos.c_str())) {
+        ADD_FAILURE() << "no worksheet or styles in " << ruta.toStdString();
+        return hoja;
+    }
+    xCadenas.load_string(textoCadenas.c_str());
+
+    std::vector<QString> cadenas;
+    for (auto si : xCadenas.child("sst").children("si")) {
+        QString t;
+        for (auto parte : si.select_nodes(".//t"))
+            t += QString::fromUtf8(parte.node().text().get());
+        cadenas.push_back(t);
+    }
+
+    std::map<int, QString> formatos;
+    for (auto f : xEstilos.child("styleSheet").child("numFmts").children("numFmt"))
+        formatos[f.attribute("numFmtId").as_int()] = QString::fromUtf8(f.attribute("formatCode").value());
+    std::vector<bool> negritas;
+    for (auto f : xEstilos.child("styleSheet").child("fonts").children("font"))
+        negritas.push_back(bool(f.child("b")));
+    std::vector<int> bordes;
+    for (auto b : xEstilos.child("styleSheet").child("borders").children("border")) {
+        int n = 0;
+        for (const char *lado : {"left", "right", "top", "bottom"})
+            if (QString::fromUtf8(b.child(lado).attribute("style").value()) == QLatin1String("thin"))
+                ++n;
+        bordes.push_back(n);
+    }
+    std::vector<CeldaXlsx> estilos;
+    for (auto xf : xEstilos.child("styleSheet").child("cellXfs").children("xf")) {
+        CeldaXlsx e;
+        const int fmt = xf.attribute("numFmtId").as_int();
+        e.formato = formatos.count(fmt) ? formatos[fmt] : formatoIncorporado(fmt);
+        const size_t fuente = xf.attribute("fontId").as_uint();
+        e.negrita = fuente < negritas.size() && negritas[fuente];
+        const size_t borde = xf.attribute("borderId").as_uint();
+        e.bordes = borde < bordes.size() ? bordes[borde] : 0;
+        estilos.push_back(e);
+    }
+
+    auto raiz = xHoja.child("worksheet");
+    for (auto col : raiz.child("cols").children("col"))
+        for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c)
+            hoja.anchos[c] = col.attribute("width").as_double();
+    for (auto fila : raiz.child("sheetData").children("row"))
+        for (auto c : fila.children("c")) {
+            const size_t estilo = c.attribute("s").as_uint();
+            CeldaXlsx celda = estilo < estilos.size() ? estilos[estilo] : CeldaXlsx{};
+            const QString tipo = QString::fromUtf8(c.attribute("t").value());
+            const QString v = QString::fromUtf8(c.child("v").text().get());
+            if (tipo == QLatin1String("s")) {
+                celda.tipo = CeldaXlsx::Tipo::Texto;
+                const size_t i = v.toUInt();
+                celda.valor = i < cadenas.size() ? cadenas[i] : QString();
+            } else if (tipo == QLatin1String("str") || tipo == QLatin1String("inlineStr")) {
+                celda.tipo = CeldaXlsx::Tipo::Texto;
+                celda.valor
+                    = tipo == QLatin1String("str") ? v : QString::fromUtf8(c.child("is").child("t").text().get());
+            } else {
+                celda.tipo = CeldaXlsx::Tipo::Numero;
+                celda.valor = v;
+            }
+            hoja.celdas[QString::fromUtf8(c.attribute("r").value())] = celda;
+        }
+    return hoja;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <map>
+
+// Reading back what the program wrote, as a user's tools would see it.
+
+// The text of a PDF file through pdftotext (-layout), one entry per page. Fails the test when pdftotext fails.
+QStringList paginasDePdf(const QString &ruta);
+
+// One cell of a worksheet as the file holds it.
+struct CeldaXlsx {
+    enum class Tipo { Texto, Numero } tipo = Tipo::Texto;
+    QString valor; // the text, or the number as written in the file
+    bool negrita = false;
+    int bordes = 0; // how many of left, right, top, bottom are thin lines
+    QString formato; // the number format's code ("General", "#,##0", "dd/mm/yyyy")
+};
+
+struct HojaXlsx {
+    std::map<QString, CeldaXlsx> celdas; // by reference: "A1", "C4"
+    std::map<int, double> anchos; // set column widths, columns from 1
+    bool tiene(const QString &ref) const { return celdas.count(ref) > 0; }
+    const CeldaXlsx &operator[](const QString &ref) const { return celdas.at(ref); }
+};
+
+// The first worksheet of an .xlsx file, opened with libzip and read with pugixml. Fails the test when the file
+// is not a workbook.
+HojaXlsx leeXlsx(const QString &ruta);
