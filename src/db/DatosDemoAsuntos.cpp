@@ -81,22 +81,22 @@ const Suscriptor Suscriptores[] = {
         "M", "087", "0001"},
     /* 2 */
     {"PROFR. ALFONSO GARCÍA RIVAS", "SUPERVISOR DE LA ZONA ESCOLAR 015",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "H", "012", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "H", "012", "0001"},
     /* 3 */
     {"MTRA. DIANA CRUZ MEJÍA", "DIRECTORA DE LA ESCUELA PRIMARIA BENITO JUÁREZ",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "M", "087", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "M", "087", "0001"},
     /* 4 */
-    {"DIP. HÉCTOR LUNA CARRASCO", "PRESIDENTE DE LA COMISIÓN DE EDUCACIÓN", "H. CONGRESO DEL ESTADO DE KOXTLÁN", "H",
+    {"DIP. HÉCTOR LUNA CARRASCO", "PRESIDENTE DE LA COMISIÓN DE EDUCACIÓN", "H. CONGRESO DEL ESTADO DE NORVALIA", "H",
         "087", "0001"},
     /* 5 */ {"C. JUANA PÉREZ ROMERO", "MADRE DE FAMILIA", "PARTICULAR", "M", "025", "0010"},
     /* 6 */
     {"ING. MÓNICA ESPINOSA LARA", "DELEGADA FEDERAL", "SECRETARÍA DE EDUCACIÓN PÚBLICA", "M", "087", "0001"},
     /* 7 */
-    {"LIC. TOMÁS AGUIRRE BELTRÁN", "DIRECTOR GENERAL DE ASUNTOS JURÍDICOS", "GOBIERNO DEL ESTADO DE KOXTLÁN", "H",
+    {"LIC. TOMÁS AGUIRRE BELTRÁN", "DIRECTOR GENERAL DE ASUNTOS JURÍDICOS", "GOBIERNO DEL ESTADO DE NORVALIA", "H",
         "087", "0001"},
     /* 8 */
     {"PROFR. SERGIO DOMÍNGUEZ LARA", "DIRECTOR DE LA ESCUELA SECUNDARIA TÉCNICA NÚM. 21",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "H", "056", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "H", "056", "0001"},
     /* 9 */
     {"C. PEDRO MARTÍNEZ O'NEILL", "PRESIDENTE DE LA ASOCIACIÓN DE PADRES DE FAMILIA",
         "ESCUELA PRIMARIA EMILIANO ZAPATA", "H", "012", "0004"},
@@ -104,7 +104,7 @@ const Suscriptor Suscriptores[] = {
     {"PROFR. MIGUEL ÁNGEL SOTO RÍOS", "PROFESOR DE GRUPO", "ESCUELA PRIMARIA BENITO JUÁREZ", "H", "087", "0015"},
     /* 11 */
     {"ING. FERNANDO ÁVILA ROBLES", "DIRECTOR DE PLANEACIÓN Y EVALUACIÓN",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "H", "087", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "H", "087", "0001"},
     /* 12 */ {"MTRA. CLAUDIA REYES NAVA", "EDUCADORA", "JARDÍN DE NIÑOS ROSAURA ZAPATA", "M", "012", "0001"},
     /* 13 */
     {"C. ALEJANDRA MUÑOZ TREJO", "PRESIDENTA DEL COMITÉ DE PADRES DE FAMILIA", "JARDÍN DE NIÑOS ROSAURA ZAPATA", "M",
@@ -112,13 +112,13 @@ const Suscriptor Suscriptores[] = {
     /* 14 */ {"C. ROBERTO GALINDO FARÍAS", "EXTRABAJADOR DE LA EDUCACIÓN", "PARTICULAR", "H", "000", "0000"},
     /* 15 */
     {"PROFR. JOSÉ LUIS HERNÁNDEZ ORTIZ", "JEFE DEL DEPARTAMENTO DE EDUCACIÓN PRIMARIA",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "H", "087", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "H", "087", "0001"},
     /* 16 */
     {"PROFR. SAÚL MENDOZA IBARRA", "DIRECTOR DE LA ESCUELA SECUNDARIA GENERAL NÚM. 8",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "H", "025", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "H", "025", "0001"},
     /* 17 */
     {"C.P. JORGE ALBERTO RAMOS PEÑA", "DIRECTOR DE ADMINISTRACIÓN Y FINANZAS",
-        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN", "H", "087", "0001"},
+        "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA", "H", "087", "0001"},
     /* 18 */
     {"C. ROGELIO ZAMORA CRUZ", "PRESIDENTE MUNICIPAL", "H. AYUNTAMIENTO DE SAN PEDRO TEXCALCO", "H", "012", "0001"},
     /* 19: the placeholders of a reserved empty folio */ {"", "", "", "H", "087", "0001"},
@@ -652,7 +652,7 @@ const std::vector<AsuntoDemo> &asuntos()
             .referencia = "DGAJ/CONV/018",
             .suscriptor = 7,
             .resumen = "Remite para revisión el proyecto de convenio de colaboración con el Instituto de Cultura de"
-                       " Koxtlán para el programa de bibliotecas escolares.",
+                       " Norvalia para el programa de bibliotecas escolares.",
             .funcionario = "009",
             .instruccion = "E",
             .comentarioAceptacion = "Se acepta.",

@@ -30,11 +30,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
-
 namespace {
 
 const QString Exito = QStringLiteral("Los datos se almacenaron correctamente. <<ULTIMO FOLIO ALMACENADO: %1>>");
@@ -671,24 +666,24 @@ TEST_P(FrmRegistroTest, NingunTextoExcedeSuColumna)
     // says which field, stores nothing, and goes through once the clerk shortens it.
     abre();
     llenaLoNecesario();
-    hijo<QComboBox>("CmbDependenciaSuscriptor")->setEditText(QStringLiteral("H. CONGRESO DEL ESTADO DE KOXTLÁN"));
+    hijo<QComboBox>("CmbDependenciaSuscriptor")->setEditText(QStringLiteral("H. CONGRESO DEL ESTADO DE NORVALIA"));
     auto *nombre = hijo<QLineEdit>("TxtNombre");
     ASSERT_TRUE(enfoca(nombre));
     tecla(Qt::Key_F3);
     guarda();
     EXPECT_EQ(prompts().ultimo().texto,
-        QStringLiteral("No es posible guardar el registro.\r\rEl texto de \"Depend. o Colonia:\" tiene 33 caracteres"
+        QStringLiteral("No es posible guardar el registro.\r\rEl texto de \"Depend. o Colonia:\" tiene 34 caracteres"
                        " y solo caben 30; acórtelo, por favor. :("));
     EXPECT_TRUE(foliosGuardados().isEmpty());
     auto *colonia = hijo<QLineEdit>("TxtColonia");
     ASSERT_TRUE(enfoca(colonia));
     tecla(Qt::Key_End);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         tecla(Qt::Key_Backspace);
     guarda();
     EXPECT_EQ(folio(), QStringLiteral("00001"));
     EXPECT_EQ(asunto(QStringLiteral("00001")).value(QStringLiteral("ColoniaInteresado")).toString(),
-        QStringLiteral("H. CONGRESO DEL ESTADO DE KOXT"));
+        QStringLiteral("H. CONGRESO DEL ESTADO DE NORV"));
 }
 
 // Guards against wrong defaults at opening and against the summary's helpers (font size, key legend) not

@@ -14,11 +14,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
-
 // One step of a user's typing: characters, or one key.
 struct Paso {
     const char *escrito = nullptr;

@@ -94,7 +94,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaGuardaElHashDeLaNueva)
     const std::vector<CasoContrasenia> casos = {
         {"sin clave", QString(), QStringLiteral("Nueva2"), QStringLiteral("nueva2")},
         {"desde un hash", QStringLiteral("hash:Vieja1"), QStringLiteral("abcDEF1234"), QStringLiteral("abcDEF123")},
-        {"desde la forma desplazada", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Z9"),
+        {"desde la forma desplazada", Contrasenias::desplaza(QStringLiteral("Vieja9")), QStringLiteral("Z9y8X7"),
             QStringLiteral("Vieja9")},
         {"vacia", QStringLiteral("hash:Vieja1"), QString(), QStringLiteral("Vieja1")},
     };
@@ -109,6 +109,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaGuardaElHashDeLaNueva)
         // What the next login checks.
         EXPECT_TRUE(Contrasenias::verifica(caso.nueva, despues));
         EXPECT_FALSE(Contrasenias::verifica(caso.parecida, despues));
+        // A short password could turn up inside the hash's random text by chance; every one here is long.
         if (!caso.nueva.isEmpty()) {
             EXPECT_FALSE(despues.contains(caso.nueva));
             EXPECT_FALSE(despues.contains(Contrasenias::desplaza(caso.nueva)));

@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
 
+#include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,6 +40,12 @@ protected:
     std::unique_ptr<BaseDePrueba> m_base;
     std::unique_ptr<Conexion> m_conexion;
 };
+
+// Failed comparisons show texts as text.
+inline void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 inline void PrintTo(Motor motor, std::ostream *os)
 {
