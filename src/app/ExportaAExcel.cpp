@@ -7,14 +7,17 @@
 
 #include <QSqlQuery>
 
-bool ExportaAExcel(Prompts &prompts, const QString &titulo, const QString &nombreArchivo, QSqlQuery &registros)
+ResultadoExportacion ExportaAExcel(
+    Prompts &prompts, const QString &titulo, const QString &nombreArchivo, QSqlQuery &registros)
 {
     const LibroExcel::Tabla tabla = LibroExcel::leeRegistros(registros);
     const QString ruta = prompts.guardarArchivo(
         QString(), RutaSugerida(nombreArchivo), QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
-    if (ruta.isEmpty() || !ConfirmaReemplazo(prompts, ruta))
-        return false;
+    if (ruta.isEmpty())
+        return ResultadoExportacion::Cancelado;
+    if (!ConfirmaReemplazo(prompts, ruta))
+        return ResultadoExportacion::Conservado;
     escribeReemplazando(ruta, [&](const QString &temporal) { LibroExcel::escribe(temporal, titulo, tabla); });
     AvisaArchivoCreado(prompts, ruta);
-    return true;
+    return ResultadoExportacion::Creado;
 }

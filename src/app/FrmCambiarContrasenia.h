@@ -13,6 +13,9 @@ class FrmCambiarContrasenia : public QDialog {
 public:
     explicit FrmCambiarContrasenia(Sesion &sesion, QWidget *padre = nullptr);
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void creaCampos();
     void creaBotones();

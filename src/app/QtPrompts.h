@@ -11,7 +11,6 @@ public:
         : m_padre(padre)
     {
     }
-    void setPadre(QWidget *padre) { m_padre = padre; }
 
     void mensaje(const QString &texto, const QString &titulo, Icono icono) override;
     Respuesta pregunta(

@@ -1,8 +1,9 @@
 #include "db/Contrasenias.h"
 
+#include "db/ErrorBD.h"
+
 #include <QByteArray>
 #include <sodium.h>
-#include <stdexcept>
 
 namespace {
 
@@ -12,7 +13,8 @@ void iniciaSodium()
 {
     static const bool listo = sodium_init() >= 0;
     if (!listo)
-        throw std::runtime_error("libsodium could not be initialised");
+        throw ErrorBD(QString::number(NumeroError::Cifrado), QStringLiteral("No fue posible iniciar el cifrado."),
+            QStringLiteral("cifrar la contraseña"));
 }
 
 } // namespace
@@ -27,7 +29,9 @@ QString hash(const QString &contrasenia)
     if (crypto_pwhash_str(salida, texto.constData(), quint64(texto.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
             crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw std::runtime_error("out of memory while hashing a password");
+        throw ErrorBD(QString::number(NumeroError::Cifrado),
+            QStringLiteral("No hay memoria suficiente para cifrar la contraseña."),
+            QStringLiteral("cifrar la contraseña"));
     return QString::fromLatin1(salida);
 }
 

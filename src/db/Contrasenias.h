@@ -6,7 +6,8 @@
 // character by character; such a password is accepted once and then replaced by its hash.
 namespace Contrasenias {
 
-// The Argon2id hash of the password, in libsodium's self-describing text form.
+// The Argon2id hash of the password, in libsodium's self-describing text form. Throws ErrorBD
+// (NumeroError::Cifrado) when it cannot be computed (the hashing needs tens of megabytes).
 QString hash(const QString &contrasenia);
 bool esHash(const QString &almacenada);
 // True when the typed password matches what is stored, hashed or in the older shifted form.

@@ -34,4 +34,5 @@ inline constexpr int DatoInvalido = 50002; // a value a procedure refuses
 inline constexpr int Configuracion = 50003; // the configuration cannot be used
 inline constexpr int Esquema = 50004; // the schema cannot be used or upgraded
 inline constexpr int Concurrencia = 50005; // another workstation changed the row meanwhile
+inline constexpr int Cifrado = 50006; // a password could not be hashed (not enough memory)
 } // namespace NumeroError

@@ -44,6 +44,7 @@ void escribeReemplazando(const QString &destino, const std::function<void(const 
         temporal.ruta = reserva.fileName();
     }
     escribe(temporal.ruta);
+    // QTemporaryFile creates the file readable by its owner only; the rename keeps the rights given here.
     QFile::setPermissions(temporal.ruta, permisos);
     // rename() replaces the destination in one step: a reader sees the old file or the new one, never half.
     if (std::rename(
@@ -53,7 +54,4 @@ void escribeReemplazando(const QString &destino, const std::function<void(const 
             QStringLiteral("No se puede reemplazar el archivo %1: %2")
                 .arg(QDir::toNativeSeparators(info.absoluteFilePath()), QString::fromLocal8Bit(std::strerror(errno))));
     temporal.entregado = true;
-    // QTemporaryFile creates the file readable by its owner only; a saved document gets the usual rights.
-    QFile::setPermissions(info.absoluteFilePath(),
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther);
 }

@@ -74,10 +74,8 @@ public:
     // The date and time printed at the foot of each page (now, unless set).
     void fechaImpresion(const QDateTime &fecha) { m_fechaImpresion = fecha; }
 
-    // Reads the rows: throws ErrorBD when the query fails.
+    // Reads the rows (through the layout's query or its source): throws ErrorBD when the query fails.
     void carga(Conexion &conexion);
-    // Rows handed over instead of read.
-    void cargaFilas(Filas filas) { m_filas = std::move(filas); }
 
     // The report's page layout (paper, orientation, margins), given to a device before it is painted on.
     QPageLayout paginaDelReporte() const;

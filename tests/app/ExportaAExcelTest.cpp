@@ -24,7 +24,7 @@ protected:
         m_ruta = m_carpeta.filePath(Nombre);
     }
 
-    bool exporta()
+    ResultadoExportacion exporta()
     {
         QSqlQuery q = m_c->consulta(QStringLiteral("SELECT CveCargo, Descripcion FROM Cargos ORDER BY CveCargo"));
         return ExportaAExcel(m_p, Titulo, Nombre, q);
@@ -37,14 +37,18 @@ protected:
     QString m_ruta;
 };
 
-// The dialog flow: a new file, an existing one kept or replaced, and the dialog cancelled, which returns quietly.
+// The dialog flow: a new file, an existing one kept or replaced, and the dialog cancelled, which the caller
+// learns apart from a kept file (it reports the cancellation; a kept file shows nothing more).
 TEST_F(Exportacion, DialogoPreguntaYAviso)
 {
     const QByteArray anterior("libro anterior\0con bytes", 24);
     for (const auto &caso : casosDeGuardado()) {
         SCOPED_TRACE(caso.caso);
         preparaGuardado(m_p, m_ruta, caso, anterior);
-        EXPECT_EQ(exporta(), caso.escrito);
+        const ResultadoExportacion esperado = caso.escrito ? ResultadoExportacion::Creado
+            : caso.cancela                                 ? ResultadoExportacion::Cancelado
+                                                           : ResultadoExportacion::Conservado;
+        EXPECT_EQ(exporta(), esperado);
         revisaGuardado(m_p, m_ruta, Nombre, caso, anterior);
         if (caso.escrito) {
             const HojaXlsx h = leeXlsx(m_ruta);

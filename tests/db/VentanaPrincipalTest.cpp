@@ -3,10 +3,39 @@
 #include "db/Fechas.h"
 #include "support/BaseDePrueba.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
+
+// Leaves the process a few megabytes of address space beyond what it uses now, so that a large allocation (the
+// password hashing's) fails as it would on a workstation short of memory; the old limit comes back at the end.
+class PocaMemoria {
+public:
+    PocaMemoria()
+    {
+        getrlimit(RLIMIT_AS, &m_anterior);
+        QFile estado(QStringLiteral("/proc/self/status"));
+        if (!estado.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray &linea : estado.readAll().split('\n'))
+            if (linea.startsWith("VmSize:")) {
+                const rlim_t usado = linea.mid(7).trimmed().split(' ').front().toULongLong() * 1024;
+                rlimit limite = m_anterior;
+                limite.rlim_cur = usado + 16 * 1024 * 1024;
+                m_activo = setrlimit(RLIMIT_AS, &limite) == 0;
+            }
+    }
+    ~PocaMemoria() { setrlimit(RLIMIT_AS, &m_anterior); }
+    bool activo() const { return m_activo; }
+
+private:
+    rlimit m_anterior{};
+    bool m_activo = false;
+};
 
 class VentanaPrincipalBD : public PorMotor {
 protected:
@@ -136,6 +165,26 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
         EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
     }
     EXPECT_EQ(claveDe(QStringLiteral("prueba")), QString());
+}
+
+// Guards against a password that cannot be hashed (a workstation short of memory) escaping as anything but the
+// procedure's error, which the screen reports, and against it touching the stored password.
+TEST_P(VentanaPrincipalBD, CambiarContraseniaSinMemoriaParaCifrarFallaSinEscribir)
+{
+    const QString antes = claveDe(QStringLiteral("prueba"));
+    std::optional<ErrorBD> error;
+    {
+        PocaMemoria limite;
+        ASSERT_TRUE(limite.activo());
+        try {
+            CambiarContrasenia(c(), {QStringLiteral("prueba"), QStringLiteral("Nueva2")});
+        } catch (const ErrorBD &e) {
+            error = e;
+        }
+    }
+    ASSERT_TRUE(error) << "the change went through or failed with another kind of error";
+    EXPECT_EQ(error->numero(), QString::number(NumeroError::Cifrado));
+    EXPECT_EQ(claveDe(QStringLiteral("prueba")), antes);
 }
 
 // Guards against comments with quotes breaking the statement or being altered.

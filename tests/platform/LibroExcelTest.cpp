@@ -208,4 +208,31 @@ TEST(ArchivoSeguro, UnaFallaNuncaPierdeElArchivoAnterior)
         escribeReemplazando(carpeta.filePath(QStringLiteral("no/existe.xlsx")), [](const QString &) {}), ErrorReporte);
 }
 
+// Guards against a replaced file being opened to others: it keeps its own rights, and a new file gets the usual
+// rights of a document (written by its owner, read by everybody).
+TEST(ArchivoSeguro, ElArchivoReemplazadoConservaSusPermisos)
+{
+    QTemporaryDir carpeta;
+    const auto escribe = [](const QString &ruta) {
+        escribeReemplazando(ruta, [](const QString &temporal) {
+            QFile f(temporal);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("contenido");
+        });
+    };
+    const QFileDevice::Permissions privado = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QString existente = carpeta.filePath(QStringLiteral("privado.xlsx"));
+    {
+        QFile f(existente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(existente, privado));
+    escribe(existente);
+    EXPECT_EQ(QFile::permissions(existente), privado);
+
+    const QString nuevo = carpeta.filePath(QStringLiteral("nuevo.xlsx"));
+    escribe(nuevo);
+    EXPECT_EQ(QFile::permissions(nuevo), privado | QFile::ReadGroup | QFile::ReadOther);
+}
+
 } // namespace

@@ -1,12 +1,13 @@
 #include "app/shell/FrmAcceso.h"
 
 #include "app/Botones.h"
-#include "platform/Controles.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "app/shell/ImagenesAcceso.h"
 #include "db/Contrasenias.h"
+#include "db/Dominios.h"
 #include "db/procedures/Acceso.h"
+#include "platform/Controles.h"
 #include "platform/TextoDesplazable.h"
 
 #include <QDate>
@@ -38,7 +39,7 @@ constexpr int DesplazamientoSombra = 4; // 60 twips
 
 bool recibeRecordatorio(const QString &rol)
 {
-    return rol == QLatin1String("rol02") || rol == QLatin1String("rol06");
+    return rol == Roles::Rol02 || rol == Roles::Rol06;
 }
 
 // A box with its shadow block set a little right of and below it.
