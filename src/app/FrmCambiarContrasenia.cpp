@@ -7,7 +7,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,15 +46,14 @@ void FrmCambiarContrasenia::creaCampos()
 {
     VELTA_CREA(TxtContrasenia, this);
     VELTA_CREA(TxtConfirmaContrasenia, this);
-    // A new password is made of letters and digits only, pasted text included. Backspace and Enter never reach
-    // the boxes: deleting is done with Delete or by typing over a selection.
+    // A new password is made of letters and digits only; editing keys keep working and pasted text is held
+    // to the same rule.
     auto *soloLetrasYDigitos
         = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), this);
     for (QLineEdit *caja : {TxtContrasenia, TxtConfirmaContrasenia}) {
         comoContrasenia(caja);
         caja->setMaxLength(LongitudContrasenia);
         caja->setValidator(soloLetrasYDigitos);
-        caja->installEventFilter(this);
     }
 
     auto *campos = new QFormLayout;
@@ -82,16 +80,6 @@ void FrmCambiarContrasenia::creaBotones()
 
     connect(CmdAceptar, &QPushButton::clicked, this, &FrmCambiarContrasenia::CmdAceptar_Click);
     connect(CmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-bool FrmCambiarContrasenia::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if ((objeto == TxtContrasenia || objeto == TxtConfirmaContrasenia) && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-            return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmCambiarContrasenia::CmdAceptar_Click()

@@ -13,9 +13,6 @@ class FrmCambiarContrasenia : public QDialog {
 public:
     explicit FrmCambiarContrasenia(Sesion &sesion, QWidget *padre = nullptr);
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void creaCampos();
     void creaBotones();
