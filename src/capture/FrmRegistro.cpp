@@ -229,11 +229,16 @@ QGroupBox *FrmRegistro::creaDatosSuscriptor()
     VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
     // The two exclude each other by hand: Qt's exclusive buttons take the unchecked one out of the tab order
     // (and reorder the focus chain), while each option is a stop of its own here; and both may be unset.
+    // Choosing the option that is already set keeps it set, as with exclusive options.
     for (auto [opcion, otra] : {std::pair{OptGenero0, OptGenero1}, std::pair{OptGenero1, OptGenero0}}) {
         opcion->setAutoExclusive(false);
         connect(opcion, &QRadioButton::toggled, otra, [otra = otra](bool marcada) {
             if (marcada)
                 otra->setChecked(false);
+        });
+        connect(opcion, &QRadioButton::clicked, opcion, [opcion = opcion](bool marcada) {
+            if (!marcada)
+                opcion->setChecked(true);
         });
     }
     VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);

@@ -711,6 +711,19 @@ TEST_P(FrmRegistroTest, AlAbrir)
     EXPECT_EQ(resumen()->font().pointSizeF(), tamanio->value());
     EXPECT_GT(tamanio->value(), 9.75);
 
+    // The gender options: choosing one unsets the other; choosing the set one again (mouse or Space) keeps it.
+    auto *masculino = hijo<QRadioButton>("OptGenero0");
+    auto *femenino = hijo<QRadioButton>("OptGenero1");
+    QTest::mouseClick(femenino, Qt::LeftButton);
+    EXPECT_EQ(genero(), QStringLiteral("M"));
+    QTest::mouseClick(masculino, Qt::LeftButton);
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+    QTest::mouseClick(masculino, Qt::LeftButton);
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+    ASSERT_TRUE(enfoca(masculino));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+
     auto *leyenda = hijo<QLabel>("LblOrtografia");
     EXPECT_FALSE(leyenda->isVisible());
     ASSERT_TRUE(enfoca(resumen()));
