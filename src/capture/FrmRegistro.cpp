@@ -329,7 +329,6 @@ QLayout *FrmRegistro::creaBotones()
     VELTA_CREA(CmdGuardar, this);
     VELTA_CREA(CmdRegVacio, this);
     CmdRegVacio->setText(QStringLiteral("&Fol.Vacío"));
-    CmdRegVacio->setToolTip(QStringLiteral("Reservar el siguiente folio sin datos"));
     CmdRegVacio->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     CmdRegVacio->setIconSize(QSize(24, 24));
     CmdRegVacio->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -17,9 +17,11 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
@@ -739,6 +741,43 @@ TEST_P(FrmRegistroTest, AlAbrir)
     clic("CmdCerrar");
     EXPECT_FALSE(forma->isVisible());
     EXPECT_TRUE(prompts().vacio());
+}
+
+// Guards against a caption, tip or button of the screen drifting from the office's wording, and the buttons
+// out of their column order.
+TEST_P(FrmRegistroTest, Textos)
+{
+    EXPECT_EQ(hijo<QGroupBox>("FraDatosDocto")->title(), QStringLiteral("Datos Generales del Asunto"));
+    EXPECT_EQ(hijo<QGroupBox>("FraDatosSuscriptor")->title(),
+        QStringLiteral("Datos de la Persona que Envía, Remite o Suscribe el Asunto"));
+    EXPECT_EQ(hijo<QLabel>("Label2")->text(), QStringLiteral("Resumen del Asunto:"));
+    EXPECT_EQ(hijo<QLabel>("Label3")->text(),
+        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"));
+    EXPECT_EQ(hijo<QLabel>("LblOrtografia")->text(),
+        QStringLiteral("[F3] = Pegar Nombre Interesado    [F7] = Verificar la ortografía."));
+    EXPECT_EQ(hijo("TamanioLetra")->toolTip(), QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
+    EXPECT_EQ(hijo<QPushButton>("CmdBuscar")->text(), QStringLiteral("..."));
+    QStringList etiquetas;
+    for (const QLabel *l : forma->findChildren<QLabel *>())
+        etiquetas << l->text();
+    for (const char *t : {"Referencia:", "Tipo Docto:", "Peticionario:", "Fecha de emisión:", "Fecha de Recepción:",
+             "Suscriptor:", "Cargo:", "Dependencia:", "Género:"})
+        EXPECT_EQ(etiquetas.count(QString::fromUtf8(t)), 1) << t;
+    EXPECT_EQ(hijo<QRadioButton>("OptGenero0")->text(), QStringLiteral("Masculino"));
+    EXPECT_EQ(hijo<QRadioButton>("OptGenero1")->text(), QStringLiteral("Femenino"));
+
+    // One column at the right edge, top to bottom; the reservation button has no tip of its own.
+    QStringList botones;
+    int arriba = -1;
+    for (const char *nombre : {"CmdCancelar", "CmdGuardar", "CmdRegVacio", "CmdCerrar"}) {
+        auto *boton = hijo<QToolButton>(nombre);
+        botones << boton->text();
+        const int y = boton->mapTo(forma.get(), QPoint()).y();
+        EXPECT_GT(y, arriba) << nombre;
+        arriba = y;
+    }
+    EXPECT_EQ(botones, QStringList({"&Limpiar", "&Guardar", "&Fol.Vacío", "&Cerrar"}));
+    EXPECT_TRUE(hijo("CmdRegVacio")->toolTip().isEmpty());
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmRegistroTest);
