@@ -326,6 +326,7 @@ QLayout *FrmRegistro::creaBotones()
     CmdRegVacio->setIconSize(QSize(24, 24));
     CmdRegVacio->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     CmdRegVacio->setFocusPolicy(Qt::StrongFocus);
+    Botones::AtajoComoClic(CmdRegVacio);
     CmdRegVacio->setFixedSize(CmdGuardar->size());
     QFont letra(QStringLiteral("Comic Sans MS"));
     letra.setPointSizeF(8.25);

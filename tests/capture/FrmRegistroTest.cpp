@@ -564,6 +564,42 @@ TEST_P(FrmRegistroTest, DosGuardarSeguidosDanDosFolios)
     EXPECT_EQ(prompts().textos(), QStringList({Pregunta, Pregunta}));
 }
 
+// Guards against a button's access key (Alt + its letter) skipping what leaving the field does: a subscriber's
+// data kept under a name typed over it, or an unknown work centre let through.
+TEST_P(FrmRegistroTest, TeclasDeAccesoDejanElCampoComoUnClic)
+{
+    llenaLoNecesario();
+    eligeDeLaLista(suscriptor(), 2); // ANA PÉREZ, external: MAESTRA, ESCUELA 5, M
+    ASSERT_EQ(cargo(), QStringLiteral("MAESTRA"));
+    ASSERT_TRUE(enfoca(suscriptor()));
+    suscriptor()->lineEdit()->selectAll();
+    escribe(QStringLiteral("PEDRO NAVA"));
+    prompts().responde(Prompts::Respuesta::Si);
+    tecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return prompts().mostrados().size() == 2; }, 1000))
+        << prompts().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("No es posible guardar el registro.\r\rFalta seleccionar el género del suscriptor. :("));
+    EXPECT_EQ(cargo(), QString());
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    // An unknown work centre keeps the focus: neither the store nor the reservation starts.
+    prompts().limpia();
+    ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
+    escribe(QStringLiteral("99XXX9999X"));
+    for (Qt::Key letra : {Qt::Key_G, Qt::Key_F}) {
+        tecla(letra, Qt::AltModifier);
+        QTest::qWait(150); // longer than a pressed button's animation
+        EXPECT_EQ(foco(), QStringLiteral("CCT.MskCCT"));
+    }
+    EXPECT_TRUE(prompts().vacio());
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    // The close key does not ask the work centre.
+    tecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !forma->isVisible(); }));
+}
+
 // Guards against a reservation that checks the screen, stores the screen's names and keys instead of the
 // placeholders, or loses the post, body, address and work centre typed so far; and against one that stores
 // when the clerk says NO.
