@@ -1,7 +1,9 @@
 #include "app/Botones.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace Botones {
@@ -26,7 +28,32 @@ protected:
     }
 };
 
+class FiltroAtajo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *boton = qobject_cast<QAbstractButton *>(objeto);
+        if (!boton || evento->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(evento)->isAmbiguous())
+            return false;
+        boton->setFocus(Qt::ShortcutFocusReason);
+        // A refusal hands the focus back in a queued call made while the focus moved, so before this one runs.
+        QTimer::singleShot(0, boton, [boton] {
+            if (boton->hasFocus() && boton->isEnabled())
+                boton->animateClick();
+        });
+        return true;
+    }
+};
+
 } // namespace
+
+void AtajoComoClic(QAbstractButton *boton)
+{
+    boton->installEventFilter(new FiltroAtajo(boton));
+}
 
 BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
     : QWidget(padre)
@@ -50,6 +77,7 @@ BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
         f.setPointSizeF(8.25);
         m_boton->setFont(f);
     }
+    AtajoComoClic(m_boton);
     setFocusProxy(m_boton);
     setFixedSize(ancho, Alto);
     connect(m_boton, &QToolButton::clicked, this, &BotonControl::Click);

@@ -2,9 +2,15 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QToolButton;
 
 namespace Botones {
+
+// The access key of a button (Alt and its underlined letter) acts as a click does: it first moves the focus to
+// the button, so that the control being left may refuse to let it go, and presses the button only when the
+// focus stays there. The button controls below have it; a screen gives it to a button of its own.
+void AtajoComoClic(QAbstractButton *boton);
 
 // A picture button with its caption under the picture, one event (Click), always 53 x 53 pixels at the
 // top-left corner of the control whatever size the host gives it.

@@ -38,11 +38,12 @@ void FrmEntregaFisica::creaControles()
     VELTA_CREA(CmdAceptar, this);
     VELTA_CREA(CmdCerrar, this);
 
+    // The folio box brings its own caption "Folio:".
     auto *folioYAnio = new QHBoxLayout;
     folioYAnio->addWidget(MskFolio);
     folioYAnio->addWidget(CmbAnio);
     auto *campos = new QFormLayout(FraEntregaFisica);
-    campos->addRow(QStringLiteral("Folio:"), folioYAnio);
+    campos->addRow(folioYAnio);
     auto *etiquetaFecha = new QLabel(QStringLiteral("Fecha de entrega:"), FraEntregaFisica);
     etiquetaFecha->setBuddy(DTPFEchaEntregaFisica);
     campos->addRow(etiquetaFecha, DTPFEchaEntregaFisica);

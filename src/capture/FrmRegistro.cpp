@@ -47,13 +47,6 @@ constexpr double LetraInicial = 9.75;
 
 const QString ColorTitulo = QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }");
 
-QLabel *etiqueta(const QString &texto, QWidget *companero, QWidget *padre)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setBuddy(companero);
-    return l;
-}
-
 QComboBox *comboEditable(int largo)
 {
     auto *combo = new QComboBox;
@@ -186,19 +179,19 @@ QGroupBox *FrmRegistro::creaDatosDocto()
     clave->addWidget(CmdBuscar);
     clave->addWidget(LblInicialesDelArea);
     clave->addSpacing(16);
-    clave->addWidget(etiqueta(QStringLiteral("Referencia:"), TxtReferenciaAsunto, f));
+    clave->addWidget(creaEtiqueta(QStringLiteral("Referencia:"), TxtReferenciaAsunto, f));
     clave->addWidget(TxtReferenciaAsunto, 1);
 
     // The classification on the left, the document's type and origin in the middle, its dates on the right.
     auto *documento = new QGridLayout;
     documento->addWidget(CmbCatTipoAsuntos, 0, 0, 2, 1);
-    documento->addWidget(etiqueta(QStringLiteral("Tipo Docto:"), CmbTipoDocto, f), 0, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Tipo Docto:"), CmbTipoDocto, f), 0, 1);
     documento->addWidget(CmbTipoDocto, 0, 2);
-    documento->addWidget(etiqueta(QStringLiteral("Peticionario:"), CmbOrigenDocto, f), 1, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Peticionario:"), CmbOrigenDocto, f), 1, 1);
     documento->addWidget(CmbOrigenDocto, 1, 2);
-    documento->addWidget(etiqueta(QStringLiteral("Fecha de emisión:"), DTPFechaEmision, f), 0, 3);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de emisión:"), DTPFechaEmision, f), 0, 3);
     documento->addWidget(DTPFechaEmision, 0, 4);
-    documento->addWidget(etiqueta(QStringLiteral("Fecha de Recepción:"), DTPFechaRecepcion, f), 1, 3);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Recepción:"), DTPFechaRecepcion, f), 1, 3);
     documento->addWidget(DTPFechaRecepcion, 1, 4);
     documento->setColumnStretch(0, 3);
     documento->setColumnStretch(2, 2);
@@ -229,28 +222,33 @@ QGroupBox *FrmRegistro::creaDatosSuscriptor()
     VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
     // The two exclude each other by hand: Qt's exclusive buttons take the unchecked one out of the tab order
     // (and reorder the focus chain), while each option is a stop of its own here; and both may be unset.
+    // Choosing the option that is already set keeps it set, as with exclusive options.
     for (auto [opcion, otra] : {std::pair{OptGenero0, OptGenero1}, std::pair{OptGenero1, OptGenero0}}) {
         opcion->setAutoExclusive(false);
         connect(opcion, &QRadioButton::toggled, otra, [otra = otra](bool marcada) {
             if (marcada)
                 otra->setChecked(false);
         });
+        connect(opcion, &QRadioButton::clicked, opcion, [opcion = opcion](bool marcada) {
+            if (!marcada)
+                opcion->setChecked(true);
+        });
     }
     VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);
 
     auto *genero = new QHBoxLayout;
-    genero->addWidget(etiqueta(QStringLiteral("Género:"), OptGenero0, f));
+    genero->addWidget(creaEtiqueta(QStringLiteral("Género:"), OptGenero0, f));
     genero->addWidget(OptGenero0);
     genero->addWidget(OptGenero1);
     genero->addStretch();
 
     // Name, post and body on the left; gender and place on the right.
     auto *rejilla = new QGridLayout(FraDatosSuscriptor);
-    rejilla->addWidget(etiqueta(QStringLiteral("Suscriptor:"), CmbSuscriptoresFrec, f), 0, 0);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Suscriptor:"), CmbSuscriptoresFrec, f), 0, 0);
     rejilla->addWidget(CmbSuscriptoresFrec, 0, 1);
-    rejilla->addWidget(etiqueta(QStringLiteral("Cargo:"), CmbCargoSuscriptor, f), 1, 0);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo:"), CmbCargoSuscriptor, f), 1, 0);
     rejilla->addWidget(CmbCargoSuscriptor, 1, 1);
-    rejilla->addWidget(etiqueta(QStringLiteral("Dependencia:"), CmbDependenciaSuscriptor, f), 2, 0);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Dependencia:"), CmbDependenciaSuscriptor, f), 2, 0);
     rejilla->addWidget(CmbDependenciaSuscriptor, 2, 1);
     rejilla->addLayout(genero, 0, 2);
     rejilla->addWidget(CmbMuniLocaSuscriptor, 1, 2, 2, 1);
@@ -324,11 +322,11 @@ QLayout *FrmRegistro::creaBotones()
     VELTA_CREA(CmdGuardar, this);
     VELTA_CREA(CmdRegVacio, this);
     CmdRegVacio->setText(QStringLiteral("&Fol.Vacío"));
-    CmdRegVacio->setToolTip(QStringLiteral("Reservar el siguiente folio sin datos"));
     CmdRegVacio->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     CmdRegVacio->setIconSize(QSize(24, 24));
     CmdRegVacio->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     CmdRegVacio->setFocusPolicy(Qt::StrongFocus);
+    Botones::AtajoComoClic(CmdRegVacio);
     CmdRegVacio->setFixedSize(CmdGuardar->size());
     QFont letra(QStringLiteral("Comic Sans MS"));
     letra.setPointSizeF(8.25);

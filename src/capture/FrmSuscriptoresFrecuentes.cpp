@@ -1,10 +1,10 @@
 #include "capture/FrmSuscriptoresFrecuentes.h"
 
 #include "app/Botones.h"
-#include "platform/Controles.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "db/procedures/Suscriptores.h"
+#include "platform/Controles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,10 +120,11 @@ void FrmSuscriptoresFrecuentes::guarda()
         if (!agregar.isEmpty() || !quitar.isEmpty())
             guardaSuscriptoresFrecuentes(m_sesion.conexion(), m_sesion.CveArea, agregar, quitar);
     } catch (const ErrorBD &e) {
-        // Nothing was saved; the lists show again what is stored.
+        // Nothing was saved, so the lists still show what is stored: they keep their ticks for another try.
         muestraError(QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente y si el error"
                                     " persiste, reportelo para asesorarle.\r\r")
             + e.numeroYTexto());
+        return;
     }
     refresca();
 }

@@ -4,8 +4,7 @@
 
 class QLineEdit;
 
-// Creates a child control whose object name is the name of the member that holds it, so the two never drift.
-// Masked boxes show a blank in every position not typed yet.
+// The masks of the entry boxes. Masked boxes show a blank in every position not typed yet.
 namespace Mascaras {
 inline const QString Folio = QStringLiteral("00000"); // five digits
 inline const QString CodigoPostal = QStringLiteral("00000"); // five digits

@@ -2,9 +2,9 @@
 
 #include "app/Generales.h"
 #include "controls/Cajas.h"
-#include "platform/Controles.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/procedures/Controles.h"
+#include "platform/Controles.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,19 +18,13 @@ namespace {
 const QString EstadoPorOmision = QStringLiteral("Norvalia KX");
 constexpr int AnchoEstado = 2;
 
-QLabel *etiqueta(const QString &texto, QWidget *companero, QWidget *padre)
-{
-    auto *l = new QLabel(texto, padre);
-    l->setBuddy(companero);
-    return l;
-}
-
 } // namespace
 
 DatosInteresado::DatosInteresado(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
 {
-    VELTA_CREA(FraDatosInteresado, QStringLiteral("Datos del Interesado(a)  Tip: Si el interesado no es el suscriptor , es posible"
+    VELTA_CREA(FraDatosInteresado,
+        QStringLiteral("Datos del Interesado(a)  Tip: Si el interesado no es el suscriptor , es posible"
                        " que venga en el contexto del asunto"),
         this);
     FraDatosInteresado->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; }"));
@@ -56,17 +50,17 @@ DatosInteresado::DatosInteresado(Sesion &sesion, QWidget *parent)
     f3->setFont(negrita);
 
     auto *rejilla = new QGridLayout(FraDatosInteresado);
-    rejilla->addWidget(etiqueta(QStringLiteral("Nombre:"), TxtNombre, FraDatosInteresado), 0, 0);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Nombre:"), TxtNombre, FraDatosInteresado), 0, 0);
     rejilla->addWidget(TxtNombre, 0, 1, 1, 3);
     rejilla->addWidget(f3, 0, 4);
-    rejilla->addWidget(etiqueta(QStringLiteral("Cargo o Domicilio:"), TxtCalleyNumero, FraDatosInteresado), 1, 0);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo o Domicilio:"), TxtCalleyNumero, FraDatosInteresado), 1, 0);
     rejilla->addWidget(TxtCalleyNumero, 1, 1, 1, 4);
-    rejilla->addWidget(etiqueta(QStringLiteral("Depend. o Colonia:"), TxtColonia, FraDatosInteresado), 2, 0);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Depend. o Colonia:"), TxtColonia, FraDatosInteresado), 2, 0);
     rejilla->addWidget(TxtColonia, 2, 1);
-    rejilla->addWidget(etiqueta(QStringLiteral("Estado:"), CmbEstado, FraDatosInteresado), 2, 2);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Estado:"), CmbEstado, FraDatosInteresado), 2, 2);
     rejilla->addWidget(CmbEstado, 2, 3);
     auto *cp = new QHBoxLayout;
-    cp->addWidget(etiqueta(QStringLiteral("CP.:"), MskCodigoPostal, FraDatosInteresado));
+    cp->addWidget(creaEtiqueta(QStringLiteral("CP.:"), MskCodigoPostal, FraDatosInteresado));
     cp->addWidget(MskCodigoPostal);
     rejilla->addLayout(cp, 2, 4);
     rejilla->setColumnStretch(1, 1);

@@ -23,8 +23,6 @@ public:
     {
     }
 
-    int limite() const { return m_limite; }
-
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <type_traits>
 #include <utility>
@@ -15,3 +16,11 @@ template <typename T, typename... Args> T *creaControl(const char *nombre, Args 
 
 #define VELTA_CREA(miembro, ...)                                                                                       \
     (miembro = creaControl<std::remove_pointer_t<decltype(miembro)>>(#miembro __VA_OPT__(, ) __VA_ARGS__))
+
+// A caption for a control: its buddy is the control, so that the caption's underlined letter reaches it.
+inline QLabel *creaEtiqueta(const QString &texto, QWidget *control, QWidget *padre)
+{
+    auto *etiqueta = new QLabel(texto, padre);
+    etiqueta->setBuddy(control);
+    return etiqueta;
+}

@@ -2,6 +2,7 @@
 #include "app/MensajeTemporal.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -70,6 +71,31 @@ TEST(Botones, DeshabilitadoNoDisparaYAvisaDelCambio)
     EXPECT_EQ(clic.count(), 0);
     guardar.Enabled(true);
     QTest::mouseClick(guardar.boton(), Qt::LeftButton);
+    EXPECT_EQ(clic.count(), 1);
+}
+
+// Guards against the access key pressing a button without taking the focus (the field being left would then
+// be skipped), or not pressing it at all, or pressing a disabled one.
+TEST(Botones, TeclaDeAccesoLlevaElFocoYPresiona)
+{
+    QWidget ventana;
+    auto *caja = new QLineEdit(&ventana);
+    auto *guardar = new Botones::CmdGuardar(&ventana);
+    guardar->move(0, 40);
+    QSignalSpy clic(guardar, &Botones::BotonControl::Click);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    caja->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caja->hasFocus(); }));
+    QTest::keyClick(caja, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(guardar->boton()->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clic.count() == 1; }));
+
+    guardar->Enabled(false);
+    caja->setFocus();
+    QTest::keyClick(caja, Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(150); // longer than a pressed button's animation
     EXPECT_EQ(clic.count(), 1);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -91,6 +93,18 @@ TEST_F(FrmEntregaFisicaTest, EncontradoNoEncontradoYOtraArea)
     escribeFolio("12");
     QTest::mouseClick(aceptar->boton(), Qt::LeftButton);
     EXPECT_EQ(s.prompts().ultimo().texto, "El Folio 12    del año " + anio + " no existe.");
+}
+
+// Guards against the dialog's captions drifting or showing one twice (the folio box has its own "Folio:").
+TEST_F(FrmEntregaFisicaTest, Textos)
+{
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Actualización a la fecha de entrega físicia"));
+    EXPECT_EQ(forma->findChild<QGroupBox *>("FraEntregaFisica")->title(), QStringLiteral("Folio y Fecha de Entrega:"));
+    QStringList etiquetas;
+    for (const QLabel *l : forma->findChildren<QLabel *>())
+        etiquetas << l->text();
+    etiquetas.sort();
+    EXPECT_EQ(etiquetas, QStringList({"Fecha de entrega:", "Folio:"}));
 }
 
 // Guards against leaving the folio blank: the focus stays, and accepting is refused.

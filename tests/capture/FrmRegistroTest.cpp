@@ -17,9 +17,11 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
@@ -562,6 +564,42 @@ TEST_P(FrmRegistroTest, DosGuardarSeguidosDanDosFolios)
     EXPECT_EQ(prompts().textos(), QStringList({Pregunta, Pregunta}));
 }
 
+// Guards against a button's access key (Alt + its letter) skipping what leaving the field does: a subscriber's
+// data kept under a name typed over it, or an unknown work centre let through.
+TEST_P(FrmRegistroTest, TeclasDeAccesoDejanElCampoComoUnClic)
+{
+    llenaLoNecesario();
+    eligeDeLaLista(suscriptor(), 2); // ANA PÉREZ, external: MAESTRA, ESCUELA 5, M
+    ASSERT_EQ(cargo(), QStringLiteral("MAESTRA"));
+    ASSERT_TRUE(enfoca(suscriptor()));
+    suscriptor()->lineEdit()->selectAll();
+    escribe(QStringLiteral("PEDRO NAVA"));
+    prompts().responde(Prompts::Respuesta::Si);
+    tecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return prompts().mostrados().size() == 2; }, 1000))
+        << prompts().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("No es posible guardar el registro.\r\rFalta seleccionar el género del suscriptor. :("));
+    EXPECT_EQ(cargo(), QString());
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    // An unknown work centre keeps the focus: neither the store nor the reservation starts.
+    prompts().limpia();
+    ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
+    escribe(QStringLiteral("99XXX9999X"));
+    for (Qt::Key letra : {Qt::Key_G, Qt::Key_F}) {
+        tecla(letra, Qt::AltModifier);
+        QTest::qWait(150); // longer than a pressed button's animation
+        EXPECT_EQ(foco(), QStringLiteral("CCT.MskCCT"));
+    }
+    EXPECT_TRUE(prompts().vacio());
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    // The close key does not ask the work centre.
+    tecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !forma->isVisible(); }));
+}
+
 // Guards against a reservation that checks the screen, stores the screen's names and keys instead of the
 // placeholders, or loses the post, body, address and work centre typed so far; and against one that stores
 // when the clerk says NO.
@@ -711,6 +749,19 @@ TEST_P(FrmRegistroTest, AlAbrir)
     EXPECT_EQ(resumen()->font().pointSizeF(), tamanio->value());
     EXPECT_GT(tamanio->value(), 9.75);
 
+    // The gender options: choosing one unsets the other; choosing the set one again (mouse or Space) keeps it.
+    auto *masculino = hijo<QRadioButton>("OptGenero0");
+    auto *femenino = hijo<QRadioButton>("OptGenero1");
+    QTest::mouseClick(femenino, Qt::LeftButton);
+    EXPECT_EQ(genero(), QStringLiteral("M"));
+    QTest::mouseClick(masculino, Qt::LeftButton);
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+    QTest::mouseClick(masculino, Qt::LeftButton);
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+    ASSERT_TRUE(enfoca(masculino));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+
     auto *leyenda = hijo<QLabel>("LblOrtografia");
     EXPECT_FALSE(leyenda->isVisible());
     ASSERT_TRUE(enfoca(resumen()));
@@ -726,6 +777,43 @@ TEST_P(FrmRegistroTest, AlAbrir)
     clic("CmdCerrar");
     EXPECT_FALSE(forma->isVisible());
     EXPECT_TRUE(prompts().vacio());
+}
+
+// Guards against a caption, tip or button of the screen drifting from the office's wording, and the buttons
+// out of their column order.
+TEST_P(FrmRegistroTest, Textos)
+{
+    EXPECT_EQ(hijo<QGroupBox>("FraDatosDocto")->title(), QStringLiteral("Datos Generales del Asunto"));
+    EXPECT_EQ(hijo<QGroupBox>("FraDatosSuscriptor")->title(),
+        QStringLiteral("Datos de la Persona que Envía, Remite o Suscribe el Asunto"));
+    EXPECT_EQ(hijo<QLabel>("Label2")->text(), QStringLiteral("Resumen del Asunto:"));
+    EXPECT_EQ(hijo<QLabel>("Label3")->text(),
+        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"));
+    EXPECT_EQ(hijo<QLabel>("LblOrtografia")->text(),
+        QStringLiteral("[F3] = Pegar Nombre Interesado    [F7] = Verificar la ortografía."));
+    EXPECT_EQ(hijo("TamanioLetra")->toolTip(), QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
+    EXPECT_EQ(hijo<QPushButton>("CmdBuscar")->text(), QStringLiteral("..."));
+    QStringList etiquetas;
+    for (const QLabel *l : forma->findChildren<QLabel *>())
+        etiquetas << l->text();
+    for (const char *t : {"Referencia:", "Tipo Docto:", "Peticionario:", "Fecha de emisión:", "Fecha de Recepción:",
+             "Suscriptor:", "Cargo:", "Dependencia:", "Género:"})
+        EXPECT_EQ(etiquetas.count(QString::fromUtf8(t)), 1) << t;
+    EXPECT_EQ(hijo<QRadioButton>("OptGenero0")->text(), QStringLiteral("Masculino"));
+    EXPECT_EQ(hijo<QRadioButton>("OptGenero1")->text(), QStringLiteral("Femenino"));
+
+    // One column at the right edge, top to bottom; the reservation button has no tip of its own.
+    QStringList botones;
+    int arriba = -1;
+    for (const char *nombre : {"CmdCancelar", "CmdGuardar", "CmdRegVacio", "CmdCerrar"}) {
+        auto *boton = hijo<QToolButton>(nombre);
+        botones << boton->text();
+        const int y = boton->mapTo(forma.get(), QPoint()).y();
+        EXPECT_GT(y, arriba) << nombre;
+        arriba = y;
+    }
+    EXPECT_EQ(botones, QStringList({"&Limpiar", "&Guardar", "&Fol.Vacío", "&Cerrar"}));
+    EXPECT_TRUE(hijo("CmdRegVacio")->toolTip().isEmpty());
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmRegistroTest);

@@ -63,7 +63,8 @@ TEST_F(FrmSuscriptoresFrecuentesTest, AgregaYQuitaLoMarcado)
     EXPECT_TRUE(s.prompts().vacio());
 }
 
-// Guards against a failed save that leaves part of it stored or shows the lists as if it worked.
+// Guards against a failed save that leaves part of it stored, shows the lists as if it worked, or drops the
+// clerk's ticks.
 TEST_F(FrmSuscriptoresFrecuentesTest, FallaNoGuardaNada)
 {
     agregar->item(0)->setCheckState(Qt::Checked);
@@ -78,6 +79,9 @@ TEST_F(FrmSuscriptoresFrecuentesTest, FallaNoGuardaNada)
         "La operación de almacenar no se realizó. Inténtelo nuevamente y si el error persiste, reportelo para"
         " asesorarle.\r\r"));
     EXPECT_EQ(textos(quitar), QStringList({"BEATRIZ LUNA - 003"}));
+    EXPECT_EQ(s.c().valor("SELECT count(*) FROM FuncionariosFrecuentes").toInt(), 1);
+    EXPECT_EQ(agregar->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(quitar->item(0)->checkState(), Qt::Checked);
 }
 
 } // namespace
