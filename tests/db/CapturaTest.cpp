@@ -173,6 +173,12 @@ TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
     const QSqlRecord r = fila(TKMIDetalleDelAsunto(c(), d));
     EXPECT_EQ(r.value("CveMuniInteresado").toString(), QStringLiteral("000"));
     EXPECT_EQ(r.value("CveLocaInteresado").toString(), QStringLiteral("0000"));
+
+    // A municipality picked without its locality names no place either.
+    d.CveMuniInteresado = QStringLiteral("087");
+    const QSqlRecord solo = fila(TKMIDetalleDelAsunto(c(), d));
+    EXPECT_EQ(solo.value("CveMuniInteresado").toString(), QStringLiteral("000"));
+    EXPECT_EQ(solo.value("CveLocaInteresado").toString(), QStringLiteral("0000"));
 }
 
 // Guards against two workstations getting one folio, or a store lost, when they store at the same moment.

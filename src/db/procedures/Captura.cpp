@@ -65,8 +65,10 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
         const QDateTime nula = Fechas::FechaNula();
         // Outside the home state the interested party has no municipality and locality: the catalog's
         // "000"/"0000" rows stand for that.
-        const QString muniInteresado = d.CveMuniInteresado.isEmpty() ? Valores::SinMunicipio : d.CveMuniInteresado;
-        const QString locaInteresado = d.CveLocaInteresado.isEmpty() ? Valores::SinLocalidad : d.CveLocaInteresado;
+        // A municipality without its locality (or the reverse) names no place either.
+        const bool sinLugar = d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty();
+        const QString muniInteresado = sinLugar ? Valores::SinMunicipio : d.CveMuniInteresado;
+        const QString locaInteresado = sinLugar ? Valores::SinLocalidad : d.CveLocaInteresado;
         const TransicionEstatus &t = Transiciones::Captura;
 
         insercion = c.consulta(
