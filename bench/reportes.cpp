@@ -1,0 +1,307 @@
+// Times the reporting layer on lists of an office's size and prints the median of several runs:
+//   - a 10,000-row matters listing (folio, year, date, subscriber, a summary of a few hundred characters,
+//     grouped by area with counts) rendered to a PDF file by the report builder (target: under 3 s);
+//   - a 100,000-row export (folio text "00012", year, dates as SQLite hands them back, names, numbers) written
+//     by the project's spreadsheet writer (target: under 2 s), against the same cells, formats and widths
+//     written with libxlsxwriter directly from values already converted (target: within 1.5 times).
+//   VELTA_BENCH_VECES  runs per measurement (default 5)
+//   VELTA_BENCH_SALIDA folder for the files (default a temporary folder, removed at the end)
+
+#include "db/Conexion.h"
+#include "db/ConfiguracionBD.h"
+#include "platform/LibroExcel.h"
+#include "platform/Reporte.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr int FilasReporte = 10000;
+constexpr int FilasLibro = 100000;
+constexpr double MetaReporte = 3.0;
+constexpr double MetaLibro = 2.0;
+constexpr double MetaRazon = 1.5;
+
+const char *const Nombres[] = {"JUAN", "MARÍA", "JOSÉ", "GUADALUPE", "FRANCISCO", "ROSA", "ANTONIO", "LAURA", "MIGUEL",
+    "VERÓNICA", "JESÚS", "ANA", "ALEJANDRO", "PATRICIA", "RAÚL", "ÁNGELES"};
+const char *const Apellidos[] = {"HERNÁNDEZ", "GARCÍA", "MARTÍNEZ", "LÓPEZ", "GONZÁLEZ", "PÉREZ", "RODRÍGUEZ",
+    "SÁNCHEZ", "RAMÍREZ", "CRUZ", "FLORES", "GÓMEZ", "MUÑOZ", "O'BRIEN", "DÍAZ", "REYES"};
+const char *const Frases[] = {"Solicita la asignación de una plaza de docente de educación primaria",
+    "para la escuela de la comunidad, que desde el inicio del ciclo escolar carece de maestro de grupo",
+    "Remite la documentación comprobatoria del ejercicio del presupuesto asignado al programa de mantenimiento",
+    "e informa que las obras de rehabilitación de sanitarios y aulas quedaron concluidas en el plazo previsto",
+    "Pide la intervención de esta Secretaría para regularizar el pago de quincenas atrasadas del personal",
+    "de apoyo y asistencia a la educación adscrito a la zona escolar",
+    "Hace del conocimiento la queja de padres de familia sobre el cobro de cuotas no autorizadas",
+    "Envía el informe trimestral de actividades de la supervisión, con la estadística de inscripción y bajas",
+    "y la relación de necesidades de mobiliario, equipo de cómputo y material didáctico de los planteles",
+    "Solicita audiencia con el titular para tratar asuntos relacionados con la construcción del nuevo edificio"};
+
+QString de(std::mt19937 &azar, const auto &lista)
+{
+    return QString::fromUtf8(lista[azar() % std::size(lista)]);
+}
+
+QString nombre(std::mt19937 &azar)
+{
+    return de(azar, Nombres) + u' ' + de(azar, Apellidos) + u' ' + de(azar, Apellidos);
+}
+
+// A summary of 200 to 450 characters made of the sentences above.
+QString resumen(std::mt19937 &azar)
+{
+    const int largo = 200 + int(azar() % 251);
+    QString r;
+    while (r.size() < largo)
+        r += (r.isEmpty() ? QString() : QStringLiteral(" ")) + de(azar, Frases) + u'.';
+    r.truncate(largo);
+    return r;
+}
+
+QString iso(const QDate &d, int hora = 0, int minuto = 0)
+{
+    return d.toString(Qt::ISODate)
+        + QStringLiteral(" %1:%2:00").arg(hora, 2, 10, QLatin1Char('0')).arg(minuto, 2, 10, QLatin1Char('0'));
+}
+
+double mediana(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    return t.empty() ? 0 : t[t.size() / 2];
+}
+
+std::vector<double> mide(int veces, const std::function<void()> &accion)
+{
+    std::vector<double> t;
+    for (int i = 0; i < veces; ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        accion();
+        t.push_back(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    return t;
+}
+
+const char *cumple(bool bien)
+{
+    return bien ? "ok" : "NOT MET";
+}
+
+// ---- the report ----
+
+Reportes::Filas filasDelReporte()
+{
+    std::mt19937 azar(12);
+    const QStringList campos = {QStringLiteral("Area"), QStringLiteral("Folio"), QStringLiteral("Anio"),
+        QStringLiteral("FechaRecepcion"), QStringLiteral("NombreSuscriptor"), QStringLiteral("ResumenAsunto")};
+    QSqlRecord vacio;
+    for (const QString &c : campos)
+        vacio.append(QSqlField(c));
+    Reportes::Filas filas;
+    filas.reserve(FilasReporte);
+    const QDate inicio(2024, 1, 8);
+    constexpr int Areas = 20;
+    for (int i = 0; i < FilasReporte; ++i) {
+        const int area = i * Areas / FilasReporte; // rows come ordered by area, as the query would give them
+        QSqlRecord r = vacio;
+        r.setValue(
+            0, QStringLiteral("%1 DIRECCIÓN DE ÁREA NÚMERO %2").arg(area + 1, 3, 10, QLatin1Char('0')).arg(area + 1));
+        r.setValue(1, QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        r.setValue(2, 2024);
+        r.setValue(3, iso(inicio.addDays(i % 300), 8 + i % 9, i % 60));
+        r.setValue(4, nombre(azar));
+        r.setValue(5, resumen(azar));
+        filas.push_back(std::move(r));
+    }
+    return filas;
+}
+
+Reportes::Diseno disenoDelReporte(const Reportes::Filas &filas)
+{
+    using Reportes::Tipo;
+    Reportes::Diseno d;
+    d.nombre = QStringLiteral("BenchAsuntos");
+    d.titulo = QStringLiteral("Asuntos Recibidos por Área");
+    d.columnas = {
+        {QStringLiteral("Folio"), QStringLiteral("Folio"), 0.8},
+        {QStringLiteral("Anio"), QStringLiteral("Año"), 0.6, Tipo::Numero, Qt::AlignRight},
+        {QStringLiteral("FechaRecepcion"), QStringLiteral("Fecha de recepción"), 1.1, Tipo::Fecha},
+        {QStringLiteral("NombreSuscriptor"), QStringLiteral("Suscriptor"), 2.2},
+        {QStringLiteral("ResumenAsunto"), QStringLiteral("Resumen del asunto"), 6},
+    };
+    d.grupo = Reportes::Grupo{QStringLiteral("Area"), QStringLiteral("Área: "), true};
+    d.orientacion = QPageLayout::Landscape;
+    d.fuente = [&filas](Conexion &, const QVariantList &) { return filas; };
+    return d;
+}
+
+// ---- the export ----
+
+LibroExcel::Tabla tablaDelLibro()
+{
+    std::mt19937 azar(34);
+    LibroExcel::Tabla t;
+    t.campos = {QStringLiteral("Folio"), QStringLiteral("Anio"), QStringLiteral("FechaRecepcion"),
+        QStringLiteral("FechaLimite"), QStringLiteral("NombreSuscriptor"), QStringLiteral("NombreInteresado"),
+        QStringLiteral("AreaInterna"), QStringLiteral("DiasTranscurridos"), QStringLiteral("Fojas")};
+    t.filas.reserve(FilasLibro);
+    const QDate inicio(2023, 1, 2);
+    for (int i = 0; i < FilasLibro; ++i) {
+        const QDate recibido = inicio.addDays(i % 700);
+        t.filas.push_back({QStringLiteral("%1").arg(i % 99999 + 1, 5, 10, QLatin1Char('0')), 2023 + i % 2,
+            iso(recibido, 9 + i % 8, i % 60), iso(recibido.addDays(15)), nombre(azar), nombre(azar),
+            QStringLiteral("DEPARTAMENTO DE %1").arg(de(azar, Apellidos)), qlonglong(i % 700),
+            double(1 + azar() % 40)});
+    }
+    return t;
+}
+
+// The same cells with libxlsxwriter alone, from values converted beforehand.
+struct CeldaDirecta {
+    enum { Texto, Numero, Fecha } clase;
+    std::string texto;
+    double numero = 0;
+    lxw_datetime fecha{};
+};
+
+std::vector<std::vector<CeldaDirecta>> convierte(const LibroExcel::Tabla &t)
+{
+    std::vector<std::vector<CeldaDirecta>> hoja;
+    hoja.reserve(t.filas.size());
+    for (const QVariantList &fila : t.filas) {
+        std::vector<CeldaDirecta> celdas;
+        for (const QVariant &v : fila) {
+            const QString s = v.toString();
+            if (v.typeId() != QMetaType::QString) {
+                celdas.push_back({CeldaDirecta::Numero, {}, v.toDouble()});
+                continue;
+            }
+            const QDateTime f = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            if (s.size() == 19 && f.isValid()) {
+                const QDate d = f.date();
+                const QTime h = f.time();
+                celdas.push_back({CeldaDirecta::Fecha, {}, 0, {d.year(), d.month(), d.day(), h.hour(), h.minute(), 0}});
+            } else {
+                celdas.push_back({CeldaDirecta::Texto, s.toStdString()});
+            }
+        }
+        hoja.push_back(std::move(celdas));
+    }
+    return hoja;
+}
+
+void escribeDirecto(const QString &ruta, const QStringList &campos, const std::vector<std::vector<CeldaDirecta>> &hoja)
+{
+    lxw_workbook *libro = workbook_new(QFile::encodeName(ruta).constData());
+    lxw_worksheet *h = workbook_add_worksheet(libro, nullptr);
+    lxw_format *negrita = workbook_add_format(libro);
+    format_set_bold(negrita);
+    lxw_format *campo = workbook_add_format(libro);
+    format_set_bold(campo);
+    format_set_border(campo, LXW_BORDER_THIN);
+    lxw_format *borde = workbook_add_format(libro);
+    format_set_border(borde, LXW_BORDER_THIN);
+    lxw_format *numero = workbook_add_format(libro);
+    format_set_border(numero, LXW_BORDER_THIN);
+    format_set_num_format(numero, "#,##0");
+    lxw_format *fecha = workbook_add_format(libro);
+    format_set_border(fecha, LXW_BORDER_THIN);
+    format_set_num_format(fecha, "dd/mm/yyyy hh:mm");
+    lxw_format *soloFecha = workbook_add_format(libro);
+    format_set_border(soloFecha, LXW_BORDER_THIN);
+    format_set_num_format(soloFecha, "dd/mm/yyyy");
+
+    worksheet_write_string(h, 0, 0, "Asuntos pendientes por área interna", negrita);
+    for (int c = 0; c < campos.size(); ++c)
+        worksheet_write_string(h, 2, lxw_col_t(c), campos[c].toUtf8().constData(), campo);
+    for (size_t r = 0; r < hoja.size(); ++r) {
+        const lxw_row_t fila = lxw_row_t(3 + r);
+        for (size_t c = 0; c < hoja[r].size(); ++c) {
+            const CeldaDirecta &x = hoja[r][c];
+            const lxw_col_t col = lxw_col_t(c);
+            if (x.clase == CeldaDirecta::Texto)
+                worksheet_write_string(h, fila, col, x.texto.c_str(), borde);
+            else if (x.clase == CeldaDirecta::Numero)
+                worksheet_write_number(h, fila, col, x.numero, numero);
+            else {
+                lxw_datetime f = x.fecha; // the library takes it as non-const
+                worksheet_write_datetime(h, fila, col, &f, f.hour || f.min ? fecha : soloFecha);
+            }
+        }
+    }
+    for (int c = 0; c < campos.size(); ++c)
+        worksheet_set_column(h, lxw_col_t(c), lxw_col_t(c), 20, nullptr);
+    if (workbook_close(libro) != LXW_NO_ERROR)
+        std::fprintf(stderr, "libxlsxwriter failed on %s\n", qPrintable(ruta));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int veces = std::max(1, qEnvironmentVariableIntValue("VELTA_BENCH_VECES") ?: 5);
+    QTemporaryDir temporal;
+    const QDir salida(
+        qEnvironmentVariableIsSet("VELTA_BENCH_SALIDA") ? qEnvironmentVariable("VELTA_BENCH_SALIDA") : temporal.path());
+
+    // Report: the rows are in memory, so the time is that of the layout, the painting and the PDF file.
+    const Reportes::Filas filas = filasDelReporte();
+    Reportes::Reporte reporte(
+        disenoDelReporte(filas), QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO"), {});
+    reporte.fechaImpresion(QDateTime(QDate(2024, 11, 4), QTime(9, 15)));
+    {
+        // The layout's source reads no database; carga still wants a connection.
+        const auto conexion = Conexion::abre(ConfiguracionBD::sqlite(salida.filePath(QStringLiteral("vacia.sqlite"))));
+        reporte.carga(*conexion);
+    }
+    const QString pdf = salida.filePath(QStringLiteral("reporte.pdf"));
+    int paginas = 0;
+    const double tReporte = mediana(mide(veces, [&] {
+        QPdfWriter escritor(pdf);
+        escritor.setTitle(QStringLiteral("Asuntos Recibidos por Área"));
+        paginas = reporte.pinta(escritor);
+    }));
+    std::printf("report   %6d rows -> PDF   median %7.3f s  (%d pages, %.1f MB)   target < %.1f s: %s\n", FilasReporte,
+        tReporte, paginas, double(QFileInfo(pdf).size()) / 1e6, MetaReporte, cumple(tReporte < MetaReporte));
+
+    // Export: the project's writer against libxlsxwriter alone, alternating so that both see the same machine.
+    const LibroExcel::Tabla tabla = tablaDelLibro();
+    const auto directas = convierte(tabla);
+    const QString libro = salida.filePath(QStringLiteral("libro.xlsx"));
+    const QString directo = salida.filePath(QStringLiteral("directo.xlsx"));
+    std::vector<double> tLibro, tDirecto;
+    for (int i = 0; i < veces; ++i) {
+        const auto a = mide(
+            1, [&] { LibroExcel::escribe(libro, QStringLiteral("Asuntos pendientes por área interna"), tabla); });
+        const auto b = mide(1, [&] { escribeDirecto(directo, tabla.campos, directas); });
+        tLibro.push_back(a.front());
+        tDirecto.push_back(b.front());
+    }
+    const double mLibro = mediana(tLibro);
+    const double mDirecto = mediana(tDirecto);
+    const double razon = mLibro / mDirecto;
+    std::printf("export  %7d rows -> xlsx  median %7.3f s  (%.1f MB)   target < %.1f s: %s\n", FilasLibro, mLibro,
+        double(QFileInfo(libro).size()) / 1e6, MetaLibro, cumple(mLibro < MetaLibro));
+    std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.1f: %s\n", mDirecto, razon,
+        MetaRazon, cumple(razon <= MetaRazon));
+    return tReporte < MetaReporte && mLibro < MetaLibro && razon <= MetaRazon ? 0 : 1;
+}
