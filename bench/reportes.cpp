@@ -6,6 +6,7 @@
 //     written with libxlsxwriter directly from values already converted (target: within 1.5 times).
 //   VELTA_BENCH_VECES  runs per measurement (default 5)
 //   VELTA_BENCH_SALIDA folder for the files (default a temporary folder, removed at the end)
+//   VELTA_BENCH_PARTE  "reporte" or "libro" to run only that part (to profile it)
 
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
@@ -251,19 +252,9 @@ void escribeDirecto(const QString &ruta, const QStringList &campos, const std::v
         std::fprintf(stderr, "libxlsxwriter failed on %s\n", qPrintable(ruta));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Report: the rows are in memory, so the time is that of the layout, the painting and the PDF file.
+bool midePdf(int veces, const QDir &salida)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const int veces = std::max(1, qEnvironmentVariableIntValue("VELTA_BENCH_VECES") ?: 5);
-    QTemporaryDir temporal;
-    const QDir salida(
-        qEnvironmentVariableIsSet("VELTA_BENCH_SALIDA") ? qEnvironmentVariable("VELTA_BENCH_SALIDA") : temporal.path());
-
-    // Report: the rows are in memory, so the time is that of the layout, the painting and the PDF file.
     const Reportes::Filas filas = filasDelReporte();
     Reportes::Reporte reporte(
         disenoDelReporte(filas), QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO"), {});
@@ -275,15 +266,19 @@ int main(int argc, char *argv[])
     }
     const QString pdf = salida.filePath(QStringLiteral("reporte.pdf"));
     int paginas = 0;
-    const double tReporte = mediana(mide(veces, [&] {
+    const double t = mediana(mide(veces, [&] {
         QPdfWriter escritor(pdf);
         escritor.setTitle(QStringLiteral("Asuntos Recibidos por Área"));
         paginas = reporte.pinta(escritor);
     }));
     std::printf("report   %6d rows -> PDF   median %7.3f s  (%d pages, %.1f MB)   target < %.1f s: %s\n", FilasReporte,
-        tReporte, paginas, double(QFileInfo(pdf).size()) / 1e6, MetaReporte, cumple(tReporte < MetaReporte));
+        t, paginas, double(QFileInfo(pdf).size()) / 1e6, MetaReporte, cumple(t < MetaReporte));
+    return t < MetaReporte;
+}
 
-    // Export: the project's writer against libxlsxwriter alone, alternating so that both see the same machine.
+// Export: the project's writer against libxlsxwriter alone, alternating so that both see the same machine.
+bool mideLibro(int veces, const QDir &salida)
+{
     const LibroExcel::Tabla tabla = tablaDelLibro();
     const auto directas = convierte(tabla);
     const QString libro = salida.filePath(QStringLiteral("libro.xlsx"));
@@ -303,5 +298,25 @@ int main(int argc, char *argv[])
         double(QFileInfo(libro).size()) / 1e6, MetaLibro, cumple(mLibro < MetaLibro));
     std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.1f: %s\n", mDirecto, razon,
         MetaRazon, cumple(razon <= MetaRazon));
-    return tReporte < MetaReporte && mLibro < MetaLibro && razon <= MetaRazon ? 0 : 1;
+    return mLibro < MetaLibro && razon <= MetaRazon;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int veces = std::max(1, qEnvironmentVariableIntValue("VELTA_BENCH_VECES") ?: 5);
+    const QString parte = qEnvironmentVariable("VELTA_BENCH_PARTE");
+    QTemporaryDir temporal;
+    const QDir salida(
+        qEnvironmentVariableIsSet("VELTA_BENCH_SALIDA") ? qEnvironmentVariable("VELTA_BENCH_SALIDA") : temporal.path());
+    bool bien = true;
+    if (parte.isEmpty() || parte == QLatin1String("reporte"))
+        bien = midePdf(veces, salida) && bien;
+    if (parte.isEmpty() || parte == QLatin1String("libro"))
+        bien = mideLibro(veces, salida) && bien;
+    return bien ? 0 : 1;
 }

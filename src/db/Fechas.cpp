@@ -30,6 +30,32 @@ QVariant paraBD(const QDate &fecha)
     return inicioDelDia(fecha).toString(FormatoBD);
 }
 
+bool partesDeTexto(QStringView s, QDate &dia, QTime &hora)
+{
+    if (s.size() != 10 && s.size() != 19)
+        return false;
+    const auto numero = [&](qsizetype desde, qsizetype cifras, int &valor) {
+        valor = 0;
+        for (qsizetype i = desde; i < desde + cifras; ++i) {
+            const char16_t ch = s[i].unicode();
+            if (ch < u'0' || ch > u'9')
+                return false;
+            valor = valor * 10 + (ch - u'0');
+        }
+        return true;
+    };
+    int anio, mes, d, h = 0, m = 0, seg = 0;
+    if (!numero(0, 4, anio) || s[4] != u'-' || !numero(5, 2, mes) || s[7] != u'-' || !numero(8, 2, d))
+        return false;
+    if (s.size() == 19
+        && (s[10] != u' ' || !numero(11, 2, h) || s[13] != u':' || !numero(14, 2, m) || s[16] != u':'
+            || !numero(17, 2, seg)))
+        return false;
+    dia = QDate(anio, mes, d);
+    hora = QTime(h, m, seg);
+    return dia.isValid() && hora.isValid();
+}
+
 QDateTime desdeBD(const QVariant &valor)
 {
     if (valor.isNull())

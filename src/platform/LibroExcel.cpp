@@ -1,14 +1,15 @@
 #include "platform/LibroExcel.h"
 
+#include "db/Fechas.h"
 #include "platform/ErrorReporte.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <xlsxwriter.h>
 
@@ -23,18 +24,35 @@ constexpr int MaximoTexto = 32767; // the longest text a cell holds
 
 enum class Clase { Vacia, Texto, Numero, Fecha, FechaHora };
 
+// A value as the sheet takes it. Dates keep the wall-clock day and time they were stored with: no time zone
+// is involved, so a time that the local zone skips (the hour lost when clocks go forward) stays as stored.
 struct Celda {
     Clase clase = Clase::Vacia;
     QString texto;
     double numero = 0;
-    QDateTime fecha;
+    QDate dia;
+    QTime hora;
 };
+
+// The sheet's dates start in 1900; an older one stays as its text.
+bool esFechaDeLaHoja(const QDate &d)
+{
+    return d.isValid() && d.year() >= 1900;
+}
+
+Celda fecha(const QDate &dia, const QTime &hora)
+{
+    Celda c;
+    c.clase = hora == QTime(0, 0) ? Clase::Fecha : Clase::FechaHora;
+    c.dia = dia;
+    c.hora = hora;
+    return c;
+}
 
 Celda celda(const QVariant &valor)
 {
-    Celda c;
     if (valor.isNull())
-        return c;
+        return {};
     switch (valor.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -43,69 +61,84 @@ Celda celda(const QVariant &valor)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Double:
-    case QMetaType::Float:
+    case QMetaType::Float: {
+        Celda c;
         c.clase = Clase::Numero;
         c.numero = valor.toDouble();
         return c;
-    case QMetaType::QDate:
-        c.clase = Clase::Fecha;
-        c.fecha = valor.toDate().startOfDay();
+    }
+    case QMetaType::QDate: {
+        const QDate d = valor.toDate();
+        if (esFechaDeLaHoja(d))
+            return fecha(d, QTime(0, 0));
         break;
-    case QMetaType::QDateTime:
-        c.fecha = valor.toDateTime();
-        c.clase = c.fecha.time() == QTime(0, 0) ? Clase::Fecha : Clase::FechaHora;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valor.toDateTime();
+        if (esFechaDeLaHoja(dt.date()))
+            return fecha(dt.date(), dt.time());
         break;
+    }
     default:
         break;
     }
-    if (c.clase != Clase::Vacia) {
-        // The sheet's dates start in 1900; an older one stays as its text.
-        if (c.fecha.isValid() && c.fecha.date().year() >= 1900)
-            return c;
-        c.clase = Clase::Vacia;
-    }
+    Celda c;
     c.texto = valor.toString();
     if (c.texto.isEmpty())
         return c;
-    // SQLite hands dates back as the ISO text they are stored in; only that exact form is taken for a date.
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}:\\d{2})?$"));
-    if (iso.match(c.texto).hasMatch()) {
-        const QDateTime f = c.texto.size() == 10
-            ? QDate::fromString(c.texto, Qt::ISODate).startOfDay()
-            : QDateTime::fromString(c.texto, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        if (f.isValid() && f.date().year() >= 1900) {
-            c.fecha = f;
-            c.clase = f.time() == QTime(0, 0) ? Clase::Fecha : Clase::FechaHora;
-            return c;
-        }
-    }
+    QDate dia;
+    QTime hora;
+    // SQLite hands dates back as the text they are stored in.
+    if (Fechas::partesDeTexto(c.texto, dia, hora) && esFechaDeLaHoja(dia))
+        return fecha(dia, hora);
     c.clase = Clase::Texto;
     c.texto.truncate(MaximoTexto);
     return c;
 }
 
-// The text a cell shows, to fit its column's width.
-QString mostrado(const Celda &c, bool conFormato)
+// Characters of a whole number, its sign included.
+qsizetype cifras(qint64 n)
 {
-    static const QLocale local(QLocale::English, QLocale::UnitedStates);
+    qsizetype cuantas = n < 0 ? 2 : 1;
+    for (quint64 resto = n < 0 ? 0 - quint64(n) : quint64(n); resto >= 10; resto /= 10)
+        ++cuantas;
+    return cuantas;
+}
+
+// The length of the text a cell shows, to fit its column's width.
+qsizetype mostrado(const Celda &c, bool conFormato)
+{
     switch (c.clase) {
     case Clase::Vacia:
-        return {};
+        return 0;
     case Clase::Texto: {
-        QString mayor;
-        for (const auto &linea : c.texto.split(QLatin1Char('\n')))
-            if (linea.size() > mayor.size())
-                mayor = linea;
+        qsizetype mayor = 0;
+        for (qsizetype desde = 0; desde <= c.texto.size();) {
+            qsizetype salto = c.texto.indexOf(QLatin1Char('\n'), desde);
+            if (salto < 0)
+                salto = c.texto.size();
+            mayor = std::max(mayor, salto - desde);
+            desde = salto + 1;
+        }
         return mayor;
     }
-    case Clase::Numero:
-        return conFormato ? local.toString(qRound64(c.numero)) : QString::number(c.numero, 'g', 11);
-    case Clase::Fecha:
-        return QStringLiteral("00/00/0000");
-    case Clase::FechaHora:
-        return QStringLiteral("00/00/0000 00:00");
+    case Clase::Numero: {
+        // "#,##0" shows the rounded number with thousands separators; General up to 11 significant digits.
+        if (conFormato && std::abs(c.numero) < 1e15) {
+            const qint64 n = qRound64(c.numero);
+            return cifras(n) + (cifras(n < 0 ? -n : n) - 1) / 3;
+        }
+        if (!conFormato && std::abs(c.numero) < 1e11 && std::trunc(c.numero) == c.numero)
+            return cifras(qint64(c.numero));
+        static const QLocale local(QLocale::English, QLocale::UnitedStates);
+        return conFormato ? local.toString(qRound64(c.numero)).size() : QString::number(c.numero, 'g', 11).size();
     }
-    return {};
+    case Clase::Fecha:
+        return 10; // 00/00/0000
+    case Clase::FechaHora:
+        return 16; // 00/00/0000 00:00
+    }
+    return 0;
 }
 
 void verifica(lxw_error error)
@@ -160,7 +193,7 @@ void escribe(const QString &ruta, const QString &titulo, const Tabla &tabla)
     hoja.reserve(tabla.filas.size() + 1);
     std::vector<Celda> encabezado;
     for (const QString &campo : tabla.campos)
-        encabezado.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}});
+        encabezado.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}, {}});
     hoja.push_back(std::move(encabezado));
     for (const QVariantList &fila : tabla.filas) {
         std::vector<Celda> celdas;
@@ -240,9 +273,8 @@ void escribe(const QString &ruta, const QString &titulo, const Tabla &tabla)
                 break;
             case Clase::Fecha:
             case Clase::FechaHora: {
-                const QDate d = x.fecha.date();
-                const QTime t = x.fecha.time();
-                lxw_datetime f{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+                lxw_datetime f{
+                    x.dia.year(), x.dia.month(), x.dia.day(), x.hora.hour(), x.hora.minute(), double(x.hora.second())};
                 lxw_format *formatoFecha
                     = x.clase == Clase::Fecha ? (borde ? fFechaBorde : fFecha) : (borde ? fFechaHoraBorde : fFechaHora);
                 verifica(worksheet_write_datetime(hojaExcel, fila, col, &f, formatoFecha));
@@ -250,7 +282,7 @@ void escribe(const QString &ruta, const QString &titulo, const Tabla &tabla)
             }
             }
             if (c < anchos.size())
-                anchos[c] = std::max(anchos[c], mostrado(x, borde && r > 0).size() + (r == 0 ? 1 : 0));
+                anchos[c] = std::max(anchos[c], mostrado(x, borde && r > 0) + (r == 0 ? 1 : 0));
         }
     }
     // No autofit in the file format: the width comes from the longest text, in characters of the default font.

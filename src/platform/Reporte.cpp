@@ -104,11 +104,12 @@ public:
         , m_mm(d.logicalDpiY() / 25.4)
         , m_ancho(d.width())
         , m_alto(d.height())
+        , m_metricasCelda(m_f.celda, &d)
     {
         const Diseno &diseno = reporte.diseno();
         m_relleno = 1.2 * m_mm;
         m_margenFila = 0.7 * m_mm;
-        m_linea = QFontMetricsF(m_f.celda, &d).lineSpacing();
+        m_linea = m_metricasCelda.lineSpacing();
         m_lineaGrupo = QFontMetricsF(m_f.grupo, &d).lineSpacing();
 
         double suma = 0;
@@ -160,11 +161,13 @@ public:
         p.drawLine(QPointF(0, y), QPointF(m_ancho, y));
         p.drawLine(QPointF(0, y + m_altoEncabezado), QPointF(m_ancho, y + m_altoEncabezado));
         p.setFont(m_f.encabezado);
-        const double lineaEnc = QFontMetricsF(m_f.encabezado, &m_d).lineSpacing();
+        const QFontMetricsF metricasEnc(m_f.encabezado, &m_d);
+        const double lineaEnc = metricasEnc.lineSpacing();
         for (int i = 0; i < diseno.columnas.size(); ++i)
             for (int k = 0; k < m_encabezados[size_t(i)].size(); ++k)
-                p.drawText(QRectF(m_x[i] + m_relleno, y + m_margenFila + k * lineaEnc, anchoUtil(i), lineaEnc),
-                    int(diseno.columnas[i].alineacion | Qt::AlignVCenter), m_encabezados[size_t(i)][k]);
+                pintaLinea(p, metricasEnc,
+                    QRectF(m_x[i] + m_relleno, y + m_margenFila + k * lineaEnc, anchoUtil(i), lineaEnc),
+                    diseno.columnas[i].alineacion, m_encabezados[size_t(i)][k]);
         y += m_altoEncabezado;
 
         const Pagina &pagina = m_paginas[size_t(numero)];
@@ -185,6 +188,22 @@ public:
     }
 
 private:
+    // One line of text in a box one line high, placed as drawText with a rectangle places it, without the
+    // second layout that call makes: the rows' texts are broken into lines already, and a long report paints
+    // tens of thousands of them.
+    void pintaLinea(
+        QPainter &p, const QFontMetricsF &m, const QRectF &caja, Qt::Alignment a, const QString &texto) const
+    {
+        if (texto.isEmpty())
+            return;
+        double x = caja.left();
+        if (a & (Qt::AlignRight | Qt::AlignHCenter)) {
+            const double ancho = m.horizontalAdvance(texto);
+            x = a & Qt::AlignRight ? caja.right() - ancho : caja.left() + (caja.width() - ancho) / 2;
+        }
+        p.drawText(QPointF(x, caja.top() + (caja.height() - m.height()) / 2 + m.ascent()), texto);
+    }
+
     double anchoUtil(int columna) const { return std::max(1.0, m_w[columna] - 2 * m_relleno); }
 
     double altoLineas(const QStringList &l, const QFont &f) const
@@ -330,9 +349,9 @@ private:
             for (int i = 0; i < diseno.columnas.size(); ++i) {
                 const QStringList &celda = b.celdas[size_t(i)];
                 for (int k = t.desde; k < t.hasta && k < celda.size(); ++k)
-                    p.drawText(
+                    pintaLinea(p, m_metricasCelda,
                         QRectF(m_x[i] + m_relleno, y + m_margenFila + (k - t.desde) * m_linea, anchoUtil(i), m_linea),
-                        int(diseno.columnas[i].alineacion | Qt::AlignVCenter), celda[k]);
+                        diseno.columnas[i].alineacion, celda[k]);
             }
             const double alto = altoFila(t.hasta - t.desde);
             p.setPen(QPen(QColor(170, 170, 170), 0.1 * m_mm));
@@ -357,6 +376,7 @@ private:
     double m_mm;
     double m_ancho;
     double m_alto;
+    QFontMetricsF m_metricasCelda;
     double m_relleno = 0;
     double m_margenFila = 0;
     double m_linea = 0;
@@ -385,10 +405,26 @@ QString textoDeValor(const QVariant &valor, Tipo tipo)
     switch (tipo) {
     case Tipo::Fecha:
     case Tipo::FechaHora: {
-        const QDateTime fecha = Fechas::desdeBD(valor);
-        if (!fecha.isValid())
+        // The stored wall-clock day and time, read without the local time zone (which costs a look at the
+        // zone's rules per value and would move an hour that the zone skips).
+        QDate dia;
+        QTime hora(0, 0);
+        if (valor.typeId() == QMetaType::QDateTime) {
+            const QDateTime f = valor.toDateTime();
+            dia = f.date();
+            hora = f.time();
+        } else if (valor.typeId() == QMetaType::QDate) {
+            dia = valor.toDate();
+        } else if (!Fechas::partesDeTexto(valor.toString(), dia, hora)) {
+            const QDateTime f = Fechas::desdeBD(valor);
+            dia = f.date();
+            hora = f.time();
+        }
+        if (!dia.isValid())
             return valor.toString();
-        return fecha.toString(tipo == Tipo::Fecha ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy hh:mm"));
+        return tipo == Tipo::Fecha ? QString::asprintf("%02d/%02d/%04d", dia.day(), dia.month(), dia.year())
+                                   : QString::asprintf("%02d/%02d/%04d %02d:%02d", dia.day(), dia.month(), dia.year(),
+                                       hora.hour(), hora.minute());
     }
     case Tipo::Numero: {
         bool entero = false;

@@ -4,6 +4,7 @@
 #include "platform/ErrorReporte.h"
 #include "support/BaseDePrueba.h"
 #include "support/LecturaDeArchivos.h"
+#include "support/ZonaHoraria.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,29 @@ TEST_F(Libro, TituloEncabezadoYFormatosDeLasCeldas)
     EXPECT_LT(h.anchos.at(1), 12);
     EXPECT_GE(h.anchos.at(2), 32);
     EXPECT_LT(h.anchos.at(2), h.anchos.at(1) * 6);
+}
+
+// Guards against a stored time moved or lost by the local time zone: 2:30 on 5 April 2015 did not exist in
+// Mexico City (clocks went forward at 2:00), yet that is what the database holds and what the sheet must show.
+TEST_F(Libro, FechasSinZonaHoraria)
+{
+    const ZonaHoraria mexico("America/Mexico_City");
+    LibroExcel::Tabla t;
+    t.campos = {QStringLiteral("Recibido"), QStringLiteral("Limite")};
+    t.filas.push_back({QStringLiteral("2015-04-05 02:30:00"), QDateTime(QDate(2015, 4, 5), QTime(2, 30))});
+    t.filas.push_back({QStringLiteral("2024-02-30 00:00:00"), QStringLiteral("1899-12-31")});
+    const HojaXlsx h = escribe(t);
+    const double dia = QDate(1899, 12, 30).daysTo(QDate(2015, 4, 5));
+    for (const char *ref : {"A4", "B4"}) {
+        EXPECT_EQ(h[QString::fromLatin1(ref)].tipo, CeldaXlsx::Tipo::Numero) << ref;
+        EXPECT_NEAR(h[QString::fromLatin1(ref)].valor.toDouble(), dia + 2.5 / 24, 1e-6) << ref;
+        EXPECT_EQ(h[QString::fromLatin1(ref)].formato, QStringLiteral("dd/mm/yyyy hh:mm")) << ref;
+    }
+    // No such day, and a day before the sheet's calendar: both stay texts.
+    EXPECT_EQ(h[QStringLiteral("A5")].valor, QStringLiteral("2024-02-30 00:00:00"));
+    EXPECT_EQ(h[QStringLiteral("A5")].tipo, CeldaXlsx::Tipo::Texto);
+    EXPECT_EQ(h[QStringLiteral("B5")].valor, QStringLiteral("1899-12-31"));
+    EXPECT_EQ(h[QStringLiteral("B5")].tipo, CeldaXlsx::Tipo::Texto);
 }
 
 struct CasoRecorrido {

@@ -5,6 +5,7 @@
 #include "platform/reportes/Catalogo.h"
 #include "support/BaseDePrueba.h"
 #include "support/LecturaDeArchivos.h"
+#include "support/ZonaHoraria.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,6 +265,32 @@ TEST_F(Reportes_, ParametrosYErrores)
         r.pinta(pdf);
     }),
         NumeroErrorReporte::Impresora);
+}
+
+// Guards against dates printed other than stored: each form the backends hand back shows its own day and
+// time, also an hour that the local zone skips (clocks went forward at 2:00 on 5 April 2015 in Mexico City).
+TEST(TextoDeValor, FechasComoSeGuardaron)
+{
+    const ZonaHoraria mexico("America/Mexico_City");
+    using Reportes::Tipo;
+    const struct {
+        QVariant valor;
+        Tipo tipo;
+        const char *texto;
+    } casos[] = {
+        {QStringLiteral("2015-04-05 02:30:00"), Tipo::FechaHora, "05/04/2015 02:30"},
+        {QStringLiteral("2024-03-15 09:41:00"), Tipo::Fecha, "15/03/2024"},
+        {QStringLiteral("2024-03-15"), Tipo::FechaHora, "15/03/2024 00:00"},
+        {QStringLiteral("2024-03-15T09:41:00"), Tipo::FechaHora, "15/03/2024 09:41"},
+        {QDateTime(QDate(2024, 3, 15), QTime(9, 41)), Tipo::FechaHora, "15/03/2024 09:41"},
+        {QDate(2024, 1, 2), Tipo::Fecha, "02/01/2024"},
+        {QStringLiteral("2024-02-30 00:00:00"), Tipo::Fecha, "2024-02-30 00:00:00"},
+        {QStringLiteral("sin fecha"), Tipo::Fecha, "sin fecha"},
+        {QVariant(), Tipo::Fecha, ""},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(Reportes::textoDeValor(caso.valor, caso.tipo).toStdString(), caso.texto)
+            << caso.valor.toString().toStdString();
 }
 
 // The listing reads its rows alike on both backends (PostgreSQL hands the field names back in lower case).
