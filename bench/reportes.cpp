@@ -141,7 +141,7 @@ Reportes::Diseno disenoDelReporte(const Reportes::Filas &filas)
     d.titulo = QStringLiteral("Asuntos Recibidos por Área");
     d.columnas = {
         {QStringLiteral("Folio"), QStringLiteral("Folio"), 0.8},
-        {QStringLiteral("Anio"), QStringLiteral("Año"), 0.6, Tipo::Numero, Qt::AlignRight},
+        {QStringLiteral("Anio"), QStringLiteral("Año"), 0.6, Tipo::Texto, Qt::AlignRight},
         {QStringLiteral("FechaRecepcion"), QStringLiteral("Fecha de recepción"), 1.1, Tipo::Fecha},
         {QStringLiteral("NombreSuscriptor"), QStringLiteral("Suscriptor"), 2.2},
         {QStringLiteral("ResumenAsunto"), QStringLiteral("Resumen del asunto"), 6},
