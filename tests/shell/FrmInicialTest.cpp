@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -360,6 +361,30 @@ TEST(FrmInicial, AbrePantallasModalesCentradasSobreLaVentana)
             [&] { return barra->currentMessage() == QStringLiteral("Seleccione una opción del menú."); }));
     }
     EXPECT_TRUE(t.sesion().ModoSeguimiento.isEmpty());
+}
+
+// Guards against the hint vanishing as soon as the pointer runs over a menu item or a toolbar button, none of
+// which carries a hint of its own.
+TEST(FrmInicial, RecorrerMenusNoBorraLaIndicacion)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    auto *barra = ventana.findChild<QStatusBar *>(QStringLiteral("BarraEstado"));
+    ASSERT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
+
+    QMenuBar *barraMenus = ventana.menuBar();
+    QTest::mouseClick(barraMenus, Qt::LeftButton, {},
+        barraMenus->actionGeometry(ventana.menu(QStringLiteral("MnuUtilerias"))).center());
+    auto *menu = ventana.findChild<QMenu *>(QStringLiteral("MnuUtilerias"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction *item = ventana.menu(QStringLiteral("MnuCambiarContrasenia"));
+    QTest::mouseMove(menu, menu->actionGeometry(item).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == item; }));
+    EXPECT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
+    menu->close();
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "app/Sesion.h"
 #include "app/shell/FrmAcceso.h"
+#include "app/shell/FrmInicial.h"
 #include "app/shell/FrmSplash.h"
 #include "db/Conexion.h"
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"
 
+#include <QAction>
+#include <QFrame>
 #include <optional>
 
 namespace Arranque {
@@ -117,6 +120,20 @@ QString MensajeErrorDeConexion(const QString &numero, const QString &texto)
 {
     return QStringLiteral("Error: ") + numero + QStringLiteral("\r") + texto + QStringLiteral("\r\r") + ErrorDeConexion
         + QStringLiteral("\r\r") + Reportelo;
+}
+
+Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
+{
+    Opciones opciones;
+    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool mostrarRecordatorio) {
+        ventana = std::make_unique<FrmInicial>(sesion);
+        if (mostrarRecordatorio)
+            ventana->FraRecordatorio->setVisible(true);
+        else
+            ventana->MnuRecordarFolios->setEnabled(false);
+        ventana->showMaximized();
+    };
+    return opciones;
 }
 
 Resultado Main(const ConfiguracionBD &configuracion, std::unique_ptr<Prompts> prompts, const Opciones &opciones)

@@ -8,6 +8,7 @@
 
 class Conexion;
 class FrmAcceso;
+class FrmInicial;
 class Sesion;
 
 namespace Arranque {
@@ -39,6 +40,11 @@ struct Resultado {
     // The prompts, while no session holds them (the connection never opened).
     std::unique_ptr<Prompts> prompts;
 };
+
+// The options the program runs with: the full splash wait, and a successful login opening the main window
+// maximised into ventana (which must outlive the event loop), its reminder notice shown or its reminder item
+// disabled.
+Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana);
 
 // The program's start-up: opens the database, passes the availability and version gate, shows the splash and
 // then the login, modal. Every failure up to the login shows the connection-error message; whatever the

@@ -4,7 +4,6 @@
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "app/shell/ImagenesAcceso.h"
-#include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/procedures/Acceso.h"
 #include "platform/Controles.h"
@@ -244,9 +243,10 @@ void FrmAcceso::CmdAceptar_Click()
     bool habilitada = false;
     bool hayRecordatorio = false;
     try {
+        // The procedure checks the password (once: each check costs a whole Argon2id hash); the key must also
+        // come back exactly as typed.
         u = QRVSDatosUsuarioYArea(c, {usuario, clave});
-        // The key must come back exactly as typed, and the stored password must match what was typed.
-        if (!u || u->CveUsuario != usuario || !Contrasenias::verifica(clave, u->Clave)) {
+        if (!u || u->CveUsuario != usuario) {
             rechaza();
             return;
         }

@@ -24,8 +24,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -215,6 +217,28 @@ const BotonBarra BotonesBarra[] = {
     {"Consulta S.", "Ctrl-I", QStyle::SP_FileDialogInfoView, "MnuSeguimientoConsulta"},
 };
 
+constexpr int LadoIcono = 32;
+
+// The style's picture, and for the disabled state its grey version faded: several of these pictures are grey
+// already, and their plain grey version looked enabled.
+QIcon iconoDeBarra(const QStyle *estilo, QStyle::StandardPixmap cual)
+{
+    const QIcon deEstilo = estilo->standardIcon(cual);
+    const QPixmap gris = deEstilo.pixmap(QSize(LadoIcono, LadoIcono), QIcon::Disabled);
+    QPixmap tenue(gris.size());
+    tenue.setDevicePixelRatio(gris.devicePixelRatio());
+    tenue.fill(Qt::transparent);
+    {
+        QPainter pintor(&tenue);
+        pintor.setOpacity(0.4);
+        pintor.drawPixmap(0, 0, gris);
+    }
+    QIcon icono;
+    icono.addPixmap(deEstilo.pixmap(QSize(LadoIcono, LadoIcono)), QIcon::Normal);
+    icono.addPixmap(tenue, QIcon::Disabled);
+    return icono;
+}
+
 const QString TituloVentana = QStringLiteral(">>> Sistema VELTA >>>");
 const QString MensajeEnReposo = QStringLiteral("Seleccione una opción del menú.");
 
@@ -300,18 +324,18 @@ void FrmInicial::creaBarraHerramientas()
     BarraHerramientas->setMovable(false);
     BarraHerramientas->setFloatable(false);
     BarraHerramientas->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    BarraHerramientas->setIconSize(QSize(32, 32));
+    BarraHerramientas->setIconSize(QSize(LadoIcono, LadoIcono));
     addToolBar(Qt::TopToolBarArea, BarraHerramientas);
     for (const BotonBarra &b : BotonesBarra) {
         QAction *item = m_menus.value(QString::fromLatin1(b.menu));
-        QAction *boton = BarraHerramientas->addAction(style()->standardIcon(b.icono), QString::fromUtf8(b.caption));
+        QAction *boton = BarraHerramientas->addAction(iconoDeBarra(style(), b.icono), QString::fromUtf8(b.caption));
         boton->setToolTip(QString::fromUtf8(b.tooltip));
         boton->setEnabled(false);
         connect(item, &QAction::enabledChanged, boton, &QAction::setEnabled);
         connect(boton, &QAction::triggered, item, &QAction::trigger);
     }
     QAction *salir
-        = BarraHerramientas->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"));
+        = BarraHerramientas->addAction(iconoDeBarra(style(), QStyle::SP_DialogCloseButton), QStringLiteral("Salir"));
     salir->setToolTip(QStringLiteral("Tecla <Esc>"));
     connect(salir, &QAction::triggered, this, &FrmInicial::preguntaSalir);
 }
@@ -416,6 +440,15 @@ void FrmInicial::changeEvent(QEvent *evento)
     if (evento->type() == QEvent::ActivationChange)
         MensajeBarraEstado(m_sesion, isActiveWindow() ? MensajeEnReposo : QString());
     QMainWindow::changeEvent(evento);
+}
+
+bool FrmInicial::event(QEvent *evento)
+{
+    // No menu item or toolbar button carries a hint of its own: running the pointer over them sends an empty
+    // one, which must not wipe the hint (or whatever else the status bar shows).
+    if (evento->type() == QEvent::StatusTip && static_cast<QStatusTipEvent *>(evento)->tip().isEmpty())
+        return true;
+    return QMainWindow::event(evento);
 }
 
 void FrmInicial::keyPressEvent(QKeyEvent *evento)

@@ -33,6 +33,7 @@ public:
     static bool pantallaPendiente(const QString &nombre);
 
 protected:
+    bool event(QEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;

@@ -3,9 +3,7 @@
 #include "app/shell/Arranque.h"
 #include "app/shell/FrmInicial.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFrame>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -19,16 +17,7 @@ int main(int argc, char *argv[])
     Arranque::Resultado arranque;
     std::unique_ptr<FrmInicial> ventana;
 
-    Arranque::Opciones opciones;
-    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool mostrarRecordatorio) {
-        ventana = std::make_unique<FrmInicial>(sesion);
-        if (mostrarRecordatorio)
-            ventana->FraRecordatorio->setVisible(true);
-        else
-            ventana->MnuRecordarFolios->setEnabled(false);
-        ventana->showMaximized();
-    };
-    arranque = Arranque::Main(std::make_unique<QtPrompts>(), opciones);
+    arranque = Arranque::Main(std::make_unique<QtPrompts>(), Arranque::opcionesDelPrograma(ventana));
     switch (arranque.desenlace) {
     case Arranque::Desenlace::SesionIniciada:
         return app.exec();
