@@ -68,15 +68,20 @@ void FrmEntregaFisica::creaControles()
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &FrmEntregaFisica::CmdCerrar_Click);
 }
 
+void FrmEntregaFisica::muestraError(const ErrorBD &e)
+{
+    MensajeError(m_sesion.prompts(),
+        QStringLiteral("Se ha generado el error núm: ") + e.numeroYTexto()
+            + QStringLiteral("\r\rIntentelo nuevamente. Si el error persiste"
+                             " comuníquelo al personal responsable del sistema."));
+}
+
 void FrmEntregaFisica::carga()
 {
     try {
         CmbAnio->LlenaCmbConUnDato(QStringLiteral("SELECT Anio FROM Anio ORDER BY Anio"));
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("Se ha generado el error núm: ") + e.numeroYTexto()
-                + QStringLiteral("\r\rIntentelo nuevamente. Si el error persiste"
-                                 " comuníquelo al personal responsable del sistema."));
+        muestraError(e);
     }
     CmbAnio->setText(QString::number(QDate::currentDate().year()));
     CmdAceptar->Enabled(false);
@@ -116,10 +121,7 @@ void FrmEntregaFisica::CmdAceptar_Click()
                     + QStringLiteral(" no existe."));
         }
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("Se ha generado el error núm: ") + e.numeroYTexto()
-                + QStringLiteral("\r\rIntentelo nuevamente. Si el error persiste"
-                                 " comuníquelo al personal responsable del sistema."));
+        muestraError(e);
     }
 }
 

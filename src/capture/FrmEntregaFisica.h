@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class CmbClaveDescrip;
+class ErrorBD;
 class Folio;
 class QDateEdit;
 class QGroupBox;
@@ -24,6 +25,7 @@ private:
     void MskFolio_Validate(bool &cancela);
     void CmdAceptar_Click();
     void CmdCerrar_Click();
+    void muestraError(const ErrorBD &e);
 
     Sesion &m_sesion;
     QGroupBox *FraEntregaFisica = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/Botones.h"
 #include "app/Generales.h"
+#include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/procedures/Suscriptores.h"
 #include "platform/Controles.h"
@@ -121,9 +122,7 @@ void FrmSuscriptoresFrecuentes::guarda()
             guardaSuscriptoresFrecuentes(m_sesion.conexion(), m_sesion.CveArea, agregar, quitar);
     } catch (const ErrorBD &e) {
         // Nothing was saved, so the lists still show what is stored: they keep their ticks for another try.
-        muestraError(QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente y si el error"
-                                    " persiste, reportelo para asesorarle.\r\r")
-            + e.numeroYTexto());
+        muestraError(Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
         return;
     }
     refresca();

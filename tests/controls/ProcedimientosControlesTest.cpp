@@ -3,14 +3,13 @@
 
 namespace {
 
-class ProcedimientosControlesTest : public PorMotor {
+class ProcedimientosControlesTest : public PorMotorConDatos {
 protected:
     void SetUp() override
     {
-        PorMotor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
+        PorMotorConDatos::SetUp();
+        if (!listo())
             return;
-        cargaDatosMinimos(c());
         c().ejecuta(
             QStringLiteral("INSERT INTO Ctba VALUES ('12ABC1234X', '087', '0001', 'ESCUELA', 'CALLE', 'S1', 'Z1')"));
         c().ejecuta(QStringLiteral("INSERT INTO Ctba VALUES ('56GHI9012Z', NULL, NULL, NULL, NULL, NULL, NULL)"));

@@ -2,10 +2,9 @@
 
 void PruebaDeControles::SetUp()
 {
-    PorMotor::SetUp();
-    if (IsSkipped() || HasFatalFailure())
+    PorMotorConDatos::SetUp();
+    if (!listo())
         return;
-    cargaDatosMinimos(c());
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
     m_sesion = std::make_unique<Sesion>(std::move(m_conexion), std::move(prompts));

@@ -23,7 +23,7 @@ struct Paso {
 // Hosts controls in a small dialog over a fresh database (minimal rows loaded) with scripted prompts; the
 // dialog is shown active so that focus and keys behave as for a user. A box after the controls
 // (TxtSiguiente) is where Tab leads.
-class PruebaDeControles : public PorMotor {
+class PruebaDeControles : public PorMotorConDatos {
 protected:
     void SetUp() override;
     void TearDown() override;

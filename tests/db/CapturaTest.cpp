@@ -43,15 +43,8 @@ DetalleDelAsuntoNuevo asuntoDePrueba(
     return d;
 }
 
-class CapturaTest : public PorMotor {
+class CapturaTest : public PorMotorConDatos {
 protected:
-    void SetUp() override
-    {
-        PorMotor::SetUp();
-        if (!IsSkipped() && !HasFailure())
-            cargaDatosMinimos(c());
-    }
-
     QSqlRecord fila(const QString &folio, const QString &area = QStringLiteral("001"))
     {
         auto r = c().primerRegistro(

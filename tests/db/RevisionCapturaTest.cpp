@@ -31,14 +31,13 @@ RevisionCaptura completa()
     return r;
 }
 
-class RevisionCapturaTest : public PorMotor {
+class RevisionCapturaTest : public PorMotorConDatos {
 protected:
     void SetUp() override
     {
-        PorMotor::SetUp();
-        if (IsSkipped() || HasFailure())
+        PorMotorConDatos::SetUp();
+        if (!listo())
             return;
-        cargaDatosMinimos(c());
         // Locality "0002" exists only under municipality "000": a subscriber of "087" with it must not pass.
         c().ejecuta(QStringLiteral("INSERT INTO Localidades VALUES ('0002', '000', 'OTRA')"));
         c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO')"));

@@ -37,16 +37,8 @@ private:
     bool m_activo = false;
 };
 
-class VentanaPrincipalBD : public PorMotor {
+class VentanaPrincipalBD : public PorMotorConDatos {
 protected:
-    void SetUp() override
-    {
-        PorMotor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        cargaDatosMinimos(c());
-    }
-
     QString claveDe(const QString &usuario)
     {
         return c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?"), {usuario}).toString();

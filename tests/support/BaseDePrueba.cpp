@@ -93,6 +93,13 @@ void PorMotor::TearDown()
     m_base.reset();
 }
 
+void PorMotorConDatos::SetUp()
+{
+    PorMotor::SetUp();
+    if (listo())
+        cargaDatosMinimos(c());
+}
+
 std::string nombreMotor(const ::testing::TestParamInfo<Motor> &info)
 {
     return info.param == Motor::Sqlite ? "Sqlite" : "Postgres";

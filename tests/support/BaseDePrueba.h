@@ -41,6 +41,14 @@ protected:
     std::unique_ptr<Conexion> m_conexion;
 };
 
+// The same, with the minimal rows of cargaDatosMinimos already loaded. A suite adds its own rows in its SetUp
+// after calling this one, and returns early when listo() is false.
+class PorMotorConDatos : public PorMotor {
+protected:
+    void SetUp() override;
+    bool listo() const { return !IsSkipped() && !HasFatalFailure(); }
+};
+
 // Failed comparisons show texts as text.
 inline void PrintTo(const QString &texto, std::ostream *os)
 {

@@ -9,23 +9,22 @@
 MenusOtorgados MenusOtorgadosAlUsuario(Conexion &conexion, const ParamMenusOtorgados &p)
 {
     const QString operacion = QStringLiteral("MenusOtorgadosAlUsuario");
-    return enTransaccion(conexion, [&] {
-        MenusOtorgados r;
-        const QVariant rol = conexion.valor(
-            QStringLiteral("SELECT ClaveRol FROM Usuarios WHERE CveUsuario = ?"), {p.CveUsuario}, operacion);
-        if (rol.isNull())
-            return r;
-        const QString claveRol = rol.toString();
-        if (claveRol == Roles::Administrador) {
-            r.Todos = true;
-            return r;
-        }
-        QSqlQuery q = conexion.consulta(
-            QStringLiteral("SELECT Menu FROM Rol_Opcion WHERE ClaveRol = ?"), {claveRol}, operacion);
-        while (q.next())
-            r.Menus.insert(q.value(0).toString());
+    // Plain reads: no transaction, which on SQLite would take the write lock of every workstation.
+    MenusOtorgados r;
+    const QVariant rol = conexion.valor(
+        QStringLiteral("SELECT ClaveRol FROM Usuarios WHERE CveUsuario = ?"), {p.CveUsuario}, operacion);
+    if (rol.isNull())
         return r;
-    });
+    const QString claveRol = rol.toString();
+    if (claveRol == Roles::Administrador) {
+        r.Todos = true;
+        return r;
+    }
+    QSqlQuery q
+        = conexion.consulta(QStringLiteral("SELECT Menu FROM Rol_Opcion WHERE ClaveRol = ?"), {claveRol}, operacion);
+    while (q.next())
+        r.Menus.insert(q.value(0).toString());
+    return r;
 }
 
 void CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p)
