@@ -10,6 +10,7 @@
 #include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegistro.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
+#include "catalogs/frmCatCargos.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
 
@@ -141,7 +142,7 @@ const Destino Destinos[] = {
     {"MnuAreasInternas", "FrmCatAreasInternas", nullptr},
     {"MnuAreas", "FrmCatAreas", nullptr},
     {"MnuDependencias", "FrmCatDependencias", nullptr},
-    {"MnuCargosFun", "frmCatCargos", nullptr},
+    {"MnuCargosFun", "frmCatCargos", &crea<frmCatCargos>},
     {"MnuFuncionarios", "FrmCatFuncionarios", nullptr},
     {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", nullptr, nullptr, Apertura::SinModal},
     {"MnuTipoDoctos", "FrmCatTipoDocto", nullptr},
