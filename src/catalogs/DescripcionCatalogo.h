@@ -102,13 +102,9 @@ struct DescripcionCatalogo {
 };
 
 // The description field of a flat catalog: the text box txtFields1, shown under the grid's "Descripción".
-inline CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo)
-{
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = QStringLiteral("txtFields1");
-    c.etiqueta = etiqueta;
-    c.largo = largo;
-    c.encabezado = QStringLiteral("Descripción");
-    return c;
-}
+CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo);
+
+// A flat catalog of a key and one text: the key column, the text's column, label and length; its reads (the
+// listing and the grid by key, the search by the key) made from them. The caller adds the rest.
+DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaClave, const QString &columnaTexto,
+    const QString &etiquetaTexto, int largoTexto);

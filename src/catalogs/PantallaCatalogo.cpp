@@ -580,6 +580,42 @@ QString PantallaCatalogo::tituloDeClaveInexistente() const
     return titulo();
 }
 
+QString PantallaCatalogo::textoDeAviso(Aviso aviso) const
+{
+    switch (aviso) {
+    case Aviso::ClaveExistente:
+        return ClaveExistente;
+    case Aviso::ClaveInexistente:
+        return ClaveInexistente;
+    case Aviso::RegistroAnadido:
+        return QStringLiteral("Registro añadido");
+    case Aviso::RegistroActualizado:
+        return QStringLiteral("Registro actualizado");
+    case Aviso::RegistroEliminado:
+        return QStringLiteral("Registro eliminado");
+    }
+    return {};
+}
+
+QString PantallaCatalogo::tituloDeAviso(Aviso) const
+{
+    return titulo();
+}
+
+QString PantallaCatalogo::preguntaDeBaja(const QVariantList &clave) const
+{
+    return QStringLiteral("Confirma la eliminación de la clave ") + clave.last().toString() + QStringLiteral(" ?");
+}
+
+void PantallaCatalogo::alGuardar(bool)
+{
+}
+
+QVariantList PantallaCatalogo::valoresDeBusqueda(const QString &clave) const
+{
+    return conPadre({clave});
+}
+
 QVariantList PantallaCatalogo::parametrosReporte() const
 {
     return {};
@@ -653,7 +689,7 @@ void PantallaCatalogo::Guardar()
             return;
         }
         if (resultado == ResultadoAlta::ClaveExistente) {
-            informa(ClaveExistente);
+            avisa(Aviso::ClaveExistente);
             alRechazarClaveExistente();
             limpiaCampos(false);
             m_clave->setFocus(Qt::OtherFocusReason);
@@ -665,7 +701,8 @@ void PantallaCatalogo::Guardar()
             m_clave->setText(clave);
         else
             EscribeConMascara(m_clave, clave);
-        informa(QStringLiteral("Registro añadido"));
+        avisa(Aviso::RegistroAnadido);
+        alGuardar(true);
     } else {
         if (!validaGuardado())
             return;
@@ -678,11 +715,12 @@ void PantallaCatalogo::Guardar()
             return;
         }
         if (!actualizado) {
-            informa(ClaveInexistente);
+            avisa(Aviso::ClaveInexistente);
             recarga(true);
             return;
         }
-        informa(QStringLiteral("Registro actualizado"));
+        avisa(Aviso::RegistroActualizado);
+        alGuardar(false);
     }
     aplicaEstado(Estado::Consulta);
 }
@@ -695,13 +733,13 @@ void PantallaCatalogo::Buscar()
     const QString clave = FormaDeClave(m_d.clave.paraBuscar, m_d.clave.ancho, *respuesta);
     std::optional<QSqlRecord> registro;
     try {
-        registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlBusqueda, conPadre({clave}));
+        registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlBusqueda, valoresDeBusqueda(clave));
     } catch (const ErrorBD &e) {
         fallaLectura(e);
         return;
     }
     if (!registro) {
-        informa(ClaveInexistente, tituloDeClaveInexistente());
+        informa(textoDeAviso(Aviso::ClaveInexistente), tituloDeClaveInexistente());
         return;
     }
     muestra(*registro);
@@ -754,7 +792,7 @@ void PantallaCatalogo::CierraGrid()
 void PantallaCatalogo::Eliminar()
 {
     if (m_claveGuardada.isEmpty()) {
-        informa(ClaveInexistente);
+        avisa(Aviso::ClaveInexistente);
         recarga(true);
         return;
     }
@@ -790,11 +828,11 @@ void PantallaCatalogo::Eliminar()
         informa(baja.rechazo);
         return;
     case ResultadoBaja::Inexistente:
-        informa(ClaveInexistente);
+        avisa(Aviso::ClaveInexistente);
         recarga(true);
         return;
     case ResultadoBaja::Eliminado:
-        informa(QStringLiteral("Registro eliminado"));
+        avisa(Aviso::RegistroEliminado);
         recarga(true);
         return;
     }

@@ -33,6 +33,8 @@ class PantallaCatalogo : public QDialog {
     Q_OBJECT
 public:
     enum class Estado { Vacio, Consulta, Alta, Correccion, Rejilla };
+    // The frame's own notices.
+    enum class Aviso { ClaveExistente, ClaveInexistente, RegistroAnadido, RegistroActualizado, RegistroEliminado };
 
     PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre = nullptr);
 
@@ -63,6 +65,15 @@ protected:
     virtual void alRechazarClaveExistente();
     // The title of "Clave inexistente en el catálogo" after a search that found nothing.
     virtual QString tituloDeClaveInexistente() const;
+    // The text and title of each notice of the frame (defaults: the frame's texts, the screen's title).
+    virtual QString textoDeAviso(Aviso aviso) const;
+    virtual QString tituloDeAviso(Aviso aviso) const;
+    // The delete's question, given the stored key.
+    virtual QString preguntaDeBaja(const QVariantList &clave) const;
+    // After a successful save and its notice, before the screen returns to Browse.
+    virtual void alGuardar(bool alta);
+    // The values of the search statement for the answer in its stored form (default: the parent's key and it).
+    virtual QVariantList valoresDeBusqueda(const QString &clave) const;
     // The parameter values of the printed listing, by position.
     virtual QVariantList parametrosReporte() const;
 
@@ -71,6 +82,9 @@ protected:
     QString titulo() const;
     void informa(const QString &texto, const QString &tituloDelAviso);
     void informa(const QString &texto) { informa(texto, titulo()); }
+    void avisa(Aviso aviso) { informa(textoDeAviso(aviso), tituloDeAviso(aviso)); }
+    // Reads the listing again and shows its first row (Browse), or goes to Empty keeping what the fields show.
+    bool recarga(bool vaciaSiNoHay = true);
     QLineEdit *cajaClave() const { return m_clave; }
     // The key box's text with a blank for each place not typed.
     QString textoClave() const;
@@ -82,6 +96,8 @@ protected:
     // The value a field would write.
     QVariant valorDe(const CampoCatalogo &campo) const;
     const QString &clavePadre() const { return m_clavePadre; }
+    // The values with the parent's key in front, in a child catalog.
+    QVariantList conPadre(const QVariantList &valores) const;
     // The mask Agregar puts into the key box.
     QString mascaraDeAlta() const;
 
@@ -107,15 +123,12 @@ private:
     // The enabled, visible and locked state of every control for the state.
     void aplicaEstado(Estado estado);
     bool esCampoDeClavePadre(const CampoCatalogo &campo) const;
-    QVariantList conPadre(const QVariantList &valores) const;
     void muestra(const QSqlRecord &registro);
     void muestraValor(const CampoCatalogo &campo, const QString &valor, const QString &localidad = {});
     QString textoDe(const CampoCatalogo &campo) const;
     void limpiaCampos(bool alAgregar);
     Apartados aparta() const;
     void restaura(const Apartados &a);
-    // Reads the listing and shows its first row (Consulta) or nothing (Vacio); false when the read failed.
-    bool recarga(bool vaciaSiNoHay);
     void llenaListas();
     bool claveVacia() const;
     void fallaLectura(const ErrorBD &e);
