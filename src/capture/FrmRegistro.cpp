@@ -707,6 +707,11 @@ void FrmRegistro::almacena(const DetalleDelAsuntoNuevo &datos)
         MensajeError(m_sesion.prompts(), *largo);
         return;
     }
+    // A key typed over a list is refused here, not by the database's constraint.
+    if (const auto clave = revisaClaves(m_sesion.conexion(), datos)) {
+        MensajeError(m_sesion.prompts(), *clave);
+        return;
+    }
     const QString folio = TKMIDetalleDelAsunto(m_sesion.conexion(), datos).leftJustified(5, QLatin1Char(' '), true);
     MskFolio->setFolio(folio);
     MuestraMensaje(QStringLiteral("Los datos se almacenaron correctamente. <<ULTIMO FOLIO ALMACENADO: ") + folio

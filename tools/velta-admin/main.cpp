@@ -7,8 +7,10 @@
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
 #include "db/procedures/Acceso.h"
+#include "db/procedures/Captura.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 namespace {
@@ -73,6 +75,7 @@ int main(int argc, char *argv[])
         if (orden == QLatin1String("init")) {
             const int aplicadas = Esquema::actualiza(*conexion);
             aseguraConfiguracionAcceso(*conexion);
+            agregaAnio(*conexion, QString::number(QDate::currentDate().year()));
             salida << "schema at version " << Esquema::versionDelPrograma() << " (" << aplicadas
                    << " migrations applied)\n";
         } else if (orden == QLatin1String("demo")) {
