@@ -680,7 +680,7 @@ void FrmRegistro::guarda()
         }
         almacena(datosDePantalla());
     } catch (const ErrorBD &e) {
-        muestraFalla(e.numeroYTexto());
+        muestraFalla(e);
     }
 }
 
@@ -696,7 +696,7 @@ void FrmRegistro::reservaFolioVacio()
     try {
         almacena(asuntoVacio(datosDePantalla()));
     } catch (const ErrorBD &e) {
-        muestraFalla(e.numeroYTexto());
+        muestraFalla(e);
     }
 }
 
@@ -723,7 +723,7 @@ void FrmRegistro::MuestraMensaje(const QString &texto)
     LblMensajeAUsuario->setText(texto);
 }
 
-void FrmRegistro::muestraFalla(const QString &numeroYTexto)
+void FrmRegistro::muestraFalla(const ErrorBD &error)
 {
-    MensajeError(m_sesion.prompts(), Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + numeroYTexto);
+    MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, error));
 }

@@ -11,38 +11,6 @@
 
 namespace {
 
-DetalleDelAsuntoNuevo asuntoDePrueba(
-    const QString &area = QStringLiteral("001"), const QString &anio = QStringLiteral("2026"))
-{
-    DetalleDelAsuntoNuevo d;
-    d.Anio = anio;
-    d.CveAreaEnt = area;
-    d.CveCatAsunto = QStringLiteral("06");
-    d.CveTipoDocto = QStringLiteral("02");
-    d.CveTipoAsunto = QStringLiteral("07");
-    d.ReferenciaAsunto = QStringLiteral("OF. 123/2026");
-    d.CveOrigenDocto = QStringLiteral("26");
-    d.FechaEmision = QDate(2026, 3, 2);
-    d.FechaRecepcion = QDate(2026, 3, 4);
-    d.NombreSuscriptor = QStringLiteral("Lic. Óscar O'Brien");
-    d.CargoSuscriptor = QStringLiteral("Director");
-    d.DependenciaSuscriptor = QStringLiteral("Secretaría");
-    d.GeneroSuscriptor = QStringLiteral("H");
-    d.CveMuniSuscriptor = QStringLiteral("087");
-    d.CveLocaSuscriptor = QStringLiteral("0001");
-    d.NombreInteresado = QStringLiteral("María Núñez");
-    d.CalleYNumInteresado = QStringLiteral("Reforma 12");
-    d.ColoniaInteresado = QStringLiteral("Centro");
-    d.CveEstadoRepublica = QStringLiteral("KX");
-    d.CPInteresado = QStringLiteral("01000");
-    d.CveMuniInteresado = QStringLiteral("087");
-    d.CveLocaInteresado = QStringLiteral("0001");
-    d.ResumenAsunto = QStringLiteral("Solicita información.\nSegunda línea.");
-    d.ObsAdicionalDelAsunto = QStringLiteral("Nota interna");
-    d.CveUsuario = QStringLiteral("prueba");
-    return d;
-}
-
 class CapturaTest : public PorMotorConDatos {
 protected:
     QSqlRecord fila(const QString &folio, const QString &area = QStringLiteral("001"))
