@@ -54,6 +54,41 @@ QString textoExacto(const QString &archivo, const QString &clave)
     return {};
 }
 
+// The value of the key exactly as written: everything after "=" to the end of the line, blanks at either end left
+// out (a semicolon, a quote or a backslash is part of the value, not a comment or an escape). A value written in
+// double quotes is the text between them, with \" for a quote and \\ for a backslash. Empty when the key is absent.
+QString textoLiteral(const QString &archivo, const QString &clave)
+{
+    const QString seccion = clave.section(QLatin1Char('/'), 0, 0);
+    const QString nombre = clave.section(QLatin1Char('/'), 1);
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream entrada(&f);
+    QString actual;
+    while (!entrada.atEnd()) {
+        const QString l = entrada.readLine().trimmed();
+        if (l.startsWith(QLatin1Char('['))) {
+            actual = l.mid(1, l.indexOf(QLatin1Char(']')) - 1).trimmed();
+            continue;
+        }
+        const qsizetype igual = l.indexOf(QLatin1Char('='));
+        if (igual < 0 || actual.compare(seccion, Qt::CaseInsensitive) != 0 || l.left(igual).trimmed() != nombre)
+            continue;
+        const QString valor = l.mid(igual + 1).trimmed();
+        if (valor.size() < 2 || !valor.startsWith(QLatin1Char('"')) || !valor.endsWith(QLatin1Char('"')))
+            return valor;
+        QString sinComillas;
+        for (qsizetype i = 1; i < valor.size() - 1; ++i) {
+            if (valor.at(i) == QLatin1Char('\\') && i + 1 < valor.size() - 1)
+                ++i;
+            sinComillas.append(valor.at(i));
+        }
+        return sinComillas;
+    }
+    return {};
+}
+
 QString texto(const QSettings &ini, const QString &archivo, const QString &clave)
 {
     const QVariant valor = ini.value(clave);
@@ -95,12 +130,19 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
     QSettings ini(archivo, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         throw ErrorBD(QString::number(NumeroError::Configuracion),
-            QStringLiteral("El archivo de configuración %1 no tiene un formato válido.").arg(archivo));
+            QStringLiteral("El archivo de configuración %1 no tiene un formato válido (se espera la sección [database]"
+                           " con la clave database/driver).")
+                .arg(archivo));
 
     ConfiguracionBD c;
     c.archivo = archivo;
+    // Only the absence of every configuration file means the embedded database: a file that names no driver (empty,
+    // unreadable as settings, or with its keys in another section) would send a clerk's matters to a private file.
     const QString driver = texto(ini, archivo, QStringLiteral("database/driver")).trimmed().toLower();
-    if (driver.isEmpty() || driver == QLatin1String("sqlite")) {
+    if (driver.isEmpty())
+        throw errorDeClave(archivo, QStringLiteral("database/driver"),
+            QStringLiteral("falta el valor (use sqlite o postgresql en la sección [database])."));
+    if (driver == QLatin1String("sqlite")) {
         c.motor = Motor::Sqlite;
         c.ruta = texto(ini, archivo, QStringLiteral("database/path")).trimmed();
         if (c.ruta.isEmpty()) {
@@ -119,7 +161,7 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
     c.servidor = requerida(ini, archivo, QStringLiteral("database/host"));
     c.nombre = requerida(ini, archivo, QStringLiteral("database/name"));
     c.usuario = requerida(ini, archivo, QStringLiteral("database/user"));
-    c.contrasenia = texto(ini, archivo, QStringLiteral("database/password"));
+    c.contrasenia = textoLiteral(archivo, QStringLiteral("database/password"));
     const QString puerto = texto(ini, archivo, QStringLiteral("database/port")).trimmed();
     if (!puerto.isEmpty()) {
         bool ok = false;
