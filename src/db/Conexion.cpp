@@ -82,10 +82,17 @@ Conexion::~Conexion()
 std::unique_ptr<Conexion> Conexion::abre(const ConfiguracionBD &config)
 {
     std::unique_ptr<Conexion> c(new Conexion(config));
-    if (config.motor == Motor::Sqlite)
-        c->abreSqlite();
-    else
-        c->abrePostgres();
+    try {
+        if (config.motor == Motor::Sqlite)
+            c->abreSqlite();
+        else
+            c->abrePostgres();
+    } catch (const ErrorBD &e) {
+        // Whoever reads it must know which database could not be opened (a file that is no database fails only
+        // at its first statement).
+        throw ErrorBD(
+            e.numero(), QStringLiteral("No se pudo abrir %1: %2").arg(config.descripcion(), e.texto()), e.operacion());
+    }
     return c;
 }
 

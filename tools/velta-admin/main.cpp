@@ -6,11 +6,9 @@
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
-#include "db/procedures/Acceso.h"
-#include "db/procedures/Captura.h"
+#include "db/Preparacion.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QTextStream>
 
 namespace {
@@ -73,9 +71,7 @@ int main(int argc, char *argv[])
         const QString orden = args.takeFirst();
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
-            const int aplicadas = Esquema::actualiza(*conexion);
-            aseguraConfiguracionAcceso(*conexion);
-            agregaAnio(*conexion, QString::number(QDate::currentDate().year()));
+            const int aplicadas = preparaBase(*conexion);
             salida << "schema at version " << Esquema::versionDelPrograma() << " (" << aplicadas
                    << " migrations applied)\n";
         } else if (orden == QLatin1String("demo")) {
