@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -26,38 +25,9 @@ ErrorBD errorDeClave(const QString &archivo, const QString &clave, const QString
         QStringLiteral("El archivo de configuración %1, clave %2: %3").arg(archivo, clave, problema));
 }
 
-// QSettings reads an unquoted value with commas as a list, and a list reads as an empty text: a password or
-// a path with a comma would silently become empty. Such a value is read again, as written in the file.
-QString textoExacto(const QString &archivo, const QString &clave)
-{
-    const QString seccion = clave.section(QLatin1Char('/'), 0, 0);
-    const QString nombre = clave.section(QLatin1Char('/'), 1);
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream entrada(&f);
-    QString actual;
-    const QRegularExpression linea(QStringLiteral("^\\s*([^=]+?)\\s*=(.*)$"));
-    while (!entrada.atEnd()) {
-        const QString l = entrada.readLine().trimmed();
-        if (l.startsWith(QLatin1Char('['))) {
-            actual = l.mid(1, l.indexOf(QLatin1Char(']')) - 1).trimmed();
-            continue;
-        }
-        const QRegularExpressionMatch m = linea.match(l);
-        if (!m.hasMatch() || actual.compare(seccion, Qt::CaseInsensitive) != 0 || m.captured(1) != nombre)
-            continue;
-        QString valor = m.captured(2);
-        const qsizetype comentario = valor.indexOf(QLatin1Char(';'));
-        return (comentario < 0 ? valor : valor.left(comentario)).trimmed();
-    }
-    return {};
-}
-
-// The value of the key exactly as written: everything after "=" to the end of the line, blanks at either end left
-// out (a semicolon, a quote or a backslash is part of the value, not a comment or an escape). A value written in
-// double quotes is the text between them, with \" for a quote and \\ for a backslash. Empty when the key is absent.
-QString textoLiteral(const QString &archivo, const QString &clave)
+// Everything after "=" on the key's line, blanks at either end left out, as written in the file; empty when the key
+// is absent.
+QString lineaDeLaClave(const QString &archivo, const QString &clave)
 {
     const QString seccion = clave.section(QLatin1Char('/'), 0, 0);
     const QString nombre = clave.section(QLatin1Char('/'), 1);
@@ -73,20 +43,36 @@ QString textoLiteral(const QString &archivo, const QString &clave)
             continue;
         }
         const qsizetype igual = l.indexOf(QLatin1Char('='));
-        if (igual < 0 || actual.compare(seccion, Qt::CaseInsensitive) != 0 || l.left(igual).trimmed() != nombre)
-            continue;
-        const QString valor = l.mid(igual + 1).trimmed();
-        if (valor.size() < 2 || !valor.startsWith(QLatin1Char('"')) || !valor.endsWith(QLatin1Char('"')))
-            return valor;
-        QString sinComillas;
-        for (qsizetype i = 1; i < valor.size() - 1; ++i) {
-            if (valor.at(i) == QLatin1Char('\\') && i + 1 < valor.size() - 1)
-                ++i;
-            sinComillas.append(valor.at(i));
-        }
-        return sinComillas;
+        if (igual >= 0 && actual.compare(seccion, Qt::CaseInsensitive) == 0 && l.left(igual).trimmed() == nombre)
+            return l.mid(igual + 1).trimmed();
     }
     return {};
+}
+
+// QSettings reads an unquoted value with commas as a list, and a list reads as an empty text: a password or
+// a path with a comma would silently become empty. Such a value is read again, as written in the file.
+QString textoExacto(const QString &archivo, const QString &clave)
+{
+    const QString valor = lineaDeLaClave(archivo, clave);
+    const qsizetype comentario = valor.indexOf(QLatin1Char(';'));
+    return (comentario < 0 ? valor : valor.left(comentario)).trimmed();
+}
+
+// The value of the key exactly as written (a semicolon, a quote or a backslash is part of the value, not a comment
+// or an escape). A value written in double quotes is the text between them, with \" for a quote and \\ for a
+// backslash.
+QString textoLiteral(const QString &archivo, const QString &clave)
+{
+    const QString valor = lineaDeLaClave(archivo, clave);
+    if (valor.size() < 2 || !valor.startsWith(QLatin1Char('"')) || !valor.endsWith(QLatin1Char('"')))
+        return valor;
+    QString sinComillas;
+    for (qsizetype i = 1; i < valor.size() - 1; ++i) {
+        if (valor.at(i) == QLatin1Char('\\') && i + 1 < valor.size() - 1)
+            ++i;
+        sinComillas.append(valor.at(i));
+    }
+    return sinComillas;
 }
 
 QString texto(const QSettings &ini, const QString &archivo, const QString &clave)
