@@ -55,6 +55,7 @@ QComboBox *comboEditable(int largo)
     combo->setCompleter(nullptr);
     // A longer text written into it (a lookup) is cut to the column's width; typing and pasting stop there.
     combo->lineEdit()->setMaxLength(largo);
+    ProtegeTexto(combo);
     return combo;
 }
 
