@@ -38,3 +38,12 @@ QString Dialecto::ahora() const
     return esPostgres() ? QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')")
                         : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
 }
+
+QString Dialecto::patronQueContiene(const QString &fragmento)
+{
+    QString patron = fragmento;
+    patron.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + patron + QLatin1Char('%');
+}
