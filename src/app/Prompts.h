@@ -49,6 +49,8 @@ inline const QString TextoDestino = QStringLiteral(
 inline const QString Impresora = QStringLiteral("Impresora");
 inline const QString Pantalla = QStringLiteral("Pantalla");
 inline const QString Cancelar = QStringLiteral("Cancelar");
+// A required value left empty.
+inline const QString FaltaEspecificarValor = QStringLiteral("Falta especificar valor");
 } // namespace Mensajes
 
 // The text of a failed store: the screen's failure text, two carriage returns, the error's number and text; a

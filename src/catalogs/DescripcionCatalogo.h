@@ -50,6 +50,8 @@ struct ClaveCatalogo {
     FormaClave paraGuardar = FormaClave::SinCambio; // applied to the trimmed text of the key box
     FormaClave paraBuscar = FormaClave::SinCambio; // applied to the search answer as typed
     QString encabezado = QStringLiteral("Clave"); // the grid's heading of the key
+    bool recortada = false; // the key box's text trimmed before it is stored
+    QString sqlLista; // the key is picked (never typed) from a list of this SELECT's first column
 };
 
 struct CampoCatalogo {
@@ -65,6 +67,17 @@ struct CampoCatalogo {
     QStringList elementos; // ListaFija: the items
     QString encabezado; // the grid heading whose cell CierraGrid copies into the field; empty: none
     QString columnaLocalidad; // MuniLoca: the locality's column
+    bool contrasenia = false; // Texto: a password, shown as "*", never read back; written as its hash, and left
+                              // as stored when Corregir leaves it empty
+    QString dependeDe; // Lista: the column of the list whose key sqlLista's '?' takes; refilled when it changes
+    bool recargaAlEnfocar = false; // Lista: read again when it gets the focus, keeping the pick
+};
+
+// What a screen lets the user do with the records.
+enum class Alcance {
+    Completo,
+    SoloAlta, // no Corregir
+    SoloCorreccion, // one record to correct: no key box, Agregar, Eliminar, Buscar or grid
 };
 
 // A button of a screen's own beside the frame's, enabled only while a stored record is shown in Browse.
@@ -99,6 +112,8 @@ struct DescripcionCatalogo {
     bool sinModal = false; // opened without a modal loop
     int desplazamientoTwips = 0; // moved right and down after centring
     QList<BotonExtra> extras;
+    Alcance alcance = Alcance::Completo;
+    bool cancelarRelee = false; // Cancelar reads the table again and clears the mode (Empty on no rows)
 };
 
 // The description field of a flat catalog: the text box txtFields1, shown under the grid's "Descripción".

@@ -7,6 +7,7 @@
 #include "app/Sesion.h"
 #include "controls/Cajas.h"
 #include "controls/CmbMuniLoca.h"
+#include "db/Contrasenias.h"
 #include "platform/Controles.h"
 
 #include <QCloseEvent>
@@ -67,6 +68,9 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
     }
     creaControles();
     conecta();
+    if (m_d.alcance == Alcance::SoloCorreccion)
+        for (QToolButton *b : {CmdAgregar, CmdEliminar, CmdBuscar, CmdConsultaTodo, CmdCierraGrid})
+            b->hide();
     aplicaEstado(Estado::Vacio);
 }
 
@@ -151,22 +155,45 @@ QGroupBox *PantallaCatalogo::creaMarco()
         ++fila;
     };
 
-    m_clave = new QLineEdit(Frame1);
-    m_clave->setObjectName(m_d.clave.control);
+    QWidget *cajaClave = nullptr;
+    if (!m_d.clave.sqlLista.isEmpty()) {
+        // Picked only: the list's line takes no typing.
+        m_listaClave = new QComboBox(Frame1);
+        m_listaClave->setObjectName(m_d.clave.control);
+        m_listaClave->setEditable(true);
+        m_listaClave->setInsertPolicy(QComboBox::NoInsert);
+        m_listaClave->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_clave = m_listaClave->lineEdit();
+        m_clave->setReadOnly(true);
+        cajaClave = m_listaClave;
+    } else {
+        m_clave = new QLineEdit(Frame1);
+        m_clave->setObjectName(m_d.clave.control);
+        cajaClave = m_clave;
+    }
     if (!m_d.clave.mascara.isEmpty())
         PonMascara(m_clave, m_d.clave.mascara);
     else if (m_d.clave.largo > 0)
         m_clave->setMaxLength(m_d.clave.largo);
-    m_clave->setFixedWidth(
-        m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
+    if (!m_listaClave)
+        m_clave->setFixedWidth(
+            m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
     m_clave->installEventFilter(this);
-    etiqueta(m_d.etiquetaClave, m_clave);
+    etiqueta(m_d.etiquetaClave, cajaClave);
+    if (m_d.alcance == Alcance::SoloCorreccion) {
+        rejilla->itemAtPosition(0, 0)->widget()->hide();
+        cajaClave->hide();
+    }
 
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         QWidget *control = nullptr;
         switch (campo.tipo) {
         case TipoCampo::Texto: {
             auto *caja = new QLineEdit(Frame1);
+            if (campo.contrasenia) {
+                caja->setEchoMode(QLineEdit::Password);
+                caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
+            }
             if (campo.largo > 0) {
                 caja->setMaxLength(campo.largo);
                 caja->setMinimumWidth(
@@ -182,6 +209,8 @@ QGroupBox *PantallaCatalogo::creaMarco()
             lista->addItems(campo.elementos);
             lista->setCurrentIndex(-1);
             lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            if (campo.recargaAlEnfocar)
+                lista->installEventFilter(this);
             control = lista;
             break;
         }
@@ -272,6 +301,16 @@ void PantallaCatalogo::conecta()
     connect(CmdCerrar, &QToolButton::clicked, this, [this] { done(QDialog::Accepted); });
     for (QToolButton *b : std::as_const(m_extras))
         connect(b, &QToolButton::clicked, this, [this, b] { botonExtra(b->objectName(), m_claveGuardada); });
+    if (m_listaClave)
+        // In Browse the picked key is the record the buttons act on, held or not.
+        connect(m_listaClave, &QComboBox::activated, this, [this] {
+            if (m_estado == Estado::Consulta)
+                m_claveGuardada = conPadre({m_clave->text()});
+        });
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (campo.tipo == TipoCampo::Lista)
+            connect(static_cast<QComboBox *>(m_controles.value(campo.columna)), &QComboBox::activated, this,
+                [this, campo] { llenaDependientes(campo); });
 }
 
 // ---- state
@@ -283,6 +322,8 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     const bool edicion = estado == Estado::Alta || estado == Estado::Correccion;
     for (QToolButton *b : {CmdImprimir, CmdBuscar, CmdConsultaTodo, CmdCorregir, CmdEliminar})
         b->setEnabled(consulta);
+    if (m_d.alcance == Alcance::SoloAlta)
+        CmdCorregir->setEnabled(false);
     CmdCierraGrid->setEnabled(estado == Estado::Rejilla);
     CmdAgregar->setEnabled(consulta || estado == Estado::Vacio);
     CmdCerrar->setEnabled(!edicion);
@@ -292,7 +333,9 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
         b->setEnabled(consulta && !m_claveGuardada.isEmpty());
 
     const bool claveAbierta = estado == Estado::Alta && m_d.clave.origen == OrigenClave::Tecleada;
-    if (m_d.clave.cajaDeTexto) {
+    if (m_listaClave) {
+        m_listaClave->setEnabled(consulta || estado == Estado::Alta);
+    } else if (m_d.clave.cajaDeTexto) {
         m_clave->setEnabled(true);
         m_clave->setReadOnly(!claveAbierta);
     } else {
@@ -337,6 +380,8 @@ bool PantallaCatalogo::claveVacia() const
 
 void PantallaCatalogo::limpiaClave(const std::optional<QString> &mascara)
 {
+    if (m_listaClave)
+        return; // the list keeps the key it shows
     m_clave->setInputMask(QString());
     m_clave->clear();
     if (mascara && !mascara->isEmpty())
@@ -355,7 +400,7 @@ void PantallaCatalogo::muestraValor(const CampoCatalogo &campo, const QString &v
     QWidget *w = m_controles.value(campo.columna);
     switch (campo.tipo) {
     case TipoCampo::Texto:
-        static_cast<QLineEdit *>(w)->setText(valor);
+        static_cast<QLineEdit *>(w)->setText(campo.contrasenia ? QString() : valor);
         break;
     case TipoCampo::Lista: {
         auto *lista = static_cast<QComboBox *>(w);
@@ -364,6 +409,7 @@ void PantallaCatalogo::muestraValor(const CampoCatalogo &campo, const QString &v
             if (lista->itemText(i).right(campo.largo) == valor)
                 encontrado = i;
         lista->setCurrentIndex(encontrado);
+        llenaDependientes(campo);
         break;
     }
     case TipoCampo::ListaFija: {
@@ -418,6 +464,14 @@ const CampoCatalogo *PantallaCatalogo::primerObligatorioVacio() const
         if (campo.obligatorio && valorDe(campo).toString().trimmed().isEmpty())
             return &campo;
     return nullptr;
+}
+
+bool PantallaCatalogo::faltaValorObligatorio()
+{
+    if (!primerObligatorioVacio())
+        return false;
+    informa(Mensajes::FaltaEspecificarValor);
+    return true;
 }
 
 void PantallaCatalogo::muestra(const QSqlRecord &registro)
@@ -478,9 +532,12 @@ void PantallaCatalogo::restaura(const Apartados &a)
         else if (campo.tipo == TipoCampo::MuniLoca)
             muestraValor(campo, a.campos.at(i).section(QLatin1Char('\n'), 0, 0),
                 a.campos.at(i).section(QLatin1Char('\n'), 1, 1));
-        else
+        else {
             static_cast<QComboBox *>(w)->setCurrentIndex(
                 static_cast<QComboBox *>(w)->findText(a.campos.at(i), Qt::MatchExactly));
+            if (campo.tipo == TipoCampo::Lista)
+                llenaDependientes(campo);
+        }
     }
 }
 
@@ -492,15 +549,75 @@ void PantallaCatalogo::llenaListas()
             if (campo.tipo == TipoCampo::Lista) {
                 auto *lista = static_cast<QComboBox *>(w);
                 lista->clear();
-                lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista));
+                // A dependent list is filled once its master shows a key.
+                if (campo.dependeDe.isEmpty())
+                    lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista));
                 lista->setCurrentIndex(-1);
             } else if (campo.tipo == TipoCampo::MuniLoca) {
                 static_cast<CmbMuniLoca *>(w)->LlenaCmbMunicipios();
             }
         }
+        if (m_listaClave) {
+            m_listaClave->clear();
+            m_listaClave->addItems(ClavesDeLista(m_sesion.conexion(), m_d.clave.sqlLista));
+            m_listaClave->setCurrentIndex(-1);
+        }
     } catch (const ErrorBD &e) {
         fallaLectura(e);
     }
+}
+
+void PantallaCatalogo::llenaDependientes(const CampoCatalogo &maestro)
+{
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        if (campo.tipo != TipoCampo::Lista || campo.dependeDe.compare(maestro.columna, Qt::CaseInsensitive) != 0)
+            continue;
+        auto *lista = static_cast<QComboBox *>(m_controles.value(campo.columna));
+        lista->clear();
+        const QVariant clave = valorDe(maestro);
+        if (!clave.isNull()) {
+            try {
+                lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista, {clave}));
+            } catch (const ErrorBD &e) {
+                fallaLectura(e);
+            }
+        }
+        lista->setCurrentIndex(-1);
+    }
+}
+
+void PantallaCatalogo::recargaLista(const CampoCatalogo &campo)
+{
+    auto *lista = static_cast<QComboBox *>(m_controles.value(campo.columna));
+    const QString elegida = valorDe(campo).toString();
+    QVariantList valores;
+    if (!campo.dependeDe.isEmpty()) {
+        for (const CampoCatalogo &maestro : std::as_const(m_d.campos))
+            if (maestro.columna.compare(campo.dependeDe, Qt::CaseInsensitive) == 0)
+                valores << valorDe(maestro);
+        if (valores.isEmpty() || valores.first().isNull())
+            return;
+    }
+    QStringList elementos;
+    try {
+        elementos = ElementosDeLista(m_sesion.conexion(), campo.sqlLista, valores);
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return;
+    }
+    QStringList actuales;
+    for (int i = 0; i < lista->count(); ++i)
+        actuales << lista->itemText(i);
+    if (actuales == elementos)
+        return;
+    const QSignalBlocker bloqueo(lista);
+    lista->clear();
+    lista->addItems(elementos);
+    lista->setCurrentIndex(-1);
+    if (!elegida.isEmpty())
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).right(campo.largo) == elegida)
+                lista->setCurrentIndex(i);
 }
 
 bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
@@ -621,6 +738,11 @@ QVariantList PantallaCatalogo::parametrosReporte() const
     return {};
 }
 
+bool PantallaCatalogo::permiteBaja(const QVariantList &)
+{
+    return true;
+}
+
 QString PantallaCatalogo::mascaraDeAlta() const
 {
     return m_d.clave.mascaraDeAlta.isEmpty() ? m_d.clave.mascara : m_d.clave.mascaraDeAlta;
@@ -654,20 +776,59 @@ void PantallaCatalogo::Corregir()
 void PantallaCatalogo::Cancelar()
 {
     restaura(m_apartados);
+    if (m_d.cancelarRelee) {
+        m_modoEdicion.clear();
+        std::optional<QSqlRecord> registro;
+        try {
+            registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlLectura, conPadre({}));
+        } catch (const ErrorBD &e) {
+            fallaLectura(e);
+        }
+        if (!registro) {
+            limpiaClave(std::nullopt);
+            limpiaCampos(true);
+            m_claveGuardada.clear();
+            aplicaEstado(Estado::Vacio);
+            return;
+        }
+    }
     aplicaEstado(Estado::Consulta);
+}
+
+bool PantallaCatalogo::valoresAEscribir(bool alta, TablaCatalogo &tabla, QVariantList &valores)
+{
+    tabla.columnas.clear();
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        if (esCampoDeClavePadre(campo))
+            continue;
+        if (campo.contrasenia) {
+            const QString escrita = textoDe(campo);
+            // A correction that leaves the box empty keeps the stored password.
+            if (!alta && escrita.isEmpty())
+                continue;
+            try {
+                valores << Contrasenias::hash(escrita);
+            } catch (const ErrorBD &e) {
+                fallaEscritura(e);
+                return false;
+            }
+        } else {
+            valores << valorDe(campo);
+        }
+        tabla.columnas << campo.columna;
+        if (campo.tipo == TipoCampo::MuniLoca) {
+            valores << static_cast<CmbMuniLoca *>(m_controles.value(campo.columna))->ClaveLocalidad();
+            tabla.columnas << campo.columnaLocalidad;
+        }
+    }
+    return true;
 }
 
 void PantallaCatalogo::Guardar()
 {
+    // Passwords are hashed before any transaction starts: the hashing takes a noticeable moment.
+    TablaCatalogo tabla = m_tabla;
     QVariantList valores;
-    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
-        if (esCampoDeClavePadre(campo))
-            continue;
-        valores << valorDe(campo);
-        if (campo.tipo == TipoCampo::MuniLoca)
-            valores << static_cast<CmbMuniLoca *>(m_controles.value(campo.columna))->ClaveLocalidad();
-    }
-
     if (m_modoEdicion == QLatin1String("1")) {
         if (m_d.clave.origen == OrigenClave::Tecleada && claveVacia()) {
             limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
@@ -675,15 +836,15 @@ void PantallaCatalogo::Guardar()
             m_clave->setFocus(Qt::OtherFocusReason);
             return;
         }
-        if (!validaGuardado())
+        if (!validaGuardado() || !valoresAEscribir(true, tabla, valores))
             return;
         QString texto = textoClave();
-        if (m_d.clave.paraGuardar != FormaClave::SinCambio)
+        if (m_d.clave.paraGuardar != FormaClave::SinCambio || m_d.clave.recortada)
             texto = texto.trimmed();
         const QString clave = FormaDeClave(m_d.clave.paraGuardar, m_d.clave.ancho, texto);
         ResultadoAlta resultado;
         try {
-            resultado = InsertaEnCatalogo(m_sesion.conexion(), m_tabla, conPadre({clave}), valores);
+            resultado = InsertaEnCatalogo(m_sesion.conexion(), tabla, conPadre({clave}), valores);
         } catch (const ErrorBD &e) {
             fallaEscritura(e);
             return;
@@ -704,12 +865,12 @@ void PantallaCatalogo::Guardar()
         avisa(Aviso::RegistroAnadido);
         alGuardar(true);
     } else {
-        if (!validaGuardado())
+        if (!validaGuardado() || !valoresAEscribir(false, tabla, valores))
             return;
         bool actualizado = false;
         try {
             actualizado = !m_claveGuardada.isEmpty()
-                && ActualizaEnCatalogo(m_sesion.conexion(), m_tabla, m_claveGuardada, valores);
+                && ActualizaEnCatalogo(m_sesion.conexion(), tabla, m_claveGuardada, valores);
         } catch (const ErrorBD &e) {
             fallaEscritura(e);
             return;
@@ -722,6 +883,9 @@ void PantallaCatalogo::Guardar()
         avisa(Aviso::RegistroActualizado);
         alGuardar(false);
     }
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (campo.contrasenia)
+            static_cast<QLineEdit *>(m_controles.value(campo.columna))->clear();
     aplicaEstado(Estado::Consulta);
 }
 
@@ -796,6 +960,8 @@ void PantallaCatalogo::Eliminar()
         recarga(true);
         return;
     }
+    if (!permiteBaja(m_claveGuardada))
+        return;
     const QString clave = m_claveGuardada.last().toString();
     if (m_d.protegidas.contains(clave)) {
         informa(
@@ -885,6 +1051,10 @@ void PantallaCatalogo::keyPressEvent(QKeyEvent *evento)
 
 bool PantallaCatalogo::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusIn)
+        for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+            if (campo.recargaAlEnfocar && m_controles.value(campo.columna) == objeto)
+                recargaLista(campo);
     auto *caja = qobject_cast<QLineEdit *>(objeto);
     if (!caja)
         return QDialog::eventFilter(objeto, evento);

@@ -76,6 +76,9 @@ protected:
     virtual QVariantList valoresDeBusqueda(const QString &clave) const;
     // The parameter values of the printed listing, by position.
     virtual QVariantList parametrosReporte() const;
+    // The screen's own refusal of a delete, before the guards and the question: shows its message and answers
+    // false.
+    virtual bool permiteBaja(const QVariantList &clave);
 
     // For the hooks.
     Sesion &sesion() { return m_sesion; }
@@ -93,6 +96,8 @@ protected:
     QWidget *control(const QString &columna) const;
     // A required field left empty, in the fields' order; nullptr when none.
     const CampoCatalogo *primerObligatorioVacio() const;
+    // When a required field is empty: says "Falta especificar valor" with the screen's title and answers true.
+    bool faltaValorObligatorio();
     // The value a field would write.
     QVariant valorDe(const CampoCatalogo &campo) const;
     const QString &clavePadre() const { return m_clavePadre; }
@@ -131,6 +136,12 @@ private:
     void restaura(const Apartados &a);
     void llenaListas();
     bool claveVacia() const;
+    // Fills the lists that take `maestro`'s key, emptying their pick.
+    void llenaDependientes(const CampoCatalogo &maestro);
+    // Reads a list again, keeping its pick (a dependent list, for its master's key).
+    void recargaLista(const CampoCatalogo &campo);
+    // The values an insert or update writes, with their columns; false after a failure it has shown.
+    bool valoresAEscribir(bool alta, TablaCatalogo &tabla, QVariantList &valores);
     void fallaLectura(const ErrorBD &e);
     void fallaEscritura(const ErrorBD &e);
 
@@ -172,6 +183,7 @@ private:
     QSqlQueryModel *m_modelo = nullptr;
     ::MensajeTemporal *MensajeTemporal = nullptr;
     QLineEdit *m_clave = nullptr;
+    QComboBox *m_listaClave = nullptr; // the list the key is picked from, whose line m_clave is
     QHash<QString, QWidget *> m_controles; // by column
     QList<QToolButton *> m_extras;
 };

@@ -145,3 +145,12 @@ QStringList ElementosDeLista(Conexion &conexion, const QString &sql, const QVari
         elementos << q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString();
     return elementos;
 }
+
+QStringList ClavesDeLista(Conexion &conexion, const QString &sql, const QVariantList &valores)
+{
+    QStringList claves;
+    QSqlQuery q = conexion.consulta(sql, valores, QStringLiteral("lista del catálogo"));
+    while (q.next())
+        claves << q.value(0).toString();
+    return claves;
+}

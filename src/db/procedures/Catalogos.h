@@ -78,3 +78,6 @@ QSqlQuery ConsultaDeRejilla(Conexion &conexion, const QString &sql, const QVaria
 
 // One item per row of a related catalog, "description - key", from a SELECT of the description and the key.
 QStringList ElementosDeLista(Conexion &conexion, const QString &sql, const QVariantList &valores = {});
+
+// The first column of every row, in the SELECT's order: the keys a list offers.
+QStringList ClavesDeLista(Conexion &conexion, const QString &sql, const QVariantList &valores = {});
