@@ -25,6 +25,7 @@ int preparaBase(Conexion &conexion)
     return enTransaccion(conexion, [&] {
         const int aplicadas = Esquema::actualiza(conexion);
         aseguraConfiguracionAcceso(conexion);
+        aseguraDatosEntidad(conexion);
         agregaAnio(conexion, QString::number(QDate::currentDate().year()));
         return aplicadas;
     });

@@ -44,8 +44,8 @@ TEST_F(PreparacionTest, PrimerArranqueCreaEsquemaYDatosUnaSolaVez)
 }
 
 // Guards against a SQLite file named in the configuration that is new ending the program with a bare connection
-// error: it is prepared as "velta-admin init" prepares one (schema, gate row, current year) and, while nobody can
-// log in to it, the refusal names the file and the command that adds the first user.
+// error: it is prepared as "velta-admin init" prepares one (schema, gate and entity rows, current year) and, while
+// nobody can log in to it, the refusal names the file and the command that adds the first user.
 TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
 {
     ConfiguracionBD config = ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("oficina/velta.sqlite")));
@@ -64,9 +64,12 @@ TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
     EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma());
     EXPECT_TRUE(DatosDemo::baseVacia(*c));
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso")), 1);
+    EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM DatosEntidad")), 1);
     EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
 
-    c->ejecuta(QStringLiteral("DELETE FROM Anio")); // the minimal rows bring their own years
+    // The minimal rows bring their own years and entity.
+    c->ejecuta(QStringLiteral("DELETE FROM Anio"));
+    c->ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
     cargaDatosMinimos(*c);
     EXPECT_NO_THROW(abreBaseDeDatos(config));
 }

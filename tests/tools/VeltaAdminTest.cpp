@@ -34,7 +34,11 @@ protected:
         auto c = conecta();
         // "init" holds the current year, so that the first matter of the year can be stored.
         EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
-        c->ejecuta(QStringLiteral("DELETE FROM Anio")); // the minimal rows bring their own years
+        // "init" writes an entity row, so that the entity screen has a row to correct.
+        EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
+        // The minimal rows bring their own years and entity.
+        c->ejecuta(QStringLiteral("DELETE FROM Anio"));
+        c->ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
         cargaDatosMinimos(*c);
     }
     QString ruta() const { return m_carpeta.filePath(QStringLiteral("velta.sqlite")); }
@@ -79,3 +83,18 @@ TEST_F(VeltaAdminTest, AgregarUsuarioLeeLaContraseniaDeLaEntrada)
 }
 
 } // namespace
+
+// Guards against an office locked out by its own gate panel having no way back in: open-access opens a closed
+// gate, and writes the gate row when it is missing, leaving the notice as it was.
+TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
+{
+    auto c = conecta();
+    c->ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET Acceso = 0, Mensaje1 = 'Respaldo'"));
+    ASSERT_EQ(veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("open-access")}).codigo, 0);
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT Acceso FROM ConfiguracionAcceso")).toInt(), 1);
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT Mensaje1 FROM ConfiguracionAcceso")).toString(), "Respaldo");
+
+    c->ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"));
+    ASSERT_EQ(veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("open-access")}).codigo, 0);
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso WHERE Acceso = 1")).toInt(), 1);
+}

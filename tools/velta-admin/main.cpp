@@ -7,6 +7,7 @@
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
 #include "db/Preparacion.h"
+#include "db/procedures/Acceso.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -28,6 +29,7 @@ int uso()
                "  init                       create the schema or upgrade it to this program's version\n"
                "  demo                       load the demo data into a database that holds no areas or users\n"
                "  version                    print the schema version of the database and of the program\n"
+               "  open-access                let the program start again after the gate panel closed access\n"
                "  add-user KEY AREA ROLE NAME [--alias ALIAS]\n"
                "                             add an active user of the area's head office; the password is asked\n"
                "                             for on the terminal (without echo), or read from the first line of\n"
@@ -147,6 +149,10 @@ int main(int argc, char *argv[])
         } else if (orden == QLatin1String("version")) {
             salida << "database " << Esquema::versionDeLaBase(*conexion) << ", program "
                    << Esquema::versionDelPrograma() << "\n";
+        } else if (orden == QLatin1String("open-access")) {
+            Esquema::verificaVersion(*conexion);
+            abreAcceso(*conexion);
+            salida << "access to the database open\n";
         } else if (orden == QLatin1String("add-user")) {
             Esquema::verificaVersion(*conexion);
             return agregaUsuario(*conexion, args);

@@ -130,3 +130,38 @@ void aseguraConfiguracionAcceso(Conexion &conexion)
             {FechaVersionDelPrograma()}, QStringLiteral("escribir la configuración de acceso"));
     });
 }
+
+void sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso)
+{
+    const QString operacion = QStringLiteral("sp_UQWConfiguracion");
+    const QVariantList valores{Fechas::paraBD(fechaUltimaVersion), criticidad, acceso ? 1 : 0};
+    enTransaccion(conexion, [&] {
+        if (conexion.ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET FechaUltimaVersion = ?, Criticidad = ?,"
+                                            " Acceso = ?"),
+                valores, operacion)
+            == 0)
+            conexion.ejecuta(QStringLiteral("INSERT INTO ConfiguracionAcceso (Id, FechaUltimaVersion, Criticidad,"
+                                            " Acceso, Mensaje1) VALUES (1, ?, ?, ?, '')"),
+                valores, operacion);
+    });
+}
+
+void aseguraDatosEntidad(Conexion &conexion)
+{
+    enTransaccion(conexion, [&] {
+        if (conexion.existe(QStringLiteral("SELECT 1 FROM DatosEntidad")))
+            return;
+        conexion.ejecuta(QStringLiteral("INSERT INTO DatosEntidad (Id, NombreEntidad, NombreTitularEnt,"
+                                        " NombreSecretarioTit) VALUES (1, '', '', '')"),
+            {}, QStringLiteral("escribir los datos de la entidad"));
+    });
+}
+
+void abreAcceso(Conexion &conexion)
+{
+    enTransaccion(conexion, [&] {
+        aseguraConfiguracionAcceso(conexion);
+        conexion.ejecuta(
+            QStringLiteral("UPDATE ConfiguracionAcceso SET Acceso = 1"), {}, QStringLiteral("abrir el acceso"));
+    });
+}

@@ -22,6 +22,14 @@ std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
 // Writes the default gate row (access open, this program's version date, no notice) when there is none,
 // so that a new database can be started.
 void aseguraConfiguracionAcceso(Conexion &conexion);
+// Writes the last published version's date, its criticality and whether the database may be used into the
+// gate row, inserting the row (with an empty notice) when there is none; Mensaje1 is never changed. One
+// transaction; throws ErrorBD.
+void sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso);
+// Writes an entity row with empty names when there is none, so that the entity screen has a row to correct.
+void aseguraDatosEntidad(Conexion &conexion);
+// Opens access to the database again (the gate row's Acceso), writing the default gate row when there is none.
+void abreAcceso(Conexion &conexion);
 
 // The user whose key equals Usuario exactly (letter case and blanks included), who is not inactive
 // (Activo "NO") and whose stored password matches Contrasenia (the password as typed), with the names of
