@@ -1,5 +1,10 @@
 #include "app/shell/FrmInicial.h"
 
+#include "admin/FrmCatOpciones.h"
+#include "admin/FrmCatPreferencias.h"
+#include "admin/FrmCatRoles.h"
+#include "admin/FrmCatUsuarios.h"
+#include "admin/FrmPanelDeConfig.h"
 #include "app/FrmCambiarContrasenia.h"
 #include "app/FrmComentario.h"
 #include "app/FrmCreditos.h"
@@ -158,7 +163,7 @@ const Destino Destinos[] = {
     {"MnuInstrucciones", "FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
     {"MnuPrioridades", "FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
     {"MnuCCTs", "FrmCatCtba", nullptr},
-    {"MnuPreferencias", "FrmCatPreferencias", nullptr},
+    {"MnuPreferencias", "FrmCatPreferencias", &crea<FrmCatPreferencias>},
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
     {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
@@ -179,10 +184,10 @@ const Destino Destinos[] = {
     {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
     {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", nullptr},
     {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", nullptr},
-    {"MnuModulos", "FrmCatOpciones", nullptr},
-    {"MnuRolOpcion", "FrmCatRoles", nullptr},
-    {"MnuUsuarioRol", "FrmCatUsuarios", nullptr},
-    {"MnuPanelDeConfig", "FrmPanelDeConfig", nullptr},
+    {"MnuModulos", "FrmCatOpciones", &crea<FrmCatOpciones>},
+    {"MnuRolOpcion", "FrmCatRoles", &crea<FrmCatRoles>},
+    {"MnuUsuarioRol", "FrmCatUsuarios", &crea<FrmCatUsuarios>},
+    {"MnuPanelDeConfig", "FrmPanelDeConfig", &crea<FrmPanelDeConfig>},
     {"MnuCambiarContrasenia", "FrmCambiarContrasenia", &crea<FrmCambiarContrasenia>},
     {"MnuGenerarInterYSuscrip", "FrmRegsInterSuscrip", nullptr},
     {"MnuTips", "FrmTips", &crea<FrmTips>},

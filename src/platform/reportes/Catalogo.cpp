@@ -22,6 +22,11 @@ constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"CatTipoDocto", &CatTipoDocto},
     {"CatAnio", &CatAnio},
     {"TKMSRepCatEdosRep", &TKMSRepCatEdosRep},
+    {"CatUsuarios", &CatUsuarios},
+    {"CatRoles", &CatRoles},
+    {"CatRolOpcion", &CatRolOpcion},
+    {"CatOpciones", &CatOpciones},
+    {"CatPreferencias", &CatPreferencias},
 };
 
 } // namespace

@@ -26,5 +26,10 @@ Diseno CatOrigenDocto();
 Diseno CatTipoDocto();
 Diseno CatAnio();
 Diseno TKMSRepCatEdosRep();
+Diseno CatUsuarios();
+Diseno CatRoles();
+Diseno CatRolOpcion();
+Diseno CatOpciones();
+Diseno CatPreferencias();
 
 } // namespace Reportes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "catalogs/PantallaCatalogo.h"
+
+// The entity's names that the login reads and the letters print: one row, corrected only.
+class FrmCatPreferencias : public PantallaCatalogo {
+    Q_OBJECT
+public:
+    explicit FrmCatPreferencias(Sesion &sesion, QWidget *padre = nullptr);
+    static DescripcionCatalogo descripcion();
+
+protected:
+    bool validaGuardado() override;
+};

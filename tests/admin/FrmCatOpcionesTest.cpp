@@ -1,0 +1,121 @@
+#include "PantallaDePrueba.h"
+
+#include "admin/FrmCatOpciones.h"
+#include "admin/FrmCatPreferencias.h"
+#include "platform/Reporte.h"
+#include "platform/reportes/Catalogo.h"
+
+namespace {
+
+using R = Prompts::Respuesta;
+
+// Guards against an option deleted while a role or a user names it, a refusal after the question, and a key
+// changed on its way to the table.
+TEST(FrmCatOpcionesTest, ClaveComoSeTecleaYGuardiasAntesDeLaPregunta)
+{
+    SesionDePrueba s;
+    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuDeRol', 'De rol'), ('MnuDeUsuario', 'De usuario')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuDeRol')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Usuario_Opcion (CveUsuario, Menu) VALUES ('prueba', 'MnuDeUsuario')"));
+    Manejo<FrmCatOpciones> p(s.sesion());
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields0")->maxLength(), 30);
+    EXPECT_TRUE(p.forma->windowFlags() & Qt::WindowCloseButtonHint);
+
+    p.clic("CmdAgregar");
+    p.escribe("txtFields0", QStringLiteral("MnuReportes"));
+    p.escribe("txtFields1", QStringLiteral("Menú de reportes"));
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
+    EXPECT_EQ(s.prompts().ultimo().titulo, "Tekamo");
+    EXPECT_TRUE(s.c().existe(QStringLiteral("SELECT 1 FROM Opciones WHERE Menu = 'MnuReportes'")));
+
+    const QString rechazo
+        = QStringLiteral("Imposible eliminar Opción por existir registros almacenados con esta clave en otras tablas");
+    struct Caso {
+        const char *menu;
+        bool eliminada;
+    };
+    for (const Caso &caso : {Caso{"MnuDeRol", false}, Caso{"MnuDeUsuario", false}, Caso{"MnuReportes", true}}) {
+        SCOPED_TRACE(caso.menu);
+        s.prompts().limpia();
+        s.prompts().escribe(QString::fromLatin1(caso.menu));
+        p.clic("CmdBuscar");
+        s.prompts().limpia();
+        if (caso.eliminada)
+            s.prompts().responde(R::Aceptar);
+        p.clic("CmdEliminar");
+        EXPECT_EQ(s.prompts().ultimo().texto, caso.eliminada ? QStringLiteral("Registro eliminado") : rechazo);
+        EXPECT_EQ(s.prompts().mostrados().size(), caso.eliminada ? 2u : 1u);
+        EXPECT_EQ(
+            s.c().existe(QStringLiteral("SELECT 1 FROM Opciones WHERE Menu = ?"), {QString::fromLatin1(caso.menu)}),
+            !caso.eliminada);
+    }
+}
+
+// Guards against the entity screen adding or deleting, saving a blank name, or changing the names the session
+// read at login.
+TEST(FrmCatPreferenciasTest, SoloCorrigeElRenglonExistente)
+{
+    SesionDePrueba s;
+    {
+        s.c().ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
+        Manejo<FrmCatPreferencias> vacia(s.sesion());
+        for (const char *b :
+            {"CmdImprimir", "CmdCorregir", "CmdAgregar", "CmdEliminar", "CmdBuscar", "CmdConsultaTodo"})
+            EXPECT_FALSE(vacia.habilitado(b)) << b;
+        EXPECT_TRUE(vacia.habilitado("CmdCerrar"));
+        EXPECT_FALSE(vacia.hijo<QLineEdit>("IdEntidad")->isVisible());
+    }
+    s.c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
+                                 " VALUES ('SECRETARÍA', 'titular', 'secretario')"));
+    Manejo<FrmCatPreferencias> p(s.sesion());
+    EXPECT_EQ(p.forma->windowTitle(), "Actualización al Catálogo de Preferencias");
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields2")->text(), "titular");
+    EXPECT_TRUE(p.habilitado("CmdImprimir"));
+    EXPECT_FALSE(p.boton("CmdAgregar")->isVisible());
+
+    p.clic("CmdCorregir");
+    p.escribe("txtFields0", QStringLiteral("secretaría de educación"));
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields0")->text(), "SECRETARÍA DE EDUCACIÓN");
+    p.escribe("txtFields2", QStringLiteral("   "));
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s.prompts().textos(), QStringList{"Falta especificar valor"});
+    EXPECT_EQ(s.prompts().ultimo().titulo, "VELTA");
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Correccion);
+    EXPECT_EQ(s.c().valor(QStringLiteral("SELECT NombreTitularEnt FROM DatosEntidad")).toString(), "titular");
+
+    s.prompts().limpia();
+    p.escribe("txtFields2", QStringLiteral(" Mtra. Núñez "));
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s.prompts().textos(), QStringList{"Registro actualizado"});
+    EXPECT_EQ(
+        s.c().valor(QStringLiteral("SELECT NombreEntidad || '|' || NombreTitularEnt FROM DatosEntidad")).toString(),
+        "SECRETARÍA DE EDUCACIÓN| Mtra. Núñez ");
+    EXPECT_EQ(s.sesion().NombreEntidad, "SECRETARÍA DE EDUCACIÓN"); // as read at login, not refreshed
+    EXPECT_EQ(s.c().valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
+}
+
+// Guards against a listing of these screens that fails to run, or that lists another role's options.
+TEST(ListadosDeAdministracion, CadaPantallaTieneElSuyo)
+{
+    SesionDePrueba s;
+    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos'), ('MnuAyuda', 'Ayuda')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos'), ('rol01', 'MnuAyuda')"));
+    struct Caso {
+        const char *reporte;
+        QVariantList parametros;
+        size_t filas;
+    };
+    for (const Caso &caso :
+        {Caso{"CatUsuarios", {}, 1}, Caso{"CatRoles", {}, 2}, Caso{"CatRolOpcion", {QStringLiteral("rol03")}, 1},
+            Caso{"CatOpciones", {}, 2}, Caso{"CatPreferencias", {}, 1}}) {
+        SCOPED_TRACE(caso.reporte);
+        Reportes::Reporte r(Reportes::diseno(QString::fromLatin1(caso.reporte)), QString(), caso.parametros);
+        r.carga(s.c());
+        EXPECT_EQ(r.filas().size(), caso.filas);
+    }
+}
+
+} // namespace
