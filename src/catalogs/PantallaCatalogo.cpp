@@ -74,6 +74,17 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
     aplicaEstado(Estado::Vacio);
 }
 
+PantallaCatalogo::~PantallaCatalogo()
+{
+    // The controls outlive this class's members while QWidget deletes them, and losing the focus then makes a
+    // list's line emit and the boxes send events: nothing of this class may answer any more.
+    if (m_listaClave)
+        m_listaClave->disconnect(this);
+    m_clave->removeEventFilter(this);
+    for (QWidget *control : std::as_const(m_controles))
+        control->removeEventFilter(this);
+}
+
 void PantallaCatalogo::inicia()
 {
     if (m_iniciada)

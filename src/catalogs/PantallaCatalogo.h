@@ -37,6 +37,7 @@ public:
     enum class Aviso { ClaveExistente, ClaveInexistente, RegistroAnadido, RegistroActualizado, RegistroEliminado };
 
     PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre = nullptr);
+    ~PantallaCatalogo() override;
 
     Estado estado() const { return m_estado; }
     // "" after the load, "1" from Agregar on, "2" from Corregir on.
