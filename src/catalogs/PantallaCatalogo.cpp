@@ -68,21 +68,7 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
     }
     creaControles();
     conecta();
-    if (m_d.alcance == Alcance::SoloCorreccion)
-        for (QToolButton *b : {CmdAgregar, CmdEliminar, CmdBuscar, CmdConsultaTodo, CmdCierraGrid})
-            b->hide();
     aplicaEstado(Estado::Vacio);
-}
-
-PantallaCatalogo::~PantallaCatalogo()
-{
-    // The controls outlive this class's members while QWidget deletes them, and losing the focus then makes a
-    // list's line emit and the boxes send events: nothing of this class may answer any more.
-    if (m_listaClave)
-        m_listaClave->disconnect(this);
-    m_clave->removeEventFilter(this);
-    for (QWidget *control : std::as_const(m_controles))
-        control->removeEventFilter(this);
 }
 
 void PantallaCatalogo::inicia()
@@ -119,6 +105,15 @@ void PantallaCatalogo::creaControles()
     if (!m_d.reporte.isEmpty()) {
         VELTA_CREA(MensajeTemporal, this);
         MensajeTemporal->hide();
+    }
+    if (m_d.alcance == Alcance::SoloCorreccion) {
+        // One record to correct: no key to type or look for.
+        for (QWidget *w : std::initializer_list<QWidget *>{CmdAgregar, CmdEliminar, CmdBuscar, CmdConsultaTodo,
+                 CmdCierraGrid, m_listaClave ? static_cast<QWidget *>(m_listaClave) : m_clave})
+            w->hide();
+        for (QLabel *l : Frame1->findChildren<QLabel *>())
+            if (l->buddy() == m_clave || (m_listaClave && l->buddy() == m_listaClave))
+                l->hide();
     }
 }
 
@@ -191,10 +186,6 @@ QGroupBox *PantallaCatalogo::creaMarco()
             m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
     m_clave->installEventFilter(this);
     etiqueta(m_d.etiquetaClave, cajaClave);
-    if (m_d.alcance == Alcance::SoloCorreccion) {
-        rejilla->itemAtPosition(0, 0)->widget()->hide();
-        cajaClave->hide();
-    }
 
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         QWidget *control = nullptr;
@@ -735,6 +726,11 @@ QString PantallaCatalogo::preguntaDeBaja(const QVariantList &clave) const
     return QStringLiteral("Confirma la eliminación de la clave ") + clave.last().toString() + QStringLiteral(" ?");
 }
 
+bool PantallaCatalogo::permiteBaja(const QVariantList &)
+{
+    return true;
+}
+
 void PantallaCatalogo::alGuardar(bool)
 {
 }
@@ -747,11 +743,6 @@ QVariantList PantallaCatalogo::valoresDeBusqueda(const QString &clave) const
 QVariantList PantallaCatalogo::parametrosReporte() const
 {
     return {};
-}
-
-bool PantallaCatalogo::permiteBaja(const QVariantList &)
-{
-    return true;
 }
 
 QString PantallaCatalogo::mascaraDeAlta() const
@@ -806,8 +797,10 @@ void PantallaCatalogo::Cancelar()
     aplicaEstado(Estado::Consulta);
 }
 
-bool PantallaCatalogo::valoresAEscribir(bool alta, TablaCatalogo &tabla, QVariantList &valores)
+bool PantallaCatalogo::valoresAEscribir(bool alta, QVariantList &valores)
 {
+    // The columns the next write names: a password left empty in a correction is not one of them.
+    TablaCatalogo &tabla = m_tabla;
     tabla.columnas.clear();
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (esCampoDeClavePadre(campo))
@@ -838,7 +831,6 @@ bool PantallaCatalogo::valoresAEscribir(bool alta, TablaCatalogo &tabla, QVarian
 void PantallaCatalogo::Guardar()
 {
     // Passwords are hashed before any transaction starts: the hashing takes a noticeable moment.
-    TablaCatalogo tabla = m_tabla;
     QVariantList valores;
     if (m_modoEdicion == QLatin1String("1")) {
         if (m_d.clave.origen == OrigenClave::Tecleada && claveVacia()) {
@@ -847,7 +839,7 @@ void PantallaCatalogo::Guardar()
             m_clave->setFocus(Qt::OtherFocusReason);
             return;
         }
-        if (!validaGuardado() || !valoresAEscribir(true, tabla, valores))
+        if (!validaGuardado() || !valoresAEscribir(true, valores))
             return;
         QString texto = textoClave();
         if (m_d.clave.paraGuardar != FormaClave::SinCambio || m_d.clave.recortada)
@@ -855,7 +847,7 @@ void PantallaCatalogo::Guardar()
         const QString clave = FormaDeClave(m_d.clave.paraGuardar, m_d.clave.ancho, texto);
         ResultadoAlta resultado;
         try {
-            resultado = InsertaEnCatalogo(m_sesion.conexion(), tabla, conPadre({clave}), valores);
+            resultado = InsertaEnCatalogo(m_sesion.conexion(), m_tabla, conPadre({clave}), valores);
         } catch (const ErrorBD &e) {
             fallaEscritura(e);
             return;
@@ -876,12 +868,12 @@ void PantallaCatalogo::Guardar()
         avisa(Aviso::RegistroAnadido);
         alGuardar(true);
     } else {
-        if (!validaGuardado() || !valoresAEscribir(false, tabla, valores))
+        if (!validaGuardado() || !valoresAEscribir(false, valores))
             return;
         bool actualizado = false;
         try {
             actualizado = !m_claveGuardada.isEmpty()
-                && ActualizaEnCatalogo(m_sesion.conexion(), tabla, m_claveGuardada, valores);
+                && ActualizaEnCatalogo(m_sesion.conexion(), m_tabla, m_claveGuardada, valores);
         } catch (const ErrorBD &e) {
             fallaEscritura(e);
             return;
@@ -1034,6 +1026,17 @@ void PantallaCatalogo::Imprimir()
 }
 
 // ---- events
+
+PantallaCatalogo::~PantallaCatalogo()
+{
+    // The controls outlive this class's members while QWidget deletes them, and losing the focus then makes a
+    // list's line emit and the boxes send events: nothing of this class may answer any more.
+    if (m_listaClave)
+        m_listaClave->disconnect(this);
+    m_clave->removeEventFilter(this);
+    for (QWidget *control : std::as_const(m_controles))
+        control->removeEventFilter(this);
+}
 
 void PantallaCatalogo::showEvent(QShowEvent *evento)
 {

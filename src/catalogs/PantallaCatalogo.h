@@ -71,15 +71,15 @@ protected:
     virtual QString tituloDeAviso(Aviso aviso) const;
     // The delete's question, given the stored key.
     virtual QString preguntaDeBaja(const QVariantList &clave) const;
+    // The screen's own refusal of a delete, before the guards and the question: shows its message and answers
+    // false.
+    virtual bool permiteBaja(const QVariantList &clave);
     // After a successful save and its notice, before the screen returns to Browse.
     virtual void alGuardar(bool alta);
     // The values of the search statement for the answer in its stored form (default: the parent's key and it).
     virtual QVariantList valoresDeBusqueda(const QString &clave) const;
     // The parameter values of the printed listing, by position.
     virtual QVariantList parametrosReporte() const;
-    // The screen's own refusal of a delete, before the guards and the question: shows its message and answers
-    // false.
-    virtual bool permiteBaja(const QVariantList &clave);
 
     // For the hooks.
     Sesion &sesion() { return m_sesion; }
@@ -119,6 +119,13 @@ private:
         QStringList campos;
     };
 
+    // Fills the lists that take `maestro`'s key, emptying their pick.
+    void llenaDependientes(const CampoCatalogo &maestro);
+    // Reads a list again, keeping its pick (a dependent list, for its master's key).
+    void recargaLista(const CampoCatalogo &campo);
+    // The values an insert or update writes, their columns put into m_tabla; false after a failure it showed.
+    bool valoresAEscribir(bool alta, QVariantList &valores);
+
     void creaControles();
     QWidget *creaBarraSuperior();
     QGroupBox *creaMarco();
@@ -137,12 +144,6 @@ private:
     void restaura(const Apartados &a);
     void llenaListas();
     bool claveVacia() const;
-    // Fills the lists that take `maestro`'s key, emptying their pick.
-    void llenaDependientes(const CampoCatalogo &maestro);
-    // Reads a list again, keeping its pick (a dependent list, for its master's key).
-    void recargaLista(const CampoCatalogo &campo);
-    // The values an insert or update writes, with their columns; false after a failure it has shown.
-    bool valoresAEscribir(bool alta, TablaCatalogo &tabla, QVariantList &valores);
     void fallaLectura(const ErrorBD &e);
     void fallaEscritura(const ErrorBD &e);
 
@@ -164,6 +165,7 @@ private:
     QVariantList m_claveGuardada;
     QString m_clavePadre;
     Apartados m_apartados;
+    QComboBox *m_listaClave = nullptr; // the list the key is picked from, whose line m_clave is
     bool m_iniciada = false;
     bool m_revisandoClave = false;
 
@@ -184,7 +186,6 @@ private:
     QSqlQueryModel *m_modelo = nullptr;
     ::MensajeTemporal *MensajeTemporal = nullptr;
     QLineEdit *m_clave = nullptr;
-    QComboBox *m_listaClave = nullptr; // the list the key is picked from, whose line m_clave is
     QHash<QString, QWidget *> m_controles; // by column
     QList<QToolButton *> m_extras;
 };

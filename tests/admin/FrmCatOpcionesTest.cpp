@@ -1,4 +1,4 @@
-#include "PantallaDePrueba.h"
+#include "ManejoDePantalla.h"
 
 #include "admin/FrmCatOpciones.h"
 #include "admin/FrmCatPreferencias.h"

@@ -1,4 +1,4 @@
-#include "PantallaDePrueba.h"
+#include "ManejoDePantalla.h"
 
 #include "admin/FrmCatRol_Opcion.h"
 #include "admin/FrmCatRoles.h"

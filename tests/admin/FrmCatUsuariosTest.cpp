@@ -1,4 +1,4 @@
-#include "PantallaDePrueba.h"
+#include "ManejoDePantalla.h"
 
 #include "admin/FrmCatUsuarios.h"
 #include "db/Contrasenias.h"

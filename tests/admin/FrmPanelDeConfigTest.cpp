@@ -1,4 +1,4 @@
-#include "PantallaDePrueba.h"
+#include "ManejoDePantalla.h"
 
 #include "admin/FrmPanelDeConfig.h"
 #include "app/shell/Arranque.h"
