@@ -106,15 +106,10 @@ void PantallaCatalogo::creaControles()
         VELTA_CREA(MensajeTemporal, this);
         MensajeTemporal->hide();
     }
-    if (m_d.alcance == Alcance::SoloCorreccion) {
-        // One record to correct: no key to type or look for.
-        for (QWidget *w : std::initializer_list<QWidget *>{CmdAgregar, CmdEliminar, CmdBuscar, CmdConsultaTodo,
-                 CmdCierraGrid, m_listaClave ? static_cast<QWidget *>(m_listaClave) : m_clave})
-            w->hide();
-        for (QLabel *l : Frame1->findChildren<QLabel *>())
-            if (l->buddy() == m_clave || (m_listaClave && l->buddy() == m_listaClave))
-                l->hide();
-    }
+    if (m_d.alcance == Alcance::SoloCorreccion)
+        // One record to correct: nothing to add, delete or look for.
+        for (QToolButton *b : {CmdAgregar, CmdEliminar, CmdBuscar, CmdConsultaTodo, CmdCierraGrid})
+            b->hide();
 }
 
 QWidget *PantallaCatalogo::creaBarraSuperior()
@@ -350,6 +345,14 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
             caja->setReadOnly(!abierto);
         else
             control->setEnabled(abierto);
+    }
+    if (m_d.alcance == Alcance::SoloCorreccion) {
+        // Nor a key to type: the key box and its label stay hidden in every state.
+        QWidget *caja = m_listaClave ? static_cast<QWidget *>(m_listaClave) : m_clave;
+        caja->hide();
+        for (QLabel *l : Frame1->findChildren<QLabel *>())
+            if (l->buddy() == caja)
+                l->hide();
     }
     m_marcoRejilla->setVisible(estado == Estado::Rejilla);
     if (estado == Estado::Rejilla)
