@@ -112,7 +112,7 @@ Diseno CatCategoriaTipoAsuntos()
                        " T.CveTipoAsunto AS Clave, T.Descripcion AS Descripcion FROM TipoAsuntos T"
                        " LEFT JOIN CategoriaAsuntos C ON C.CveCatAsunto = T.CveCatAsunto"
                        " ORDER BY T.CveCatAsunto, T.CveTipoAsunto"),
-        QStringLiteral("Categoría"), QStringLiteral("Descripcion"), QStringLiteral("Descripción"));
+        QStringLiteral("Categoría: "), QStringLiteral("Descripcion"), QStringLiteral("Descripción"));
 }
 
 Diseno CatMunicipios()
@@ -129,7 +129,7 @@ Diseno CatMunicipiosLocalidades()
             "SELECT L.CveMunicipio || ' ' || COALESCE(M.Nombre, '') AS Padre, L.CveLocalidad AS Clave,"
             " L.Nombre AS Nombre FROM Localidades L LEFT JOIN Municipios M ON M.CveMunicipio = L.CveMunicipio"
             " ORDER BY L.CveMunicipio, L.CveLocalidad"),
-        QStringLiteral("Municipio"), QStringLiteral("Nombre"), QStringLiteral("Nombre"));
+        QStringLiteral("Municipio: "), QStringLiteral("Nombre"), QStringLiteral("Nombre"));
 }
 
 Diseno CatLugarDeRecepcion()
