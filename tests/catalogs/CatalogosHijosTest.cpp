@@ -4,7 +4,7 @@
 #include "catalogs/FrmCatTipoAsuntos.h"
 #include "controls/Cajas.h"
 #include "db/Conexion.h"
-#include "support/SesionDePrueba.h"
+#include "support/PantallaDePrueba.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -19,12 +19,7 @@
 namespace {
 
 using R = Prompts::Respuesta;
-using Fabrica = std::function<std::unique_ptr<PantallaCatalogo>(Sesion &)>;
-
-template <typename T> Fabrica fabrica()
-{
-    return [](Sesion &s) { return std::make_unique<T>(s); };
-}
+using Fabrica = FabricaDePantalla;
 
 // A child catalog and the rows its cases use: two parents that each hold the key `comun`, and a key that only
 // the second one holds.
@@ -48,7 +43,7 @@ std::vector<CasoHijo> hijos()
     };
 }
 
-class Hijos : public ::testing::TestWithParam<Motor> {
+class Hijos : public ::testing::TestWithParam<Motor>, protected PantallaDePrueba {
 protected:
     void SetUp() override
     {
@@ -56,6 +51,8 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG no está definida";
         s = std::make_unique<SesionDePrueba>(GetParam());
     }
+    // The screen goes before its session.
+    void TearDown() override { forma.reset(); }
     void siembra(const CasoHijo &c)
     {
         for (const char *padre : {c.padreA, c.padreB}) {
@@ -72,22 +69,9 @@ protected:
     void abre(const CasoHijo &c, const QString &padre)
     {
         s->sesion().ClavePadre = padre;
-        forma = c.crea(s->sesion());
-        forma->show();
-        QApplication::setActiveWindow(forma.get());
+        muestra(c.crea(s->sesion()));
     }
-    QLineEdit *caja(const char *nombre) { return forma->findChild<QLineEdit *>(nombre); }
-    void clic(const char *nombre)
-    {
-        QToolButton *b = forma->findChild<QToolButton *>(nombre);
-        ASSERT_TRUE(b && b->isEnabled() && b->isVisible()) << nombre;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void busca(const QString &respuesta)
-    {
-        s->prompts().escribe(respuesta);
-        clic("CmdBuscar");
-    }
+    void busca(const QString &respuesta) { PantallaDePrueba::busca(s->prompts(), respuesta); }
     QString texto(const CasoHijo &c, const QString &padre, const QString &clave)
     {
         return s->c()
@@ -107,7 +91,6 @@ protected:
     ScriptedPrompts &p() { return s->prompts(); }
 
     std::unique_ptr<SesionDePrueba> s;
-    std::unique_ptr<PantallaCatalogo> forma;
 };
 
 // Guards against a child catalog reaching past its parent: adding, correcting, searching, deleting and the grid
@@ -239,29 +222,13 @@ const CasoPadre Padres[] = {
         "Localidades", "009"},
 };
 
-class Padres_ : public ::testing::Test {
+class Padres_ : public ::testing::Test, protected PantallaDePrueba {
 protected:
-    void abre(const CasoPadre &c)
-    {
-        forma = c.crea(s.sesion());
-        forma->show();
-        QApplication::setActiveWindow(forma.get());
-    }
-    QToolButton *boton(const char *nombre) { return forma->findChild<QToolButton *>(nombre); }
-    void clic(const char *nombre)
-    {
-        QToolButton *b = boton(nombre);
-        ASSERT_TRUE(b && b->isEnabled() && b->isVisible()) << nombre;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void busca(const QString &respuesta)
-    {
-        s.prompts().escribe(respuesta);
-        clic("CmdBuscar");
-    }
+    void TearDown() override { forma.reset(); }
+    void abre(const CasoPadre &c) { muestra(c.crea(s.sesion())); }
+    void busca(const QString &respuesta) { PantallaDePrueba::busca(s.prompts(), respuesta); }
 
     SesionDePrueba s;
-    std::unique_ptr<PantallaCatalogo> forma;
 };
 
 // Guards against the child button opening the child for a key that is not a stored parent: in Add (a key
@@ -372,8 +339,7 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
         s.sesion().ClavePadre = c.padre;
-        forma = c.crea(s.sesion());
-        forma->show();
+        muestra(c.crea(s.sesion()));
         busca(c.buscada);
         s.prompts().limpia();
         clic("CmdEliminar");
@@ -388,8 +354,7 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
 
     // A type "07" of another category, and a locality "0001" of another municipality, are not required.
     s.sesion().ClavePadre = "05";
-    forma = std::make_unique<FrmCatTipoAsuntos>(s.sesion());
-    forma->show();
+    muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion()));
     s.prompts().responde(R::Aceptar);
     clic("CmdEliminar");
     EXPECT_EQ(s.prompts().ultimo().texto, "Registro eliminado");
@@ -416,8 +381,7 @@ TEST_F(Padres_, TextosLargosYMayusculas)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
         s.sesion().ClavePadre = c.padre;
-        forma = c.crea(s.sesion());
-        forma->show();
+        muestra(c.crea(s.sesion()));
         EXPECT_EQ(forma->windowTitle(), c.caption);
         EXPECT_EQ(boton("CmdAgregar")->text(), c.agregar);
         // The labels from the top.
@@ -443,8 +407,7 @@ TEST_F(Padres_, TextosLargosYMayusculas)
 TEST_F(Padres_, ClaveDelTipo)
 {
     s.sesion().ClavePadre = "06";
-    forma = std::make_unique<FrmCatTipoAsuntos>(s.sesion());
-    forma->show();
+    muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion()));
     auto *cve = forma->findChild<QLineEdit *>("MaskEdBox1");
     EXPECT_TRUE(cve->inputMask().isEmpty());
     EXPECT_EQ(cve->text(), "07");
@@ -469,8 +432,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
 {
     s.c().ejecuta("INSERT INTO Municipios VALUES ('004', 'SIN LOCALIDADES')");
     s.sesion().ClavePadre = "004";
-    forma = std::make_unique<FrmCatLocalidades>(s.sesion());
-    forma->show();
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields2")->text(), "004");
     clic("CmdAgregar");
@@ -484,8 +446,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
     // A locality deleted by another workstation while it was being corrected.
     s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '004', 'DOS')");
     forma.reset();
-    forma = std::make_unique<FrmCatLocalidades>(s.sesion());
-    forma->show();
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
     clic("CmdCorregir");
     s.c().ejecuta("DELETE FROM Localidades WHERE CveMunicipio = '004'");
     clic("CmdCancelar");
@@ -495,8 +456,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
     // A locality still there: Browse with the values set aside.
     s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '004', 'DOS')");
     forma.reset();
-    forma = std::make_unique<FrmCatLocalidades>(s.sesion());
-    forma->show();
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
     clic("CmdCorregir");
     forma->findChild<QLineEdit *>("txtFields1")->setText("OTRO");
     clic("CmdCancelar");

@@ -1,5 +1,5 @@
 #include "catalogs/FrmCatLugarDeRecepcion.h"
-#include "support/SesionDePrueba.h"
+#include "support/PantallaDePrueba.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,24 +14,16 @@ namespace {
 
 using R = Prompts::Respuesta;
 
-class FrmCatLugarDeRecepcionTest : public ::testing::Test {
+class FrmCatLugarDeRecepcionTest : public ::testing::Test, protected PantallaDePrueba {
 protected:
+    void TearDown() override { forma.reset(); }
     void abre()
     {
-        forma = std::make_unique<FrmCatLugarDeRecepcion>(s.sesion());
-        forma->show();
-        QApplication::setActiveWindow(forma.get());
-        clave = forma->findChild<QLineEdit *>("MaskEdBox1");
-        descripcion = forma->findChild<QLineEdit *>("TxtDescripcion1");
+        muestra(std::make_unique<FrmCatLugarDeRecepcion>(s.sesion()));
+        clave = caja("MaskEdBox1");
+        descripcion = caja("TxtDescripcion1");
         etiquetaClave = forma->findChild<QLabel *>("LblClave0");
         ASSERT_TRUE(clave && descripcion && etiquetaClave);
-    }
-    QToolButton *boton(const char *nombre) { return forma->findChild<QToolButton *>(nombre); }
-    void clic(const char *nombre)
-    {
-        QToolButton *b = boton(nombre);
-        ASSERT_TRUE(b && b->isEnabled() && b->isVisible()) << nombre;
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     void agrega(const QString &texto)
     {
@@ -41,7 +33,6 @@ protected:
     }
 
     SesionDePrueba s;
-    std::unique_ptr<FrmCatLugarDeRecepcion> forma;
     QLineEdit *clave = nullptr;
     QLineEdit *descripcion = nullptr;
     QLabel *etiquetaClave = nullptr;

@@ -1,10 +1,9 @@
 #include "db/procedures/LugaresRecepcion.h"
 #include "db/Conexion.h"
 #include "support/BaseDePrueba.h"
+#include "support/PantallaDePrueba.h"
 
-#include <atomic>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -35,23 +34,11 @@ TEST_P(LugaresRecepcionTest, OchoEstacionesNumeranSinRepetir)
     constexpr int Estaciones = 8;
     constexpr int Cada = 50;
     std::vector<std::vector<QString>> claves(Estaciones);
-    std::atomic<int> fallas{0};
-    std::vector<std::thread> hilos;
-    for (int e = 0; e < Estaciones; ++e)
-        hilos.emplace_back([&, e] {
-            try {
-                auto conexion = base().conecta();
-                for (int i = 0; i < Cada; ++i)
-                    claves[e].push_back(
-                        TKMIInsertarUnRegEnLugarDeRecepcion(*conexion, QString("ESTACIÓN %1 NÚM. %2").arg(e).arg(i)));
-            } catch (const ErrorBD &error) {
-                ++fallas;
-                ADD_FAILURE() << error.what();
-            }
-        });
-    for (auto &h : hilos)
-        h.join();
-    EXPECT_EQ(fallas.load(), 0);
+    EnEstaciones(base(), Estaciones, [&](Conexion &conexion, int e) {
+        for (int i = 0; i < Cada; ++i)
+            claves[e].push_back(
+                TKMIInsertarUnRegEnLugarDeRecepcion(conexion, QString("ESTACIÓN %1 NÚM. %2").arg(e).arg(i)));
+    });
     std::set<QString> distintas;
     for (const auto &deUna : claves)
         distintas.insert(deUna.begin(), deUna.end());
