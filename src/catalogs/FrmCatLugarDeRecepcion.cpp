@@ -6,7 +6,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QToolButton>
 
 FrmCatLugarDeRecepcion::FrmCatLugarDeRecepcion(Sesion &sesion, QWidget *padre)
@@ -15,9 +14,9 @@ FrmCatLugarDeRecepcion::FrmCatLugarDeRecepcion(Sesion &sesion, QWidget *padre)
     findChild<QGroupBox *>(QStringLiteral("Frame1"))->setObjectName(QStringLiteral("FraLugarDeRecepcion"));
     findChild<QLabel *>(QStringLiteral("lblLabels0"))->setObjectName(QStringLiteral("LblClave0"));
     findChild<QToolButton *>(QStringLiteral("CmdGuardar"))->setText(QStringLiteral("&Guardar"));
-    // A fixed single border: the window keeps the size its layout gives it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     inicia();
+    // A fixed single border: the window keeps the size it opens with, also while the key is hidden.
+    setFixedSize(size());
 }
 
 DescripcionCatalogo FrmCatLugarDeRecepcion::descripcion()
