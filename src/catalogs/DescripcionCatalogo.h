@@ -31,11 +31,12 @@ enum class Titulo {
     SinTitulo, // no title of its own
 };
 
-// Where the key of a new record comes from.
+// Where the key of a new record comes from. In every case the insert stores the key box's text in its stored
+// form, and a key stored meanwhile by another workstation is refused as "Clave existente...".
 enum class OrigenClave {
-    Tecleada, // typed by the user into the key box
+    Tecleada, // typed by the user into the key box; an untouched box makes the save do nothing
     Propuesta, // proposed by the screen (its alAgregar writes it); the key box stays locked
-    Generada, // given by the database when the record is stored
+    Generada, // made by the screen when the record is stored (its validaGuardado writes it); the box stays locked
 };
 
 struct ClaveCatalogo {

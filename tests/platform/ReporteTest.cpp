@@ -23,7 +23,7 @@ const QString Entidad = QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL E
 
 QString rutaFixture(const QString &nombre)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fixtures/") + nombre);
+    return QDir(QStringLiteral(VELTA_FIXTURES)).filePath(nombre);
 }
 
 // The page's text against its checked-in reference; VELTA_ACTUALIZA_REFERENCIAS writes the reference instead.

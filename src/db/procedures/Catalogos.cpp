@@ -103,15 +103,15 @@ ResultadoCambio CambiaEnCatalogo(
 
 std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave)
 {
-    // Every guard is asked before the answer is judged, as the screens do. A guard with fewer '?' than key
-    // columns takes the last ones: the key without its parent's.
-    std::optional<QString> rechazo;
+    // The first guard that finds a row gives the answer; the later ones could not change it. Each is asked
+    // whether a row exists, so that the server stops at the first one instead of sending every citing row.
     for (const Guardia &g : guardias) {
         const qsizetype n = qMin(qsizetype(g.sql.count(QLatin1Char('?'))), clave.size());
-        if (conexion.existe(g.sql, clave.mid(clave.size() - n), QStringLiteral("revisión de referencias")) && !rechazo)
-            rechazo = g.rechazo;
+        if (conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(g.sql), clave.mid(clave.size() - n),
+                QStringLiteral("revisión de referencias")))
+            return g.rechazo;
     }
-    return rechazo;
+    return std::nullopt;
 }
 
 Baja EliminaDeCatalogo(

@@ -60,7 +60,7 @@ bool ActualizaEnCatalogo(
 ResultadoCambio CambiaEnCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
 
-// Runs every guard, in order, and returns the refusal of the first that finds a row; nothing when none does.
+// Asks the guards in order and returns the refusal of the first that finds a row; nothing when none does.
 // A guard with fewer '?' than the key's values takes the last ones. Reads only; throws ErrorBD.
 std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave);
 
