@@ -39,7 +39,7 @@ struct TablaCatalogo {
     QStringList columnas; // the other columns the screen writes, in the order of their values
     // A child catalog's parent table, whose key column is the first key column: a row is written only while
     // the parent's row stands, read with a lock in the write's transaction. Empty in a flat catalog.
-    QString tablaPadre;
+    QString tablaPadre = {};
 };
 
 enum class ResultadoAlta { Insertado, ClaveExistente, PadreInexistente };
