@@ -148,10 +148,14 @@ QGroupBox *PantallaCatalogo::creaMarco()
     int fila = 0;
     auto etiqueta = [&](const QString &texto, QWidget *control) {
         QLabel *l = creaEtiqueta(texto, control, Frame1);
-        // A text box's label carries its index (txtFields2, lblLabels2), others their row.
+        // The key's label is lblLabels0, a text box's carries its index (txtFields2, lblLabels2), others their row.
         const QString nombre = control->objectName();
-        l->setObjectName(QStringLiteral("lblLabels")
-            + (nombre.startsWith(QLatin1String("txtFields")) ? nombre.mid(9) : QString::number(fila)));
+        QString indice = QString::number(fila);
+        if (control == m_clave)
+            indice = QStringLiteral("0");
+        else if (nombre.startsWith(QLatin1String("txtFields")))
+            indice = nombre.mid(9);
+        l->setObjectName(QStringLiteral("lblLabels") + indice);
         if (control == m_clave)
             m_etiquetaClave = l;
         rejilla->addWidget(l, fila, 0);
@@ -213,7 +217,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
         m_controles.insert(campo.columna, control);
         etiqueta(campo.etiqueta, control);
         if (esCampoDeClavePadre(campo))
-            static_cast<QLineEdit *>(control)->setFocusPolicy(Qt::NoFocus);
+            control->setFocusPolicy(Qt::NoFocus); // always locked: the tab passes it by
     }
     rejilla->setColumnStretch(1, 1);
     return Frame1;

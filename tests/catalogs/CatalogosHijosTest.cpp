@@ -400,6 +400,12 @@ TEST_F(Padres_, TextosLargosYMayusculas)
         clic("CmdCancelar");
         forma.reset();
     }
+    // The labels keep the names of their boxes.
+    s.sesion().ClavePadre = "087";
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
+    for (const auto &[nombre, texto] :
+        {std::pair{"lblLabels2", "Municipio"}, {"lblLabels0", "Clave"}, {"lblLabels1", "Nombre"}})
+        EXPECT_EQ(forma->findChild<QLabel *>(nombre)->text(), texto);
 }
 
 // Guards against the types' key losing its shape: shown unmasked as stored, two digits from Agregar on, a
