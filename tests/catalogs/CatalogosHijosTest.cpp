@@ -4,6 +4,7 @@
 #include "catalogs/FrmCatTipoAsuntos.h"
 #include "controls/Cajas.h"
 #include "db/Conexion.h"
+#include "db/procedures/Catalogos.h"
 #include "support/PantallaDePrueba.h"
 
 #include <QAbstractItemModel>
@@ -203,6 +204,32 @@ TEST_P(Hijos, PadreBorradoPorOtraEstacion)
         EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Alta);
         forma.reset();
     }
+}
+
+// Guards against a child stored under a parent that another workstation deletes at the same moment: every
+// pair of a delete and an insert ends with the parent and its child, or with neither.
+TEST_P(Hijos, BajaDelPadreYAltaDelHijoALaVez)
+{
+    constexpr int Padres = 40;
+    for (int i = 0; i < Padres; ++i)
+        s->c().ejecuta("INSERT INTO Municipios VALUES (?, 'PADRE')", {QString("%1").arg(100 + i)});
+    const TablaCatalogo municipios{"Municipios", {"CveMunicipio"}, {"Nombre"}};
+    const TablaCatalogo localidades{"Localidades", {"CveMunicipio", "CveLocalidad"}, {"Nombre"}, "Municipios"};
+    const QList<Guardia> guardias{{"SELECT 1 FROM Localidades WHERE CveMunicipio = ?", "CON LOCALIDADES"}};
+    EnEstaciones(s->base(), 2, [&](Conexion &conexion, int estacion) {
+        for (int i = 0; i < Padres; ++i) {
+            const QString padre = QString("%1").arg(100 + i);
+            if (estacion == 0)
+                EliminaDeCatalogo(conexion, municipios, guardias, {padre});
+            else
+                InsertaEnCatalogo(conexion, localidades, {padre, "0001"}, {"HIJA"});
+        }
+    });
+    EXPECT_EQ(s->c()
+                  .valor("SELECT COUNT(*) FROM Localidades L WHERE NOT EXISTS (SELECT 1 FROM Municipios M WHERE "
+                         "M.CveMunicipio = L.CveMunicipio)")
+                  .toInt(),
+        0);
 }
 
 VELTA_EN_AMBOS_MOTORES(Hijos);
