@@ -1,11 +1,8 @@
 #include "admin/FrmCatRol_Opcion.h"
 
-#include <QLineEdit>
-
 FrmCatRol_Opcion::FrmCatRol_Opcion(Sesion &sesion, QWidget *padre)
     : PantallaCatalogo(sesion, descripcion(), padre)
 {
-    static_cast<QLineEdit *>(control(QStringLiteral("ClaveRol")))->setText(clavePadre());
     inicia();
 }
 
@@ -18,6 +15,8 @@ DescripcionCatalogo FrmCatRol_Opcion::descripcion()
     d.captionAgregar = QStringLiteral("&Agrega Opc. a rol.");
     d.titulo = Titulo::Tekamo;
     d.tabla = QStringLiteral("Rol_Opcion");
+    // A grant is written only while its role stands.
+    d.tablaPadre = QStringLiteral("Roles");
     d.columnasClave = {QStringLiteral("ClaveRol"), QStringLiteral("Menu")};
     d.clave.control = QStringLiteral("cboMenu");
     d.clave.sqlLista = QStringLiteral("SELECT Menu FROM Opciones ORDER BY Menu");

@@ -43,7 +43,5 @@ DescripcionCatalogo FrmCatRoles::descripcion()
 void FrmCatRoles::botonExtra(const QString &, const QVariantList &clave)
 {
     // Enabled only while a stored role is shown: the grants always name a role that exists.
-    sesion().ClavePadre = clave.last().toString();
-    FrmCatRol_Opcion opciones(sesion(), this);
-    opciones.exec();
+    muestraHija(clave, [this] { return new FrmCatRol_Opcion(sesion(), this); });
 }
