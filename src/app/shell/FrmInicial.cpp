@@ -12,6 +12,7 @@
 #include "capture/FrmSuscriptoresFrecuentes.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
+#include "reports/FrmRepSec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,7 +169,7 @@ const Destino Destinos[] = {
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", nullptr},
     {"MnuRepPorFolios", "FrmReportePorFolios", nullptr},
-    {"MnuRepSec", "FrmRepSec", nullptr},
+    {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
     {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
     {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", nullptr},
     {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", nullptr},
