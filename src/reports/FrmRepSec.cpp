@@ -11,9 +11,9 @@
 #include "db/procedures/Reportes.h"
 #include "platform/Controles.h"
 #include "platform/PlantillaWord.h"
+#include "reports/ControlesDeReporte.h"
 
 #include <QDate>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,23 +64,14 @@ void FrmRepSec::creaControles()
 {
     m_folios = new SelectorDeFolios(m_sesion, false, this);
     VELTA_CREA(MensajeTemporal, this);
-    MensajeTemporal->hide();
     VELTA_CREA(CmdImprimir, this);
     VELTA_CREA(CmdCerrar, this);
 
-    auto *botones = new QVBoxLayout;
-    botones->addWidget(CmdImprimir);
-    botones->addWidget(CmdCerrar);
-    botones->addStretch();
-    auto *arriba = new QHBoxLayout;
-    arriba->addWidget(m_folios, 1);
-    arriba->addLayout(botones);
-    auto *principal = new QVBoxLayout(this);
-    principal->addLayout(arriba);
-    principal->addWidget(MensajeTemporal);
+    auto *selector = new QVBoxLayout;
+    selector->addWidget(m_folios);
+    ControlesDeReporte::dispone(this, selector, CmdImprimir, CmdCerrar, MensajeTemporal);
 
     connect(CmdImprimir, &Botones::BotonControl::Click, this, &FrmRepSec::CmdImprimir_Click);
-    connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
 }
 
 void FrmRepSec::CmdImprimir_Click()
@@ -93,19 +84,20 @@ void FrmRepSec::CmdImprimir_Click()
     }
     MensajeTemporal->LeyendaProceso(QStringLiteral("Generando Plantilla ..."));
     MensajeTemporal->muestraAhora();
+    QString falla;
     try {
         GeneraDocumento(m_sesion, Plantilla, [&](PlantillaWord &plantilla) { llena(plantilla, folios); });
     } catch (const ErrorPlantilla &e) {
-        MensajeTemporal->hide();
-        MensajeErrorWord(m_sesion.prompts(), e.causa());
-        return;
+        falla = e.causa();
     } catch (const ErrorBD &e) {
-        MensajeTemporal->hide();
-        MensajeErrorWord(m_sesion.prompts(), e.numeroYTexto());
+        falla = e.numeroYTexto();
+    }
+    MensajeTemporal->hide();
+    if (!falla.isEmpty()) {
+        MensajeErrorWord(m_sesion.prompts(), falla);
         return;
     }
     m_folios->vacia();
-    MensajeTemporal->hide();
 }
 
 void FrmRepSec::llena(PlantillaWord &plantilla, const QStringList &folios)

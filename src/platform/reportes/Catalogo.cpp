@@ -13,6 +13,15 @@ using Fabrica = Diseno (*)();
 // Every layout the program can print: a new report adds its line here.
 constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"CatCargos", &CatCargos},
+    {"TKMRFoliosPorDia", &TKMRFoliosPorDia},
+    {"TKMRAsuntosPorArea", &TKMRAsuntosPorArea},
+    {"TKMRAsuntosPorAreaYMpio", &TKMRAsuntosPorAreaYMpio},
+    {"TKMRAsuntosPorInteresado", &TKMRAsuntosPorInteresado},
+    {"TKMRAsuntosPorSuscriptor", &TKMRAsuntosPorSuscriptor},
+    {"TKMRRepPorFolios", &TKMRRepPorFolios},
+    {"QRVAsuntosPendYConcDateAreasInt", &QRVAsuntosPendYConcDateAreasInt},
+    {"QRVAsuntosPendYConcFolioAreasInt", &QRVAsuntosPendYConcFolioAreasInt},
+    {"TKMRAsuntosConcluidosYSinConcluir", &TKMRAsuntosConcluidosYSinConcluir},
 };
 
 } // namespace
