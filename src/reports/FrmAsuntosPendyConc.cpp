@@ -36,12 +36,11 @@ QString folioCompleto(const Folio *caja)
 } // namespace
 
 FrmAsuntosPendyConc::FrmAsuntosPendyConc(Sesion &sesion, QWidget *padre)
-    : QDialog(padre)
+    : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmAsuntosPendyConc"));
     setWindowTitle(QStringLiteral("Reporte de asuntos pendientes y concluídos"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     creaControles();
     carga();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/DialogoSinCierre.h"
 
 class CmbClaveDescrip;
 class Folio;
@@ -18,7 +18,7 @@ class CmdImprimir;
 
 // The pending or concluded matters that the user's area delegated to its internal areas (all of them, or one),
 // over a range of capture days or of folios and years. A user of an internal area sees only their own.
-class FrmAsuntosPendyConc : public QDialog {
+class FrmAsuntosPendyConc : public DialogoSinCierre {
     Q_OBJECT
 public:
     explicit FrmAsuntosPendyConc(Sesion &sesion, QWidget *padre = nullptr);

@@ -50,12 +50,11 @@ QString NombreDelMes(int mes)
 }
 
 FrmRepSec::FrmRepSec(Sesion &sesion, QWidget *padre)
-    : QDialog(padre)
+    : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmRepSec"));
     setWindowTitle(QStringLiteral("Plantilla en Word de los Asuntos del Secretario"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     creaControles();
     CentraForma(m_sesion, this);
 }

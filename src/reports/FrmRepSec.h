@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/DialogoSinCierre.h"
 #include <QStringList>
 
 class MensajeTemporal;
@@ -15,7 +15,7 @@ class CmdImprimir;
 // The Secretary's letter: the picked matters of the user's area, in the order they were added, written one
 // per line into a copy of the letter's template with today's date, and the copy opened for the user to print
 // or save. Writes nothing to the database.
-class FrmRepSec : public QDialog {
+class FrmRepSec : public DialogoSinCierre {
     Q_OBJECT
 public:
     explicit FrmRepSec(Sesion &sesion, QWidget *padre = nullptr);

@@ -24,12 +24,11 @@
 #include <QVBoxLayout>
 
 FrmReportePorFolios::FrmReportePorFolios(Sesion &sesion, QWidget *padre)
-    : QDialog(padre)
+    : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmReportePorFolios"));
     setWindowTitle(QStringLiteral("Reporte Por Folios"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     creaControles();
     carga();
 }

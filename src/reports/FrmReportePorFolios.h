@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/DialogoSinCierre.h"
 #include <QDate>
-#include <QDialog>
 #include <QList>
 
 class CmbClaveDescrip;
@@ -20,7 +20,7 @@ class CmdImprimir;
 
 // The list of matters by folio: lists the folios of the user's area captured by one user or by anyone, today
 // or over a range of days, lets the user pick some or all of them and prints exactly the picked ones.
-class FrmReportePorFolios : public QDialog {
+class FrmReportePorFolios : public DialogoSinCierre {
     Q_OBJECT
 public:
     explicit FrmReportePorFolios(Sesion &sesion, QWidget *padre = nullptr);

@@ -28,12 +28,11 @@ const QString Areas = QStringLiteral("Select CveArea, Nombre From Areas Order By
 } // namespace
 
 FrmReportesFrecuentes::FrmReportesFrecuentes(Sesion &sesion, QWidget *padre)
-    : QDialog(padre)
+    : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmReportesFrecuentes"));
     setWindowTitle(QStringLiteral("Reportes Frecuentes"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     creaControles();
     carga();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/DialogoSinCierre.h"
 #include <QList>
 
 class CmbClaveDescrip;
@@ -17,7 +17,7 @@ class CmdImprimir;
 // Lists of matters by day: the folios one user of the area captured on a day, or the area's matters routed to
 // a chosen area. Three further lists (routed to an area from a municipality, of one interested party, of one
 // subscriber) have their options on the screen, never shown.
-class FrmReportesFrecuentes : public QDialog {
+class FrmReportesFrecuentes : public DialogoSinCierre {
     Q_OBJECT
 public:
     explicit FrmReportesFrecuentes(Sesion &sesion, QWidget *padre = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,3 +30,26 @@ std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
 // (or by anyone when the user is empty), by year and folio.
 QStringList FoliosCapturados(
     Conexion &conexion, const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta);
+
+// The criteria of the matters in process. Dates are whole days: from FechaIni to the day before FechaFin.
+struct ParametrosAsuntosPendientes {
+    QString OptAlcance; // "0" all, "1" captured here and delegated to internal areas of the area, "2" captured
+                        // here and routed to another area, "3" captured elsewhere and routed here
+    QString OptSolo50; // "1": only the newest 50 by reception date
+    QString CveAreaUsuario;
+    QString CveAreaExt; // with "2" the area routed to, with "3" the capturing area; empty: any
+    QString OptFechas; // "1": by reception date
+    QDate FechaIni;
+    QDate FechaFin; // the day after the last one
+    QString CveAreaInt; // the user's internal area: only for the internal-area twins
+};
+
+// TKMSObtenerAsuntosPendientes: the pending matters (routed and not concluded) that concern the user's area,
+// newest reception first, with the columns Anio, Folio, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,
+// NombreInteresado, FechaRecepcion, ResumenAsunto, Nombre (the capturing area's name), ObsAdicionalDelAsunto.
+// TKMSObtenerAsuntosPendientesxAreaInt: the same, only those the user's internal area holds and has not
+// attended. The _Excel twins return the same rows under the grid's captions. Each throws ErrorBD.
+QSqlQuery TKMSObtenerAsuntosPendientes(Conexion &conexion, const ParametrosAsuntosPendientes &p);
+QSqlQuery TKMSObtenerAsuntosPendientesxAreaInt(Conexion &conexion, const ParametrosAsuntosPendientes &p);
+QSqlQuery TKMSObtenerAsuntosPendientes_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);
+QSqlQuery TKMSObtenerAsuntosPendientesXAreaInt_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);
