@@ -60,11 +60,71 @@ namespace {
 enum class Columnas { Rejilla, Libro };
 enum class Alcance { Area, AreaInterna };
 
-// One statement serves the four procedures: the scope, the optional external area, the optional reception
-// days, the internal area's own matters and the limit are all conditions on bound values.
+// One statement serves the four procedures. The matters' keys come from one branch per area column the scope
+// reads (both for "0": captured here, routed here), each walking its index on (area, FechaRecepcion) newest
+// first and stopping at 50 when limited, so that the default list reads a few hundred rows instead of sorting
+// every matter of the area; the branches are joined without repeats and the rows read by key.
 QSqlQuery asuntosPendientes(
     Conexion &conexion, const ParametrosAsuntosPendientes &p, Columnas columnas, Alcance alcance, const char *nombre)
 {
+    const QString area = p.CveAreaUsuario;
+    const QString externa = p.CveAreaExt.trimmed();
+    const bool solo50 = p.OptSolo50 == QLatin1String("1");
+
+    // The conditions every branch shares, on the branch's alias x.
+    QString comunes = QStringLiteral(" AND COALESCE(x.CveEstatusSegui, 'PARATURNAR') <> 'PARATURNAR'"
+                                     " AND COALESCE(x.CveEstatusAsunto, '') <> 'CONCLUIDO'");
+    QVariantList valoresComunes;
+    if (p.OptAlcance == QLatin1String("1")) {
+        comunes += QStringLiteral(" AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = x.Folio"
+                                  " AND t.Anio = x.Anio AND t.CveAreaEnt = x.CveAreaEnt AND t.CveArea = ?)");
+        valoresComunes << area;
+    } else if (p.OptAlcance == QLatin1String("2")) {
+        comunes += QStringLiteral(" AND x.CveArea <> ?");
+        valoresComunes << area;
+        if (!externa.isEmpty()) {
+            comunes += QStringLiteral(" AND x.CveArea = ?");
+            valoresComunes << externa;
+        }
+    } else if (p.OptAlcance == QLatin1String("3")) {
+        comunes += QStringLiteral(" AND x.CveAreaEnt <> ?");
+        valoresComunes << area;
+        if (!externa.isEmpty()) {
+            comunes += QStringLiteral(" AND x.CveAreaEnt = ?");
+            valoresComunes << externa;
+        }
+    }
+    if (alcance == Alcance::AreaInterna) {
+        comunes += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = x.Folio AND t.Anio = x.Anio"
+            " AND t.CveAreaEnt = x.CveAreaEnt AND t.CveArea = ? AND t.CveAreaInt = ?)"
+            " AND NOT EXISTS (SELECT 1 FROM SeguimientoAreaInterna s WHERE s.Folio = x.Folio AND s.Anio = x.Anio"
+            " AND s.CveAreaEnt = x.CveAreaEnt AND s.CveArea = ? AND s.CveAreaInt = ? AND s.CveEstatus = 'ATENDIDO')");
+        valoresComunes << area << p.CveAreaInt << area << p.CveAreaInt;
+    }
+    if (p.OptFechas == QLatin1String("1")) {
+        comunes += QStringLiteral(" AND x.FechaRecepcion >= ? AND x.FechaRecepcion < ?");
+        valoresComunes << Fechas::inicioDelDia(p.FechaIni) << Fechas::inicioDelDia(p.FechaFin);
+    }
+    const QString orden = QStringLiteral(" ORDER BY %1.FechaRecepcion DESC, %1.Anio DESC, %1.Folio DESC");
+    const QString limite = solo50 ? QStringLiteral(" LIMIT 50") : QString();
+
+    // Scope "1" and "2" are matters captured here, "3" routed here, "0" either.
+    QStringList columnasDeArea;
+    if (p.OptAlcance != QLatin1String("3"))
+        columnasDeArea << QStringLiteral("CveAreaEnt");
+    if (p.OptAlcance == QLatin1String("0") || p.OptAlcance == QLatin1String("3") || p.OptAlcance.isEmpty())
+        columnasDeArea << QStringLiteral("CveArea");
+    QStringList ramas;
+    QVariantList valores;
+    for (int i = 0; i < columnasDeArea.size(); ++i) {
+        ramas << QStringLiteral("SELECT * FROM (SELECT x.Folio, x.Anio, x.CveAreaEnt FROM DetalleDelAsunto x"
+                                " WHERE x.%1 = ?%2%3%4) r%5")
+                     .arg(columnasDeArea[i], comunes, orden.arg(QLatin1Char('x')), limite)
+                     .arg(i);
+        valores << area << valoresComunes;
+    }
+
     const QString lista = columnas == Columnas::Rejilla
         ? QStringLiteral("d.Anio, d.Folio, d.CveAreaEnt, d.ReferenciaAsunto, d.NombreSuscriptor, d.NombreInteresado,"
                          " d.FechaRecepcion, d.ResumenAsunto, a.Nombre, d.ObsAdicionalDelAsunto")
@@ -73,51 +133,11 @@ QSqlQuery asuntosPendientes(
                          " d.NombreInteresado AS \"Interesado\", d.FechaRecepcion AS \"Fecha Recep.\","
                          " d.ResumenAsunto AS \"Asunto\", a.Nombre AS \"Area\","
                          " d.ObsAdicionalDelAsunto AS \"Observación\"");
-    QString sql = QStringLiteral("SELECT ") + lista
-        + QStringLiteral(" FROM DetalleDelAsunto d JOIN Areas a ON a.CveArea = d.CveAreaEnt"
-                         " WHERE COALESCE(d.CveEstatusSegui, 'PARATURNAR') <> 'PARATURNAR'"
-                         " AND COALESCE(d.CveEstatusAsunto, '') <> 'CONCLUIDO'");
-    QVariantList valores;
-    const QString area = p.CveAreaUsuario;
-    const QString externa = p.CveAreaExt.trimmed();
-    if (p.OptAlcance == QLatin1String("1")) {
-        sql += QStringLiteral(" AND d.CveAreaEnt = ? AND EXISTS (SELECT 1 FROM Turno_AreaInterna t"
-                              " WHERE t.Folio = d.Folio AND t.Anio = d.Anio AND t.CveAreaEnt = d.CveAreaEnt"
-                              " AND t.CveArea = ?)");
-        valores << area << area;
-    } else if (p.OptAlcance == QLatin1String("2")) {
-        sql += QStringLiteral(" AND d.CveAreaEnt = ? AND d.CveArea <> ?");
-        valores << area << area;
-        if (!externa.isEmpty()) {
-            sql += QStringLiteral(" AND d.CveArea = ?");
-            valores << externa;
-        }
-    } else if (p.OptAlcance == QLatin1String("3")) {
-        sql += QStringLiteral(" AND d.CveAreaEnt <> ? AND d.CveArea = ?");
-        valores << area << area;
-        if (!externa.isEmpty()) {
-            sql += QStringLiteral(" AND d.CveAreaEnt = ?");
-            valores << externa;
-        }
-    } else {
-        sql += QStringLiteral(" AND (d.CveAreaEnt = ? OR d.CveArea = ?)");
-        valores << area << area;
-    }
-    if (alcance == Alcance::AreaInterna) {
-        sql += QStringLiteral(
-            " AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = d.Folio AND t.Anio = d.Anio"
-            " AND t.CveAreaEnt = d.CveAreaEnt AND t.CveArea = ? AND t.CveAreaInt = ?)"
-            " AND NOT EXISTS (SELECT 1 FROM SeguimientoAreaInterna s WHERE s.Folio = d.Folio AND s.Anio = d.Anio"
-            " AND s.CveAreaEnt = d.CveAreaEnt AND s.CveArea = ? AND s.CveAreaInt = ? AND s.CveEstatus = 'ATENDIDO')");
-        valores << area << p.CveAreaInt << area << p.CveAreaInt;
-    }
-    if (p.OptFechas == QLatin1String("1")) {
-        sql += QStringLiteral(" AND d.FechaRecepcion >= ? AND d.FechaRecepcion < ?");
-        valores << Fechas::inicioDelDia(p.FechaIni) << Fechas::inicioDelDia(p.FechaFin);
-    }
-    sql += QStringLiteral(" ORDER BY d.FechaRecepcion DESC, d.Anio DESC, d.Folio DESC, d.CveAreaEnt");
-    if (p.OptSolo50 == QLatin1String("1"))
-        sql += QStringLiteral(" LIMIT 50");
+    const QString sql = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM (")
+        + ramas.join(QStringLiteral(" UNION "))
+        + QStringLiteral(") k JOIN DetalleDelAsunto d ON d.Folio = k.Folio AND d.Anio = k.Anio"
+                         " AND d.CveAreaEnt = k.CveAreaEnt JOIN Areas a ON a.CveArea = d.CveAreaEnt")
+        + orden.arg(QLatin1Char('d')) + QStringLiteral(", d.CveAreaEnt") + limite;
     return conexion.consulta(sql, valores, QString::fromLatin1(nombre));
 }
 
