@@ -64,8 +64,7 @@ enum class Alcance { Area, AreaInterna };
 // reads (both for "0": captured here, routed here), each walking its index on (area, FechaRecepcion) newest
 // first and stopping at 50 when limited, so that the default list reads a few hundred rows instead of sorting
 // every matter of the area; the branches are joined without repeats and the rows read by key.
-QSqlQuery asuntosPendientes(
-    Conexion &conexion, const ParametrosAsuntosPendientes &p, Columnas columnas, Alcance alcance, const char *nombre)
+SentenciaConValores sentenciaPendientes(const ParametrosAsuntosPendientes &p, Columnas columnas, Alcance alcance)
 {
     const QString area = p.CveAreaUsuario;
     const QString externa = p.CveAreaExt.trimmed();
@@ -138,7 +137,14 @@ QSqlQuery asuntosPendientes(
         + QStringLiteral(") k JOIN DetalleDelAsunto d ON d.Folio = k.Folio AND d.Anio = k.Anio"
                          " AND d.CveAreaEnt = k.CveAreaEnt JOIN Areas a ON a.CveArea = d.CveAreaEnt")
         + orden.arg(QLatin1Char('d')) + QStringLiteral(", d.CveAreaEnt") + limite;
-    return conexion.consulta(sql, valores, QString::fromLatin1(nombre));
+    return {sql, valores};
+}
+
+QSqlQuery asuntosPendientes(
+    Conexion &conexion, const ParametrosAsuntosPendientes &p, Columnas columnas, Alcance alcance, const char *nombre)
+{
+    const SentenciaConValores s = sentenciaPendientes(p, columnas, alcance);
+    return conexion.consulta(s.sql, s.valores, QString::fromLatin1(nombre));
 }
 
 } // namespace
@@ -146,6 +152,11 @@ QSqlQuery asuntosPendientes(
 QSqlQuery TKMSObtenerAsuntosPendientes(Conexion &conexion, const ParametrosAsuntosPendientes &p)
 {
     return asuntosPendientes(conexion, p, Columnas::Rejilla, Alcance::Area, "TKMSObtenerAsuntosPendientes");
+}
+
+SentenciaConValores SentenciaAsuntosPendientes(const ParametrosAsuntosPendientes &p)
+{
+    return sentenciaPendientes(p, Columnas::Rejilla, Alcance::Area);
 }
 
 QSqlQuery TKMSObtenerAsuntosPendientesxAreaInt(Conexion &conexion, const ParametrosAsuntosPendientes &p)

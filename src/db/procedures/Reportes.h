@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <optional>
 
 class Conexion;
@@ -50,6 +51,12 @@ struct ParametrosAsuntosPendientes {
 // TKMSObtenerAsuntosPendientesxAreaInt: the same, only those the user's internal area holds and has not
 // attended. The _Excel twins return the same rows under the grid's captions. Each throws ErrorBD.
 QSqlQuery TKMSObtenerAsuntosPendientes(Conexion &conexion, const ParametrosAsuntosPendientes &p);
+// The statement TKMSObtenerAsuntosPendientes runs, with its values (to measure it on the bare database).
+struct SentenciaConValores {
+    QString sql;
+    QVariantList valores;
+};
+SentenciaConValores SentenciaAsuntosPendientes(const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientesxAreaInt(Conexion &conexion, const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientes_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientesXAreaInt_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);

@@ -246,7 +246,7 @@ Diseno TKMRAsuntosConcluidosYSinConcluir()
     d.columnas = folioYAnio()
         + QList<Columna>{col("FechaEnvioALaUAS", "Capturado", 1.1, Tipo::Fecha),
             col("NombreSuscriptor", "Suscriptor", 2.4), col("ResumenAsunto", "Asunto", 5),
-            col("Turnado", "Turnado a", 0.9), col("CveEstatusSegui", "Estatus", 1.3)};
+            col("Turnado", "Turnado a", 1.1), col("CveEstatusSegui", "Estatus", 1.3)};
     d.orientacion = QPageLayout::Landscape;
     return d;
 }
