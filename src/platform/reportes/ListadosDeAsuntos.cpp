@@ -2,8 +2,6 @@
 
 #include "db/Conexion.h"
 
-#include <QHash>
-
 // The lists of matters of the query and report screens. Day ranges arrive as the day's start and the next
 // day's start and are read half-open; every value is bound.
 namespace Reportes {
@@ -170,31 +168,19 @@ Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios)
         + QList<Columna>{col("Iniciales", "Área", 0.9), col("NombreSuscriptor", "Suscriptor", 2.2),
             col("NombreInteresado", "Interesado", 2.2), col("ResumenAsunto", "Asunto", 5)};
     d.orientacion = QPageLayout::Landscape;
-    // Read in pieces, so that a long list never passes a backend's limit of bound values; printed in the
-    // list's order.
+    // One lookup by the full key per picked matter (a long OR of pairs makes the backends read the whole area),
+    // in the list's order; a matter no longer there is left out.
     d.fuente = [cveArea, folios](Conexion &c, const QVariantList &) {
-        constexpr int Tramo = 200;
-        QHash<QString, QSqlRecord> leidos;
-        for (qsizetype i = 0; i < folios.size(); i += Tramo) {
-            QStringList pares;
-            QVariantList valores = {cveArea};
-            for (const QString &item : folios.mid(i, Tramo)) {
-                pares << QStringLiteral("(d.Folio = ? AND d.Anio = ?)");
-                valores << item.left(5) << item.mid(6, 4);
-            }
-            QSqlQuery q = c.consulta(
+        Filas filas;
+        for (const QString &item : folios) {
+            const auto r = c.primerRegistro(
                 QStringLiteral("SELECT d.Folio, d.Anio, a.Iniciales, d.NombreSuscriptor, d.NombreInteresado,"
                                " d.ResumenAsunto FROM DetalleDelAsunto d JOIN Areas a ON a.CveArea = d.CveAreaEnt"
-                               " WHERE d.CveAreaEnt = ? AND (%1)")
-                    .arg(pares.join(QStringLiteral(" OR "))),
-                valores, QStringLiteral("TKMRRepPorFolios"));
-            while (q.next())
-                leidos.insert(q.value(0).toString() + QLatin1Char('/') + q.value(1).toString(), q.record());
-        }
-        Filas filas;
-        for (const QString &item : folios)
-            if (const auto r = leidos.constFind(item.left(10)); r != leidos.constEnd())
+                               " WHERE d.Folio = ? AND d.Anio = ? AND d.CveAreaEnt = ?"),
+                {item.left(5), item.mid(6, 4), cveArea}, QStringLiteral("TKMRRepPorFolios"));
+            if (r)
                 filas.push_back(*r);
+        }
         return filas;
     };
     return d;

@@ -1,6 +1,8 @@
-// Times the matters in process with the screen's default criteria (every scope, the newest 50, reception from
-// 1 January 2011 to today) for each area, through the program's procedure and through the bare client library
-// (sqlite3, libpq) with the same statement, and prints the median, the 90th percentile, the rows and the ratio.
+// Times the lists of matters on a database of generated matters:
+//   - the matters in process with the screen's default criteria (every scope, the newest 50, reception from
+//     1 January 2011 to today) for each area, through the program's procedure and through the bare client
+//     library (sqlite3, libpq) with the same statement: median, 90th percentile, rows and ratio;
+//   - each printed list of matters (SQLite) with an office's criteria: query time, rows and render time to PDF.
 //   VELTA_BENCH_DB  the SQLite file (default /tmp/velta-bench-pendientes.sqlite); generated when missing or
 //                   of another size
 //   VELTA_BENCH_N   the number of matters (default 1000000)
@@ -13,10 +15,14 @@
 #include "db/Esquema.h"
 #include "db/Fechas.h"
 #include "db/procedures/Reportes.h"
+#include "platform/Reporte.h"
+#include "platform/reportes/Catalogo.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -104,11 +110,70 @@ void corre(const char *motor, Conexion &conexion, const Directo &directo, qint64
     std::printf("  ratio %.2f; target 200 ms median: %s\n", a.mediana / b.mediana, a.mediana < 200 ? "met" : "NOT met");
 }
 
+// Each printed list of matters of area 001 with criteria of an office's day: the rows read, then the PDF.
+void listados(Conexion &c)
+{
+    const QDate hoy = QDate::currentDate();
+    const QString anio = QString::number(hoy.year());
+    const QDateTime inicioAnio(QDate(hoy.year(), 1, 1), QTime(0, 0));
+    const QDateTime manana(hoy.addDays(1), QTime(0, 0));
+    const QDate dia = hoy.addDays(-10);
+    const QString interesado = c.valor(QStringLiteral("SELECT NombreInteresado FROM DetalleDelAsunto WHERE"
+                                                      " CveAreaEnt = '001' AND Anio = ? ORDER BY Folio LIMIT 1"),
+                                    {anio})
+                                   .toString()
+        + QStringLiteral("  ");
+    const QString suscriptor = c.valor(QStringLiteral("SELECT NombreSuscriptor FROM DetalleDelAsunto WHERE"
+                                                      " CveAreaEnt = '001' AND Anio = ? ORDER BY Folio LIMIT 1"),
+                                    {anio})
+                                   .toString()
+        + QStringLiteral("  ");
+    QStringList folios;
+    for (int i = 1; i <= 300; ++i)
+        folios << QStringLiteral("%1/%2").arg(i, 5, 10, QLatin1Char('0')).arg(anio);
+    const QString area = QStringLiteral("DIRECCIÓN GENERAL");
+    const std::vector<std::pair<Reportes::Diseno, QVariantList>> casos = {
+        {Reportes::diseno(QStringLiteral("TKMRFoliosPorDia")),
+            {area, QDateTime(dia, QTime(0, 0)), QDateTime(dia.addDays(1), QTime(0, 0)), QStringLiteral("captura"),
+                QStringLiteral("001")}},
+        {Reportes::diseno(QStringLiteral("TKMRAsuntosPorArea")), {area, QStringLiteral("002"), QStringLiteral("001")}},
+        {Reportes::diseno(QStringLiteral("TKMRAsuntosPorAreaYMpio")), {QStringLiteral("002"), QStringLiteral("087")}},
+        {Reportes::diseno(QStringLiteral("TKMRAsuntosPorInteresado")), {interesado}},
+        {Reportes::diseno(QStringLiteral("TKMRAsuntosPorSuscriptor")), {suscriptor}},
+        {Reportes::TKMRRepPorFoliosDe(QStringLiteral("001"), folios), {area}},
+        {Reportes::diseno(QStringLiteral("QRVAsuntosPendYConcDateAreasInt")),
+            {false, inicioAnio.date(), hoy, QStringLiteral("001"), QString(), QString(), inicioAnio, manana}},
+        {Reportes::diseno(QStringLiteral("QRVAsuntosPendYConcFolioAreasInt")),
+            {true, QStringLiteral("001"), QStringLiteral("Pendientes"), QString(), QStringLiteral("00001"),
+                QStringLiteral("99999"), QString::number(hoy.year() - 1), anio}},
+        {Reportes::diseno(QStringLiteral("TKMRAsuntosConcluidosYSinConcluir")),
+            {area, inicioAnio.date().toString(), hoy.toString(), QStringLiteral("Concluida"), inicioAnio, manana,
+                QStringLiteral("001")}},
+    };
+    QTemporaryDir carpeta;
+    std::printf("\n%-36s %10s %8s %8s %12s\n", "list (SQLite, area 001)", "query", "rows", "pages", "render PDF");
+    for (const auto &[diseno, parametros] : casos) {
+        Reportes::Reporte r(diseno, QStringLiteral("SECRETARÍA DE EDUCACIÓN"), parametros);
+        QElapsedTimer reloj;
+        reloj.start();
+        r.carga(c);
+        const double msConsulta = double(reloj.nsecsElapsed()) / 1e6;
+        reloj.restart();
+        QPdfWriter pdf(carpeta.filePath(diseno.nombre + QStringLiteral(".pdf")));
+        const int paginas = r.pinta(pdf);
+        const double msPdf = double(reloj.nsecsElapsed()) / 1e6;
+        std::printf("%-36s %7.1f ms %8zu %8d %9.1f ms\n", qPrintable(diseno.nombre), msConsulta, r.filas().size(),
+            paginas, msPdf);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QString ruta = qEnvironmentVariable("VELTA_BENCH_DB", QStringLiteral("/tmp/velta-bench-pendientes.sqlite"));
     const qint64 cantidad
         = qEnvironmentVariableIsSet("VELTA_BENCH_N") ? qEnvironmentVariable("VELTA_BENCH_N").toLongLong() : 1000000;
@@ -142,6 +207,7 @@ int main(int argc, char *argv[])
                     return n;
                 },
                 cantidad);
+            listados(*conexion);
         }
 
         const QString url = qEnvironmentVariable("VELTA_BENCH_PG");
@@ -187,10 +253,10 @@ int main(int argc, char *argv[])
             },
             cantidad);
     } catch (const ErrorBD &e) {
-        std::printf("velta-bench-pendientes: %s\n", e.what());
+        std::printf("velta-bench-listados: %s\n", e.what());
         return 1;
     } catch (const std::exception &e) {
-        std::printf("velta-bench-pendientes: %s\n", e.what());
+        std::printf("velta-bench-listados: %s\n", e.what());
         return 1;
     }
     return 0;
