@@ -137,6 +137,24 @@ TEST_P(FrmReportePorFoliosTest, ElegirContarEImprimir)
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("0"));
 }
 
+// Guards against a long pick cut at the 255 folios the old report took, or refused.
+TEST_P(FrmReportePorFoliosTest, MasDe255FoliosSeImprimenTodos)
+{
+    const QDateTime hoy = QDateTime(QDate::currentDate(), QTime(11, 0));
+    for (int i = 1000; i < 1260; ++i)
+        insertaAsunto(c(), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
+            QStringLiteral("001"),
+            {{QStringLiteral("UsuarioCaptura"), QStringLiteral("prueba")}, {QStringLiteral("FechaEnvioALaUAS"), hoy}});
+    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    pulsa("CmdMostrarFolios");
+    pulsa("CmdAgregarTodos");
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("262"));
+    imprime(m_forma.get());
+    EXPECT_EQ(ultima().folios.size(), 262);
+    EXPECT_EQ(ultima().folios.front(), QStringLiteral("00010/2025"));
+    EXPECT_EQ(ultima().folios.back(), QStringLiteral("01259/2026"));
+}
+
 VELTA_EN_AMBOS_MOTORES(FrmReportePorFoliosTest);
 
 } // namespace
