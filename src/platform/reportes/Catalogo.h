@@ -17,16 +17,6 @@ Diseno listadoDeCatalogo(
     const QString &nombre, const QString &titulo, const QString &consulta, QList<Columna> columnas);
 
 // One function per layout, in the file of its kind in this folder.
-Diseno CatCargos();
-Diseno CatDependencias();
-Diseno CatEstatusAsunto();
-Diseno CatInstruccionAsunto();
-Diseno CatPrioridadAsunto();
-Diseno CatGenero();
-Diseno CatOrigenDocto();
-Diseno CatTipoDocto();
-Diseno CatAnio();
-Diseno TKMSRepCatEdosRep();
 // Lists of matters (ListadosDeAsuntos.cpp).
 Diseno TKMRFoliosPorDia();
 Diseno TKMRAsuntosPorArea();
@@ -39,5 +29,21 @@ Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios);
 Diseno QRVAsuntosPendYConcDateAreasInt();
 Diseno QRVAsuntosPendYConcFolioAreasInt();
 Diseno TKMRAsuntosConcluidosYSinConcluir();
+// Catalog listings.
+Diseno CatCargos();
+Diseno CatDependencias();
+Diseno CatEstatusAsunto();
+Diseno CatInstruccionAsunto();
+Diseno CatPrioridadAsunto();
+Diseno CatGenero();
+Diseno CatOrigenDocto();
+Diseno CatTipoDocto();
+Diseno CatAnio();
+Diseno TKMSRepCatEdosRep();
+Diseno CatCategoriaAsuntos();
+Diseno CatCategoriaTipoAsuntos();
+Diseno CatMunicipios();
+Diseno CatMunicipiosLocalidades();
+Diseno CatLugarDeRecepcion();
 
 } // namespace Reportes
