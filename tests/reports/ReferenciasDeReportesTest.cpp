@@ -104,9 +104,8 @@ TEST_P(ReferenciasDeReportes, CadaListadoComoSuReferencia)
             r.pinta(escritor);
         }
         const QString texto = paginasDePdf(pdf).join(QLatin1Char('\f'));
-        const QString referencia = QFileInfo(QStringLiteral(__FILE__))
-                                       .dir()
-                                       .filePath(QStringLiteral("../fixtures/") + nombre + QStringLiteral(".txt"));
+        // The fixtures' folder by its absolute path: __FILE__ is relative when ccache rewrites paths.
+        const QString referencia = QDir(QStringLiteral(VELTA_FIXTURES)).filePath(nombre + QStringLiteral(".txt"));
         if (GetParam() == Motor::Sqlite && qEnvironmentVariableIsSet("VELTA_ACTUALIZA_REFERENCIAS")) {
             QFile f(referencia);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
