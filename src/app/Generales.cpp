@@ -40,8 +40,6 @@ protected:
         auto *widget = qobject_cast<QWidget *>(objeto);
         if (!widget || !m_forma || (widget != m_forma && !m_forma->isAncestorOf(widget)))
             return false;
-        if (tecla->modifiers() & ~Qt::KeypadModifier)
-            return false;
         auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
         (m_forma->*movedor)(true);
         return true;

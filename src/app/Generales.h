@@ -20,7 +20,7 @@ int MuestraModal(Sesion &sesion, QDialog *forma);
 // Shows the hint in the main window's status bar; an empty text clears it.
 void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
-// multi-line boxes included; other keys are untouched.
+// multi-line boxes included, with any modifier held (Shift+Enter too); other keys are untouched.
 void EnterComoTab(QWidget *forma);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);
