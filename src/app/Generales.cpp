@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
@@ -47,6 +48,34 @@ protected:
 
 private:
     QPointer<QWidget> m_forma;
+};
+
+class FiltroTeclasDeDialogo : public QObject {
+public:
+    FiltroTeclasDeDialogo(QDialog *dialogo, bool cuadroDeCierre)
+        : QObject(dialogo)
+        , m_cuadroDeCierre(cuadroDeCierre)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            // Seen here only when no control of the dialog took it: QDialog would close on Esc and press the
+            // default button on Enter.
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            return tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        }
+        if (evento->type() == QEvent::Close && evento->spontaneous() && !m_cuadroDeCierre) {
+            evento->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_cuadroDeCierre;
 };
 
 class FiltroSeleccion : public QObject {
@@ -127,6 +156,19 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto)
 void EnterComoTab(QWidget *forma)
 {
     qApp->installEventFilter(new FiltroEnter(forma));
+}
+
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
+{
+    // A focused button that is not the default one would still take Enter as a click.
+    for (QPushButton *boton : dialogo->findChildren<QPushButton *>()) {
+        boton->setAutoDefault(false);
+        boton->setDefault(false);
+    }
+    if (!cuadroDeCierre)
+        dialogo->setWindowFlags(
+            (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre));
 }
 
 void SeleccionaTexto(QLineEdit *caja)

@@ -22,6 +22,10 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
 // multi-line boxes included, with any modifier held (Shift+Enter too); other keys are untouched.
 void EnterComoTab(QWidget *forma);
+// Makes the dialog take only the keys its screen gives: Esc does nothing and Enter presses no button (a box of
+// several lines still takes it). A dialog without a close box (cuadroDeCierre false) has none and refuses the
+// window's own close: its close button is the way out. Call once its buttons exist.
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);
 void SeleccionaTextoAlEntrar(QLineEdit *caja);
