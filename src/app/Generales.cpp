@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -22,11 +23,12 @@ struct MovedorFoco : QWidget {
 };
 
 // Seen by the application before any control of the window, like a form's key preview.
-class FiltroEnter : public QObject {
+class FiltroVistaPrevia : public QObject {
 public:
-    explicit FiltroEnter(QWidget *forma)
+    FiltroVistaPrevia(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
         : QObject(forma)
         , m_forma(forma)
+        , m_manejador(std::move(manejador))
     {
     }
 
@@ -35,19 +37,15 @@ protected:
     {
         if (evento->type() != QEvent::KeyPress)
             return false;
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
-            return false;
         auto *widget = qobject_cast<QWidget *>(objeto);
         if (!widget || !m_forma || (widget != m_forma && !m_forma->isAncestorOf(widget)))
             return false;
-        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
-        (m_forma->*movedor)(true);
-        return true;
+        return m_manejador(static_cast<QKeyEvent *>(evento));
     }
 
 private:
     QPointer<QWidget> m_forma;
+    std::function<bool(QKeyEvent *)> m_manejador;
 };
 
 class FiltroTeclasDeDialogo : public QObject {
@@ -153,9 +151,21 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto)
     sesion.BarraEstado->repaint();
 }
 
+void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
+{
+    qApp->installEventFilter(new FiltroVistaPrevia(forma, std::move(manejador)));
+}
+
 void EnterComoTab(QWidget *forma)
 {
-    qApp->installEventFilter(new FiltroEnter(forma));
+    QPointer<QWidget> ventana = forma;
+    VeTeclasAntes(forma, [ventana](QKeyEvent *tecla) {
+        if (!ventana || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter))
+            return false;
+        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
+        (ventana->*movedor)(true);
+        return true;
+    });
 }
 
 void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)

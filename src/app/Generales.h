@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class Conexion;
 class QComboBox;
 class QDialog;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 class Sesion;
@@ -19,6 +21,9 @@ void CentraForma(Sesion &sesion, QWidget *forma);
 int MuestraModal(Sesion &sesion, QDialog *forma);
 // Shows the hint in the main window's status bar; an empty text clears it.
 void MensajeBarraEstado(Sesion &sesion, const QString &texto);
+// The window sees every key pressed in it before its controls do (a form's key preview): the handler returns true
+// for a key it took, which then reaches no control.
+void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
 // multi-line boxes included, with any modifier held (Shift+Enter too); other keys are untouched.
 void EnterComoTab(QWidget *forma);
