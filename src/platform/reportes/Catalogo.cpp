@@ -22,6 +22,11 @@ constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"CatTipoDocto", &CatTipoDocto},
     {"CatAnio", &CatAnio},
     {"TKMSRepCatEdosRep", &TKMSRepCatEdosRep},
+    {"CatCategoriaAsuntos", &CatCategoriaAsuntos},
+    {"CatCategoriaTipoAsuntos", &CatCategoriaTipoAsuntos},
+    {"CatMunicipios", &CatMunicipios},
+    {"CatMunicipiosLocalidades", &CatMunicipiosLocalidades},
+    {"CatLugarDeRecepcion", &CatLugarDeRecepcion},
 };
 
 } // namespace

@@ -26,5 +26,10 @@ Diseno CatOrigenDocto();
 Diseno CatTipoDocto();
 Diseno CatAnio();
 Diseno TKMSRepCatEdosRep();
+Diseno CatCategoriaAsuntos();
+Diseno CatCategoriaTipoAsuntos();
+Diseno CatMunicipios();
+Diseno CatMunicipiosLocalidades();
+Diseno CatLugarDeRecepcion();
 
 } // namespace Reportes
