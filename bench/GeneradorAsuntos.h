@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ConfiguracionBD.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,7 @@ class Conexion;
 
 // Fills a SQLite database with the schema, the demo catalogs and organisation (grown to 20 areas) and
 // `cantidad` generated matters spread evenly over the 20 areas and the 16 years up to today, captured in
-// time order, with texts, statuses, routing and reminders like those of a real office.
+// time order, with texts, statuses, routing, internal-area delegation and reminders like those of a real office.
 namespace GeneradorAsuntos {
 
 inline constexpr int Areas = 20;
@@ -30,5 +32,11 @@ Resultado genera(const QString &ruta, qint64 cantidad);
 QStringList claves(); // area keys "001".."020"
 int primerAnio(const QDate &hoy); // the first of the 16 years
 qint64 folios(qint64 cantidad, int indiceArea, int indiceAnio); // matters of one area and year
+
+// The server of a postgresql://user@host:port address, with the database to use.
+ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
+// Creates the database `base` afresh on that server with the schema and the organisation, and loads the
+// matters of the SQLite file with their internal-area delegation. Throws ErrorBD or std::runtime_error.
+void cargaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite);
 
 } // namespace GeneradorAsuntos

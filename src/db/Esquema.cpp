@@ -197,12 +197,20 @@ const QStringList IndicesDeReferencias = {
     QStringLiteral("CREATE INDEX IX_Asunto_EstadoRepublica ON DetalleDelAsunto (CveEstadoRepublica)"),
 };
 
+// The matters in process are listed newest reception first, by the capturing area and by the area routed to;
+// each half walks its index from the newest matter instead of sorting every matter of the area.
+const QStringList IndicesPorRecepcion = {
+    QStringLiteral("CREATE INDEX IX_Asunto_AreaEnt_Recepcion ON DetalleDelAsunto (CveAreaEnt, FechaRecepcion)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Area_Recepcion ON DetalleDelAsunto (CveArea, FechaRecepcion)"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
         {1, "tablas iniciales", TablasIniciales, FuncionesPostgres},
         {2, "índice de los asuntos turnados a un área por año y folio", IndiceTurnadosPorAnio, {}},
         {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}},
+        {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
     };
     return lista;
 }

@@ -22,6 +22,11 @@
 #include "catalogs/frmCatCargos.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
+#include "reports/FrmAsuntosPendyConc.h"
+#include "reports/FrmRepConcluidaYSinConcluir.h"
+#include "reports/FrmRepSec.h"
+#include "reports/FrmReportePorFolios.h"
+#include "reports/FrmReportesFrecuentes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,12 +181,12 @@ const Destino Destinos[] = {
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
-    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", nullptr},
-    {"MnuRepPorFolios", "FrmReportePorFolios", nullptr},
-    {"MnuRepSec", "FrmRepSec", nullptr},
+    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
+    {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
+    {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
     {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
-    {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", nullptr},
-    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", nullptr},
+    {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
+    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
     {"MnuModulos", "FrmCatOpciones", nullptr},
     {"MnuRolOpcion", "FrmCatRoles", nullptr},
     {"MnuUsuarioRol", "FrmCatUsuarios", nullptr},
