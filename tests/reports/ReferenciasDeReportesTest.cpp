@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -104,7 +103,6 @@ TEST_P(ReferenciasDeReportes, CadaListadoComoSuReferencia)
             r.pinta(escritor);
         }
         const QString texto = paginasDePdf(pdf).join(QLatin1Char('\f'));
-        // The fixtures' folder by its absolute path: __FILE__ is relative when ccache rewrites paths.
         const QString referencia = QDir(QStringLiteral(VELTA_FIXTURES)).filePath(nombre + QStringLiteral(".txt"));
         if (GetParam() == Motor::Sqlite && qEnvironmentVariableIsSet("VELTA_ACTUALIZA_REFERENCIAS")) {
             QFile f(referencia);
