@@ -62,11 +62,13 @@ Conexion::Conexion(const ConfiguracionBD &config)
     , m_dialecto(config.motor)
     , m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
     , m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_sentencias(config.motor)
 {
 }
 
 Conexion::~Conexion()
 {
+    m_sentencias.vacia(); // SQLite does not close a connection with statements left
     {
         QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
         if (db.isOpen()) {
@@ -137,22 +139,14 @@ void Conexion::registraFuncionesSqlite()
 
 QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, const QString &operacion)
 {
-    QSqlQuery q(db());
-    // A forward-only query on PostgreSQL streams its rows from the server, and the next statement on the
-    // connection discards those not read yet: a loop that queries while it reads would lose rows silently.
-    // There the whole result is fetched at once; SQLite keeps any number of statements open.
-    q.setForwardOnly(!m_dialecto.esPostgres());
-    if (valores.isEmpty()) {
-        // PostgreSQL cannot prepare utility statements (SET, DDL); a statement without values needs no binding.
-        if (!q.exec(sql))
-            throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
-        return q;
-    }
-    if (!q.prepare(sql))
-        throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, paraEnlazar(valores.at(i)));
-    if (!q.exec())
+    QVariantList enlazados;
+    enlazados.reserve(valores.size());
+    for (const QVariant &v : valores)
+        enlazados.append(paraEnlazar(v));
+    if (!m_driver)
+        m_driver = db().driver();
+    QSqlQuery q = m_sentencias.ejecuta(m_driver, sql, enlazados);
+    if (!q.isActive())
         throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
     return q;
 }

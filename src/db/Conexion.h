@@ -3,6 +3,7 @@
 #include "db/ConfiguracionBD.h"
 #include "db/Dialecto.h"
 #include "db/ErrorBD.h"
+#include "db/Sentencias.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -31,7 +32,8 @@ public:
     const QString &idSesion() const { return m_idSesion; }
 
     // Runs a statement with its values bound by position ('?') and returns the positioned-before-first query.
-    // Other statements may run on the connection while its rows are read.
+    // Other statements may run on the connection while its rows are read (see Sentencias). Read rows by column
+    // index where one serves: a QSqlRecord per row copies every value again.
     QSqlQuery consulta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // Runs a write and returns the number of rows it changed.
     int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
@@ -42,6 +44,11 @@ public:
     QVariant valor(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // True when the query returns at least one row.
     bool existe(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+
+    // The statements kept prepared on this connection.
+    const Sentencias &sentencias() const { return m_sentencias; }
+    // Drops the kept statements: for a connection closed or opened again, whose statements are gone.
+    void olvidaSentencias() { m_sentencias.vacia(); }
 
     // The database server's clock (the local clock on SQLite), to the second.
     QDateTime FechaServidor();
@@ -64,6 +71,8 @@ private:
     QString m_idSesion;
     int m_profundidad = 0;
     bool m_soloDeshacer = false;
+    const QSqlDriver *m_driver = nullptr;
+    Sentencias m_sentencias;
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;
