@@ -7,8 +7,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QUrl>
 #include <array>
 #include <cstdio>
+#include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -454,6 +457,188 @@ Resultado genera(const QString &ruta, qint64 cantidad)
     ejecuta(db, "COMMIT");
     ejecuta(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     return {hechos, reloj.elapsed() / 1000.0};
+}
+
+pg_conn *conectaLibpq(const ConfiguracionBD &c)
+{
+    const QByteArray conexion = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                    .arg(c.servidor)
+                                    .arg(c.puerto)
+                                    .arg(c.nombre, c.usuario, c.contrasenia)
+                                    .toUtf8();
+    PGconn *pg = PQconnectdb(conexion.constData());
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const std::string error = PQerrorMessage(pg);
+        PQfinish(pg);
+        throw std::runtime_error(error);
+    }
+    return pg;
+}
+
+DetalleDelAsuntoNuevo asuntoNuevo(quint64 semilla, const QString &area)
+{
+    Azar azar(semilla);
+    const QDate hoy = QDate::currentDate();
+    const auto &ct = azar.de(CategoriaTipo);
+    const auto &ml = azar.de(MuniLoca);
+    const auto &mi = azar.de(MuniLoca);
+    const auto texto = [](const std::string &s) { return QString::fromStdString(s); };
+    DetalleDelAsuntoNuevo d;
+    d.Anio = QString::number(hoy.year());
+    d.CveAreaEnt = area;
+    d.CveCatAsunto = QString::fromLatin1(ct[0]);
+    d.CveTipoAsunto = QString::fromLatin1(ct[1]);
+    d.CveTipoDocto = QString::fromLatin1(azar.de(TiposDocto));
+    d.CveOrigenDocto = QString::fromLatin1(azar.de(Origenes));
+    d.ReferenciaAsunto = MarcaDeBanco;
+    d.FechaRecepcion = hoy.addDays(-azar.hasta(3));
+    d.FechaEmision = d.FechaRecepcion.addDays(-azar.hasta(10));
+    d.NombreSuscriptor = texto(
+        std::string(azar.de(Titulos)) + " " + azar.de(Nombres) + " " + azar.de(Apellidos) + " " + azar.de(Apellidos));
+    d.CargoSuscriptor = QString::fromUtf8(azar.de(Cargos));
+    d.DependenciaSuscriptor = QString::fromUtf8(azar.de(Dependencias));
+    d.GeneroSuscriptor = azar.hasta(2) ? QStringLiteral("H") : QStringLiteral("M");
+    d.CveMuniSuscriptor = QString::fromLatin1(ml[0]);
+    d.CveLocaSuscriptor = QString::fromLatin1(ml[1]);
+    d.NombreInteresado = texto(std::string(azar.de(Nombres)) + " " + azar.de(Apellidos) + " " + azar.de(Apellidos));
+    d.CalleYNumInteresado
+        = QStringLiteral("CALLE %1 NÚM. %2").arg(QString::fromUtf8(azar.de(Apellidos))).arg(1 + azar.hasta(400));
+    d.ColoniaInteresado = QStringLiteral("CENTRO");
+    d.CveEstadoRepublica = QStringLiteral("KX");
+    d.CPInteresado = QStringLiteral("25%1").arg(azar.hasta(1000), 3, 10, QLatin1Char('0'));
+    d.CveMuniInteresado = QString::fromLatin1(mi[0]);
+    d.CveLocaInteresado = QString::fromLatin1(mi[1]);
+    d.ResumenAsunto = texto(std::string(azar.de(Verbos)) + " " + azar.de(Objetos) + " " + azar.de(Lugares) + ", "
+        + azar.de(Cierres) + azar.de(Anexos));
+    d.ObsAdicionalDelAsunto = azar.hasta(10) == 0 ? QStringLiteral("Se recibió con anexos.") : QString();
+    d.CveUsuario = QStringLiteral("captura");
+    if (azar.hasta(3) == 0)
+        d.CT = QString::fromLatin1(azar.de(CTs));
+    return d;
+}
+
+bool asegura(const QString &ruta, qint64 cantidad)
+{
+    qint64 hay = -1;
+    if (QFile::exists(ruta)) {
+        try {
+            auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+            hay = c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+        } catch (const ErrorBD &) {
+            hay = -1;
+        }
+    }
+    if (hay == cantidad)
+        return true;
+    std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
+    std::fflush(stdout);
+    const Resultado r = genera(ruta, cantidad);
+    std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
+    return true;
+}
+
+ConfiguracionBD servidor(const QString &url, const QString &base)
+{
+    const QUrl u(url);
+    ConfiguracionBD c;
+    c.motor = Motor::Postgres;
+    c.servidor = u.host().isEmpty() ? QStringLiteral("127.0.0.1") : u.host();
+    c.puerto = u.port(5432);
+    c.usuario = u.userName().isEmpty() ? QStringLiteral("postgres") : u.userName();
+    c.contrasenia = u.password();
+    c.nombre = base;
+    return c;
+}
+
+ConfiguracionBD cargaEnPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad)
+{
+    const QString nombre = QStringLiteral("velta_bench");
+    const ConfiguracionBD config = servidor(url, nombre);
+    {
+        auto admin = Conexion::abre(servidor(url, QStringLiteral("postgres")));
+        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
+            try {
+                auto c = Conexion::abre(config);
+                c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {MarcaDeBanco});
+                if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+                    return config;
+            } catch (const ErrorBD &) {
+                // Not a loaded database: made again below.
+            }
+        }
+        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
+        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
+    }
+    std::printf("loading %lld matters into PostgreSQL database %s ...\n", cantidad, qPrintable(nombre));
+    std::fflush(stdout);
+    QElapsedTimer reloj;
+    reloj.start();
+    auto c = Conexion::abre(config);
+    Esquema::actualiza(*c);
+    GeneradorAsuntos::preparaOrganizacion(*c);
+
+    // The matters go through psql's COPY, by far the fastest way in, as CSV read from the SQLite file; the
+    // rows come from a consistent database, so no key is checked while loading.
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(rutaSqlite.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + rutaSqlite.toStdString());
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
+    sqlite3_stmt *q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM DetalleDelAsunto", -1, &q, nullptr);
+    const int columnas = sqlite3_column_count(q);
+    QStringList nombres;
+    for (int i = 0; i < columnas; ++i)
+        nombres << QString::fromUtf8(sqlite3_column_name(q, i));
+    QProcess psql;
+    psql.setProgram(QStringLiteral("psql"));
+    psql.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), config.servidor, QStringLiteral("-p"),
+        QString::number(config.puerto), QStringLiteral("-U"), config.usuario, QStringLiteral("-d"), config.nombre,
+        QStringLiteral("-c"), QStringLiteral("SET session_replication_role = replica"), QStringLiteral("-c"),
+        QStringLiteral("\\copy DetalleDelAsunto (%1) FROM pstdin WITH (FORMAT csv)").arg(nombres.join(','))});
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    if (!config.contrasenia.isEmpty())
+        entorno.insert(QStringLiteral("PGPASSWORD"), config.contrasenia);
+    psql.setProcessEnvironment(entorno);
+    psql.setProcessChannelMode(QProcess::ForwardedChannels);
+    psql.start();
+    if (!psql.waitForStarted())
+        throw std::runtime_error("cannot start psql");
+    qint64 hechos = 0;
+    std::string csv;
+    auto envia = [&] {
+        psql.write(csv.data(), qint64(csv.size()));
+        while (psql.bytesToWrite() > 0)
+            psql.waitForBytesWritten(-1);
+        csv.clear();
+    };
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        for (int i = 0; i < columnas; ++i) {
+            if (i)
+                csv += ',';
+            if (sqlite3_column_type(q, i) == SQLITE_NULL)
+                continue; // unquoted empty: NULL
+            csv += '"';
+            for (const char *t = reinterpret_cast<const char *>(sqlite3_column_text(q, i)); *t; ++t) {
+                if (*t == '"')
+                    csv += '"';
+                csv += *t;
+            }
+            csv += '"';
+        }
+        csv += '\n';
+        if (++hechos % 5000 == 0)
+            envia();
+    }
+    sqlite3_finalize(q);
+    envia();
+    psql.closeWriteChannel();
+    psql.waitForFinished(-1);
+    if (psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0)
+        throw std::runtime_error("psql could not load the matters");
+    c->ejecuta(QStringLiteral("ANALYZE"));
+    std::printf("loaded %lld matters in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
+    return config;
 }
 
 } // namespace GeneradorAsuntos
