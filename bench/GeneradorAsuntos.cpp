@@ -523,6 +523,8 @@ bool asegura(const QString &ruta, qint64 cantidad)
     if (QFile::exists(ruta)) {
         try {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+            // What an interrupted store benchmark left behind goes first.
+            c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {MarcaDeBanco});
             hay = c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
         } catch (const ErrorBD &) {
             hay = -1;

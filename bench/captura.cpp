@@ -420,11 +420,6 @@ int main(int argc, char *argv[])
     try {
         std::vector<PorUnaConexion> unas;
         std::vector<Concurrencia> varias;
-        {
-            // A store benchmark left behind by an interrupted run is cleared before counting.
-            auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
-            borraLoDelBanco(*c);
-        }
         GeneradorAsuntos::asegura(rutaSqlite, cantidad);
         for (const char *sincronia : {"NORMAL", "FULL"}) {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
