@@ -1,5 +1,7 @@
 #include "db/Sentencias.h"
 
+#include "db/Fechas.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QHash>
@@ -381,9 +383,15 @@ protected:
             return QVariant(QTime::fromString(QString::fromLatin1(v, largo).left(8), Qt::ISODate));
         case 1114:
         case 1184: {
-            const QString texto = QString::fromLatin1(v, largo);
-            return QVariant(QDateTime(
-                QDate::fromString(texto.left(10), Qt::ISODate), QTime::fromString(texto.mid(11, 8), Qt::ISODate)));
+            // The stored wall-clock day and time, read without the local time zone: a local date-time looks up
+            // the zone's rules on every value (tens of microseconds for a matter's fifteen dates) and moves an
+            // hour that the zone skips. Whoever needs a local one makes it (Fechas::desdeBD).
+            QDate dia;
+            QTime hora;
+            const QString texto = QString::fromLatin1(v, qMin(largo, 19));
+            if (!Fechas::partesDeTexto(texto, dia, hora))
+                return QVariant(QDateTime::fromString(texto, Qt::ISODate));
+            return QVariant(QDateTime(dia, hora, Qt::UTC));
         }
         case 17: {
             size_t n = 0;
