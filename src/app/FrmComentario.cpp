@@ -1,10 +1,11 @@
 #include "app/FrmComentario.h"
 
 #include "app/Botones.h"
-#include "platform/Controles.h"
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "platform/Controles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@ FrmComentario::FrmComentario(Sesion &sesion, QWidget *padre)
     setTabOrder(TxtComentario, CmdAceptar);
     setTabOrder(CmdAceptar, CmdCerrar);
     TxtComentario->setFocus();
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmComentario::creaControles()

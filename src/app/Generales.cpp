@@ -9,9 +9,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -21,11 +23,12 @@ struct MovedorFoco : QWidget {
 };
 
 // Seen by the application before any control of the window, like a form's key preview.
-class FiltroEnter : public QObject {
+class FiltroVistaPrevia : public QObject {
 public:
-    explicit FiltroEnter(QWidget *forma)
+    FiltroVistaPrevia(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
         : QObject(forma)
         , m_forma(forma)
+        , m_manejador(std::move(manejador))
     {
     }
 
@@ -34,21 +37,43 @@ protected:
     {
         if (evento->type() != QEvent::KeyPress)
             return false;
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
-            return false;
         auto *widget = qobject_cast<QWidget *>(objeto);
         if (!widget || !m_forma || (widget != m_forma && !m_forma->isAncestorOf(widget)))
             return false;
-        if (tecla->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
-        (m_forma->*movedor)(true);
-        return true;
+        return m_manejador(static_cast<QKeyEvent *>(evento));
     }
 
 private:
     QPointer<QWidget> m_forma;
+    std::function<bool(QKeyEvent *)> m_manejador;
+};
+
+class FiltroTeclasDeDialogo : public QObject {
+public:
+    FiltroTeclasDeDialogo(QDialog *dialogo, bool cuadroDeCierre)
+        : QObject(dialogo)
+        , m_cuadroDeCierre(cuadroDeCierre)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            // Seen here only when no control of the dialog took it: QDialog would close on Esc and press the
+            // default button on Enter.
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            return tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        }
+        if (evento->type() == QEvent::Close && evento->spontaneous() && !m_cuadroDeCierre) {
+            evento->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_cuadroDeCierre;
 };
 
 class FiltroSeleccion : public QObject {
@@ -126,9 +151,34 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto)
     sesion.BarraEstado->repaint();
 }
 
+void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
+{
+    qApp->installEventFilter(new FiltroVistaPrevia(forma, std::move(manejador)));
+}
+
 void EnterComoTab(QWidget *forma)
 {
-    qApp->installEventFilter(new FiltroEnter(forma));
+    QPointer<QWidget> ventana = forma;
+    VeTeclasAntes(forma, [ventana](QKeyEvent *tecla) {
+        if (!ventana || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter))
+            return false;
+        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
+        (ventana->*movedor)(true);
+        return true;
+    });
+}
+
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
+{
+    // A focused button that is not the default one would still take Enter as a click.
+    for (QPushButton *boton : dialogo->findChildren<QPushButton *>()) {
+        boton->setAutoDefault(false);
+        boton->setDefault(false);
+    }
+    if (!cuadroDeCierre)
+        dialogo->setWindowFlags(
+            (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre));
 }
 
 void SeleccionaTexto(QLineEdit *caja)

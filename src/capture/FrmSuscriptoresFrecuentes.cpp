@@ -25,6 +25,7 @@ FrmSuscriptoresFrecuentes::FrmSuscriptoresFrecuentes(Sesion &sesion, QWidget *pa
     creaControles();
     refresca();
     CentraForma(m_sesion, this);
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmSuscriptoresFrecuentes::creaControles()

@@ -57,3 +57,12 @@ QString Dialecto::entero(const QString &texto)
     return QStringLiteral("(CASE WHEN %1 <> '' AND trim(%1, '0123456789') = '' THEN CAST(%1 AS integer) ELSE 0 END)")
         .arg(texto);
 }
+
+QString Dialecto::patronQueContiene(const QString &fragmento)
+{
+    QString patron = fragmento;
+    patron.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + patron + QLatin1Char('%');
+}

@@ -19,6 +19,9 @@ public:
     QString ddl(QString sentencia) const;
     // An expression folded to lower case without accents, for case- and accent-insensitive search.
     QString sinAcentos(const QString &expresion) const;
+    // The value to bind to "LIKE ? ESCAPE '\\'" so that it matches every text that contains `fragmento` as
+    // typed: its % and _ are matched literally, not as wildcards.
+    static QString patronQueContiene(const QString &fragmento);
     // Appended to a SELECT that must lock the rows it reads until the transaction ends.
     QString paraActualizar() const;
     // Statement that starts a write transaction that serialises writers from the start.

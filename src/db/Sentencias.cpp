@@ -612,9 +612,12 @@ Sentencias::~Sentencias()
 QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores)
 {
     const QVariant h = driver ? driver->handle() : QVariant();
-    const char *tipo = d->motor == Motor::Sqlite ? "sqlite3*" : "pg_conn*";
-    const void *manejador
-        = h.isValid() && qstrcmp(h.typeName(), tipo) == 0 ? *static_cast<void *const *>(h.constData()) : nullptr;
+    // Qt names libpq's handle after the struct behind its typedef (pg_conn*); PGconn* is accepted as well.
+    const bool esperado = h.isValid()
+        && (d->motor == Motor::Sqlite
+                ? qstrcmp(h.typeName(), "sqlite3*") == 0
+                : qstrcmp(h.typeName(), "pg_conn*") == 0 || qstrcmp(h.typeName(), "PGconn*") == 0);
+    const void *manejador = esperado ? *static_cast<void *const *>(h.constData()) : nullptr;
     if (!manejador) {
         auto *r = new Resultado(driver);
         r->falla(QSqlError(QStringLiteral("Unable to execute"), QStringLiteral("La conexión no está abierta."),

@@ -326,6 +326,29 @@ TEST_P(FrmRegistroTest, CapturaConElTecladoYGuarda)
         tecla(Qt::Key_Return);
         EXPECT_EQ(foco(), QLatin1String(control));
     }
+
+    // Enter with a modifier moves on as well: the summary and the note never get a line break from it.
+    const auto textoDe = [this](const char *caja) {
+        if (auto *rico = qobject_cast<QTextEdit *>(hijo(caja)))
+            return rico->toPlainText();
+        return qobject_cast<QPlainTextEdit *>(hijo(caja))->toPlainText();
+    };
+    const Qt::KeyboardModifiers modificadores[]
+        = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
+    for (const Qt::KeyboardModifiers m : modificadores) {
+        for (const auto &[caja, siguiente] : {std::pair{"RTBAsunto", "TxtObsAdicionalDelAsunto"},
+                 std::pair{"TxtObsAdicionalDelAsunto", "CmdCancelar"}}) {
+            hijo(caja)->setFocus();
+            const QString antes = textoDe(caja);
+            tecla(Qt::Key_Return, m);
+            tecla(Qt::Key_Enter, m | Qt::KeypadModifier);
+            EXPECT_EQ(textoDe(caja), antes) << caja;
+            EXPECT_NE(foco(), QLatin1String(caja));
+            hijo(caja)->setFocus();
+            tecla(Qt::Key_Return, m);
+            EXPECT_EQ(foco(), QLatin1String(siguiente)) << caja;
+        }
+    }
     EXPECT_TRUE(forma->isVisible());
     EXPECT_TRUE(prompts().sinRespuestasPendientes());
 }

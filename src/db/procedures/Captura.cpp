@@ -4,6 +4,9 @@
 #include "db/Dominios.h"
 #include "db/Fechas.h"
 
+#include <QSqlRecord>
+#include <algorithm>
+
 namespace {
 
 constexpr int FolioMaximo = 99999;
@@ -23,36 +26,52 @@ int numeroDeFolio(const QString &folio)
 // Takes the next folio of the area and year and locks their counter until the store ends: the last folio given
 // plus one, at least the stored matters' highest plus one (matters loaded without the counter) and at least the
 // first folio (the screen's when given, else the area's). Stores of the same area and year wait here for each
-// other; a store that fails gives its folio back with its rollback.
+// other; a store that fails gives its folio back with its rollback. The same statement tells whether the year
+// catalog holds the year: a new year's first store adds it.
 QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
     const Dialecto &dialecto = c.dialecto();
     const int inicialDado = d.FolioInicial.trimmed().isEmpty() ? 0 : qMax(1, numeroDeFolio(d.FolioInicial));
-    const QVariant folio = c.valor(
+    const auto fila = c.primerRegistro(
         QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
                        " SELECT A.CveArea, ?, %1 FROM Areas A,"
                        " (SELECT max(Folio) AS Folio FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?) U"
                        " WHERE A.CveArea = ?"
-                       " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2 RETURNING UltimoFolio")
+                       " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2"
+                       " RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)")
             .arg(dialecto.mayor({Dialecto::entero(QStringLiteral("U.Folio")) + QStringLiteral(" + 1"),
                      QStringLiteral("CASE WHEN ? > 0 THEN ? ELSE %1 END")
                          .arg(Dialecto::entero(QStringLiteral("A.FolioInicial"))),
                      QStringLiteral("1")}),
                 dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
-        {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt}, QStringLiteral("asignar el folio"));
-    if (folio.isNull())
+        {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio},
+        QStringLiteral("asignar el folio"));
+    if (!fila)
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
             QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt),
             QStringLiteral("TKMIDetalleDelAsunto"));
-    const int siguiente = folio.toInt();
+    const int siguiente = fila->value(0).toInt();
+    const bool anioRegistrado = fila->value(1).toInt() > 0;
     if (siguiente > FolioMaximo)
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
             QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio),
             QStringLiteral("asignar el folio"));
+    if (!anioRegistrado)
+        agregaAnio(c, d.Anio);
     return QStringLiteral("%1").arg(siguiente, 5, 10, QLatin1Char('0'));
 }
 
 } // namespace
+
+void agregaAnio(Conexion &c, const QString &anio)
+{
+    if (anio.size() != 4 || !std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); }))
+        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            QStringLiteral("El año \"%1\" no es válido.").arg(anio), QStringLiteral("agregar el año"));
+    // Another workstation may add the same year at the same time: its row is kept.
+    c.ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?) ON CONFLICT (Anio) DO NOTHING"),
+        {anio, QStringLiteral("AÑO %1").arg(anio)}, QStringLiteral("agregar el año"));
+}
 
 QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
@@ -211,6 +230,37 @@ std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &d)
                       .arg(QString::fromUtf8(campo.etiqueta))
                       .arg(campo.texto.size())
                       .arg(campo.columna);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> revisaClaves(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    struct Clave {
+        const char *etiqueta;
+        QString valor;
+        const char *sql;
+        QVariantList valores;
+        bool opcional = false; // empty means none
+    };
+    const Clave claves[] = {
+        {"Tipo de Asunto:", d.CveCatAsunto, "SELECT 1 FROM CategoriaAsuntos WHERE CveCatAsunto = ?", {d.CveCatAsunto}},
+        {"Contexto Asunto:", d.CveTipoAsunto, "SELECT 1 FROM TipoAsuntos WHERE CveCatAsunto = ? AND CveTipoAsunto = ?",
+            {d.CveCatAsunto, d.CveTipoAsunto}},
+        {"Tipo Docto:", d.CveTipoDocto, "SELECT 1 FROM TipoDocto WHERE CveTipoDocto = ?", {d.CveTipoDocto}},
+        {"Peticionario:", d.CveOrigenDocto, "SELECT 1 FROM OrigenDocto WHERE CveOrigenDocto = ?", {d.CveOrigenDocto}},
+        {"Estado:", d.CveEstadoRepublica, "SELECT 1 FROM EstadosRepublica WHERE CveEstadoRepublica = ?",
+            {d.CveEstadoRepublica}},
+        {"CCT:", d.CT, "SELECT 1 FROM Ctba WHERE CT = ?", {d.CT}, true},
+    };
+    for (const Clave &clave : claves) {
+        if (clave.valor.isEmpty() && clave.opcional)
+            continue;
+        if (!c.existe(QString::fromLatin1(clave.sql), clave.valores, QStringLiteral("revisar las claves del asunto")))
+            return NoEsPosible
+                + QStringLiteral("La clave \"%1\" de \"%2\" no existe en el catálogo; seleccione un elemento de la"
+                                 " lista, por favor. :(")
+                      .arg(clave.valor, QString::fromUtf8(clave.etiqueta));
     }
     return std::nullopt;
 }
