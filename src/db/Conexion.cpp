@@ -224,9 +224,7 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
     enlazados.reserve(valores.size());
     for (const QVariant &v : valores)
         enlazados.append(paraEnlazar(v));
-    if (!m_driver)
-        m_driver = db().driver();
-    QSqlQuery q = m_sentencias.ejecuta(m_driver, sql, enlazados);
+    QSqlQuery q = sentencia(sql, enlazados);
     if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
     return q;
@@ -271,8 +269,8 @@ void Conexion::iniciaTransaccion()
         restablece();
         m_soloDeshacer = false;
         const auto inicia = [&] {
-            QSqlQuery q(db());
-            if (!q.exec(m_dialecto.inicioTransaccion()))
+            const QSqlQuery q = sentencia(m_dialecto.inicioTransaccion());
+            if (!q.isActive())
                 throw falla(q.lastError(), operacion);
         };
         try {
@@ -312,8 +310,8 @@ void Conexion::confirmaTransaccion()
                 .arg(m_config.puerto),
             operacion);
     }
-    QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("COMMIT"))) {
+    const QSqlQuery q = sentencia(QStringLiteral("COMMIT"));
+    if (!q.isActive()) {
         const ErrorBD error = falla(q.lastError(), operacion);
         deshaceTransaccion();
         if (!m_rota)
@@ -342,8 +340,14 @@ void Conexion::deshaceTransaccion()
     m_soloDeshacer = false;
     if (m_rota)
         return; // the server rolls back a transaction whose connection is gone
-    QSqlQuery q(db());
-    q.exec(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
+    sentencia(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
+}
+
+QSqlQuery Conexion::sentencia(const QString &sql, const QVariantList &enlazados)
+{
+    if (!m_driver)
+        m_driver = db().driver();
+    return m_sentencias.ejecuta(m_driver, sql, enlazados);
 }
 
 Transaccion::Transaccion(Conexion &conexion)

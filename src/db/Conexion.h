@@ -79,6 +79,10 @@ private:
     // new one is opened: the new connection starts fresh.
     void olvidaEstadoDeLaConexion();
 
+    // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
+    // them once); a failure is the query's lastError().
+    QSqlQuery sentencia(const QString &sql, const QVariantList &enlazados = {});
+
     ConfiguracionBD m_config;
     Dialecto m_dialecto;
     QString m_nombre;
