@@ -273,7 +273,7 @@ bool mideLibro(int veces, const QDir &salida)
     const double razon = mLibro / mDirecto;
     std::printf("export  %7d rows -> xlsx  median %7.3f s  (%.1f MB)   target < %.1f s: %s\n", FilasLibro, mLibro,
         double(QFileInfo(libro).size()) / 1e6, MetaLibro, cumple(mLibro < MetaLibro));
-    std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.1f: %s\n", mDirecto, razon,
+    std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.2f: %s\n", mDirecto, razon,
         MetaRazon, cumple(razon <= MetaRazon));
     return mLibro < MetaLibro && razon <= MetaRazon;
 }
