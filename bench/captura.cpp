@@ -430,7 +430,7 @@ int main(int argc, char *argv[])
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
-            const ConfiguracionBD config = GeneradorAsuntos::cargaEnPostgres(urlPg, rutaSqlite, cantidad);
+            const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(urlPg, rutaSqlite, cantidad);
             auto c = Conexion::abre(config);
             const QString durable = QStringLiteral("fsync=%1 synchronous_commit=%2")
                                         .arg(c->valor(QStringLiteral("SHOW fsync")).toString(),

@@ -320,7 +320,7 @@ int main(int argc, char *argv[])
         if (url.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
-            const ConfiguracionBD config = GeneradorAsuntos::cargaEnPostgres(url, ruta, cantidad);
+            const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(url, ruta, cantidad);
             conexionPg = Conexion::abre(config);
             pg = std::make_unique<CrudoPg>(config);
             registra("PostgreSQL", "libpq", porConexion(*conexionPg), std::ref(*pg));

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+class ErrorBD;
+
+// Which integrity rule a failed write broke.
+enum class Violacion { Ninguna, ClaveDuplicada, ClaveForanea };
+
 // Everything that differs between SQLite and PostgreSQL, in one place.
 class Dialecto {
 public:
@@ -24,6 +29,9 @@ public:
     static QString patronQueContiene(const QString &fragmento);
     // Appended to a SELECT that must lock the rows it reads until the transaction ends.
     QString paraActualizar() const;
+    // Statement that keeps other writers out of a table until the transaction ends; empty where the write
+    // transaction already does (SQLite's immediate transaction holds the whole database).
+    QString bloqueoDeTabla(const QString &tabla) const;
     // Statement that starts a write transaction that serialises writers from the start.
     QString inicioTransaccion() const;
     // The current time of the server, to the second.
@@ -35,6 +43,9 @@ public:
     // The number a text of digits holds; 0 for a null, empty or other text (a folio typed by hand, say).
     // The same on both backends.
     static QString entero(const QString &texto);
+    // Which rule, if any, the failed write broke: PostgreSQL's SQLSTATE 23505 and 23503, SQLite's constraint
+    // codes (primary or extended) and texts.
+    Violacion violacion(const ErrorBD &error) const;
 
 private:
     Motor m_motor;

@@ -510,8 +510,8 @@ struct Sentencias::Datos {
                 return QSqlQuery(r);
             }
             for (int i = 0; i < sqlite3_column_count(s->stmt); ++i) {
-                QString nombre = QString::fromUtf8(sqlite3_column_name(s->stmt, i)).remove(u'"');
-                nombre = nombre.mid(nombre.lastIndexOf(u'.') + 1);
+                // The name as the query gives it ("Fecha Recep." keeps its dot), as Qt's driver gives it.
+                const QString nombre = QString::fromUtf8(sqlite3_column_name(s->stmt, i)).remove(u'"');
                 s->registro.append(QSqlField(nombre, tipoDeclarado(sqlite3_column_decltype(s->stmt, i))));
             }
             // When the kept one's rows are still being read (a loop that runs its own statement again), this

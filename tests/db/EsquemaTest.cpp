@@ -34,7 +34,11 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
 TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
     cargaDatosMinimos(c());
-    c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_Area_Anio"));
+    // What the later versions added.
+    for (const char *indice : {"IX_Asunto_Area_Anio", "IX_Asunto_Cargo", "IX_Asunto_Dependencia",
+             "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
+             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion"})
+        c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
@@ -49,6 +53,8 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the index of the second version is missing";
+    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the indexes of the third version are missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).

@@ -12,7 +12,30 @@ using Fabrica = Diseno (*)();
 
 // Every layout the program can print: a new report adds its line here.
 constexpr std::pair<const char *, Fabrica> Disenos[] = {
+    {"TKMRFoliosPorDia", &TKMRFoliosPorDia},
+    {"TKMRAsuntosPorArea", &TKMRAsuntosPorArea},
+    {"TKMRAsuntosPorAreaYMpio", &TKMRAsuntosPorAreaYMpio},
+    {"TKMRAsuntosPorInteresado", &TKMRAsuntosPorInteresado},
+    {"TKMRAsuntosPorSuscriptor", &TKMRAsuntosPorSuscriptor},
+    {"TKMRRepPorFolios", &TKMRRepPorFolios},
+    {"QRVAsuntosPendYConcDateAreasInt", &QRVAsuntosPendYConcDateAreasInt},
+    {"QRVAsuntosPendYConcFolioAreasInt", &QRVAsuntosPendYConcFolioAreasInt},
+    {"TKMRAsuntosConcluidosYSinConcluir", &TKMRAsuntosConcluidosYSinConcluir},
     {"CatCargos", &CatCargos},
+    {"CatDependencias", &CatDependencias},
+    {"CatEstatusAsunto", &CatEstatusAsunto},
+    {"CatInstruccionAsunto", &CatInstruccionAsunto},
+    {"CatPrioridadAsunto", &CatPrioridadAsunto},
+    {"CatGenero", &CatGenero},
+    {"CatOrigenDocto", &CatOrigenDocto},
+    {"CatTipoDocto", &CatTipoDocto},
+    {"CatAnio", &CatAnio},
+    {"TKMSRepCatEdosRep", &TKMSRepCatEdosRep},
+    {"CatCategoriaAsuntos", &CatCategoriaAsuntos},
+    {"CatCategoriaTipoAsuntos", &CatCategoriaTipoAsuntos},
+    {"CatMunicipios", &CatMunicipios},
+    {"CatMunicipiosLocalidades", &CatMunicipiosLocalidades},
+    {"CatLugarDeRecepcion", &CatLugarDeRecepcion},
 };
 
 } // namespace

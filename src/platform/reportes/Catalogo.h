@@ -3,6 +3,7 @@
 #include "platform/Reporte.h"
 
 #include <QString>
+#include <QStringList>
 
 // The report layouts of the program, found by the name the screens print them by.
 namespace Reportes {
@@ -10,7 +11,39 @@ namespace Reportes {
 // The layout of that name; throws ErrorReporte (ReporteInexistente) when there is none.
 Diseno diseno(const QString &nombre);
 
-// One function per layout, each in its own file of this folder.
+// The listing of a whole catalog: a title (the screen's grid caption), the query and its columns, no
+// parameters, the total of rows at the end.
+Diseno listadoDeCatalogo(
+    const QString &nombre, const QString &titulo, const QString &consulta, QList<Columna> columnas);
+
+// One function per layout, in the file of its kind in this folder.
+// Lists of matters (ListadosDeAsuntos.cpp).
+Diseno TKMRFoliosPorDia();
+Diseno TKMRAsuntosPorArea();
+Diseno TKMRAsuntosPorAreaYMpio();
+Diseno TKMRAsuntosPorInteresado();
+Diseno TKMRAsuntosPorSuscriptor();
+Diseno TKMRRepPorFolios();
+// The list of exactly these matters ("folio/year", in this order) of the area.
+Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios);
+Diseno QRVAsuntosPendYConcDateAreasInt();
+Diseno QRVAsuntosPendYConcFolioAreasInt();
+Diseno TKMRAsuntosConcluidosYSinConcluir();
+// Catalog listings.
 Diseno CatCargos();
+Diseno CatDependencias();
+Diseno CatEstatusAsunto();
+Diseno CatInstruccionAsunto();
+Diseno CatPrioridadAsunto();
+Diseno CatGenero();
+Diseno CatOrigenDocto();
+Diseno CatTipoDocto();
+Diseno CatAnio();
+Diseno TKMSRepCatEdosRep();
+Diseno CatCategoriaAsuntos();
+Diseno CatCategoriaTipoAsuntos();
+Diseno CatMunicipios();
+Diseno CatMunicipiosLocalidades();
+Diseno CatLugarDeRecepcion();
 
 } // namespace Reportes
