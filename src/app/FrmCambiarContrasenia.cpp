@@ -91,7 +91,7 @@ void FrmCambiarContrasenia::CmdAceptar_Click()
         CambiarContrasenia(m_sesion.conexion(), {m_sesion.CveUsuario, TxtContrasenia->text()});
     } catch (const ErrorBD &e) {
         // The boxes keep what was typed, so that the user can try again.
-        MensajeError(prompts, m_sesion.Saludo + Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeError(prompts, m_sesion.Saludo + TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
     prompts.mensaje(QStringLiteral("Contraseña Modificada"), TituloCambio, Prompts::Icono::Informativo);

@@ -77,8 +77,7 @@ void FrmComentario::CmdAceptar_Click()
     try {
         GuardarComentario(m_sesion.conexion(), {comentario, m_sesion.NombreUsuario, QDateTime::currentDateTime()});
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            m_sesion.Saludo + Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeError(m_sesion.prompts(), m_sesion.Saludo + TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
     // The text stays in the box: pressing again sends it again.

@@ -3,13 +3,13 @@
 #include "app/Sesion.h"
 #include "db/Conexion.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
@@ -170,11 +170,11 @@ void EnterComoTab(QWidget *forma)
 
 void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
 {
-    // A focused button that is not the default one would still take Enter as a click.
-    for (QPushButton *boton : dialogo->findChildren<QPushButton *>()) {
-        boton->setAutoDefault(false);
-        boton->setDefault(false);
-    }
+    // A focused push button takes Enter as a click before the dialog sees it; also one added later.
+    VeTeclasAntes(dialogo, [](QKeyEvent *tecla) {
+        return (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            && qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    });
     if (!cuadroDeCierre)
         dialogo->setWindowFlags(
             (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -29,7 +29,7 @@ void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador);
 void EnterComoTab(QWidget *forma);
 // Makes the dialog take only the keys its screen gives: Esc does nothing and Enter presses no button (a box of
 // several lines still takes it). A dialog without a close box (cuadroDeCierre false) has none and refuses the
-// window's own close: its close button is the way out. Call once its buttons exist.
+// window's own close: its close button is the way out.
 void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);

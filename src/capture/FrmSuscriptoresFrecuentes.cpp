@@ -123,7 +123,7 @@ void FrmSuscriptoresFrecuentes::guarda()
             guardaSuscriptoresFrecuentes(m_sesion.conexion(), m_sesion.CveArea, agregar, quitar);
     } catch (const ErrorBD &e) {
         // Nothing was saved, so the lists still show what is stored: they keep their ticks for another try.
-        muestraError(Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        muestraError(TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
     refresca();

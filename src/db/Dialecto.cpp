@@ -66,15 +66,6 @@ QString Dialecto::entero(const QString &texto)
         .arg(texto);
 }
 
-QString Dialecto::patronQueContiene(const QString &fragmento)
-{
-    QString patron = fragmento;
-    patron.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + patron + QLatin1Char('%');
-}
-
 Violacion Dialecto::violacion(const ErrorBD &error) const
 {
     const QString &numero = error.numero();
@@ -99,4 +90,13 @@ Violacion Dialecto::violacion(const ErrorBD &error) const
             return Violacion::ClaveForanea;
     }
     return Violacion::Ninguna;
+}
+
+QString Dialecto::patronQueContiene(const QString &fragmento)
+{
+    QString patron = fragmento;
+    patron.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + patron + QLatin1Char('%');
 }

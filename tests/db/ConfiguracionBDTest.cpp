@@ -193,6 +193,13 @@ TEST_F(ConfiguracionTest, LeeLosValoresComoEstanEscritos)
     EXPECT_EQ(sqlite.ruta, QFileInfo(ruta).absolutePath() + QStringLiteral("/datos/velta.sqlite"));
     EXPECT_FALSE(sqlite.incrustada);
 
+    // A file that wants the embedded database says so, without a path.
+    escribeIni(QStringLiteral("[database]\ndriver=sqlite\n"), QStringLiteral("incrustada.ini"));
+    const ConfiguracionBD incrustada = ConfiguracionBD::localiza();
+    EXPECT_EQ(incrustada.motor, Motor::Sqlite);
+    EXPECT_TRUE(incrustada.incrustada);
+    EXPECT_EQ(incrustada.ruta, m_carpeta.filePath(QStringLiteral("datos/velta/velta.sqlite")));
+
     const QString falta = m_carpeta.filePath(QStringLiteral("no-existe.ini"));
     qputenv("VELTA_CONFIG", falta.toUtf8());
     try {
