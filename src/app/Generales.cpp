@@ -15,6 +15,17 @@
 
 namespace {
 
+constexpr char PropiedadConservaEnter[] = "ConservaEnter";
+
+bool conservaEnter(const QWidget *widget, const QWidget *forma)
+{
+    for (const QWidget *w = widget; w && w != forma; w = w->parentWidget()) {
+        if (w->property(PropiedadConservaEnter).toBool())
+            return true;
+    }
+    return false;
+}
+
 // Opens QWidget's protected focus move to a caller outside the class hierarchy.
 struct MovedorFoco : QWidget {
     using QWidget::focusNextPrevChild;
@@ -41,6 +52,8 @@ protected:
         if (!widget || !m_forma || (widget != m_forma && !m_forma->isAncestorOf(widget)))
             return false;
         if (tecla->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (conservaEnter(widget, m_forma))
             return false;
         auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
         (m_forma->*movedor)(true);
@@ -131,6 +144,11 @@ void EnterComoTab(QWidget *forma)
     qApp->installEventFilter(new FiltroEnter(forma));
 }
 
+void ConservaEnter(QWidget *control)
+{
+    control->setProperty(PropiedadConservaEnter, true);
+}
+
 void SeleccionaTexto(QLineEdit *caja)
 {
     // As shown: a masked box's text() leaves out its blank positions.
@@ -180,6 +198,18 @@ void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar)
     combo->lineEdit()->installEventFilter(filtro);
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
         [combo, &noAutocompletar] { AutoCompletaCombo(combo, noAutocompletar); });
+}
+
+QString FechaCorta(const QDateTime &fecha)
+{
+    return fecha.isNull() ? QString() : fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString FechaGeneral(const QDateTime &fecha)
+{
+    if (fecha.isNull())
+        return QString();
+    return fecha.time() == QTime(0, 0) ? FechaCorta(fecha) : fecha.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 QDateTime FechaServidor(Conexion &conexion)

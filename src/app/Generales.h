@@ -20,8 +20,11 @@ int MuestraModal(Sesion &sesion, QDialog *forma);
 // Shows the hint in the main window's status bar; an empty text clears it.
 void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
-// multi-line boxes included; other keys are untouched.
+// multi-line boxes included, except in the controls that keep Enter (ConservaEnter); other keys are untouched.
 void EnterComoTab(QWidget *forma);
+// The control (and every control inside it) receives Enter itself, also in a window under EnterComoTab: a
+// panel whose boxes run a lookup on Enter.
+void ConservaEnter(QWidget *control);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);
 void SeleccionaTextoAlEntrar(QLineEdit *caja);
@@ -33,5 +36,9 @@ void AutoCompletaCombo(QComboBox *combo, bool &noAutocompletar);
 // Wires AutoCompletaCombo to the user's typing only (text set by code is never completed), with the
 // one-shot skip after Backspace or Delete. Turns off Qt's own completer.
 void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar);
+// A date as the workstation writes it, day first: "dd/MM/yyyy"; the general form adds the time of day when it
+// is not midnight. A null date gives an empty text.
+QString FechaCorta(const QDateTime &fecha);
+QString FechaGeneral(const QDateTime &fecha);
 // The database server's clock, to the second.
 QDateTime FechaServidor(Conexion &conexion);

@@ -24,3 +24,14 @@ inline QLabel *creaEtiqueta(const QString &texto, QWidget *control, QWidget *pad
     etiqueta->setBuddy(control);
     return etiqueta;
 }
+
+// A label that shows a value rather than a caption: bordered, on the box colour, its text selectable.
+inline QLabel *comoDato(QLabel *etiqueta, Qt::Alignment alineacion = Qt::AlignLeft)
+{
+    etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    etiqueta->setAutoFillBackground(true);
+    etiqueta->setBackgroundRole(QPalette::Base);
+    etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
+    etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return etiqueta;
+}
