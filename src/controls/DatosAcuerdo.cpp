@@ -31,13 +31,6 @@ void colorDeFondo(QWidget *w, const QColor &color)
     w->setAutoFillBackground(true);
 }
 
-QLabel *dato(QLabel *&miembro, const char *nombre, QWidget *padre, Qt::Alignment alineacion = Qt::AlignLeft)
-{
-    miembro = creaControl<QLabel>(nombre, padre);
-    comoDato(miembro, alineacion);
-    return miembro;
-}
-
 // Everything one load reads, read before anything is shown.
 struct Lectura {
     QList<AreaInterna> areas;
@@ -57,9 +50,9 @@ DatosAcuerdo::DatosAcuerdo(Sesion &sesion, QWidget *parent)
     auto *rejilla = new QGridLayout(marco);
 
     rejilla->addWidget(new QLabel(QStringLiteral("Fecha de Captura:"), marco), 0, 0);
-    rejilla->addWidget(dato(LblFechaEnvioALaUAS, "LblFechaEnvioALaUAS", marco, Qt::AlignHCenter), 0, 1);
+    rejilla->addWidget(creaDato(LblFechaEnvioALaUAS, "LblFechaEnvioALaUAS", marco, Qt::AlignHCenter), 0, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Fecha de Vencimiento:"), marco), 0, 2);
-    rejilla->addWidget(dato(LblFechaVencimiento, "LblFechaVencimiento", marco, Qt::AlignHCenter), 0, 3);
+    rejilla->addWidget(creaDato(LblFechaVencimiento, "LblFechaVencimiento", marco, Qt::AlignHCenter), 0, 3);
     colorDeFondo(LblFechaVencimiento, Verde);
     VELTA_CREA(TxtEstablecerFechaVen, QStringLiteral("No Tiene"), marco);
     TxtEstablecerFechaVen->setReadOnly(true);
@@ -69,37 +62,27 @@ DatosAcuerdo::DatosAcuerdo(Sesion &sesion, QWidget *parent)
     colorDeFondo(TxtEstablecerFechaVen, QColor(255, 255, 192));
     rejilla->addWidget(TxtEstablecerFechaVen, 0, 3); // laid over the label, covering it
     rejilla->addWidget(new QLabel(QStringLiteral("Fecha Entrega Física:"), marco), 0, 4);
-    rejilla->addWidget(dato(LblFechaEntregaFisica, "LblFechaEntregaFisica", marco, Qt::AlignHCenter), 0, 5);
+    rejilla->addWidget(creaDato(LblFechaEntregaFisica, "LblFechaEntregaFisica", marco, Qt::AlignHCenter), 0, 5);
     colorDeFondo(LblFechaEntregaFisica, QColor(255, 224, 192));
 
     rejilla->addWidget(new QLabel(QStringLiteral("Instrucción:"), marco), 1, 0);
-    rejilla->addWidget(dato(LblInstruccionAsunto, "LblInstruccionAsunto", marco), 1, 1, 1, 3);
+    rejilla->addWidget(creaDato(LblInstruccionAsunto, "LblInstruccionAsunto", marco), 1, 1, 1, 3);
     colorDeFondo(LblInstruccionAsunto, Qt::white);
     QFont angosta(QStringLiteral("Arial Narrow"));
     angosta.setPointSizeF(8.25);
     LblInstruccionAsunto->setFont(angosta);
     rejilla->addWidget(new QLabel(QStringLiteral("Prioridad del Asunto:"), marco), 1, 4);
-    rejilla->addWidget(dato(LblPrioridadAsunto, "LblPrioridadAsunto", marco), 1, 5);
+    rejilla->addWidget(creaDato(LblPrioridadAsunto, "LblPrioridadAsunto", marco), 1, 5);
 
     auto *turnado = new QGroupBox(QStringLiteral("El asuntos fué turnado a:"), marco);
     auto *formulario = new QGridLayout(turnado);
-    const std::pair<const char *, QLabel **> renglones[] = {
-        {"LblArea", &LblArea},
-        {"LblFuncionario", &LblFuncionario},
-        {"LblCargo", &LblCargo},
-        {"LblDependencia", &LblDependencia},
-        {"LblDomicilio", &LblDomicilio},
-        {"LblTelefono", &LblTelefono},
-    };
-    const QString captions[] = {QStringLiteral("Area:"), QStringLiteral("Se Turnó a:"), QStringLiteral("Cargo:"),
-        QStringLiteral("Dependencia:"), QStringLiteral("Domicilio:"), QStringLiteral("Teléfonos:")};
-    int fila = 0;
-    for (const auto &[nombre, miembro] : renglones) {
-        formulario->addWidget(new QLabel(captions[fila], turnado), fila, 0);
-        formulario->addWidget(dato(*miembro, nombre, turnado), fila, 1);
-        ++fila;
-    }
-    formulario->setColumnStretch(1, 1);
+    agregaRenglonesDeDatos(formulario, turnado,
+        {{"LblArea", &LblArea, QStringLiteral("Area:")},
+            {"LblFuncionario", &LblFuncionario, QStringLiteral("Se Turnó a:")},
+            {"LblCargo", &LblCargo, QStringLiteral("Cargo:")},
+            {"LblDependencia", &LblDependencia, QStringLiteral("Dependencia:")},
+            {"LblDomicilio", &LblDomicilio, QStringLiteral("Domicilio:")},
+            {"LblTelefono", &LblTelefono, QStringLiteral("Teléfonos:")}});
     rejilla->addWidget(turnado, 2, 0, 1, 4);
 
     auto *internas = new QVBoxLayout;

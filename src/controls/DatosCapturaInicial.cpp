@@ -46,13 +46,6 @@ struct Lectura {
     int archivos = 0;
 };
 
-QLabel *dato(QLabel *&miembro, const char *nombre, QWidget *padre, Qt::Alignment alineacion = Qt::AlignLeft)
-{
-    miembro = creaControl<QLabel>(nombre, padre);
-    comoDato(miembro, alineacion);
-    return miembro;
-}
-
 QGroupBox *marco(const QString &titulo, QWidget *padre)
 {
     auto *caja = new QGroupBox(titulo, padre);
@@ -118,7 +111,7 @@ QWidget *DatosCapturaInicial::creaDatosAsunto()
     VELTA_CREA(MskFolio, m_sesion, caja);
     VELTA_CREA(CmbAnio, m_sesion, caja);
     CmbAnio->setFixedWidth(CmbAnio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    dato(LblInicialesDelArea, "LblInicialesDelArea", caja, Qt::AlignHCenter);
+    creaDato(LblInicialesDelArea, "LblInicialesDelArea", caja, Qt::AlignHCenter);
     LblInicialesDelArea->setMinimumWidth(60);
     VELTA_CREA(CmdRecuperaDatos, QStringLiteral("..."), caja);
     CmdRecuperaDatos->setAutoDefault(false);
@@ -136,22 +129,22 @@ QWidget *DatosCapturaInicial::creaDatosAsunto()
     auto *rejilla = new QGridLayout(caja);
     rejilla->addLayout(renglon, 0, 0, 1, 4);
     rejilla->addWidget(new QLabel(QStringLiteral("Refer. o Núm.De Oficio:"), caja), 1, 0);
-    rejilla->addWidget(dato(LblReferencia, "LblReferencia", caja), 1, 1);
+    rejilla->addWidget(creaDato(LblReferencia, "LblReferencia", caja), 1, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Tipo de Docto:"), caja), 1, 2);
-    rejilla->addWidget(dato(LblTipoDocto, "LblTipoDocto", caja), 1, 3);
+    rejilla->addWidget(creaDato(LblTipoDocto, "LblTipoDocto", caja), 1, 3);
     rejilla->addWidget(new QLabel(QStringLiteral("Fecha de Emisión:"), caja), 2, 0);
-    rejilla->addWidget(dato(LblFechaEmision, "LblFechaEmision", caja, Qt::AlignHCenter), 2, 1);
+    rejilla->addWidget(creaDato(LblFechaEmision, "LblFechaEmision", caja, Qt::AlignHCenter), 2, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Tipo de Asunto:"), caja), 2, 2);
-    rejilla->addWidget(dato(LblCategoriaAsunto, "LblCategoriaAsunto", caja), 2, 3);
+    rejilla->addWidget(creaDato(LblCategoriaAsunto, "LblCategoriaAsunto", caja), 2, 3);
     rejilla->addWidget(new QLabel(QStringLiteral("Contexto Asunto:"), caja), 3, 0);
-    rejilla->addWidget(dato(LblTipoAsunto, "LblTipoAsunto", caja), 3, 1, 1, 3);
+    rejilla->addWidget(creaDato(LblTipoAsunto, "LblTipoAsunto", caja), 3, 1, 1, 3);
     QFont angosta(QStringLiteral("Arial Narrow"));
     angosta.setPointSizeF(8.25);
     LblTipoAsunto->setFont(angosta);
     rejilla->addWidget(new QLabel(QStringLiteral("Origen.del  Docto.:"), caja), 4, 0);
-    rejilla->addWidget(dato(LblOrigenDocto, "LblOrigenDocto", caja), 4, 1);
+    rejilla->addWidget(creaDato(LblOrigenDocto, "LblOrigenDocto", caja), 4, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Fecha Recepción:"), caja), 4, 2);
-    rejilla->addWidget(dato(LblFechaRecepcion, "LblFechaRecepcion", caja, Qt::AlignHCenter), 4, 3);
+    rejilla->addWidget(creaDato(LblFechaRecepcion, "LblFechaRecepcion", caja, Qt::AlignHCenter), 4, 3);
     rejilla->setColumnStretch(1, 1);
     rejilla->setColumnStretch(3, 1);
     return caja;
@@ -161,23 +154,13 @@ QWidget *DatosCapturaInicial::creaDatosSuscriptor()
 {
     QGroupBox *caja = marco(QStringLiteral("Datos del Suscriptor"), this);
     auto *rejilla = new QGridLayout(caja);
-    const std::pair<const char *, QLabel **> renglones[] = {
-        {"LblNombreSuscriptor", &LblNombreSuscriptor},
-        {"LblCargoSuscriptor", &LblCargoSuscriptor},
-        {"LblDependenciaSuscriptor", &LblDependenciaSuscriptor},
-        {"LblGeneroSuscriptor", &LblGeneroSuscriptor},
-        {"LblMunicipioSuscriptor", &LblMunicipioSuscriptor},
-        {"LblLocalidadSuscriptor", &LblLocalidadSuscriptor},
-    };
-    const QString captions[] = {QStringLiteral("Nombre:"), QStringLiteral("Cargo:"), QStringLiteral("Dependencia:"),
-        QStringLiteral("Género:"), QStringLiteral("Municipio:"), QStringLiteral("Localidad:")};
-    int fila = 0;
-    for (const auto &[nombre, miembro] : renglones) {
-        rejilla->addWidget(new QLabel(captions[fila], caja), fila, 0);
-        rejilla->addWidget(dato(*miembro, nombre, caja), fila, 1);
-        ++fila;
-    }
-    rejilla->setColumnStretch(1, 1);
+    agregaRenglonesDeDatos(rejilla, caja,
+        {{"LblNombreSuscriptor", &LblNombreSuscriptor, QStringLiteral("Nombre:")},
+            {"LblCargoSuscriptor", &LblCargoSuscriptor, QStringLiteral("Cargo:")},
+            {"LblDependenciaSuscriptor", &LblDependenciaSuscriptor, QStringLiteral("Dependencia:")},
+            {"LblGeneroSuscriptor", &LblGeneroSuscriptor, QStringLiteral("Género:")},
+            {"LblMunicipioSuscriptor", &LblMunicipioSuscriptor, QStringLiteral("Municipio:")},
+            {"LblLocalidadSuscriptor", &LblLocalidadSuscriptor, QStringLiteral("Localidad:")}});
     return caja;
 }
 
@@ -186,21 +169,21 @@ QWidget *DatosCapturaInicial::creaDatosInteresado()
     QGroupBox *caja = marco(QStringLiteral("Datos del Interesado"), this);
     auto *rejilla = new QGridLayout(caja);
     rejilla->addWidget(new QLabel(QStringLiteral("Nombre:"), caja), 0, 0);
-    rejilla->addWidget(dato(LblNombreInteresado, "LblNombreInteresado", caja), 0, 1, 1, 5);
+    rejilla->addWidget(creaDato(LblNombreInteresado, "LblNombreInteresado", caja), 0, 1, 1, 5);
     rejilla->addWidget(new QLabel(QStringLiteral("Domicilio:"), caja), 1, 0);
-    rejilla->addWidget(dato(LblCalleyNumeroInteresado, "LblCalleyNumeroInteresado", caja), 1, 1, 1, 5);
+    rejilla->addWidget(creaDato(LblCalleyNumeroInteresado, "LblCalleyNumeroInteresado", caja), 1, 1, 1, 5);
     rejilla->addWidget(new QLabel(QStringLiteral("Colonia:"), caja), 2, 0);
-    rejilla->addWidget(dato(LblColoniaInteresado, "LblColoniaInteresado", caja), 2, 1, 1, 3);
+    rejilla->addWidget(creaDato(LblColoniaInteresado, "LblColoniaInteresado", caja), 2, 1, 1, 3);
     rejilla->addWidget(new QLabel(QStringLiteral("CP.:"), caja), 2, 4);
-    rejilla->addWidget(dato(LblCodigoPostalinteresado, "LblCodigoPostalinteresado", caja, Qt::AlignHCenter), 2, 5);
+    rejilla->addWidget(creaDato(LblCodigoPostalinteresado, "LblCodigoPostalinteresado", caja, Qt::AlignHCenter), 2, 5);
     rejilla->addWidget(new QLabel(QStringLiteral("Origen:"), caja), 3, 0);
-    rejilla->addWidget(dato(LblEstadoRepInteresado, "LblEstadoRepInteresado", caja), 3, 1);
+    rejilla->addWidget(creaDato(LblEstadoRepInteresado, "LblEstadoRepInteresado", caja), 3, 1);
     VELTA_CREA(LblMpio, QStringLiteral("Mpio:"), caja);
     rejilla->addWidget(LblMpio, 3, 2);
-    rejilla->addWidget(dato(LblMunicipioInteresado, "LblMunicipioInteresado", caja), 3, 3);
+    rejilla->addWidget(creaDato(LblMunicipioInteresado, "LblMunicipioInteresado", caja), 3, 3);
     VELTA_CREA(LblLoc, QStringLiteral("Loc.:"), caja);
     rejilla->addWidget(LblLoc, 3, 4);
-    rejilla->addWidget(dato(LblLocalidadInteresado, "LblLocalidadInteresado", caja), 3, 5);
+    rejilla->addWidget(creaDato(LblLocalidadInteresado, "LblLocalidadInteresado", caja), 3, 5);
     VELTA_CREA(LblLoca, QStringLiteral("Loca.:"), caja);
     VELTA_CREA(TxtOtroOrigen, caja);
     TxtOtroOrigen->setMaxLength(LargoOtroOrigen);
