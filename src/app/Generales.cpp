@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -210,6 +212,14 @@ QString FechaGeneral(const QDateTime &fecha)
     if (fecha.isNull())
         return QString();
     return fecha.time() == QTime(0, 0) ? FechaCorta(fecha) : fecha.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+void AbreConAplicacion(Sesion &sesion, const QString &ruta)
+{
+    if (sesion.abreArchivo)
+        sesion.abreArchivo(ruta);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
 QDateTime FechaServidor(Conexion &conexion)

@@ -61,6 +61,8 @@ public:
     bool NoAutocompletar = false;
     QString DestinoImpresion;
     QString PrefijoMensaje;
+    // The folder that holds the attached files (<Anio>/<CveAreaEnt>/<Folio>/<name>), from the configuration.
+    QString CarpetaAdjuntos;
 
     // The main window and its status bar, once they exist (hints and centring use them).
     QPointer<QWidget> FrmInicial;
@@ -70,6 +72,8 @@ public:
     // tests put a printer that writes a PDF file and a preview they observe (see ImpresionReporte.h).
     std::function<std::unique_ptr<QPrinter>()> impresoraDeReportes;
     std::function<void(Reportes::Reporte &, QWidget *padre)> vistaPreviaDeReportes;
+    // Opens a file in the desktop's default application while this is empty; tests observe the path instead.
+    std::function<void(const QString &ruta)> abreArchivo;
 
 private:
     std::unique_ptr<Conexion> m_conexion;
