@@ -105,7 +105,7 @@ BuscarReg::BuscarReg(Sesion &sesion, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(creaCriterios());
     layout->addWidget(tituloGrid);
-    layout->addWidget(DGBusqueda, 1);
+    layout->addWidget(DGBusqueda, 2);
     auto *area = new QHBoxLayout;
     area->addWidget(creaEtiqueta(QStringLiteral("Area que le turnó el asunto::"), LblNombreArea, this));
     area->addWidget(LblNombreArea, 1);
@@ -315,6 +315,7 @@ bool BuscarReg::muestraResultados(const std::function<QSqlQuery()> &consulta, bo
         m_modelo->setHeaderData(i, Qt::Horizontal, captions[i]);
     DGBusqueda->setColumnHidden(Busqueda::ResumenAsunto, true);
     DGBusqueda->setColumnHidden(Busqueda::NombreArea, true);
+    DGBusqueda->resizeColumnsToContents();
     connect(DGBusqueda->selectionModel(), &QItemSelectionModel::currentChanged, this, &BuscarReg::RsAux_MoveComplete,
         Qt::UniqueConnection);
     m_conResultados = true;

@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -21,12 +20,10 @@ FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor,
     m_buscarReg = new BuscarReg(sesion, this);
     m_buscarReg->setObjectName(QStringLiteral("BuscarReg"));
     CmdCerrar = new Botones::CmdCerrar(this);
-    auto *layout = new QVBoxLayout(this);
+    // "Cerrar" beside the panel's own buttons.
+    auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_buscarReg, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(CmdCerrar);
-    layout->addLayout(pie);
+    layout->addWidget(CmdCerrar, 0, Qt::AlignBottom);
 
     m_buscarReg->RegsARecuperar(sesion.RegsARecuperar);
     m_buscarReg->CveAreaUsuario(sesion.CveArea);
