@@ -3,10 +3,10 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/Cajas.h"
+#include "platform/Controles.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
-#include "platform/Controles.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
