@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QUrl>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -454,6 +456,118 @@ Resultado genera(const QString &ruta, qint64 cantidad)
     ejecuta(db, "COMMIT");
     ejecuta(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     return {hechos, reloj.elapsed() / 1000.0};
+}
+
+ConfiguracionBD servidorPostgres(const QString &url, const QString &base)
+{
+    const QUrl u(url);
+    ConfiguracionBD c;
+    c.motor = Motor::Postgres;
+    c.servidor = u.host().isEmpty() ? QStringLiteral("127.0.0.1") : u.host();
+    c.puerto = u.port(5432);
+    c.usuario = u.userName().isEmpty() ? QStringLiteral("postgres") : u.userName();
+    c.contrasenia = u.password();
+    c.nombre = base;
+    return c;
+}
+
+ConfiguracionBD preparaPostgres(const QString &url, const QString &nombre, const QString &rutaSqlite, qint64 cantidad,
+    const std::function<void(Conexion &)> &limpia)
+{
+    const ConfiguracionBD config = servidorPostgres(url, nombre);
+    {
+        auto admin = Conexion::abre(servidorPostgres(url, QStringLiteral("postgres")));
+        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
+            try {
+                auto c = Conexion::abre(config);
+                if (limpia)
+                    limpia(*c);
+                if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+                    return config;
+            } catch (const ErrorBD &) {
+                // Not a loaded database: made again below.
+            }
+        }
+        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
+        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
+    }
+    copiaAPostgres(config, rutaSqlite);
+    return config;
+}
+
+qint64 copiaAPostgres(const ConfiguracionBD &config, const QString &rutaSqlite)
+{
+    std::printf("loading the matters of %s into PostgreSQL database %s ...\n", qPrintable(rutaSqlite),
+        qPrintable(config.nombre));
+    std::fflush(stdout);
+    QElapsedTimer reloj;
+    reloj.start();
+    auto c = Conexion::abre(config);
+    Esquema::actualiza(*c);
+    GeneradorAsuntos::preparaOrganizacion(*c);
+
+    // The matters go through psql's COPY, by far the fastest way in, as CSV read from the SQLite file; the
+    // rows come from a consistent database, so no key is checked while loading.
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(rutaSqlite.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + rutaSqlite.toStdString());
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
+    sqlite3_stmt *q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM DetalleDelAsunto", -1, &q, nullptr);
+    const int columnas = sqlite3_column_count(q);
+    QStringList nombres;
+    for (int i = 0; i < columnas; ++i)
+        nombres << QString::fromUtf8(sqlite3_column_name(q, i));
+    QProcess psql;
+    psql.setProgram(QStringLiteral("psql"));
+    psql.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), config.servidor, QStringLiteral("-p"),
+        QString::number(config.puerto), QStringLiteral("-U"), config.usuario, QStringLiteral("-d"), config.nombre,
+        QStringLiteral("-c"), QStringLiteral("SET session_replication_role = replica"), QStringLiteral("-c"),
+        QStringLiteral("\\copy DetalleDelAsunto (%1) FROM pstdin WITH (FORMAT csv)").arg(nombres.join(','))});
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    if (!config.contrasenia.isEmpty())
+        entorno.insert(QStringLiteral("PGPASSWORD"), config.contrasenia);
+    psql.setProcessEnvironment(entorno);
+    psql.setProcessChannelMode(QProcess::ForwardedChannels);
+    psql.start();
+    if (!psql.waitForStarted())
+        throw std::runtime_error("cannot start psql");
+    qint64 hechos = 0;
+    std::string csv;
+    auto envia = [&] {
+        psql.write(csv.data(), qint64(csv.size()));
+        while (psql.bytesToWrite() > 0)
+            psql.waitForBytesWritten(-1);
+        csv.clear();
+    };
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        for (int i = 0; i < columnas; ++i) {
+            if (i)
+                csv += ',';
+            if (sqlite3_column_type(q, i) == SQLITE_NULL)
+                continue; // unquoted empty: NULL
+            csv += '"';
+            for (const char *t = reinterpret_cast<const char *>(sqlite3_column_text(q, i)); *t; ++t) {
+                if (*t == '"')
+                    csv += '"';
+                csv += *t;
+            }
+            csv += '"';
+        }
+        csv += '\n';
+        if (++hechos % 5000 == 0)
+            envia();
+    }
+    sqlite3_finalize(q);
+    envia();
+    psql.closeWriteChannel();
+    psql.waitForFinished(-1);
+    if (psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0)
+        throw std::runtime_error("psql could not load the matters");
+    c->ejecuta(QStringLiteral("ANALYZE"));
+    std::printf("loaded %lld matters in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
+    return hechos;
 }
 
 } // namespace GeneradorAsuntos

@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Conexion;
+struct ConfiguracionBD;
 
 // Fills a SQLite database with the schema, the demo catalogs and organisation (grown to 20 areas) and
 // `cantidad` generated matters spread evenly over the 20 areas and the 16 years up to today, captured in
@@ -30,5 +32,15 @@ Resultado genera(const QString &ruta, qint64 cantidad);
 QStringList claves(); // area keys "001".."020"
 int primerAnio(const QDate &hoy); // the first of the 16 years
 qint64 folios(qint64 cantidad, int indiceArea, int indiceAnio); // matters of one area and year
+
+// The database `base` on the PostgreSQL server of the URL postgresql://user[:password]@host:port.
+ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
+// Loads the schema, the organisation and every matter of the SQLite file into the empty PostgreSQL database
+// (through psql's COPY) and returns the number of matters. Throws ErrorBD or std::runtime_error.
+qint64 copiaAPostgres(const ConfiguracionBD &config, const QString &rutaSqlite);
+// The database `nombre` on that server holding the matters of the SQLite file: kept when it holds `cantidad`
+// matters after `limpia` ran on it, otherwise made again and loaded.
+ConfiguracionBD preparaPostgres(const QString &url, const QString &nombre, const QString &rutaSqlite, qint64 cantidad,
+    const std::function<void(Conexion &)> &limpia = {});
 
 } // namespace GeneradorAsuntos

@@ -20,9 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSqlRecord>
-#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -334,112 +332,6 @@ void preparaSqlite(const QString &ruta, qint64 cantidad)
     std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
 }
 
-ConfiguracionBD servidor(const QString &url, const QString &base)
-{
-    const QUrl u(url);
-    ConfiguracionBD c;
-    c.motor = Motor::Postgres;
-    c.servidor = u.host().isEmpty() ? QStringLiteral("127.0.0.1") : u.host();
-    c.puerto = u.port(5432);
-    c.usuario = u.userName().isEmpty() ? QStringLiteral("postgres") : u.userName();
-    c.contrasenia = u.password();
-    c.nombre = base;
-    return c;
-}
-
-// The PostgreSQL database with the same organisation and matters as the SQLite file, loaded when it does not
-// hold them yet.
-ConfiguracionBD preparaPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad)
-{
-    const QString nombre = QStringLiteral("velta_bench_captura");
-    const ConfiguracionBD config = servidor(url, nombre);
-    {
-        auto admin = Conexion::abre(servidor(url, QStringLiteral("postgres")));
-        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
-            try {
-                auto c = Conexion::abre(config);
-                borraLoDelBanco(*c);
-                if (cuenta(*c) == cantidad)
-                    return config;
-            } catch (const ErrorBD &) {
-                // Not a loaded database: made again below.
-            }
-        }
-        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
-        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
-    }
-    std::printf("loading %lld matters into PostgreSQL database %s ...\n", cantidad, qPrintable(nombre));
-    std::fflush(stdout);
-    QElapsedTimer reloj;
-    reloj.start();
-    auto c = Conexion::abre(config);
-    Esquema::actualiza(*c);
-    GeneradorAsuntos::preparaOrganizacion(*c);
-
-    // The matters go through psql's COPY, by far the fastest way in, as CSV read from the SQLite file; the
-    // rows come from a consistent database, so no key is checked while loading.
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(rutaSqlite.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + rutaSqlite.toStdString());
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
-    sqlite3_stmt *q = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM DetalleDelAsunto", -1, &q, nullptr);
-    const int columnas = sqlite3_column_count(q);
-    QStringList nombres;
-    for (int i = 0; i < columnas; ++i)
-        nombres << QString::fromUtf8(sqlite3_column_name(q, i));
-    QProcess psql;
-    psql.setProgram(QStringLiteral("psql"));
-    psql.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), config.servidor, QStringLiteral("-p"),
-        QString::number(config.puerto), QStringLiteral("-U"), config.usuario, QStringLiteral("-d"), config.nombre,
-        QStringLiteral("-c"), QStringLiteral("SET session_replication_role = replica"), QStringLiteral("-c"),
-        QStringLiteral("\\copy DetalleDelAsunto (%1) FROM pstdin WITH (FORMAT csv)").arg(nombres.join(','))});
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    if (!config.contrasenia.isEmpty())
-        entorno.insert(QStringLiteral("PGPASSWORD"), config.contrasenia);
-    psql.setProcessEnvironment(entorno);
-    psql.setProcessChannelMode(QProcess::ForwardedChannels);
-    psql.start();
-    if (!psql.waitForStarted())
-        throw std::runtime_error("cannot start psql");
-    qint64 hechos = 0;
-    std::string csv;
-    auto envia = [&] {
-        psql.write(csv.data(), qint64(csv.size()));
-        while (psql.bytesToWrite() > 0)
-            psql.waitForBytesWritten(-1);
-        csv.clear();
-    };
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        for (int i = 0; i < columnas; ++i) {
-            if (i)
-                csv += ',';
-            if (sqlite3_column_type(q, i) == SQLITE_NULL)
-                continue; // unquoted empty: NULL
-            csv += '"';
-            for (const char *t = reinterpret_cast<const char *>(sqlite3_column_text(q, i)); *t; ++t) {
-                if (*t == '"')
-                    csv += '"';
-                csv += *t;
-            }
-            csv += '"';
-        }
-        csv += '\n';
-        if (++hechos % 5000 == 0)
-            envia();
-    }
-    sqlite3_finalize(q);
-    envia();
-    psql.closeWriteChannel();
-    psql.waitForFinished(-1);
-    if (psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0)
-        throw std::runtime_error("psql could not load the matters");
-    c->ejecuta(QStringLiteral("ANALYZE"));
-    std::printf("loaded %lld matters in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
-    return config;
-}
-
 void imprime(const std::vector<Resultado> &resultados, const std::vector<Concurrencia> &concurrencia)
 {
     std::printf("\n%-11s %10s %12s %10s %10s %14s %8s %9s  %s\n", "backend", "matters", "store med", "p99", "mean",
@@ -486,7 +378,8 @@ int main(int argc, char *argv[])
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
-            const ConfiguracionBD config = preparaPostgres(urlPg, rutaSqlite, cantidad);
+            const ConfiguracionBD config = GeneradorAsuntos::preparaPostgres(
+                urlPg, QStringLiteral("velta_bench_captura"), rutaSqlite, cantidad, borraLoDelBanco);
             auto c = Conexion::abre(config);
             resultados.push_back(midePorUnaConexion(*c, QStringLiteral("PostgreSQL"), veces, 10.0));
             for (const bool mismaArea : {true, false}) {
