@@ -1,5 +1,7 @@
 #include "db/Dialecto.h"
 
+#include "db/ErrorBD.h"
+
 QString Dialecto::ddl(QString sentencia) const
 {
     if (esPostgres()) {
@@ -37,4 +39,30 @@ QString Dialecto::ahora() const
 {
     return esPostgres() ? QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')")
                         : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
+}
+
+Violacion Dialecto::violacion(const ErrorBD &error) const
+{
+    const QString &numero = error.numero();
+    if (esPostgres()) {
+        if (numero == QLatin1String("23505"))
+            return Violacion::ClaveDuplicada;
+        if (numero == QLatin1String("23503"))
+            return Violacion::ClaveForanea;
+        return Violacion::Ninguna;
+    }
+    // SQLite reports SQLITE_CONSTRAINT (19), or its extended codes when they are on: 1555 primary key,
+    // 2067 unique, 787 foreign key. The text tells the primary code's cases apart.
+    if (numero == QLatin1String("1555") || numero == QLatin1String("2067"))
+        return Violacion::ClaveDuplicada;
+    if (numero == QLatin1String("787"))
+        return Violacion::ClaveForanea;
+    if (numero == QLatin1String("19")) {
+        const QString &texto = error.texto();
+        if (texto.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
+            return Violacion::ClaveDuplicada;
+        if (texto.contains(QLatin1String("FOREIGN KEY constraint failed"), Qt::CaseInsensitive))
+            return Violacion::ClaveForanea;
+    }
+    return Violacion::Ninguna;
 }

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+class ErrorBD;
+
+// Which integrity rule a failed write broke.
+enum class Violacion { Ninguna, ClaveDuplicada, ClaveForanea };
+
 // Everything that differs between SQLite and PostgreSQL, in one place.
 class Dialecto {
 public:
@@ -24,6 +29,9 @@ public:
     QString inicioTransaccion() const;
     // The current time of the server, to the second.
     QString ahora() const;
+    // Which rule, if any, the failed write broke: PostgreSQL's SQLSTATE 23505 and 23503, SQLite's constraint
+    // codes (primary or extended) and texts.
+    Violacion violacion(const ErrorBD &error) const;
 
 private:
     Motor m_motor;

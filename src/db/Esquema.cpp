@@ -183,11 +183,26 @@ const QStringList IndiceTurnadosPorAnio = {
     QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea, Anio, Folio, CveAreaEnt)"),
 };
 
+// The catalog screens ask whether any matter cites a key before they delete it, and the foreign keys ask again
+// when it is deleted: without an index on the citing column each question reads every matter (about a second
+// for an unused key at a million matters). The status and official columns have theirs already; the year's
+// question is answered well enough by reading the matters' keys.
+const QStringList IndicesDeReferencias = {
+    QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveCargo)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Dependencia ON DetalleDelAsunto (CveDependencia)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Instruccion ON DetalleDelAsunto (CveInstruccionAsunto)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Prioridad ON DetalleDelAsunto (CvePrioridadAsunto)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_OrigenDocto ON DetalleDelAsunto (CveOrigenDocto)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_TipoDocto ON DetalleDelAsunto (CveTipoDocto)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_EstadoRepublica ON DetalleDelAsunto (CveEstadoRepublica)"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
         {1, "tablas iniciales", TablasIniciales, FuncionesPostgres},
         {2, "índice de los asuntos turnados a un área por año y folio", IndiceTurnadosPorAnio, {}},
+        {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}},
     };
     return lista;
 }

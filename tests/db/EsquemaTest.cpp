@@ -34,6 +34,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
     cargaDatosMinimos(c());
     c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_Area_Anio"));
+    for (const char *indice : {"IX_Asunto_Cargo", "IX_Asunto_Dependencia", "IX_Asunto_Instruccion",
+             "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto", "IX_Asunto_EstadoRepublica"})
+        c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
@@ -42,6 +45,8 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the index of the second version is missing";
+    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the indexes of the third version are missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
 }
 

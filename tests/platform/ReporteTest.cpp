@@ -23,7 +23,21 @@ const QString Entidad = QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL E
 
 QString rutaFixture(const QString &nombre)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../fixtures/") + nombre);
+    return QDir(QStringLiteral(VELTA_FIXTURES)).filePath(nombre);
+}
+
+// The page's text against its checked-in reference; VELTA_ACTUALIZA_REFERENCIAS writes the reference instead.
+void comparaConReferencia(const QString &pagina, const QString &archivo)
+{
+    const QString referencia = rutaFixture(archivo);
+    if (qEnvironmentVariableIsSet("VELTA_ACTUALIZA_REFERENCIAS")) {
+        QFile f(referencia);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pagina.toUtf8());
+    }
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << referencia.toStdString();
+    EXPECT_EQ(pagina.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
 
 class Reportes_ : public ::testing::Test {
@@ -107,15 +121,51 @@ TEST_F(Reportes_, ListadoDeCargosComoSuReferencia)
     const QStringList paginas = renderiza(r);
     ASSERT_EQ(paginas.size(), 1);
 
-    const QString referencia = rutaFixture(QStringLiteral("CatCargos.txt"));
-    if (qEnvironmentVariableIsSet("VELTA_ACTUALIZA_REFERENCIAS")) {
-        QFile f(referencia);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(paginas[0].toUtf8());
+    comparaConReferencia(paginas[0], QStringLiteral("CatCargos.txt"));
+}
+
+// Guards against any catalog listing drifting from its reference: title (the grid's caption), columns, rows
+// by key with accents and quotes, total and foot.
+TEST_F(Reportes_, ListadosDeCatalogoComoSusReferencias)
+{
+    const std::vector<std::pair<const char *, QStringList>> listados = {
+        {"CatDependencias",
+            {"INSERT INTO Dependencias VALUES ('012', 'SECRETARÍA DE SALUD')",
+                "INSERT INTO Dependencias VALUES ('001', 'Secretaría de Educación (O''Higgins)')"}},
+        {"CatEstatusAsunto",
+            {"INSERT INTO EstatusAsunto VALUES ('CONCLUIDO', 'CONCLUIDO')",
+                "INSERT INTO EstatusAsunto VALUES ('ENTRAMITE', 'EN TRÁMITE')"}},
+        {"CatInstruccionAsunto",
+            {"INSERT INTO InstruccionAsunto VALUES ('D', 'PARA SU CONOCIMIENTO')",
+                "INSERT INTO InstruccionAsunto VALUES ('C', 'PARA SU ATENCIÓN')"}},
+        {"CatPrioridadAsunto",
+            {"INSERT INTO PrioridadAsunto VALUES ('2', 'URGENTE')",
+                "INSERT INTO PrioridadAsunto VALUES ('1', 'NORMAL')"}},
+        {"CatGenero", {"INSERT INTO Genero VALUES ('M', 'MUJER')", "INSERT INTO Genero VALUES ('H', 'HOMBRE')"}},
+        {"CatOrigenDocto",
+            {"INSERT INTO OrigenDocto VALUES ('26', 'OTRO')",
+                "INSERT INTO OrigenDocto VALUES ('05', 'GOBIERNO FEDERAL')"}},
+        {"CatTipoDocto",
+            {"INSERT INTO TipoDocto VALUES ('02', 'OFICIO', 'el')",
+                "INSERT INTO TipoDocto VALUES ('07', 'CIRCULAR', 'la')"}},
+        {"CatAnio",
+            {"INSERT INTO Anio VALUES ('2026', 'Dos mil veintiséis')",
+                "INSERT INTO Anio VALUES ('2010', 'Dos mil diez')"}},
+        {"TKMSRepCatEdosRep",
+            {"INSERT INTO EstadosRepublica VALUES ('KX', 'ESTADO LOCAL')",
+                "INSERT INTO EstadosRepublica VALUES (' Q', 'QUERÉTARO')"}},
+    };
+    for (const auto &[nombre, filas] : listados) {
+        SCOPED_TRACE(nombre);
+        for (const QString &f : filas)
+            m_c->ejecuta(f);
+        Reportes::Reporte r(Reportes::diseno(QString::fromLatin1(nombre)), Entidad, {});
+        r.fechaImpresion(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+        r.carga(*m_c);
+        const QStringList paginas = renderiza(r);
+        ASSERT_EQ(paginas.size(), 1);
+        comparaConReferencia(paginas[0], QString::fromLatin1(nombre) + QStringLiteral(".txt"));
     }
-    QFile f(referencia);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << referencia.toStdString();
-    EXPECT_EQ(paginas[0].toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
 
 // Guards against lost, repeated or reordered rows over many pages, headers missing after the first page and

@@ -117,6 +117,17 @@ TEST_F(MenusPorRol, HabilitaLoOtorgadoMasLoFijoYNadaDeLoPendiente)
     }
 }
 
+// Guards against a catalog item left without its screen: the administrator finds all seven enabled.
+TEST_F(MenusPorRol, CatalogosPlanosHabilitadosParaElAdministrador)
+{
+    FrmInicial ventana(t.sesion());
+    for (const char *nombre : {"MnuCargosFun", "MnuDependencias", "MnuInstrucciones", "MnuPrioridades",
+             "MnuOrigenDoctos", "MnuTipoDoctos", "MnuEstadosRep"}) {
+        EXPECT_FALSE(FrmInicial::pantallaPendiente(QString::fromLatin1(nombre))) << nombre;
+        EXPECT_TRUE(ventana.menu(QString::fromLatin1(nombre))->isEnabled()) << nombre;
+    }
+}
+
 // Guards against an item opening a screen that does not exist yet: for the administrator it stays disabled.
 TEST_F(MenusPorRol, ItemSinPantallaQuedaDeshabilitadoParaElAdministrador)
 {

@@ -10,6 +10,13 @@
 #include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegistro.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
+#include "catalogs/FrmCatDependencias.h"
+#include "catalogs/FrmCatEstadosRepublica.h"
+#include "catalogs/FrmCatInstruccionAsunto.h"
+#include "catalogs/FrmCatOrigenDocto.h"
+#include "catalogs/FrmCatPrioridadAsunto.h"
+#include "catalogs/FrmCatTipoDocto.h"
+#include "catalogs/frmCatCargos.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
 
@@ -140,16 +147,16 @@ const Destino Destinos[] = {
     {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
     {"MnuAreasInternas", "FrmCatAreasInternas", nullptr},
     {"MnuAreas", "FrmCatAreas", nullptr},
-    {"MnuDependencias", "FrmCatDependencias", nullptr},
-    {"MnuCargosFun", "frmCatCargos", nullptr},
+    {"MnuDependencias", "FrmCatDependencias", &crea<FrmCatDependencias>},
+    {"MnuCargosFun", "frmCatCargos", &crea<frmCatCargos>},
     {"MnuFuncionarios", "FrmCatFuncionarios", nullptr},
     {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", nullptr, nullptr, Apertura::SinModal},
-    {"MnuTipoDoctos", "FrmCatTipoDocto", nullptr},
-    {"MnuOrigenDoctos", "FrmCatOrigenDocto", nullptr},
+    {"MnuTipoDoctos", "FrmCatTipoDocto", &crea<FrmCatTipoDocto>},
+    {"MnuOrigenDoctos", "FrmCatOrigenDocto", &crea<FrmCatOrigenDocto>},
     {"MnuMuniLoca", "FrmCatMunicipios", nullptr, nullptr, Apertura::SinModal},
-    {"MnuEstadosRep", "FrmCatEstadosRepublica", nullptr},
-    {"MnuInstrucciones", "FrmCatInstruccionAsunto", nullptr},
-    {"MnuPrioridades", "FrmCatPrioridadAsunto", nullptr},
+    {"MnuEstadosRep", "FrmCatEstadosRepublica", &crea<FrmCatEstadosRepublica>},
+    {"MnuInstrucciones", "FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
+    {"MnuPrioridades", "FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
     {"MnuCCTs", "FrmCatCtba", nullptr},
     {"MnuPreferencias", "FrmCatPreferencias", nullptr},
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},

@@ -13,6 +13,15 @@ using Fabrica = Diseno (*)();
 // Every layout the program can print: a new report adds its line here.
 constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"CatCargos", &CatCargos},
+    {"CatDependencias", &CatDependencias},
+    {"CatEstatusAsunto", &CatEstatusAsunto},
+    {"CatInstruccionAsunto", &CatInstruccionAsunto},
+    {"CatPrioridadAsunto", &CatPrioridadAsunto},
+    {"CatGenero", &CatGenero},
+    {"CatOrigenDocto", &CatOrigenDocto},
+    {"CatTipoDocto", &CatTipoDocto},
+    {"CatAnio", &CatAnio},
+    {"TKMSRepCatEdosRep", &TKMSRepCatEdosRep},
 };
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "catalogs/DescripcionCatalogo.h"
+
+CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo)
+{
+    CampoCatalogo c;
+    c.columna = columna;
+    c.control = QStringLiteral("txtFields1");
+    c.etiqueta = etiqueta;
+    c.largo = largo;
+    c.encabezado = QStringLiteral("Descripción");
+    return c;
+}
+
+DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaClave, const QString &columnaTexto,
+    const QString &etiquetaTexto, int largoTexto)
+{
+    DescripcionCatalogo d;
+    d.tabla = tabla;
+    d.columnasClave = {columnaClave};
+    d.campos = {campoDeTexto(columnaTexto, etiquetaTexto, largoTexto)};
+    // Ordered by key, so that every workstation and both backends show the same first row.
+    d.sqlLectura = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(columnaClave, columnaTexto, tabla);
+    d.sqlBusqueda = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(columnaClave, columnaTexto, tabla);
+    // Quoted aliases keep their capitals on PostgreSQL: they are the grid's headings.
+    d.sqlRejilla = QStringLiteral("SELECT %1 AS \"Clave\", %2 AS \"Descripción\" FROM %3 ORDER BY %1")
+                       .arg(columnaClave, columnaTexto, tabla);
+    return d;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "db/procedures/Catalogos.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+// What one catalog screen is made of: its texts, its table and statements, its key and its fields. The catalog
+// engine (PantallaCatalogo) builds the screen and runs every operation from it; a screen adds code only where
+// it departs from the frame.
+//
+// Statements take their values by position ('?'), the parent's key first in a child catalog:
+//   sqlLectura, sqlRejilla  - the parent's key (none in a flat catalog)
+//   sqlBusqueda, guardias   - the parent's key, then the stored key (a guard with one '?' gets the key alone)
+// Rows are read by column name: the key columns and each field's column.
+
+// The kind of a record field.
+enum class TipoCampo {
+    Texto, // a text box of the txtFields array
+    Lista, // a drop-down of a related catalog: "description - key" items from sqlLista, read back by the key
+    ListaFija, // a drop-down of fixed items (elementos), stored as the item's text
+    MuniLoca, // the municipality and locality control: columna the municipality, columnaLocalidad the locality
+};
+
+// The title of a screen's own message and input boxes.
+enum class Titulo {
+    Velta, // TituloSistema
+    Tekamo, // the literal "Tekamo"
+    SinTitulo, // no title of its own
+};
+
+// Where the key of a new record comes from. In every case the insert stores the key box's text in its stored
+// form, and a key stored meanwhile by another workstation is refused as "Clave existente...".
+enum class OrigenClave {
+    Tecleada, // typed by the user into the key box; an untouched box makes the save do nothing
+    Propuesta, // proposed by the screen (its alAgregar writes it); the key box stays locked
+    Generada, // made by the screen when the record is stored (its validaGuardado writes it); the box stays locked
+};
+
+struct ClaveCatalogo {
+    QString control = QStringLiteral("MaskEdBox1"); // the key box's name
+    bool cajaDeTexto = false; // a plain text box instead of a masked box
+    QString mascara; // Qt input mask of a masked box ("000", ">a"); empty: no mask until Agregar sets one
+    QString mascaraDeAlta; // the mask Agregar sets; empty: mascara
+    int largo = 0; // maximum length of the box
+    bool mayusculas = false; // typed letters turned to upper case (pasted text is kept)
+    OrigenClave origen = OrigenClave::Tecleada;
+    int ancho = 0; // width of the stored key
+    FormaClave paraGuardar = FormaClave::SinCambio; // applied to the trimmed text of the key box
+    FormaClave paraBuscar = FormaClave::SinCambio; // applied to the search answer as typed
+    QString encabezado = QStringLiteral("Clave"); // the grid's heading of the key
+};
+
+struct CampoCatalogo {
+    QString columna; // the column the field shows and writes
+    QString control; // the control's name ("txtFields1", "Combo10")
+    QString etiqueta; // its label's caption
+    TipoCampo tipo = TipoCampo::Texto;
+    int largo = 0; // maximum length of a text box; the key's width for a Lista
+    bool mayusculas = false; // typed letters turned to upper case
+    bool obligatorio = false; // required: a screen's validaGuardado finds it with primerObligatorioVacio()
+    bool conservaEnAlta = false; // Agregar keeps what the field shows instead of emptying it
+    QString sqlLista; // Lista: SELECT of the description and the key, in the list's order
+    QStringList elementos; // ListaFija: the items
+    QString encabezado; // the grid heading whose cell CierraGrid copies into the field; empty: none
+    QString columnaLocalidad; // MuniLoca: the locality's column
+};
+
+// A button of a screen's own beside the frame's, enabled only while a stored record is shown in Browse.
+struct BotonExtra {
+    QString control;
+    QString caption;
+    QString tooltip;
+};
+
+struct DescripcionCatalogo {
+    QString pantalla; // the screen's object name ("frmCatCargos")
+    QString caption; // window caption
+    QString marco; // caption of Frame1
+    QString captionAgregar; // caption of CmdAgregar where it differs; empty: "&Agregar"
+    Titulo titulo = Titulo::Velta;
+    QString tabla;
+    QStringList columnasClave; // the parent's key column first in a child catalog
+    ClaveCatalogo clave;
+    QString etiquetaClave = QStringLiteral("Clave");
+    QList<CampoCatalogo> campos;
+    QString sqlLectura; // the listing whose first row the screen shows
+    QString sqlBusqueda; // the record of one key
+    QString promptBusqueda;
+    QString tituloRejilla;
+    QString sqlRejilla; // with an alias per column: the grid's headings
+    QList<std::pair<QString, int>> anchosTwips; // heading, width
+    QList<Guardia> guardias; // in the order they are asked
+    QStringList protegidas; // keys the program needs: never deleted
+    QString reporte; // the listing printed by Imprimir; empty: the destination is only announced
+    bool centrada = true; // centred over the main window on load
+    bool cajaDeControl = false; // a close box (and Esc) closes the screen in every state
+    bool sinModal = false; // opened without a modal loop
+    int desplazamientoTwips = 0; // moved right and down after centring
+    QList<BotonExtra> extras;
+};
+
+// The description field of a flat catalog: the text box txtFields1, shown under the grid's "Descripción".
+CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo);
+
+// A flat catalog of a key and one text: the key column, the text's column, label and length; its reads (the
+// listing and the grid by key, the search by the key) made from them. The caller adds the rest.
+DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaClave, const QString &columnaTexto,
+    const QString &etiquetaTexto, int largoTexto);

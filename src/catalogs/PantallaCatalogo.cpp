@@ -1,0 +1,913 @@
+#include "catalogs/PantallaCatalogo.h"
+
+#include "app/Botones.h"
+#include "app/Generales.h"
+#include "app/ImpresionReporte.h"
+#include "app/MensajeTemporal.h"
+#include "app/Sesion.h"
+#include "controls/Cajas.h"
+#include "controls/CmbMuniLoca.h"
+#include "platform/Controles.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ClaveExistente
+    = QStringLiteral("Clave existente en el catálogo, modifique los datos y vuelva a intentar...");
+const QString ClaveInexistente = QStringLiteral("Clave inexistente en el catálogo");
+const QString NoSeConsulto = QStringLiteral("No fue posible consultar el catálogo.");
+
+constexpr int TwipsPorPixel = 15;
+
+// A focus change caused by a message box or a list's popup is not the user leaving the box.
+bool seFueElFoco(const QFocusEvent *evento)
+{
+    return evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre)
+    : QDialog(padre)
+    , m_sesion(sesion)
+    , m_d(std::move(descripcion))
+{
+    setObjectName(m_d.pantalla);
+    setWindowTitle(m_d.caption);
+    if (m_d.cajaDeControl)
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    else
+        // No close box: only "&Cerrar" leaves the screen.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (m_d.columnasClave.size() > 1)
+        m_clavePadre = m_sesion.ClavePadre;
+
+    m_tabla.tabla = m_d.tabla;
+    m_tabla.columnasClave = m_d.columnasClave;
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        if (esCampoDeClavePadre(campo))
+            continue;
+        m_tabla.columnas << campo.columna;
+        if (campo.tipo == TipoCampo::MuniLoca)
+            m_tabla.columnas << campo.columnaLocalidad;
+    }
+    creaControles();
+    conecta();
+    aplicaEstado(Estado::Vacio);
+}
+
+void PantallaCatalogo::inicia()
+{
+    if (m_iniciada)
+        return;
+    m_iniciada = true;
+    if (m_d.centrada) {
+        adjustSize();
+        CentraForma(m_sesion, this);
+        if (m_d.desplazamientoTwips)
+            move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);
+    }
+    m_modoEdicion.clear();
+    llenaListas();
+    recarga(true);
+}
+
+// ---- controls
+
+void PantallaCatalogo::creaControles()
+{
+    auto *centro = new QGridLayout;
+    centro->addWidget(creaMarco(), 0, 0, Qt::AlignCenter);
+    // The grid lies over the record's frame while it is shown.
+    centro->addWidget(creaRejilla(), 0, 0);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->addWidget(creaBarraSuperior());
+    principal->addLayout(centro, 1);
+    principal->addWidget(creaBotones());
+    setMinimumSize(7785 / TwipsPorPixel, 4695 / TwipsPorPixel);
+
+    if (!m_d.reporte.isEmpty()) {
+        VELTA_CREA(MensajeTemporal, this);
+        MensajeTemporal->hide();
+    }
+}
+
+QWidget *PantallaCatalogo::creaBarraSuperior()
+{
+    auto *barra = new QWidget(this);
+    auto *fila = new QHBoxLayout(barra);
+    fila->setContentsMargins(0, 0, 0, 0);
+    auto boton = [&](QToolButton *&b, const char *nombre, QStyle::StandardPixmap icono, const QString &tooltip) {
+        b = creaControl<QToolButton>(nombre, barra);
+        b->setIcon(style()->standardIcon(icono));
+        b->setIconSize(QSize(32, 32));
+        b->setToolTip(tooltip);
+        b->setFocusPolicy(Qt::StrongFocus);
+        fila->addWidget(b);
+    };
+    boton(CmdImprimir, "CmdImprimir", QStyle::SP_DialogSaveButton, QStringLiteral("Imprime catálogo"));
+    boton(CmdBuscar, "CmdBuscar", QStyle::SP_FileDialogContentsView, QStringLiteral("Búsqueda por clave"));
+    boton(CmdConsultaTodo, "CmdConsultaTodo", QStyle::SP_FileDialogDetailedView, QStringLiteral("Visualizar catálogo"));
+    for (const BotonExtra &extra : std::as_const(m_d.extras)) {
+        auto *b = creaControl<QToolButton>(extra.control.toLatin1().constData(), barra);
+        b->setText(extra.caption);
+        b->setToolTip(extra.tooltip);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setFocusPolicy(Qt::StrongFocus);
+        Botones::AtajoComoClic(b);
+        m_extras << b;
+        fila->addWidget(b);
+    }
+    fila->addStretch(1);
+    boton(CmdCierraGrid, "CmdCierraGrid", QStyle::SP_ArrowBack, QStringLiteral("Regresar a actualización"));
+    return barra;
+}
+
+QGroupBox *PantallaCatalogo::creaMarco()
+{
+    VELTA_CREA(Frame1, m_d.marco, this);
+    auto *rejilla = new QGridLayout(Frame1);
+    int fila = 0;
+    auto etiqueta = [&](const QString &texto, QWidget *control) {
+        QLabel *l = creaEtiqueta(texto, control, Frame1);
+        l->setObjectName(QStringLiteral("lblLabels%1").arg(fila));
+        rejilla->addWidget(l, fila, 0);
+        rejilla->addWidget(control, fila, 1, Qt::AlignLeft);
+        ++fila;
+    };
+
+    m_clave = new QLineEdit(Frame1);
+    m_clave->setObjectName(m_d.clave.control);
+    if (!m_d.clave.mascara.isEmpty())
+        PonMascara(m_clave, m_d.clave.mascara);
+    else if (m_d.clave.largo > 0)
+        m_clave->setMaxLength(m_d.clave.largo);
+    m_clave->setFixedWidth(
+        m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
+    m_clave->installEventFilter(this);
+    etiqueta(m_d.etiquetaClave, m_clave);
+
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        QWidget *control = nullptr;
+        switch (campo.tipo) {
+        case TipoCampo::Texto: {
+            auto *caja = new QLineEdit(Frame1);
+            if (campo.largo > 0) {
+                caja->setMaxLength(campo.largo);
+                caja->setMinimumWidth(
+                    caja->fontMetrics().horizontalAdvance(QLatin1Char('M')) * qBound(4, campo.largo / 2, 30));
+            }
+            caja->installEventFilter(this);
+            control = caja;
+            break;
+        }
+        case TipoCampo::Lista:
+        case TipoCampo::ListaFija: {
+            auto *lista = new QComboBox(Frame1);
+            lista->addItems(campo.elementos);
+            lista->setCurrentIndex(-1);
+            lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            control = lista;
+            break;
+        }
+        case TipoCampo::MuniLoca:
+            control = new CmbMuniLoca(m_sesion, Frame1);
+            break;
+        }
+        control->setObjectName(campo.control);
+        m_controles.insert(campo.columna, control);
+        etiqueta(campo.etiqueta, control);
+    }
+    rejilla->setColumnStretch(1, 1);
+    return Frame1;
+}
+
+QWidget *PantallaCatalogo::creaRejilla()
+{
+    m_marcoRejilla = new QWidget(this);
+    m_marcoRejilla->setAutoFillBackground(true);
+    auto *columna = new QVBoxLayout(m_marcoRejilla);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    m_tituloRejilla = new QLabel(m_marcoRejilla);
+    m_tituloRejilla->setObjectName(QStringLiteral("TituloRejilla"));
+    m_tituloRejilla->setAlignment(Qt::AlignCenter);
+    m_tituloRejilla->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    VELTA_CREA(DGTodoElCatalogo, m_marcoRejilla);
+    m_modelo = new QSqlQueryModel(DGTodoElCatalogo);
+    DGTodoElCatalogo->setModel(m_modelo);
+    // The grid only shows the table: nothing typed into it could reach the database.
+    DGTodoElCatalogo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DGTodoElCatalogo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DGTodoElCatalogo->setSelectionMode(QAbstractItemView::SingleSelection);
+    DGTodoElCatalogo->verticalHeader()->setDefaultSectionSize(DGTodoElCatalogo->fontMetrics().height() + 6);
+    columna->addWidget(m_tituloRejilla);
+    columna->addWidget(DGTodoElCatalogo, 1);
+    m_marcoRejilla->hide();
+    return m_marcoRejilla;
+}
+
+QWidget *PantallaCatalogo::creaBotones()
+{
+    auto *barra = new QWidget(this);
+    auto *fila = new QHBoxLayout(barra);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addStretch(1);
+    auto boton = [&](QToolButton *&b, const char *nombre, const QString &caption, const QString &tooltip,
+                     QStyle::StandardPixmap icono) {
+        b = creaControl<QToolButton>(nombre, barra);
+        b->setText(caption);
+        b->setToolTip(tooltip);
+        b->setIcon(style()->standardIcon(icono));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Corregirr")) + 16);
+        // A click takes the focus first, so that the key box's check runs before the button acts.
+        b->setFocusPolicy(Qt::StrongFocus);
+        Botones::AtajoComoClic(b);
+        fila->addWidget(b);
+    };
+    boton(CmdGuardar, "CmdGuardar", QStringLiteral("&Guargar"), QStringLiteral("Guardar datos"),
+        QStyle::SP_DialogSaveButton);
+    boton(CmdCancelar, "CmdCancelar", QStringLiteral("Ca&ncelar"), QStringLiteral("Cancelar la operación"),
+        QStyle::SP_DialogCancelButton);
+    boton(CmdAgregar, "CmdAgregar", m_d.captionAgregar.isEmpty() ? QStringLiteral("&Agregar") : m_d.captionAgregar,
+        QStringLiteral("Agregar un registro"), QStyle::SP_FileIcon);
+    boton(CmdCorregir, "CmdCorregir", QStringLiteral("Corre&gir"), QStringLiteral("Corregir datos del registro"),
+        QStyle::SP_FileDialogDetailedView);
+    boton(CmdEliminar, "CmdEliminar", QStringLiteral("&Eliminar"), QStringLiteral("Eliminar el registro actual"),
+        QStyle::SP_TrashIcon);
+    boton(CmdCerrar, "CmdCerrar", QStringLiteral("&Cerrar"), QStringLiteral("Cerrar esta panatalla"),
+        QStyle::SP_DialogCloseButton);
+    // Closing checks no field.
+    CmdCerrar->setFocusPolicy(Qt::TabFocus);
+    return barra;
+}
+
+void PantallaCatalogo::conecta()
+{
+    connect(CmdAgregar, &QToolButton::clicked, this, &PantallaCatalogo::Agregar);
+    connect(CmdCorregir, &QToolButton::clicked, this, &PantallaCatalogo::Corregir);
+    connect(CmdGuardar, &QToolButton::clicked, this, &PantallaCatalogo::Guardar);
+    connect(CmdCancelar, &QToolButton::clicked, this, &PantallaCatalogo::Cancelar);
+    connect(CmdBuscar, &QToolButton::clicked, this, &PantallaCatalogo::Buscar);
+    connect(CmdConsultaTodo, &QToolButton::clicked, this, &PantallaCatalogo::ConsultaTodo);
+    connect(CmdCierraGrid, &QToolButton::clicked, this, &PantallaCatalogo::CierraGrid);
+    connect(CmdEliminar, &QToolButton::clicked, this, &PantallaCatalogo::Eliminar);
+    connect(CmdImprimir, &QToolButton::clicked, this, &PantallaCatalogo::Imprimir);
+    connect(CmdCerrar, &QToolButton::clicked, this, [this] { done(QDialog::Accepted); });
+    for (QToolButton *b : std::as_const(m_extras))
+        connect(b, &QToolButton::clicked, this, [this, b] { botonExtra(b->objectName(), m_claveGuardada); });
+}
+
+// ---- state
+
+void PantallaCatalogo::aplicaEstado(Estado estado)
+{
+    m_estado = estado;
+    const bool consulta = estado == Estado::Consulta;
+    const bool edicion = estado == Estado::Alta || estado == Estado::Correccion;
+    for (QToolButton *b : {CmdImprimir, CmdBuscar, CmdConsultaTodo, CmdCorregir, CmdEliminar})
+        b->setEnabled(consulta);
+    CmdCierraGrid->setEnabled(estado == Estado::Rejilla);
+    CmdAgregar->setEnabled(consulta || estado == Estado::Vacio);
+    CmdCerrar->setEnabled(!edicion);
+    CmdGuardar->setVisible(edicion);
+    CmdCancelar->setVisible(edicion);
+    for (QToolButton *b : std::as_const(m_extras))
+        b->setEnabled(consulta && !m_claveGuardada.isEmpty());
+
+    const bool claveAbierta = estado == Estado::Alta && m_d.clave.origen == OrigenClave::Tecleada;
+    if (m_d.clave.cajaDeTexto) {
+        m_clave->setEnabled(true);
+        m_clave->setReadOnly(!claveAbierta);
+    } else {
+        m_clave->setEnabled(claveAbierta);
+    }
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        QWidget *control = m_controles.value(campo.columna);
+        const bool abierto = edicion && !esCampoDeClavePadre(campo);
+        if (auto *caja = qobject_cast<QLineEdit *>(control))
+            caja->setReadOnly(!abierto);
+        else
+            control->setEnabled(abierto);
+    }
+    m_marcoRejilla->setVisible(estado == Estado::Rejilla);
+    if (estado == Estado::Rejilla)
+        m_marcoRejilla->raise();
+}
+
+bool PantallaCatalogo::esCampoDeClavePadre(const CampoCatalogo &campo) const
+{
+    return m_d.columnasClave.size() > 1 && campo.columna.compare(m_d.columnasClave.first(), Qt::CaseInsensitive) == 0;
+}
+
+QVariantList PantallaCatalogo::conPadre(const QVariantList &valores) const
+{
+    if (m_d.columnasClave.size() > 1)
+        return QVariantList{m_clavePadre} + valores;
+    return valores;
+}
+
+// ---- fields
+
+QString PantallaCatalogo::textoClave() const
+{
+    return TextoConBlancos(m_clave);
+}
+
+bool PantallaCatalogo::claveVacia() const
+{
+    return textoClave().trimmed().isEmpty();
+}
+
+void PantallaCatalogo::limpiaClave(const std::optional<QString> &mascara)
+{
+    m_clave->setInputMask(QString());
+    m_clave->clear();
+    if (mascara && !mascara->isEmpty())
+        PonMascara(m_clave, *mascara);
+    else if (m_d.clave.largo > 0)
+        m_clave->setMaxLength(m_d.clave.largo);
+}
+
+QWidget *PantallaCatalogo::control(const QString &columna) const
+{
+    return m_controles.value(columna);
+}
+
+void PantallaCatalogo::muestraValor(const CampoCatalogo &campo, const QString &valor, const QString &localidad)
+{
+    QWidget *w = m_controles.value(campo.columna);
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+        static_cast<QLineEdit *>(w)->setText(valor);
+        break;
+    case TipoCampo::Lista: {
+        auto *lista = static_cast<QComboBox *>(w);
+        int encontrado = -1;
+        for (int i = 0; i < lista->count() && !valor.isEmpty(); ++i)
+            if (lista->itemText(i).right(campo.largo) == valor)
+                encontrado = i;
+        lista->setCurrentIndex(encontrado);
+        break;
+    }
+    case TipoCampo::ListaFija: {
+        auto *lista = static_cast<QComboBox *>(w);
+        lista->setCurrentIndex(lista->findText(valor, Qt::MatchExactly));
+        break;
+    }
+    case TipoCampo::MuniLoca:
+        static_cast<CmbMuniLoca *>(w)->EstableceMpioYLoca(valor, localidad);
+        break;
+    }
+}
+
+QString PantallaCatalogo::textoDe(const CampoCatalogo &campo) const
+{
+    QWidget *w = m_controles.value(campo.columna);
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+        return static_cast<QLineEdit *>(w)->text();
+    case TipoCampo::Lista:
+    case TipoCampo::ListaFija:
+        return static_cast<QComboBox *>(w)->currentText();
+    case TipoCampo::MuniLoca: {
+        auto *c = static_cast<CmbMuniLoca *>(w);
+        return c->ClaveMunicipio() + QLatin1Char('\n') + c->ClaveLocalidad();
+    }
+    }
+    return {};
+}
+
+QVariant PantallaCatalogo::valorDe(const CampoCatalogo &campo) const
+{
+    QWidget *w = m_controles.value(campo.columna);
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+        return static_cast<QLineEdit *>(w)->text();
+    case TipoCampo::Lista: {
+        auto *lista = static_cast<QComboBox *>(w);
+        return lista->currentIndex() < 0 ? QVariant() : QVariant(lista->currentText().right(campo.largo));
+    }
+    case TipoCampo::ListaFija:
+        return static_cast<QComboBox *>(w)->currentText();
+    case TipoCampo::MuniLoca:
+        return static_cast<CmbMuniLoca *>(w)->ClaveMunicipio();
+    }
+    return {};
+}
+
+const CampoCatalogo *PantallaCatalogo::primerObligatorioVacio() const
+{
+    for (const CampoCatalogo &campo : m_d.campos)
+        if (campo.obligatorio && valorDe(campo).toString().trimmed().isEmpty())
+            return &campo;
+    return nullptr;
+}
+
+void PantallaCatalogo::muestra(const QSqlRecord &registro)
+{
+    m_claveGuardada.clear();
+    for (const QString &columna : std::as_const(m_d.columnasClave))
+        m_claveGuardada << registro.value(columna).toString();
+    const QString clave = m_claveGuardada.isEmpty() ? QString() : m_claveGuardada.last().toString();
+    if (m_clave->inputMask().isEmpty())
+        m_clave->setText(clave);
+    else
+        EscribeConMascara(m_clave, clave);
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        muestraValor(campo, registro.value(campo.columna).toString(),
+            campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
+}
+
+void PantallaCatalogo::limpiaCampos(bool alAgregar)
+{
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        if (campo.conservaEnAlta || esCampoDeClavePadre(campo))
+            continue;
+        QWidget *w = m_controles.value(campo.columna);
+        if (campo.tipo == TipoCampo::Texto)
+            static_cast<QLineEdit *>(w)->clear();
+        else if (!alAgregar)
+            continue; // the save's clearing steps leave the lists as they are
+        else if (auto *lista = qobject_cast<QComboBox *>(w))
+            lista->setCurrentIndex(-1);
+        else if (auto *muniLoca = qobject_cast<CmbMuniLoca *>(w))
+            muniLoca->LimpiaControles();
+    }
+}
+
+PantallaCatalogo::Apartados PantallaCatalogo::aparta() const
+{
+    Apartados a;
+    a.clave = textoClave();
+    a.claveGuardada = m_claveGuardada;
+    for (const CampoCatalogo &campo : m_d.campos)
+        a.campos << textoDe(campo);
+    return a;
+}
+
+void PantallaCatalogo::restaura(const Apartados &a)
+{
+    // The text goes back whatever mask the box carries now.
+    if (m_clave->inputMask().isEmpty())
+        m_clave->setText(a.clave);
+    else
+        EscribeConMascara(m_clave, a.clave);
+    m_claveGuardada = a.claveGuardada;
+    for (int i = 0; i < m_d.campos.size() && i < a.campos.size(); ++i) {
+        const CampoCatalogo &campo = m_d.campos.at(i);
+        QWidget *w = m_controles.value(campo.columna);
+        if (campo.tipo == TipoCampo::Texto)
+            static_cast<QLineEdit *>(w)->setText(a.campos.at(i));
+        else if (campo.tipo == TipoCampo::MuniLoca)
+            muestraValor(campo, a.campos.at(i).section(QLatin1Char('\n'), 0, 0),
+                a.campos.at(i).section(QLatin1Char('\n'), 1, 1));
+        else
+            static_cast<QComboBox *>(w)->setCurrentIndex(
+                static_cast<QComboBox *>(w)->findText(a.campos.at(i), Qt::MatchExactly));
+    }
+}
+
+void PantallaCatalogo::llenaListas()
+{
+    try {
+        for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+            QWidget *w = m_controles.value(campo.columna);
+            if (campo.tipo == TipoCampo::Lista) {
+                auto *lista = static_cast<QComboBox *>(w);
+                lista->clear();
+                lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista));
+                lista->setCurrentIndex(-1);
+            } else if (campo.tipo == TipoCampo::MuniLoca) {
+                static_cast<CmbMuniLoca *>(w)->LlenaCmbMunicipios();
+            }
+        }
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+    }
+}
+
+bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
+{
+    std::optional<QSqlRecord> registro;
+    try {
+        registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlLectura, conPadre({}));
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return false;
+    }
+    if (registro) {
+        muestra(*registro);
+        aplicaEstado(Estado::Consulta);
+    } else if (vaciaSiNoHay) {
+        // The fields keep what they showed: after deleting the last row, that row.
+        m_claveGuardada.clear();
+        aplicaEstado(Estado::Vacio);
+    }
+    alCargar(registro.has_value());
+    return true;
+}
+
+// ---- messages
+
+QString PantallaCatalogo::titulo() const
+{
+    return m_d.titulo == Titulo::Tekamo ? QStringLiteral("Tekamo") : m_sesion.TituloSistema;
+}
+
+void PantallaCatalogo::informa(const QString &texto, const QString &tituloDelAviso)
+{
+    m_sesion.prompts().mensaje(texto, tituloDelAviso, Prompts::Icono::Informativo);
+}
+
+void PantallaCatalogo::fallaLectura(const ErrorBD &e)
+{
+    MensajeError(m_sesion.prompts(), NoSeConsulto + m_sesion.DobleSalto + e.numeroYTexto());
+}
+
+void PantallaCatalogo::fallaEscritura(const ErrorBD &e)
+{
+    MensajeError(m_sesion.prompts(), Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+}
+
+// ---- hooks
+
+void PantallaCatalogo::alCargar(bool)
+{
+}
+
+void PantallaCatalogo::alAgregar()
+{
+}
+
+bool PantallaCatalogo::validaGuardado()
+{
+    return true;
+}
+
+bool PantallaCatalogo::alSalirDeClave()
+{
+    return true;
+}
+
+void PantallaCatalogo::botonExtra(const QString &, const QVariantList &)
+{
+}
+
+void PantallaCatalogo::alRechazarClaveExistente()
+{
+    limpiaClave(mascaraDeAlta());
+}
+
+QString PantallaCatalogo::tituloDeClaveInexistente() const
+{
+    return titulo();
+}
+
+QString PantallaCatalogo::textoDeAviso(Aviso aviso) const
+{
+    switch (aviso) {
+    case Aviso::ClaveExistente:
+        return ClaveExistente;
+    case Aviso::ClaveInexistente:
+        return ClaveInexistente;
+    case Aviso::RegistroAnadido:
+        return QStringLiteral("Registro añadido");
+    case Aviso::RegistroActualizado:
+        return QStringLiteral("Registro actualizado");
+    case Aviso::RegistroEliminado:
+        return QStringLiteral("Registro eliminado");
+    }
+    return {};
+}
+
+QString PantallaCatalogo::tituloDeAviso(Aviso) const
+{
+    return titulo();
+}
+
+QString PantallaCatalogo::preguntaDeBaja(const QVariantList &clave) const
+{
+    return QStringLiteral("Confirma la eliminación de la clave ") + clave.last().toString() + QStringLiteral(" ?");
+}
+
+void PantallaCatalogo::alGuardar(bool)
+{
+}
+
+QVariantList PantallaCatalogo::valoresDeBusqueda(const QString &clave) const
+{
+    return conPadre({clave});
+}
+
+QVariantList PantallaCatalogo::parametrosReporte() const
+{
+    return {};
+}
+
+QString PantallaCatalogo::mascaraDeAlta() const
+{
+    return m_d.clave.mascaraDeAlta.isEmpty() ? m_d.clave.mascara : m_d.clave.mascaraDeAlta;
+}
+
+// ---- operations
+
+void PantallaCatalogo::Agregar()
+{
+    m_modoEdicion = QStringLiteral("1");
+    m_apartados = aparta();
+    aplicaEstado(Estado::Alta);
+    limpiaClave(mascaraDeAlta());
+    limpiaCampos(true);
+    m_clave->setFocus(Qt::OtherFocusReason);
+    alAgregar();
+}
+
+void PantallaCatalogo::Corregir()
+{
+    m_modoEdicion = QStringLiteral("2");
+    m_apartados = aparta();
+    aplicaEstado(Estado::Correccion);
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (!esCampoDeClavePadre(campo)) {
+            m_controles.value(campo.columna)->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}
+
+void PantallaCatalogo::Cancelar()
+{
+    restaura(m_apartados);
+    aplicaEstado(Estado::Consulta);
+}
+
+void PantallaCatalogo::Guardar()
+{
+    QVariantList valores;
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+        if (esCampoDeClavePadre(campo))
+            continue;
+        valores << valorDe(campo);
+        if (campo.tipo == TipoCampo::MuniLoca)
+            valores << static_cast<CmbMuniLoca *>(m_controles.value(campo.columna))->ClaveLocalidad();
+    }
+
+    if (m_modoEdicion == QLatin1String("1")) {
+        if (m_d.clave.origen == OrigenClave::Tecleada && claveVacia()) {
+            limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
+            limpiaCampos(false);
+            m_clave->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!validaGuardado())
+            return;
+        QString texto = textoClave();
+        if (m_d.clave.paraGuardar != FormaClave::SinCambio)
+            texto = texto.trimmed();
+        const QString clave = FormaDeClave(m_d.clave.paraGuardar, m_d.clave.ancho, texto);
+        ResultadoAlta resultado;
+        try {
+            resultado = InsertaEnCatalogo(m_sesion.conexion(), m_tabla, conPadre({clave}), valores);
+        } catch (const ErrorBD &e) {
+            fallaEscritura(e);
+            return;
+        }
+        if (resultado == ResultadoAlta::ClaveExistente) {
+            avisa(Aviso::ClaveExistente);
+            alRechazarClaveExistente();
+            limpiaCampos(false);
+            m_clave->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // The key box shows the key as stored, the one every later statement uses.
+        m_claveGuardada = conPadre({clave});
+        if (m_clave->inputMask().isEmpty())
+            m_clave->setText(clave);
+        else
+            EscribeConMascara(m_clave, clave);
+        avisa(Aviso::RegistroAnadido);
+        alGuardar(true);
+    } else {
+        if (!validaGuardado())
+            return;
+        bool actualizado = false;
+        try {
+            actualizado = !m_claveGuardada.isEmpty()
+                && ActualizaEnCatalogo(m_sesion.conexion(), m_tabla, m_claveGuardada, valores);
+        } catch (const ErrorBD &e) {
+            fallaEscritura(e);
+            return;
+        }
+        if (!actualizado) {
+            avisa(Aviso::ClaveInexistente);
+            recarga(true);
+            return;
+        }
+        avisa(Aviso::RegistroActualizado);
+        alGuardar(false);
+    }
+    aplicaEstado(Estado::Consulta);
+}
+
+void PantallaCatalogo::Buscar()
+{
+    const std::optional<QString> respuesta = m_sesion.prompts().entrada(m_d.promptBusqueda, titulo(), QString());
+    if (!respuesta || respuesta->isEmpty())
+        return;
+    const QString clave = FormaDeClave(m_d.clave.paraBuscar, m_d.clave.ancho, *respuesta);
+    std::optional<QSqlRecord> registro;
+    try {
+        registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlBusqueda, valoresDeBusqueda(clave));
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return;
+    }
+    if (!registro) {
+        informa(textoDeAviso(Aviso::ClaveInexistente), tituloDeClaveInexistente());
+        return;
+    }
+    muestra(*registro);
+    aplicaEstado(m_estado);
+}
+
+void PantallaCatalogo::ConsultaTodo()
+{
+    try {
+        m_modelo->setQuery(ConsultaDeRejilla(m_sesion.conexion(), m_d.sqlRejilla, conPadre({})));
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return;
+    }
+    m_tituloRejilla->setText(m_d.tituloRejilla);
+    for (const auto &[encabezado, twips] : std::as_const(m_d.anchosTwips))
+        for (int c = 0; c < m_modelo->columnCount(); ++c)
+            if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
+                DGTodoElCatalogo->setColumnWidth(c, twips / TwipsPorPixel);
+    aplicaEstado(Estado::Rejilla);
+    if (m_modelo->rowCount() > 0)
+        DGTodoElCatalogo->setCurrentIndex(m_modelo->index(0, 0));
+}
+
+void PantallaCatalogo::CierraGrid()
+{
+    const int fila = DGTodoElCatalogo->currentIndex().row();
+    if (fila >= 0) {
+        auto celda = [&](const QString &encabezado) -> std::optional<QString> {
+            for (int c = 0; c < m_modelo->columnCount(); ++c)
+                if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
+                    return m_modelo->index(fila, c).data().toString();
+            return std::nullopt;
+        };
+        if (const std::optional<QString> clave = celda(m_d.clave.encabezado)) {
+            m_claveGuardada = conPadre({*clave});
+            if (m_clave->inputMask().isEmpty())
+                m_clave->setText(*clave);
+            else
+                EscribeConMascara(m_clave, *clave);
+        }
+        for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+            if (!campo.encabezado.isEmpty())
+                if (const std::optional<QString> valor = celda(campo.encabezado))
+                    muestraValor(campo, *valor);
+    }
+    aplicaEstado(Estado::Consulta);
+}
+
+void PantallaCatalogo::Eliminar()
+{
+    if (m_claveGuardada.isEmpty()) {
+        avisa(Aviso::ClaveInexistente);
+        recarga(true);
+        return;
+    }
+    const QString clave = m_claveGuardada.last().toString();
+    if (m_d.protegidas.contains(clave)) {
+        informa(
+            QStringLiteral("Imposible eliminar la clave ") + clave + QStringLiteral(" porque el sistema la requiere."));
+        return;
+    }
+    try {
+        if (const std::optional<QString> rechazo = RevisaGuardias(m_sesion.conexion(), m_d.guardias, m_claveGuardada)) {
+            informa(*rechazo);
+            return;
+        }
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return;
+    }
+    if (m_sesion.prompts().pregunta(
+            QStringLiteral("Confirma la eliminación de la clave ") + clave + QStringLiteral(" ?"), titulo(),
+            Prompts::Icono::Pregunta, Prompts::Botones::AceptarCancelar, Prompts::Respuesta::Aceptar)
+        != Prompts::Respuesta::Aceptar)
+        return;
+    Baja baja;
+    try {
+        baja = EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, m_claveGuardada);
+    } catch (const ErrorBD &e) {
+        fallaEscritura(e);
+        return;
+    }
+    switch (baja.resultado) {
+    case ResultadoBaja::Rechazado:
+        informa(baja.rechazo);
+        return;
+    case ResultadoBaja::Inexistente:
+        avisa(Aviso::ClaveInexistente);
+        recarga(true);
+        return;
+    case ResultadoBaja::Eliminado:
+        avisa(Aviso::RegistroEliminado);
+        recarga(true);
+        return;
+    }
+}
+
+void PantallaCatalogo::Imprimir()
+{
+    if (m_d.reporte.isEmpty()) {
+        // Announced only: the notice has no title of its own, so the program's shows.
+        const QString destino = DestinoReporte(m_sesion.prompts(), m_sesion.Saludo);
+        const QString aviso = destino == Mensajes::Impresora ? QStringLiteral("Reporet en Impresora")
+            : destino == Mensajes::Pantalla                  ? QStringLiteral("Reporte en Pantalla")
+                                                             : QStringLiteral("Cancelar: No se imprime nada");
+        m_sesion.prompts().mensaje(aviso, m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+        return;
+    }
+    if (MensajeTemporal)
+        MensajeTemporal->move((width() - MensajeTemporal->width()) / 2, (height() - MensajeTemporal->height()) / 2);
+    const QString destino = ImprimeReporte(m_sesion, MensajeTemporal, m_d.reporte, parametrosReporte());
+    if (!destino.isEmpty())
+        m_sesion.DestinoImpresion = destino;
+}
+
+// ---- events
+
+void PantallaCatalogo::showEvent(QShowEvent *evento)
+{
+    inicia();
+    QDialog::showEvent(evento);
+}
+
+void PantallaCatalogo::closeEvent(QCloseEvent *evento)
+{
+    // Without a close box the window's close is refused: "&Cerrar" is the way out.
+    if (!m_d.cajaDeControl) {
+        evento->ignore();
+        return;
+    }
+    QDialog::closeEvent(evento);
+}
+
+void PantallaCatalogo::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && !m_d.cajaDeControl) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool PantallaCatalogo::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *caja = qobject_cast<QLineEdit *>(objeto);
+    if (!caja)
+        return QDialog::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::FocusOut && caja == m_clave && !m_revisandoClave
+        && seFueElFoco(static_cast<QFocusEvent *>(evento))) {
+        m_revisandoClave = true;
+        alSalirDeClave();
+        m_revisandoClave = false;
+    } else if (evento->type() == QEvent::KeyPress && !caja->isReadOnly()) {
+        // Typed letters turn to capitals where the screen says so; pasted text is kept as it is.
+        const bool mayusculas = caja == m_clave ? m_d.clave.mayusculas : [&] {
+            for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+                if (m_controles.value(campo.columna) == caja)
+                    return campo.mayusculas;
+            return false;
+        }();
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        const QString texto = tecla->text();
+        if (mayusculas && !texto.isEmpty() && texto.at(0).isPrint() && texto != texto.toUpper()
+            && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            caja->insert(texto.toUpper());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "catalogs/DescripcionCatalogo.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class CmbMuniLoca;
+class ErrorBD;
+class MensajeTemporal;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSqlQueryModel;
+class QTableView;
+class QToolButton;
+class Sesion;
+
+// The catalog screen: one record of one table in locked fields, Agregar and Corregir with Guardar and
+// Cancelar, a search by key, a grid of the whole table, a guarded delete and the printed listing, all built
+// from a DescripcionCatalogo. A catalog is a subclass that passes its description and overrides the hooks
+// where it departs from the frame; its constructor ends with inicia(), which loads the first record.
+//
+// The screen keeps the stored key of the record it shows (set only by the load, a search, the return from the
+// grid and a save) beside the key box's text: an insert stores the typed key's stored form, every other
+// statement addresses the kept key.
+class PantallaCatalogo : public QDialog {
+    Q_OBJECT
+public:
+    enum class Estado { Vacio, Consulta, Alta, Correccion, Rejilla };
+    // The frame's own notices.
+    enum class Aviso { ClaveExistente, ClaveInexistente, RegistroAnadido, RegistroActualizado, RegistroEliminado };
+
+    PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre = nullptr);
+
+    Estado estado() const { return m_estado; }
+    // "" after the load, "1" from Agregar on, "2" from Corregir on.
+    const QString &ModoEdicion() const { return m_modoEdicion; }
+    // The stored key of the record shown, the parent's key first in a child catalog; empty when none.
+    const QVariantList &claveGuardada() const { return m_claveGuardada; }
+    const DescripcionCatalogo &descripcion() const { return m_d; }
+
+protected:
+    // Loads the lists and the first record. Every catalog's constructor calls it last.
+    void inicia();
+
+    // Hooks; each defaults to the frame.
+    // After the load (and the reload after a delete), with whether the table has rows.
+    virtual void alCargar(bool hayRegistros);
+    // After Agregar cleared the fields and focused the key (defaults, a proposed key, another focus).
+    virtual void alAgregar();
+    // The screen's own checks before the duplicate check, in its order; each refusal shows its message and
+    // answers false (the screen stays in its mode).
+    virtual bool validaGuardado();
+    // When the focus leaves the key box; false after a refusal that took the focus back.
+    virtual bool alSalirDeClave();
+    // The click of an extra button, given the stored key of the record shown.
+    virtual void botonExtra(const QString &control, const QVariantList &clave);
+    // After the save found the key stored already (and said so): empties the key box with the mask of Agregar.
+    virtual void alRechazarClaveExistente();
+    // The title of "Clave inexistente en el catálogo" after a search that found nothing.
+    virtual QString tituloDeClaveInexistente() const;
+    // The text and title of each notice of the frame (defaults: the frame's texts, the screen's title).
+    virtual QString textoDeAviso(Aviso aviso) const;
+    virtual QString tituloDeAviso(Aviso aviso) const;
+    // The delete's question, given the stored key.
+    virtual QString preguntaDeBaja(const QVariantList &clave) const;
+    // After a successful save and its notice, before the screen returns to Browse.
+    virtual void alGuardar(bool alta);
+    // The values of the search statement for the answer in its stored form (default: the parent's key and it).
+    virtual QVariantList valoresDeBusqueda(const QString &clave) const;
+    // The parameter values of the printed listing, by position.
+    virtual QVariantList parametrosReporte() const;
+
+    // For the hooks.
+    Sesion &sesion() { return m_sesion; }
+    QString titulo() const;
+    void informa(const QString &texto, const QString &tituloDelAviso);
+    void informa(const QString &texto) { informa(texto, titulo()); }
+    void avisa(Aviso aviso) { informa(textoDeAviso(aviso), tituloDeAviso(aviso)); }
+    // Reads the listing again and shows its first row (Browse), or goes to Empty keeping what the fields show.
+    bool recarga(bool vaciaSiNoHay = true);
+    QLineEdit *cajaClave() const { return m_clave; }
+    // The key box's text with a blank for each place not typed.
+    QString textoClave() const;
+    // Empties the key box, setting `mascara` again when given (none: the box keeps no mask).
+    void limpiaClave(const std::optional<QString> &mascara);
+    QWidget *control(const QString &columna) const;
+    // A required field left empty, in the fields' order; nullptr when none.
+    const CampoCatalogo *primerObligatorioVacio() const;
+    // The value a field would write.
+    QVariant valorDe(const CampoCatalogo &campo) const;
+    const QString &clavePadre() const { return m_clavePadre; }
+    // The values with the parent's key in front, in a child catalog.
+    QVariantList conPadre(const QVariantList &valores) const;
+    // The mask Agregar puts into the key box.
+    QString mascaraDeAlta() const;
+
+    void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    struct Apartados {
+        QString clave;
+        QVariantList claveGuardada;
+        QStringList campos;
+    };
+
+    void creaControles();
+    QWidget *creaBarraSuperior();
+    QGroupBox *creaMarco();
+    QWidget *creaRejilla();
+    QWidget *creaBotones();
+    void conecta();
+
+    // The enabled, visible and locked state of every control for the state.
+    void aplicaEstado(Estado estado);
+    bool esCampoDeClavePadre(const CampoCatalogo &campo) const;
+    void muestra(const QSqlRecord &registro);
+    void muestraValor(const CampoCatalogo &campo, const QString &valor, const QString &localidad = {});
+    QString textoDe(const CampoCatalogo &campo) const;
+    void limpiaCampos(bool alAgregar);
+    Apartados aparta() const;
+    void restaura(const Apartados &a);
+    void llenaListas();
+    bool claveVacia() const;
+    void fallaLectura(const ErrorBD &e);
+    void fallaEscritura(const ErrorBD &e);
+
+    void Agregar();
+    void Corregir();
+    void Guardar();
+    void Cancelar();
+    void Buscar();
+    void ConsultaTodo();
+    void CierraGrid();
+    void Eliminar();
+    void Imprimir();
+
+    Sesion &m_sesion;
+    DescripcionCatalogo m_d;
+    TablaCatalogo m_tabla;
+    Estado m_estado = Estado::Vacio;
+    QString m_modoEdicion;
+    QVariantList m_claveGuardada;
+    QString m_clavePadre;
+    Apartados m_apartados;
+    bool m_iniciada = false;
+    bool m_revisandoClave = false;
+
+    QToolButton *CmdImprimir = nullptr;
+    QToolButton *CmdBuscar = nullptr;
+    QToolButton *CmdConsultaTodo = nullptr;
+    QToolButton *CmdCierraGrid = nullptr;
+    QToolButton *CmdGuardar = nullptr;
+    QToolButton *CmdCancelar = nullptr;
+    QToolButton *CmdAgregar = nullptr;
+    QToolButton *CmdCorregir = nullptr;
+    QToolButton *CmdEliminar = nullptr;
+    QToolButton *CmdCerrar = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QWidget *m_marcoRejilla = nullptr;
+    QLabel *m_tituloRejilla = nullptr;
+    QTableView *DGTodoElCatalogo = nullptr;
+    QSqlQueryModel *m_modelo = nullptr;
+    ::MensajeTemporal *MensajeTemporal = nullptr;
+    QLineEdit *m_clave = nullptr;
+    QHash<QString, QWidget *> m_controles; // by column
+    QList<QToolButton *> m_extras;
+};

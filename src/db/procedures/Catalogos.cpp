@@ -1,0 +1,147 @@
+#include "db/procedures/Catalogos.h"
+
+#include "db/Conexion.h"
+
+#include <QSqlError>
+
+namespace {
+
+QString condicionDeClave(const QStringList &columnas)
+{
+    QStringList partes;
+    for (const QString &c : columnas)
+        partes << c + QStringLiteral(" = ?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+QString FormaDeClave(FormaClave forma, int ancho, const QString &texto)
+{
+    switch (forma) {
+    case FormaClave::SinCambio:
+        return texto;
+    case FormaClave::Ceros:
+        return (QString(ancho, QLatin1Char('0')) + texto).right(ancho);
+    case FormaClave::BlancosIzquierda:
+        return (QString(ancho, QLatin1Char(' ')) + texto).right(ancho);
+    case FormaClave::BlancosDerecha:
+        return (texto + QString(ancho, QLatin1Char(' '))).left(ancho);
+    }
+    return texto;
+}
+
+ResultadoAlta InsertaEnCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
+{
+    const QString operacion = QStringLiteral("alta en ") + tabla.tabla;
+    const QStringList columnas = tabla.columnasClave + tabla.columnas;
+    const QString existe
+        = QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave));
+    const QString inserta = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tabla.tabla, columnas.join(QStringLiteral(", ")),
+                                    QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    try {
+        return enTransaccion(conexion, [&] {
+            if (conexion.existe(existe, clave, operacion))
+                return ResultadoAlta::ClaveExistente;
+            conexion.ejecuta(inserta, clave + valores, operacion);
+            return ResultadoAlta::Insertado;
+        });
+    } catch (const ErrorBD &e) {
+        // Two workstations that both found the key free: the unique key lets one insert through.
+        if (conexion.dialecto().violacion(e) == Violacion::ClaveDuplicada)
+            return ResultadoAlta::ClaveExistente;
+        throw;
+    }
+}
+
+bool ActualizaEnCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
+{
+    QStringList asignaciones;
+    for (const QString &c : tabla.columnas)
+        asignaciones << c + QStringLiteral(" = ?");
+    const QString sql
+        = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+              .arg(tabla.tabla, asignaciones.join(QStringLiteral(", ")), condicionDeClave(tabla.columnasClave));
+    if (tabla.columnas.isEmpty())
+        return conexion.existe(
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave)), clave);
+    Transaccion t(conexion);
+    // More than one row would mean a key the table does not enforce: write nothing rather than several rows.
+    if (conexion.ejecuta(sql, valores + clave, QStringLiteral("actualización de ") + tabla.tabla) != 1)
+        return false;
+    t.confirma();
+    return true;
+}
+
+std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave)
+{
+    // The first guard that finds a row gives the answer; the later ones could not change it. Each is asked
+    // whether a row exists, so that the server stops at the first one instead of sending every citing row.
+    for (const Guardia &g : guardias) {
+        const qsizetype n = qMin(qsizetype(g.sql.count(QLatin1Char('?'))), clave.size());
+        if (conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(g.sql), clave.mid(clave.size() - n),
+                QStringLiteral("revisión de referencias")))
+            return g.rechazo;
+    }
+    return std::nullopt;
+}
+
+Baja EliminaDeCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias, const QVariantList &clave)
+{
+    const QString operacion = QStringLiteral("baja en ") + tabla.tabla;
+    const QString condicion = condicionDeClave(tabla.columnasClave);
+    try {
+        return enTransaccion(conexion, [&] {
+            // The row is locked first: a matter written meanwhile by another workstation waits for this
+            // transaction, or is already visible to the guards.
+            if (!conexion.existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicion)
+                        + conexion.dialecto().paraActualizar(),
+                    clave, operacion))
+                return Baja{ResultadoBaja::Inexistente, {}};
+            if (std::optional<QString> rechazo = RevisaGuardias(conexion, guardias, clave))
+                return Baja{ResultadoBaja::Rechazado, *rechazo};
+            if (conexion.ejecuta(
+                    QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla.tabla, condicion), clave, operacion)
+                != 1)
+                throw ErrorBD(QString::number(NumeroError::Concurrencia),
+                    QStringLiteral("La baja no afectó exactamente un registro."), operacion);
+            return Baja{ResultadoBaja::Eliminado, {}};
+        });
+    } catch (const ErrorBD &e) {
+        if (conexion.dialecto().violacion(e) == Violacion::ClaveForanea && !guardias.isEmpty())
+            return Baja{ResultadoBaja::Rechazado, guardias.first().rechazo};
+        throw;
+    }
+}
+
+std::optional<QSqlRecord> LeeRegistroCatalogo(Conexion &conexion, const QString &sql, const QVariantList &valores)
+{
+    return conexion.primerRegistro(sql, valores, QStringLiteral("consulta del catálogo"));
+}
+
+QSqlQuery ConsultaDeRejilla(Conexion &conexion, const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(conexion.db());
+    q.setForwardOnly(false);
+    const QString operacion = QStringLiteral("consulta del catálogo");
+    if (!q.prepare(sql))
+        throw ErrorBD::desde(q.lastError(), operacion);
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec())
+        throw ErrorBD::desde(q.lastError(), operacion);
+    return q;
+}
+
+QStringList ElementosDeLista(Conexion &conexion, const QString &sql, const QVariantList &valores)
+{
+    QStringList elementos;
+    QSqlQuery q = conexion.consulta(sql, valores, QStringLiteral("lista del catálogo"));
+    while (q.next())
+        elementos << q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString();
+    return elementos;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+class Conexion;
+
+// The reads and writes of the catalog screens. Table, column and statement texts come from the program's own
+// catalog descriptions, never from what a user typed; every value is bound.
+
+// How a typed key becomes the key a catalog stores.
+enum class FormaClave {
+    SinCambio, // as typed
+    Ceros, // zeros in front, the last `ancho` characters kept ("5" -> "005", "1234" -> "234")
+    BlancosIzquierda, // blanks in front, the last `ancho` characters kept ("Q" -> " Q")
+    BlancosDerecha, // blanks behind, the first `ancho` characters kept ("A" -> "A ")
+};
+
+// The stored form of `texto`. Nothing is trimmed here: the save trims the key box's text first, the search
+// takes the input box's answer as typed.
+QString FormaDeClave(FormaClave forma, int ancho, const QString &texto);
+
+// A delete guard: a SELECT whose '?' take the parent's key (in a child catalog) and then the stored key; any
+// row it returns refuses the delete with `rechazo`.
+struct Guardia {
+    QString sql;
+    QString rechazo;
+};
+
+// A catalog table as its writes see it.
+struct TablaCatalogo {
+    QString tabla;
+    QStringList columnasClave; // the parent's key column first in a child catalog
+    QStringList columnas; // the other columns the screen writes, in the order of their values
+};
+
+enum class ResultadoAlta { Insertado, ClaveExistente };
+
+// In one transaction: looks for a row with the key, and inserts the key with the values when there is none.
+// A row inserted with the same key by another workstation meanwhile (refused by the table's unique key) also
+// answers ClaveExistente. Throws ErrorBD on any other failure; nothing is written then.
+ResultadoAlta InsertaEnCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
+
+// Writes the values into the row of that key, in one transaction. False when no row (or more than one) has
+// the key, as when another workstation deleted it meanwhile: nothing is written then. Throws ErrorBD.
+bool ActualizaEnCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
+
+// Asks the guards in order and returns the refusal of the first that finds a row; nothing when none does.
+// A guard with fewer '?' than the key's values takes the last ones. Reads only; throws ErrorBD.
+std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave);
+
+enum class ResultadoBaja { Eliminado, Rechazado, Inexistente };
+
+struct Baja {
+    ResultadoBaja resultado = ResultadoBaja::Eliminado;
+    QString rechazo; // when Rechazado
+};
+
+// In one transaction: locks the row of the key (Inexistente when there is none), runs the guards again and
+// deletes exactly that row. A reference written meanwhile by another workstation refuses the delete, found by
+// a guard or by the table's foreign key, with the first guard's text. Throws ErrorBD on any other failure;
+// nothing is deleted then.
+Baja EliminaDeCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias, const QVariantList &clave);
+
+// The first row of a catalog read; nothing when it returns none. Throws ErrorBD.
+std::optional<QSqlRecord> LeeRegistroCatalogo(Conexion &conexion, const QString &sql, const QVariantList &valores);
+
+// The rows of a grid, in a query a model may read back and forth. Throws ErrorBD.
+QSqlQuery ConsultaDeRejilla(Conexion &conexion, const QString &sql, const QVariantList &valores);
+
+// One item per row of a related catalog, "description - key", from a SELECT of the description and the key.
+QStringList ElementosDeLista(Conexion &conexion, const QString &sql, const QVariantList &valores = {});
