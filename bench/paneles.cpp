@@ -12,6 +12,7 @@
 #include "GeneradorAsuntos.h"
 
 #include "db/Conexion.h"
+#include "db/Esquema.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Controles.h"
 
@@ -92,8 +93,9 @@ quint64 azar(quint64 i)
 
 void leeTodo(QSqlQuery &q)
 {
+    const int columnas = q.record().count();
     while (q.next()) {
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columnas; ++i)
             (void)q.value(i);
     }
 }
@@ -208,9 +210,10 @@ void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias)
     }
 }
 
-// Each area's internal area "001" follows every seventh routed matter of its area.
+// The schema brought up to date; each area's internal area "001" follows every seventh routed matter of its area.
 void preparaAreasInternas(Conexion &c)
 {
+    Esquema::actualiza(c); // the search indexes of a database generated before them
     if (c.existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE CveAreaInt = ?"), {AreaInterna}))
         return;
     enTransaccion(c, [&] {

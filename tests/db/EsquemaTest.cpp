@@ -37,6 +37,12 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     for (const char *indice : {"IX_Asunto_Cargo", "IX_Asunto_Dependencia", "IX_Asunto_Instruccion",
              "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto", "IX_Asunto_EstadoRepublica"})
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+    c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
+    if (c().dialecto().esPostgres()) {
+        for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
+                 "IX_Asunto_Trgm_Referencia"})
+            c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+    }
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
@@ -47,6 +53,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         << "the index of the second version is missing";
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the indexes of the third version are missing";
+    EXPECT_THROW(
+        c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
+        << "the indexes of the fourth version are missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
 }
 

@@ -24,6 +24,14 @@ const QString DeLaAreaInterna
 const char *const ColumnasDeTexto[CriteriosDeTexto]
     = {"a.ReferenciaAsunto", "a.NombreSuscriptor", "a.CT", "a.NombreInteresado", "a.ResumenAsunto"};
 
+// The text as a LIKE pattern that matches it literally ("%", "_" and "\\" escaped).
+QString literal(QString texto)
+{
+    return texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+}
+
 QString posicion(const Dialecto &d, const QString &texto, const QString &buscado)
 {
     return d.esPostgres() ? QStringLiteral("strpos(%1, %2)").arg(texto, buscado)
@@ -68,22 +76,36 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
     for (int i = 0; i < CriteriosDeTexto; ++i) {
         if (c.operadores[i] == Operador::SinContemplar)
             continue;
-        const bool clave = i == ClaveCT;
-        const QString columna
-            = clave ? QString::fromLatin1(ColumnasDeTexto[i]) : d.sinAcentos(QString::fromLatin1(ColumnasDeTexto[i]));
-        const QString valor = clave ? QStringLiteral("?") : d.sinAcentos(QStringLiteral("?"));
+        const QString columna = QString::fromLatin1(ColumnasDeTexto[i]);
+        const QString &texto = c.textos[i];
+        if (i == ClaveCT) {
+            // A key compares exactly, letter case included, on both backends (SQLite's LIKE ignores case).
+            if (c.operadores[i] == Operador::IgualA)
+                sql += QStringLiteral(" AND a.CT = ?");
+            else if (c.operadores[i] == Operador::Contenga)
+                sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, columna, QStringLiteral("?")));
+            else
+                sql += QStringLiteral(" AND %1 = 1").arg(posicion(d, columna, QStringLiteral("?")));
+            valores << texto;
+            continue;
+        }
+        // Names and texts compare folded; LIKE lets PostgreSQL use the trigram indexes of the folded texts.
         switch (c.operadores[i]) {
         case Operador::IgualA:
-            sql += QStringLiteral(" AND %1 = %2").arg(columna, valor);
+            sql += QStringLiteral(" AND %1 = %2").arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
+            valores << texto;
             break;
         case Operador::Contenga:
-            sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, columna, valor));
+            sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
+                       .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
+            valores << QStringLiteral("%") + literal(texto) + QStringLiteral("%");
             break;
         default:
-            sql += QStringLiteral(" AND %1 = 1").arg(posicion(d, columna, valor));
+            sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
+                       .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
+            valores << literal(texto) + QStringLiteral("%");
             break;
         }
-        valores << c.textos[i];
     }
     agregaDia(sql, valores, "a.FechaRecepcion", c.FechaRecepcion);
     agregaDia(sql, valores, "a.FechaDeAcuerdo", c.FechaDeAcuerdo);
