@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 #include <array>
@@ -456,6 +457,18 @@ Resultado genera(const QString &ruta, qint64 cantidad)
     ejecuta(db, "COMMIT");
     ejecuta(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     return {hechos, reloj.elapsed() / 1000.0};
+}
+
+qint64 asuntosEn(const QString &ruta)
+{
+    if (!QFileInfo::exists(ruta))
+        return -1;
+    try {
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+    } catch (const ErrorBD &) {
+        return -1;
+    }
 }
 
 ConfiguracionBD servidorPostgres(const QString &url, const QString &base)

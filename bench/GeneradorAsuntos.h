@@ -33,6 +33,8 @@ QStringList claves(); // area keys "001".."020"
 int primerAnio(const QDate &hoy); // the first of the 16 years
 qint64 folios(qint64 cantidad, int indiceArea, int indiceAnio); // matters of one area and year
 
+// The matters the SQLite file holds; -1 when it is missing or no database of the program.
+qint64 asuntosEn(const QString &ruta);
 // The database `base` on the PostgreSQL server of the URL postgresql://user[:password]@host:port.
 ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
 // Loads the schema, the organisation and every matter of the SQLite file into the empty PostgreSQL database

@@ -197,18 +197,6 @@ void muestraPlanes()
     }
 }
 
-qint64 asuntosEn(const QString &ruta)
-{
-    if (!QFileInfo::exists(ruta))
-        return -1;
-    try {
-        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
-    } catch (const ErrorBD &) {
-        return -1;
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -217,7 +205,7 @@ int main(int argc, char *argv[])
     entorno.ruta = qEnvironmentVariable("VELTA_BENCH_DB", QStringLiteral("/tmp/velta-bench.sqlite"));
     entorno.cantidad
         = qEnvironmentVariableIsSet("VELTA_BENCH_N") ? qEnvironmentVariable("VELTA_BENCH_N").toLongLong() : 1000000;
-    if (asuntosEn(entorno.ruta) != entorno.cantidad) {
+    if (GeneradorAsuntos::asuntosEn(entorno.ruta) != entorno.cantidad) {
         std::printf("generating %lld matters into %s ...\n", entorno.cantidad, qPrintable(entorno.ruta));
         std::fflush(stdout);
         const auto r = GeneradorAsuntos::genera(entorno.ruta, entorno.cantidad);

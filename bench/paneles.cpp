@@ -230,18 +230,6 @@ void preparaAreasInternas(Conexion &c)
     c.ejecuta(QStringLiteral("ANALYZE"));
 }
 
-qint64 asuntosEn(const QString &ruta)
-{
-    if (!QFileInfo::exists(ruta))
-        return -1;
-    try {
-        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
-    } catch (const ErrorBD &) {
-        return -1;
-    }
-}
-
 void midePostgres(const ConfiguracionBD &config, qint64 cantidad, int veces)
 {
     auto c = Conexion::abre(config);
@@ -296,7 +284,7 @@ int main(int argc, char *argv[])
         = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 2000;
     const QString urlPg = qEnvironmentVariable("VELTA_BENCH_PG");
     try {
-        if (asuntosEn(ruta) != cantidad) {
+        if (GeneradorAsuntos::asuntosEn(ruta) != cantidad) {
             std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
             std::fflush(stdout);
             const auto r = GeneradorAsuntos::genera(ruta, cantidad);

@@ -10,9 +10,7 @@
 #include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
-#include "db/DatosDemo.h"
-#include "support/BaseDePrueba.h"
-#include "support/ScriptedPrompts.h"
+#include "support/DemoDePrueba.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,8 +28,7 @@ namespace {
 void guarda(QWidget *w, const QString &carpeta, const QString &nombre)
 {
     QTest::qWait(50);
-    const QString ruta = QDir(carpeta).filePath(nombre);
-    EXPECT_TRUE(w->grab().save(ruta)) << ruta.toStdString();
+    guardaCaptura(w, carpeta, nombre);
 }
 
 void dibuja(const QString &ruta, const QColor &fondo, const QString &texto)
@@ -56,20 +53,11 @@ TEST(PanelesVista, PanelesDelDemo)
         GTEST_SKIP() << "VELTA_CAPTURAS not set";
     QDir().mkpath(carpeta);
 
-    BaseDePrueba base(Motor::Sqlite);
-    auto conexion = base.conectaConEsquema();
-    DatosDemo::carga(*conexion);
-    auto respuestas = std::make_unique<ScriptedPrompts>();
-    ScriptedPrompts &prompts = *respuestas;
-    Sesion sesion(std::move(conexion), std::move(respuestas));
-    const auto usuario = sesion.conexion().primerRegistro(
-        QStringLiteral("SELECT u.CveArea, u.CveAreaInt, a.RegsARecuperar FROM Usuarios u JOIN Areas a"
-                       " ON a.CveArea = u.CveArea WHERE u.CveUsuario = 'admin'"));
-    ASSERT_TRUE(usuario);
-    sesion.CveUsuario = QStringLiteral("admin");
-    sesion.CveArea = usuario->value(0).toString();
-    sesion.CveAreaInt = usuario->value(1).toString();
-    sesion.RegsARecuperar = qint16(usuario->value(2).toInt() > 0 ? usuario->value(2).toInt() : 20);
+    DemoDePrueba demo;
+    Sesion &sesion = demo.sesion();
+    ScriptedPrompts &prompts = demo.prompts();
+    if (sesion.RegsARecuperar <= 0)
+        sesion.RegsARecuperar = 20;
     sesion.ModoSeguimiento = QStringLiteral("Seguimiento");
     const auto asunto = sesion.conexion().primerRegistro(
         QStringLiteral("SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND"
