@@ -167,7 +167,7 @@ void preparaOrganizacion(Conexion &c)
     enTransaccion(c, [&] {
         DatosDemo::carga(c);
         // Only the catalogs and the organisation of the demo: its matters would mix with the generated ones.
-        for (const char *t : {"CopiaFuncionario", "Turno_AreaInterna", "DetalleDelAsunto"})
+        for (const char *t : {"CopiaFuncionario", "SeguimientoAreaInterna", "Turno_AreaInterna", "DetalleDelAsunto"})
             c.ejecuta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         const QDate hoy = QDate::currentDate();
         for (int a = GeneradorAsuntos::primerAnio(hoy); a < 2011; ++a)
@@ -267,6 +267,21 @@ Resultado genera(const QString &ruta, qint64 cantidad)
     sql += ")";
     sqlite3_stmt *ins = nullptr;
     verifica(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr), "preparar la inserción");
+    // Routed matters are mostly delegated to the head of the receiving area as its internal area, and some of
+    // those the internal area has attended.
+    sqlite3_stmt *insTurno = nullptr;
+    verifica(db,
+        sqlite3_prepare_v2(db,
+            "INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES (?, ?, ?, ?, '000')",
+            -1, &insTurno, nullptr),
+        "preparar el turno a áreas internas");
+    sqlite3_stmt *insSegui = nullptr;
+    verifica(db,
+        sqlite3_prepare_v2(db,
+            "INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt, CveEstatus,"
+            " FechaOperacion, CveUsuario) VALUES (?, ?, ?, ?, '000', 'ATENDIDO', ?, 'turnos')",
+            -1, &insSegui, nullptr),
+        "preparar el seguimiento de áreas internas");
 
     const QDate hoy = QDate::currentDate();
     const QStringList areas = claves();
@@ -447,28 +462,36 @@ Resultado genera(const QString &ruta, qint64 cantidad)
                 }
                 verifica(db, sqlite3_step(ins), "insertar un asunto");
                 sqlite3_reset(ins);
+                if (turnado && azar.hasta(10) < 6) {
+                    const std::string anioTexto = std::to_string(anio);
+                    const std::string areaTexto = areas.at(ar).toStdString();
+                    const std::string destinoTexto = areas.at(destino).toStdString();
+                    const std::string atendido = fecha(aHoy(responde), 11, minuto, segundo);
+                    for (sqlite3_stmt *q : {insTurno, insSegui}) {
+                        if (q == insSegui && !(respondido && azar.hasta(3) < 2))
+                            break;
+                        sqlite3_bind_text(q, 1, folio, -1, SQLITE_STATIC);
+                        sqlite3_bind_text(q, 2, anioTexto.c_str(), -1, SQLITE_STATIC);
+                        sqlite3_bind_text(q, 3, areaTexto.c_str(), -1, SQLITE_STATIC);
+                        sqlite3_bind_text(q, 4, destinoTexto.c_str(), -1, SQLITE_STATIC);
+                        if (q == insSegui)
+                            sqlite3_bind_text(q, 5, atendido.c_str(), -1, SQLITE_STATIC);
+                        verifica(db, sqlite3_step(q), "delegar a un área interna");
+                        sqlite3_reset(q);
+                    }
+                }
                 ++hechos;
             }
         }
     }
     sqlite3_finalize(ins);
+    sqlite3_finalize(insTurno);
+    sqlite3_finalize(insSegui);
     for (const std::string &i : indices)
         ejecuta(db, i);
     ejecuta(db, "COMMIT");
     ejecuta(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     return {hechos, reloj.elapsed() / 1000.0};
-}
-
-qint64 asuntosEn(const QString &ruta)
-{
-    if (!QFileInfo::exists(ruta))
-        return -1;
-    try {
-        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
-    } catch (const ErrorBD &) {
-        return -1;
-    }
 }
 
 ConfiguracionBD servidorPostgres(const QString &url, const QString &base)
@@ -484,49 +507,14 @@ ConfiguracionBD servidorPostgres(const QString &url, const QString &base)
     return c;
 }
 
-ConfiguracionBD preparaPostgres(const QString &url, const QString &nombre, const QString &rutaSqlite, qint64 cantidad,
-    const std::function<void(Conexion &)> &limpia)
-{
-    const ConfiguracionBD config = servidorPostgres(url, nombre);
-    {
-        auto admin = Conexion::abre(servidorPostgres(url, QStringLiteral("postgres")));
-        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
-            try {
-                auto c = Conexion::abre(config);
-                if (limpia)
-                    limpia(*c);
-                if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
-                    return config;
-            } catch (const ErrorBD &) {
-                // Not a loaded database: made again below.
-            }
-        }
-        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
-        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
-    }
-    copiaAPostgres(config, rutaSqlite);
-    return config;
-}
+namespace {
 
-qint64 copiaAPostgres(const ConfiguracionBD &config, const QString &rutaSqlite)
+// One table of the SQLite file into the PostgreSQL database through psql's COPY, by far the fastest way in, as
+// CSV; the rows come from a consistent database, so no key is checked while loading.
+qint64 copiaTabla(sqlite3 *db, const ConfiguracionBD &config, const char *tabla)
 {
-    std::printf("loading the matters of %s into PostgreSQL database %s ...\n", qPrintable(rutaSqlite),
-        qPrintable(config.nombre));
-    std::fflush(stdout);
-    QElapsedTimer reloj;
-    reloj.start();
-    auto c = Conexion::abre(config);
-    Esquema::actualiza(*c);
-    GeneradorAsuntos::preparaOrganizacion(*c);
-
-    // The matters go through psql's COPY, by far the fastest way in, as CSV read from the SQLite file; the
-    // rows come from a consistent database, so no key is checked while loading.
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(rutaSqlite.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + rutaSqlite.toStdString());
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
     sqlite3_stmt *q = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM DetalleDelAsunto", -1, &q, nullptr);
+    sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + tabla).c_str(), -1, &q, nullptr);
     const int columnas = sqlite3_column_count(q);
     QStringList nombres;
     for (int i = 0; i < columnas; ++i)
@@ -537,7 +525,8 @@ qint64 copiaAPostgres(const ConfiguracionBD &config, const QString &rutaSqlite)
         QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), config.servidor, QStringLiteral("-p"),
         QString::number(config.puerto), QStringLiteral("-U"), config.usuario, QStringLiteral("-d"), config.nombre,
         QStringLiteral("-c"), QStringLiteral("SET session_replication_role = replica"), QStringLiteral("-c"),
-        QStringLiteral("\\copy DetalleDelAsunto (%1) FROM pstdin WITH (FORMAT csv)").arg(nombres.join(','))});
+        QStringLiteral("\\copy %1 (%2) FROM pstdin WITH (FORMAT csv)")
+            .arg(QLatin1String(tabla), nombres.join(QLatin1Char(',')))});
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     if (!config.contrasenia.isEmpty())
         entorno.insert(QStringLiteral("PGPASSWORD"), config.contrasenia);
@@ -577,10 +566,49 @@ qint64 copiaAPostgres(const ConfiguracionBD &config, const QString &rutaSqlite)
     psql.closeWriteChannel();
     psql.waitForFinished(-1);
     if (psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0)
-        throw std::runtime_error("psql could not load the matters");
-    c->ejecuta(QStringLiteral("ANALYZE"));
-    std::printf("loaded %lld matters in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
+        throw std::runtime_error(std::string("psql could not load ") + tabla);
     return hechos;
+}
+
+} // namespace
+
+void cargaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite)
+{
+    {
+        auto admin = Conexion::abre(servidorPostgres(url, QStringLiteral("postgres")));
+        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
+        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(base));
+    }
+    const ConfiguracionBD config = servidorPostgres(url, base);
+    std::printf(
+        "loading the matters of %s into PostgreSQL database %s ...\n", qPrintable(rutaSqlite), qPrintable(base));
+    std::fflush(stdout);
+    QElapsedTimer reloj;
+    reloj.start();
+    auto c = Conexion::abre(config);
+    Esquema::actualiza(*c);
+    preparaOrganizacion(*c);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(rutaSqlite.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + rutaSqlite.toStdString());
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
+    qint64 hechos = 0;
+    for (const char *tabla : {"DetalleDelAsunto", "Turno_AreaInterna", "SeguimientoAreaInterna"})
+        hechos += copiaTabla(db, config, tabla);
+    c->ejecuta(QStringLiteral("ANALYZE"));
+    std::printf("loaded %lld rows in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
+}
+
+qint64 asuntosEn(const QString &ruta)
+{
+    if (!QFileInfo::exists(ruta))
+        return -1;
+    try {
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+    } catch (const ErrorBD &) {
+        return -1;
+    }
 }
 
 } // namespace GeneradorAsuntos

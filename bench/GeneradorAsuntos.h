@@ -1,16 +1,16 @@
 #pragma once
 
+#include "db/ConfiguracionBD.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class Conexion;
-struct ConfiguracionBD;
 
 // Fills a SQLite database with the schema, the demo catalogs and organisation (grown to 20 areas) and
 // `cantidad` generated matters spread evenly over the 20 areas and the 16 years up to today, captured in
-// time order, with texts, statuses, routing and reminders like those of a real office.
+// time order, with texts, statuses, routing, internal-area delegation and reminders like those of a real office.
 namespace GeneradorAsuntos {
 
 inline constexpr int Areas = 20;
@@ -35,14 +35,10 @@ qint64 folios(qint64 cantidad, int indiceArea, int indiceAnio); // matters of on
 
 // The matters the SQLite file holds; -1 when it is missing or no database of the program.
 qint64 asuntosEn(const QString &ruta);
-// The database `base` on the PostgreSQL server of the URL postgresql://user[:password]@host:port.
+// The server of a postgresql://user@host:port address, with the database to use.
 ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
-// Loads the schema, the organisation and every matter of the SQLite file into the empty PostgreSQL database
-// (through psql's COPY) and returns the number of matters. Throws ErrorBD or std::runtime_error.
-qint64 copiaAPostgres(const ConfiguracionBD &config, const QString &rutaSqlite);
-// The database `nombre` on that server holding the matters of the SQLite file: kept when it holds `cantidad`
-// matters after `limpia` ran on it, otherwise made again and loaded.
-ConfiguracionBD preparaPostgres(const QString &url, const QString &nombre, const QString &rutaSqlite, qint64 cantidad,
-    const std::function<void(Conexion &)> &limpia = {});
+// Creates the database `base` afresh on that server with the schema and the organisation, and loads the
+// matters of the SQLite file with their internal-area delegation. Throws ErrorBD or std::runtime_error.
+void cargaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite);
 
 } // namespace GeneradorAsuntos

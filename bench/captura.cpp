@@ -332,6 +332,29 @@ void preparaSqlite(const QString &ruta, qint64 cantidad)
     std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
 }
 
+// The PostgreSQL database with the same organisation and matters as the SQLite file, loaded when it does not
+// hold them yet.
+ConfiguracionBD preparaPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad)
+{
+    const QString nombre = QStringLiteral("velta_bench_captura");
+    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
+    {
+        auto admin = Conexion::abre(GeneradorAsuntos::servidorPostgres(url, QStringLiteral("postgres")));
+        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
+            try {
+                auto c = Conexion::abre(config);
+                borraLoDelBanco(*c);
+                if (cuenta(*c) == cantidad)
+                    return config;
+            } catch (const ErrorBD &) {
+                // Not a loaded database: made again below.
+            }
+        }
+    }
+    GeneradorAsuntos::cargaEnPostgres(url, nombre, rutaSqlite);
+    return config;
+}
+
 void imprime(const std::vector<Resultado> &resultados, const std::vector<Concurrencia> &concurrencia)
 {
     std::printf("\n%-11s %10s %12s %10s %10s %14s %8s %9s  %s\n", "backend", "matters", "store med", "p99", "mean",
@@ -378,8 +401,7 @@ int main(int argc, char *argv[])
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
-            const ConfiguracionBD config = GeneradorAsuntos::preparaPostgres(
-                urlPg, QStringLiteral("velta_bench_captura"), rutaSqlite, cantidad, borraLoDelBanco);
+            const ConfiguracionBD config = preparaPostgres(urlPg, rutaSqlite, cantidad);
             auto c = Conexion::abre(config);
             resultados.push_back(midePorUnaConexion(*c, QStringLiteral("PostgreSQL"), veces, 10.0));
             for (const bool mismaArea : {true, false}) {

@@ -230,6 +230,22 @@ void preparaAreasInternas(Conexion &c)
     c.ejecuta(QStringLiteral("ANALYZE"));
 }
 
+// The PostgreSQL database with the matters of the SQLite file, loaded when it does not hold them yet.
+ConfiguracionBD preparaPostgres(const QString &url, const QString &ruta, qint64 cantidad)
+{
+    const QString nombre = QStringLiteral("velta_bench_paneles");
+    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
+    try {
+        auto c = Conexion::abre(config);
+        if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+            return config;
+    } catch (const ErrorBD &) {
+        // Not a loaded database: made below.
+    }
+    GeneradorAsuntos::cargaEnPostgres(url, nombre, ruta);
+    return config;
+}
+
 void midePostgres(const ConfiguracionBD &config, qint64 cantidad, int veces)
 {
     auto c = Conexion::abre(config);
@@ -294,9 +310,7 @@ int main(int argc, char *argv[])
         if (urlPg.isEmpty())
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         else
-            midePostgres(
-                GeneradorAsuntos::preparaPostgres(urlPg, QStringLiteral("velta_bench_paneles"), ruta, cantidad),
-                cantidad, veces);
+            midePostgres(preparaPostgres(urlPg, ruta, cantidad), cantidad, veces);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-paneles: %s\n", e.what());
         return 1;

@@ -214,12 +214,10 @@ QString FechaGeneral(const QDateTime &fecha)
     return fecha.time() == QTime(0, 0) ? FechaCorta(fecha) : fecha.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
-void AbreConAplicacion(Sesion &sesion, const QString &ruta)
+bool AbreConAplicacion(Sesion &sesion, const QString &ruta)
 {
-    if (sesion.abreArchivo)
-        sesion.abreArchivo(ruta);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    const QUrl url = QUrl::fromLocalFile(ruta);
+    return sesion.abreDocumento ? sesion.abreDocumento(url) : QDesktopServices::openUrl(url);
 }
 
 QDateTime FechaServidor(Conexion &conexion)

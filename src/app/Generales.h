@@ -40,7 +40,8 @@ void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar);
 // is not midnight. A null date gives an empty text.
 QString FechaCorta(const QDateTime &fecha);
 QString FechaGeneral(const QDateTime &fecha);
-// Opens the file in the desktop's default application (through the session's opener when it has one).
-void AbreConAplicacion(Sesion &sesion, const QString &ruta);
+// Opens the file in the desktop's default application (through the session's abreDocumento when it has one);
+// false when nothing could open it.
+bool AbreConAplicacion(Sesion &sesion, const QString &ruta);
 // The database server's clock, to the second.
 QDateTime FechaServidor(Conexion &conexion);

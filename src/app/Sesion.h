@@ -6,11 +6,13 @@
 #include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class QPrinter;
 class QStatusBar;
+class QUrl;
 class QWidget;
 namespace Reportes {
 class Reporte;
@@ -56,6 +58,9 @@ public:
 
     // Other shared variables.
     QString FoliosSeleccionados = QStringLiteral("NO");
+    // The agenda's picked folios ("folio/year", the last one taken marked " *"): the agenda hides instead of
+    // closing, so its list lives as long as the program.
+    QStringList FoliosDeLaAgenda;
     QString ModoSeguimiento;
     QString ClavePadre;
     bool NoAutocompletar = false;
@@ -72,8 +77,12 @@ public:
     // tests put a printer that writes a PDF file and a preview they observe (see ImpresionReporte.h).
     std::function<std::unique_ptr<QPrinter>()> impresoraDeReportes;
     std::function<void(Reportes::Reporte &, QWidget *padre)> vistaPreviaDeReportes;
-    // Opens a file in the desktop's default application while this is empty; tests observe the path instead.
-    std::function<void(const QString &ruta)> abreArchivo;
+    // Where letters filled from templates come from and go: the templates built into the program, the user's
+    // documents folder and the desktop's default application while these are empty; tests put folders of
+    // their own and an opener they observe (see DocumentoWord.h).
+    QString carpetaPlantillas;
+    QString carpetaDocumentos;
+    std::function<bool(const QUrl &)> abreDocumento;
 
 private:
     std::unique_ptr<Conexion> m_conexion;

@@ -100,5 +100,6 @@ void FrmVerArchivosAdjuntos::abre()
         MensajeError(m_sesion.prompts(), QStringLiteral("No se encuentra el archivo ") + m_rutaActual);
         return;
     }
-    AbreConAplicacion(m_sesion, m_rutaActual);
+    if (!AbreConAplicacion(m_sesion, m_rutaActual))
+        MensajeError(m_sesion.prompts(), QStringLiteral("No hay una aplicación que abra el archivo ") + m_rutaActual);
 }

@@ -26,3 +26,29 @@ DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaCl
                        .arg(columnaClave, columnaTexto, tabla);
     return d;
 }
+
+DescripcionCatalogo catalogoHijo(const QString &tabla, const QString &tablaPadre, const QString &columnaPadre,
+    const QString &etiquetaPadre, int largoPadre, const QString &columnaClave, const QString &columnaTexto,
+    const QString &etiquetaTexto, int largoTexto)
+{
+    DescripcionCatalogo d;
+    d.tabla = tabla;
+    d.tablaPadre = tablaPadre;
+    d.columnasClave = {columnaPadre, columnaClave};
+    CampoCatalogo padre;
+    padre.columna = columnaPadre;
+    padre.control = QStringLiteral("txtFields2");
+    padre.etiqueta = etiquetaPadre;
+    padre.largo = largoPadre;
+    CampoCatalogo texto = campoDeTexto(columnaTexto, etiquetaTexto, largoTexto);
+    texto.encabezado = etiquetaTexto;
+    d.campos = {padre, texto};
+    const QString columnas = QStringLiteral("%1, %2, %3").arg(columnaClave, columnaPadre, columnaTexto);
+    d.sqlLectura
+        = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4").arg(columnas, tabla, columnaPadre, columnaClave);
+    d.sqlBusqueda
+        = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?").arg(columnas, tabla, columnaPadre, columnaClave);
+    d.sqlRejilla = QStringLiteral("SELECT %1 AS \"%2\", %3 AS \"Clave\", %4 AS \"%5\" FROM %6 WHERE %1 = ? ORDER BY %3")
+                       .arg(columnaPadre, etiquetaPadre, columnaClave, columnaTexto, etiquetaTexto, tabla);
+    return d;
+}

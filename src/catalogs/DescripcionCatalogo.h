@@ -93,12 +93,14 @@ struct DescripcionCatalogo {
     QString sqlRejilla; // with an alias per column: the grid's headings
     QList<std::pair<QString, int>> anchosTwips; // heading, width
     QList<Guardia> guardias; // in the order they are asked
-    QStringList protegidas; // keys the program needs: never deleted
+    QStringList protegidas; // keys the program needs, never deleted; in a child catalog "parent/key"
+    QString tablaPadre; // a child catalog's parent table: its rows are written only while the parent's stands
     QString reporte; // the listing printed by Imprimir; empty: the destination is only announced
     bool centrada = true; // centred over the main window on load
     bool cajaDeControl = false; // a close box (and Esc) closes the screen in every state
     bool sinModal = false; // opened without a modal loop
     int desplazamientoTwips = 0; // moved right and down after centring
+    bool cancelarBuscaClave = false; // Cancelar goes to Empty, keeping what is shown, when the set-aside key is gone
     QList<BotonExtra> extras;
 };
 
@@ -108,4 +110,11 @@ CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int 
 // A flat catalog of a key and one text: the key column, the text's column, label and length; its reads (the
 // listing and the grid by key, the search by the key) made from them. The caller adds the rest.
 DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaClave, const QString &columnaTexto,
+    const QString &etiquetaTexto, int largoTexto);
+
+// A catalog of the rows of one parent (the key handed in Sesion::ClavePadre): the parent's key in the locked
+// text box txtFields2 above the key, the text in txtFields1; every read carries the parent's key, the writes go
+// only under a stored parent row. Grid headings: the two labels and "Clave". The caller adds the rest.
+DescripcionCatalogo catalogoHijo(const QString &tabla, const QString &tablaPadre, const QString &columnaPadre,
+    const QString &etiquetaPadre, int largoPadre, const QString &columnaClave, const QString &columnaTexto,
     const QString &etiquetaTexto, int largoTexto);

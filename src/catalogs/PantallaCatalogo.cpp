@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QTableView>
@@ -58,6 +59,7 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
 
     m_tabla.tabla = m_d.tabla;
     m_tabla.columnasClave = m_d.columnasClave;
+    m_tabla.tablaPadre = m_d.tablaPadre;
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (esCampoDeClavePadre(campo))
             continue;
@@ -67,6 +69,11 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
     }
     creaControles();
     conecta();
+    // A child catalog shows its parent's key from the start, also over an empty table.
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (esCampoDeClavePadre(campo))
+            if (auto *caja = qobject_cast<QLineEdit *>(m_controles.value(campo.columna)))
+                caja->setText(m_clavePadre);
     aplicaEstado(Estado::Vacio);
 }
 
@@ -75,12 +82,8 @@ void PantallaCatalogo::inicia()
     if (m_iniciada)
         return;
     m_iniciada = true;
-    if (m_d.centrada) {
+    if (m_d.centrada)
         adjustSize();
-        CentraForma(m_sesion, this);
-        if (m_d.desplazamientoTwips)
-            move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);
-    }
     m_modoEdicion.clear();
     llenaListas();
     recarga(true);
@@ -145,7 +148,16 @@ QGroupBox *PantallaCatalogo::creaMarco()
     int fila = 0;
     auto etiqueta = [&](const QString &texto, QWidget *control) {
         QLabel *l = creaEtiqueta(texto, control, Frame1);
-        l->setObjectName(QStringLiteral("lblLabels%1").arg(fila));
+        // The key's label is lblLabels0, a text box's carries its index (txtFields2, lblLabels2), others their row.
+        const QString nombre = control->objectName();
+        QString indice = QString::number(fila);
+        if (control == m_clave)
+            indice = QStringLiteral("0");
+        else if (nombre.startsWith(QLatin1String("txtFields")))
+            indice = nombre.mid(9);
+        l->setObjectName(QStringLiteral("lblLabels") + indice);
+        if (control == m_clave)
+            m_etiquetaClave = l;
         rejilla->addWidget(l, fila, 0);
         rejilla->addWidget(control, fila, 1, Qt::AlignLeft);
         ++fila;
@@ -160,9 +172,21 @@ QGroupBox *PantallaCatalogo::creaMarco()
     m_clave->setFixedWidth(
         m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
     m_clave->installEventFilter(this);
-    etiqueta(m_d.etiquetaClave, m_clave);
 
-    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
+    // A child catalog's parent key stands above the key, the other fields below it.
+    QList<CampoCatalogo> orden;
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (esCampoDeClavePadre(campo))
+            orden << campo;
+    orden << CampoCatalogo{};
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (!esCampoDeClavePadre(campo))
+            orden << campo;
+    for (const CampoCatalogo &campo : std::as_const(orden)) {
+        if (campo.columna.isEmpty()) {
+            etiqueta(m_d.etiquetaClave, m_clave);
+            continue;
+        }
         QWidget *control = nullptr;
         switch (campo.tipo) {
         case TipoCampo::Texto: {
@@ -192,6 +216,8 @@ QGroupBox *PantallaCatalogo::creaMarco()
         control->setObjectName(campo.control);
         m_controles.insert(campo.columna, control);
         etiqueta(campo.etiqueta, control);
+        if (esCampoDeClavePadre(campo))
+            control->setFocusPolicy(Qt::NoFocus); // always locked: the tab passes it by
     }
     rejilla->setColumnStretch(1, 1);
     return Frame1;
@@ -291,6 +317,10 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     for (QToolButton *b : std::as_const(m_extras))
         b->setEnabled(consulta && !m_claveGuardada.isEmpty());
 
+    // A key the database gives has nothing to type: it is hidden while adding.
+    const bool claveOculta = estado == Estado::Alta && m_d.clave.origen == OrigenClave::Generada;
+    m_clave->setVisible(!claveOculta);
+    m_etiquetaClave->setVisible(!claveOculta);
     const bool claveAbierta = estado == Estado::Alta && m_d.clave.origen == OrigenClave::Tecleada;
     if (m_d.clave.cajaDeTexto) {
         m_clave->setEnabled(true);
@@ -507,7 +537,7 @@ bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
 {
     std::optional<QSqlRecord> registro;
     try {
-        registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlLectura, conPadre({}));
+        registro = leePrimero();
     } catch (const ErrorBD &e) {
         fallaLectura(e);
         return false;
@@ -533,12 +563,22 @@ QString PantallaCatalogo::titulo() const
 
 void PantallaCatalogo::informa(const QString &texto, const QString &tituloDelAviso)
 {
+    if (texto.isEmpty()) // a notice the screen does without
+        return;
     m_sesion.prompts().mensaje(texto, tituloDelAviso, Prompts::Icono::Informativo);
 }
 
 void PantallaCatalogo::fallaLectura(const ErrorBD &e)
 {
     MensajeError(m_sesion.prompts(), NoSeConsulto + m_sesion.DobleSalto + e.numeroYTexto());
+}
+
+void PantallaCatalogo::padreInexistente()
+{
+    // The screen keeps its mode and what was typed: nothing was written.
+    MensajeError(m_sesion.prompts(),
+        QStringLiteral("No es posible guardar el registro.") + m_sesion.DobleSalto + QStringLiteral("La clave ")
+            + m_clavePadre + QStringLiteral(" ya no existe en el catálogo."));
 }
 
 void PantallaCatalogo::fallaEscritura(const ErrorBD &e)
@@ -621,6 +661,45 @@ QVariantList PantallaCatalogo::parametrosReporte() const
     return {};
 }
 
+std::optional<QSqlRecord> PantallaCatalogo::leePrimero()
+{
+    return LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlLectura, conPadre({}));
+}
+
+std::optional<QSqlRecord> PantallaCatalogo::leeClave(const QString &clave)
+{
+    return LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlBusqueda, valoresDeBusqueda(clave));
+}
+
+QSqlQuery PantallaCatalogo::leeRejilla()
+{
+    return ConsultaDeRejilla(m_sesion.conexion(), m_d.sqlRejilla, conPadre({}));
+}
+
+ResultadoAlta PantallaCatalogo::inserta(QVariantList &clave, const QVariantList &valores)
+{
+    return InsertaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores);
+}
+
+ResultadoCambio PantallaCatalogo::cambia(const QVariantList &clave, const QVariantList &valores)
+{
+    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores);
+}
+
+Baja PantallaCatalogo::elimina(const QVariantList &clave)
+{
+    return EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, clave);
+}
+
+void PantallaCatalogo::muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea)
+{
+    m_sesion.ClavePadre = clave.isEmpty() ? QString() : clave.last().toString();
+    // Held by a guarded pointer: the child goes with this screen should this screen go first.
+    QPointer<PantallaCatalogo> hija = crea();
+    MuestraModal(m_sesion, hija);
+    delete hija;
+}
+
 QString PantallaCatalogo::mascaraDeAlta() const
 {
     return m_d.clave.mascaraDeAlta.isEmpty() ? m_d.clave.mascara : m_d.clave.mascaraDeAlta;
@@ -633,9 +712,18 @@ void PantallaCatalogo::Agregar()
     m_modoEdicion = QStringLiteral("1");
     m_apartados = aparta();
     aplicaEstado(Estado::Alta);
-    limpiaClave(mascaraDeAlta());
     limpiaCampos(true);
-    m_clave->setFocus(Qt::OtherFocusReason);
+    if (m_d.clave.origen == OrigenClave::Generada) {
+        // The hidden key box keeps its text; the first field takes the typing.
+        for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+            if (!esCampoDeClavePadre(campo)) {
+                m_controles.value(campo.columna)->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    } else {
+        limpiaClave(mascaraDeAlta());
+        m_clave->setFocus(Qt::OtherFocusReason);
+    }
     alAgregar();
 }
 
@@ -653,6 +741,23 @@ void PantallaCatalogo::Corregir()
 
 void PantallaCatalogo::Cancelar()
 {
+    if (m_d.cancelarBuscaClave) {
+        // The record set aside may be gone (none was shown, or it was deleted meanwhile): then Empty, the
+        // fields keeping what they show.
+        std::optional<QSqlRecord> registro;
+        try {
+            if (!m_apartados.claveGuardada.isEmpty())
+                registro = leeClave(m_apartados.claveGuardada.last().toString());
+        } catch (const ErrorBD &e) {
+            fallaLectura(e);
+            return;
+        }
+        if (!registro) {
+            m_claveGuardada.clear();
+            aplicaEstado(Estado::Vacio);
+            return;
+        }
+    }
     restaura(m_apartados);
     aplicaEstado(Estado::Consulta);
 }
@@ -669,7 +774,7 @@ void PantallaCatalogo::Guardar()
     }
 
     if (m_modoEdicion == QLatin1String("1")) {
-        if (m_d.clave.origen == OrigenClave::Tecleada && claveVacia()) {
+        if (m_d.clave.origen != OrigenClave::Generada && claveVacia()) {
             limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
             limpiaCampos(false);
             m_clave->setFocus(Qt::OtherFocusReason);
@@ -680,12 +785,16 @@ void PantallaCatalogo::Guardar()
         QString texto = textoClave();
         if (m_d.clave.paraGuardar != FormaClave::SinCambio)
             texto = texto.trimmed();
-        const QString clave = FormaDeClave(m_d.clave.paraGuardar, m_d.clave.ancho, texto);
+        QVariantList claveNueva = conPadre({FormaDeClave(m_d.clave.paraGuardar, m_d.clave.ancho, texto)});
         ResultadoAlta resultado;
         try {
-            resultado = InsertaEnCatalogo(m_sesion.conexion(), m_tabla, conPadre({clave}), valores);
+            resultado = inserta(claveNueva, valores);
         } catch (const ErrorBD &e) {
             fallaEscritura(e);
+            return;
+        }
+        if (resultado == ResultadoAlta::PadreInexistente) {
+            padreInexistente();
             return;
         }
         if (resultado == ResultadoAlta::ClaveExistente) {
@@ -696,7 +805,8 @@ void PantallaCatalogo::Guardar()
             return;
         }
         // The key box shows the key as stored, the one every later statement uses.
-        m_claveGuardada = conPadre({clave});
+        m_claveGuardada = claveNueva;
+        const QString clave = claveNueva.last().toString();
         if (m_clave->inputMask().isEmpty())
             m_clave->setText(clave);
         else
@@ -706,15 +816,19 @@ void PantallaCatalogo::Guardar()
     } else {
         if (!validaGuardado())
             return;
-        bool actualizado = false;
+        ResultadoCambio resultado = ResultadoCambio::Inexistente;
         try {
-            actualizado = !m_claveGuardada.isEmpty()
-                && ActualizaEnCatalogo(m_sesion.conexion(), m_tabla, m_claveGuardada, valores);
+            if (!m_claveGuardada.isEmpty())
+                resultado = cambia(m_claveGuardada, valores);
         } catch (const ErrorBD &e) {
             fallaEscritura(e);
             return;
         }
-        if (!actualizado) {
+        if (resultado == ResultadoCambio::PadreInexistente) {
+            padreInexistente();
+            return;
+        }
+        if (resultado != ResultadoCambio::Actualizado) {
             avisa(Aviso::ClaveInexistente);
             recarga(true);
             return;
@@ -733,7 +847,7 @@ void PantallaCatalogo::Buscar()
     const QString clave = FormaDeClave(m_d.clave.paraBuscar, m_d.clave.ancho, *respuesta);
     std::optional<QSqlRecord> registro;
     try {
-        registro = LeeRegistroCatalogo(m_sesion.conexion(), m_d.sqlBusqueda, valoresDeBusqueda(clave));
+        registro = leeClave(clave);
     } catch (const ErrorBD &e) {
         fallaLectura(e);
         return;
@@ -749,7 +863,7 @@ void PantallaCatalogo::Buscar()
 void PantallaCatalogo::ConsultaTodo()
 {
     try {
-        m_modelo->setQuery(ConsultaDeRejilla(m_sesion.conexion(), m_d.sqlRejilla, conPadre({})));
+        m_modelo->setQuery(leeRejilla());
     } catch (const ErrorBD &e) {
         fallaLectura(e);
         return;
@@ -797,7 +911,10 @@ void PantallaCatalogo::Eliminar()
         return;
     }
     const QString clave = m_claveGuardada.last().toString();
-    if (m_d.protegidas.contains(clave)) {
+    QStringList completa;
+    for (const QVariant &v : std::as_const(m_claveGuardada))
+        completa << v.toString();
+    if (m_d.protegidas.contains(completa.join(QLatin1Char('/')))) {
         informa(
             QStringLiteral("Imposible eliminar la clave ") + clave + QStringLiteral(" porque el sistema la requiere."));
         return;
@@ -818,7 +935,7 @@ void PantallaCatalogo::Eliminar()
         return;
     Baja baja;
     try {
-        baja = EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, m_claveGuardada);
+        baja = elimina(m_claveGuardada);
     } catch (const ErrorBD &e) {
         fallaEscritura(e);
         return;
@@ -861,6 +978,13 @@ void PantallaCatalogo::Imprimir()
 void PantallaCatalogo::showEvent(QShowEvent *evento)
 {
     inicia();
+    // Placed once, when first shown, whoever centred it before: over the main window, then moved aside.
+    if (m_d.centrada && !m_colocada) {
+        m_colocada = true;
+        CentraForma(m_sesion, this);
+        if (m_d.desplazamientoTwips)
+            move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);
+    }
     QDialog::showEvent(evento);
 }
 

@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class CmbMuniLoca;
@@ -76,6 +78,17 @@ protected:
     virtual QVariantList valoresDeBusqueda(const QString &clave) const;
     // The parameter values of the printed listing, by position.
     virtual QVariantList parametrosReporte() const;
+    // Where the records come from and go to; defaults: the description's statements and the catalog writes.
+    // The insert gets the typed key's stored form; a catalog whose key the database gives writes it back.
+    virtual std::optional<QSqlRecord> leePrimero();
+    virtual std::optional<QSqlRecord> leeClave(const QString &clave);
+    virtual QSqlQuery leeRejilla();
+    virtual ResultadoAlta inserta(QVariantList &clave, const QVariantList &valores);
+    virtual ResultadoCambio cambia(const QVariantList &clave, const QVariantList &valores);
+    virtual Baja elimina(const QVariantList &clave);
+    // How a failed read (load, search, grid, guards) and a failed write are shown.
+    virtual void fallaLectura(const ErrorBD &e);
+    virtual void fallaEscritura(const ErrorBD &e);
 
     // For the hooks.
     Sesion &sesion() { return m_sesion; }
@@ -100,6 +113,9 @@ protected:
     QVariantList conPadre(const QVariantList &valores) const;
     // The mask Agregar puts into the key box.
     QString mascaraDeAlta() const;
+    // Shows a child catalog modally over this screen for the stored key `clave` (handed on in ClavePadre);
+    // the child, made by `crea` with this screen as its parent, goes when it closes or this screen does.
+    void muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea);
 
     void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
@@ -131,8 +147,7 @@ private:
     void restaura(const Apartados &a);
     void llenaListas();
     bool claveVacia() const;
-    void fallaLectura(const ErrorBD &e);
-    void fallaEscritura(const ErrorBD &e);
+    void padreInexistente();
 
     void Agregar();
     void Corregir();
@@ -154,6 +169,7 @@ private:
     Apartados m_apartados;
     bool m_iniciada = false;
     bool m_revisandoClave = false;
+    bool m_colocada = false;
 
     QToolButton *CmdImprimir = nullptr;
     QToolButton *CmdBuscar = nullptr;
@@ -172,6 +188,7 @@ private:
     QSqlQueryModel *m_modelo = nullptr;
     ::MensajeTemporal *MensajeTemporal = nullptr;
     QLineEdit *m_clave = nullptr;
+    QLabel *m_etiquetaClave = nullptr;
     QHash<QString, QWidget *> m_controles; // by column
     QList<QToolButton *> m_extras;
 };

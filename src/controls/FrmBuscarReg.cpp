@@ -8,11 +8,10 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/ErrorBD.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 
 FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : DialogoSinCierre(parent)
     , m_sesion(sesion)
     , m_panelDelAbridor(panelDelAbridor)
 {
@@ -42,11 +41,6 @@ FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor,
         hide();
         deleteLater();
     });
-}
-
-void FrmBuscarReg::closeEvent(QCloseEvent *evento)
-{
-    evento->ignore();
 }
 
 void FrmBuscarReg::seleccion()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "app/DialogoSinCierre.h"
+
 #include <QPointer>
 
 class BuscarReg;
@@ -14,18 +15,12 @@ class CmdCerrar;
 // opened it. A chosen matter's folio and year (and, in mode "Seguimiento", its capturing area) are written into
 // that panel, which looks nothing up by itself, and the dialog hides, keeping its criteria and results for the
 // next F2 on that screen. Only "Cerrar" ends it (deleting it); Esc and the window's close do nothing.
-class FrmBuscarReg : public QDialog {
+class FrmBuscarReg : public DialogoSinCierre {
     Q_OBJECT
 public:
     FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor, QWidget *parent = nullptr);
 
     BuscarReg *panel() const { return m_buscarReg; }
-
-public slots:
-    void reject() override { }
-
-protected:
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void seleccion();

@@ -28,6 +28,12 @@ QString Dialecto::paraActualizar() const
     return esPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString Dialecto::bloqueoDeTabla(const QString &tabla) const
+{
+    // Readers go on; a second writer of the table waits for the first to commit.
+    return esPostgres() ? QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(tabla) : QString();
+}
+
 QString Dialecto::inicioTransaccion() const
 {
     // SQLite's deferred BEGIN lets two writers read first and then deadlock on the upgrade;

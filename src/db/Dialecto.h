@@ -25,6 +25,9 @@ public:
     QString sinAcentos(const QString &expresion) const;
     // Appended to a SELECT that must lock the rows it reads until the transaction ends.
     QString paraActualizar() const;
+    // Statement that keeps other writers out of a table until the transaction ends; empty where the write
+    // transaction already does (SQLite's immediate transaction holds the whole database).
+    QString bloqueoDeTabla(const QString &tabla) const;
     // Statement that starts a write transaction that serialises writers from the start.
     QString inicioTransaccion() const;
     // The current time of the server, to the second.

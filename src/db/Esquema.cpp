@@ -197,6 +197,13 @@ const QStringList IndicesDeReferencias = {
     QStringLiteral("CREATE INDEX IX_Asunto_EstadoRepublica ON DetalleDelAsunto (CveEstadoRepublica)"),
 };
 
+// The matters in process are listed newest reception first, by the capturing area and by the area routed to;
+// each half walks its index from the newest matter instead of sorting every matter of the area.
+const QStringList IndicesPorRecepcion = {
+    QStringLiteral("CREATE INDEX IX_Asunto_AreaEnt_Recepcion ON DetalleDelAsunto (CveAreaEnt, FechaRecepcion)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Area_Recepcion ON DetalleDelAsunto (CveArea, FechaRecepcion)"),
+};
+
 // The search panel's lists. An internal area's newest matters are read from its routing rows in key order; the
 // searches by part of a name or text on PostgreSQL find the rows through trigram indexes of the folded texts
 // instead of reading every matter of the area scattered over the table (about 0.1 s instead of 2 s for a
@@ -223,7 +230,8 @@ const std::vector<Migracion> &migraciones()
         {1, "tablas iniciales", TablasIniciales, FuncionesPostgres},
         {2, "índice de los asuntos turnados a un área por año y folio", IndiceTurnadosPorAnio, {}},
         {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}},
-        {4, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
+        {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
+        {5, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
     };
     return lista;
 }

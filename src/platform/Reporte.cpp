@@ -453,6 +453,10 @@ Reporte::Reporte(Diseno diseno, QString entidad, QVariantList parametros)
                 .arg(m_diseno.nombre)
                 .arg(m_diseno.parametros.size())
                 .arg(m_parametros.size()));
+    // A column shown only when its parameter is true is left out of this report when it is false.
+    m_diseno.columnas.removeIf([this](const Columna &c) {
+        return c.siParametro > 0 && c.siParametro <= m_parametros.size() && !m_parametros[c.siParametro - 1].toBool();
+    });
 }
 
 void Reporte::carga(Conexion &conexion)
@@ -490,8 +494,11 @@ int Reporte::pinta(QPagedPaintDevice &dispositivo) const
     }
     QStringList criterios;
     for (int i = 0; i < m_diseno.parametros.size(); ++i)
-        if (!m_diseno.parametros[i].etiqueta.isEmpty())
-            criterios << m_diseno.parametros[i].etiqueta + m_parametros[i].toString();
+        if (!m_diseno.parametros[i].etiqueta.isEmpty()) {
+            const QVariant &v = m_parametros[i];
+            const bool esFecha = v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+            criterios << m_diseno.parametros[i].etiqueta + textoDeValor(v, esFecha ? Tipo::Fecha : Tipo::Texto);
+        }
 
     QPainter p;
     if (!p.begin(&dispositivo))

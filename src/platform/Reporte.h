@@ -26,10 +26,12 @@ struct Columna {
     double ancho = 1; // share of the table's width
     Tipo tipo = Tipo::Texto;
     Qt::Alignment alineacion = Qt::AlignLeft;
+    // When set, the position (from 1) of a true/false parameter: the column is printed only when it is true.
+    int siParametro = 0;
 };
 
 // A parameter field, addressed by its position (from 1) in the list. A parameter with a caption is printed
-// among the criteria of the title block as "caption value".
+// among the criteria of the title block as "caption value" (a date as dd/MM/yyyy).
 struct Parametro {
     QString nombre;
     QString etiqueta;
@@ -70,6 +72,7 @@ public:
 
     const Diseno &diseno() const { return m_diseno; }
     const QString &entidad() const { return m_entidad; }
+    const QVariantList &parametros() const { return m_parametros; }
     const Filas &filas() const { return m_filas; }
     // The date and time printed at the foot of each page (now, unless set).
     void fechaImpresion(const QDateTime &fecha) { m_fechaImpresion = fecha; }

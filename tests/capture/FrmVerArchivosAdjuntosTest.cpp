@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -21,10 +22,13 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         s = std::make_unique<SesionDePrueba>(GetParam());
         s->sesion().CarpetaAdjuntos = carpeta.path();
-        s->sesion().abreArchivo = [this](const QString &ruta) { abiertos << ruta; };
+        s->sesion().abreDocumento = [this](const QUrl &url) {
+            abiertos << url.toLocalFile();
+            return true;
+        };
         for (const char *area : {"001", "002"})
-            insertaAsunto(s->c(), QStringLiteral("00001"), QStringLiteral("2026"), QString::fromLatin1(area));
-        insertaAsunto(s->c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
+            insertaAsuntoCapturado(s->c(), QStringLiteral("00001"), QStringLiteral("2026"), QString::fromLatin1(area));
+        insertaAsuntoCapturado(s->c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
         adjunta("001", "Oficio.png", "00001-1.png", QTime(10, 0), Qt::red);
         adjunta("001", "Anexo.png", "00001-2.png", QTime(11, 0), Qt::blue);
         adjunta("002", "Ajeno.png", "00001-1.png", QTime(9, 0), Qt::green);

@@ -10,6 +10,7 @@
 #include "catalogs/frmCatCargos.h"
 #include "controls/Cajas.h"
 #include "platform/reportes/Catalogo.h"
+#include "support/PantallaDePrueba.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -24,12 +25,7 @@
 namespace {
 
 using R = Prompts::Respuesta;
-using Fabrica = std::function<std::unique_ptr<PantallaCatalogo>(Sesion &)>;
-
-template <typename T> Fabrica fabrica()
-{
-    return [](Sesion &s) { return std::make_unique<T>(s); };
-}
+using Fabrica = FabricaDePantalla;
 
 // A reference that blocks a delete: the row inserted (its '?' takes the key) and how it goes again.
 struct Referencia {

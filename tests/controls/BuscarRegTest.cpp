@@ -41,7 +41,7 @@ void cargaAsuntos(Conexion &c)
             {QStringLiteral("ResumenAsunto"), QStringLiteral("SOLICITA 50% DE BECA")},
             {QStringLiteral("FechaDeAcuerdo"), QDateTime(QDate(2026, 3, 5), QTime(14, 30))},
             {QStringLiteral("FechaEntregaFisica"), QDateTime(QDate(2026, 3, 6), QTime(0, 0))}});
-    insertaAsunto(c, QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
+    insertaAsuntoCapturado(c, QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
         {{QStringLiteral("ReferenciaAsunto"), QStringLiteral("O'BRIEN 7")},
             {QStringLiteral("NombreSuscriptor"), QStringLiteral("PEDRO GÓMEZ")},
             {QStringLiteral("NombreInteresado"), QStringLiteral("JOSÉ PEREZ")},
@@ -49,7 +49,7 @@ void cargaAsuntos(Conexion &c)
             {QStringLiteral("CveLocaInteresado"), QStringLiteral("0002")},
             {QStringLiteral("FechaRecepcion"), QDateTime(QDate(2026, 3, 10), QTime(0, 0))}});
     c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00002', '2026', '001', '002', '001')"));
-    insertaAsunto(c, QStringLiteral("00003"), QStringLiteral("2025"), QStringLiteral("001"),
+    insertaAsuntoCapturado(c, QStringLiteral("00003"), QStringLiteral("2025"), QStringLiteral("001"),
         {{QStringLiteral("ResumenAsunto"), QVariant(QMetaType::fromType<QString>())}});
     insertaAsuntoTurnado(c, QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("002"), {},
         {{QStringLiteral("ReferenciaAsunto"), QStringLiteral("OF-100/2026")}});

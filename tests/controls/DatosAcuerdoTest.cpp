@@ -139,7 +139,7 @@ TEST_P(DatosAcuerdoTest, CargaFallidaTrasUnaBuena)
 {
     insertaAsuntoTurnado(
         bd(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"), {QStringLiteral("001")});
-    insertaAsunto(bd(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
+    insertaAsuntoCapturado(bd(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
     QSignalSpy desplegado(panel, &DatosAcuerdo::AlDesplegarDatosAcuerdo);
     panel->ConsultaDatosAcuerdo(clave("00001"), QStringLiteral("000"));
     ASSERT_EQ(desplegado.count(), 1);

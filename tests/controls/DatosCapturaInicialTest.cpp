@@ -22,7 +22,7 @@ protected:
                            " '05', '012')")});
         insertaAsuntoTurnado(bd(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"),
             {QStringLiteral("001")}, {{QStringLiteral("CT"), QStringLiteral("29DPR0001K")}});
-        insertaAsunto(bd(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
+        insertaAsuntoCapturado(bd(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
         insertaAsuntoTurnado(
             bd(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"), {QStringLiteral("002")});
         // Routed to internal area "001", but of area "002": not the user's.
@@ -123,14 +123,14 @@ TEST_P(DatosCapturaInicialTest, RechazosDejanElAsuntoAnterior)
 // of one matter not staying for the next, and the attachments button following the shown matter's files.
 TEST_P(DatosCapturaInicialTest, MuestraElAsuntoYSusLugares)
 {
-    insertaAsunto(bd(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("001"),
+    insertaAsuntoCapturado(bd(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("001"),
         {{QStringLiteral("CveEstadoRepublica"), QStringLiteral("AB")},
             {QStringLiteral("OtraLocalidad"), QStringLiteral("VILLA LEJANA")},
             {QStringLiteral("CveLocaSuscriptor"), QStringLiteral("0000")},
             {QStringLiteral("CveMuniSuscriptor"), QStringLiteral("000")},
             {QStringLiteral("FechaVencimiento"), QDateTime(QDate(2026, 4, 1), QTime(0, 0))}});
     // Same folio and year in another area, with a file: not this matter's.
-    insertaAsunto(bd(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"));
+    insertaAsuntoCapturado(bd(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"));
     ejecuta({QStringLiteral("INSERT INTO ArchivosAdjuntos (Folio, Anio, CveAreaEnt, NombreArchivo) VALUES"
                             " ('00005', '2026', '002', 'a.png')"),
         QStringLiteral("INSERT INTO ArchivosAdjuntos (Folio, Anio, CveAreaEnt, NombreArchivo) VALUES"

@@ -83,7 +83,7 @@ TEST_P(ProcedimientosControlesTest, LeeColumnas)
 TEST_P(ProcedimientosControlesTest, TKMSDatosAcuerdo)
 {
     c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '005', 'CAJA', '')"));
-    insertaAsunto(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
+    insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
     insertaAsuntoTurnado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
         {QStringLiteral("001"), QStringLiteral("000")});
     insertaAsuntoTurnado(

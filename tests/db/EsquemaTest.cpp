@@ -33,9 +33,10 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
 TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
     cargaDatosMinimos(c());
-    c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_Area_Anio"));
-    for (const char *indice : {"IX_Asunto_Cargo", "IX_Asunto_Dependencia", "IX_Asunto_Instruccion",
-             "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto", "IX_Asunto_EstadoRepublica"})
+    // What the later versions added.
+    for (const char *indice : {"IX_Asunto_Area_Anio", "IX_Asunto_Cargo", "IX_Asunto_Dependencia",
+             "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
+             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion"})
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
     if (c().dialecto().esPostgres()) {

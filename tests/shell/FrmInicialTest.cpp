@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -396,6 +398,79 @@ TEST(FrmInicial, RecorrerMenusNoBorraLaIndicacion)
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == item; }));
     EXPECT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
     menu->close();
+}
+
+// The open top-level screen of that name, or nullptr.
+QWidget *ventanaAbierta(const char *nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(nombre) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Where a screen stands against the place centred over the main window.
+QPoint desplazamiento(const QWidget *pantalla, const QWidget *ventana)
+{
+    const QRect v = ventana->geometry();
+    return pantalla->pos()
+        - QPoint(v.left() + (v.width() - pantalla->width()) / 2, v.top() + (v.height() - pantalla->height()) / 2);
+}
+
+// Guards against a modeless catalog opened twice or reloaded when chosen again, kept after its Cerrar, placed
+// off its spot, and against its child not standing 500 twips aside.
+TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    ventana.setWindowState(Qt::WindowNoState);
+    ventana.setGeometry(100, 80, 900, 640);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    struct Caso {
+        const char *menu, *pantalla, *boton, *hija;
+        QPoint aparte, aparteHija; // 500 twips are 33 pixels
+    } casos[] = {
+        {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", "CmdTipoAsuntos", "FrmCatTipoAsuntos", {33, 33}, {0, 0}},
+        {"MnuMuniLoca", "FrmCatMunicipios", "CmdLocalidad", "FrmCatLocalidades", {0, 0}, {33, 33}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.menu);
+        ventana.menu(QString::fromLatin1(c.menu))->trigger();
+        QPointer<QWidget> pantalla = ventanaAbierta(c.pantalla);
+        ASSERT_TRUE(pantalla);
+        EXPECT_FALSE(static_cast<QDialog *>(pantalla.data())->isModal());
+        EXPECT_EQ(desplazamiento(pantalla, &ventana), c.aparte);
+
+        // The child, modal over it.
+        QPoint aparteHija(-1, -1);
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+                return;
+            QWidget *hija = QApplication::activeModalWidget();
+            EXPECT_EQ(hija->objectName(), QString::fromLatin1(c.hija));
+            aparteHija = desplazamiento(hija, &ventana);
+            hija->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
+        });
+        pantalla->findChild<QToolButton *>(QString::fromLatin1(c.boton))->click();
+        EXPECT_EQ(aparteHija, c.aparteHija);
+
+        // Chosen again while open: the same window, as it was left.
+        pantalla->findChild<QToolButton *>(QStringLiteral("CmdAgregar"))->click();
+        ventana.menu(QString::fromLatin1(c.menu))->trigger();
+        EXPECT_EQ(ventanaAbierta(c.pantalla), pantalla.data());
+        EXPECT_TRUE(pantalla->findChild<QToolButton *>(QStringLiteral("CmdCancelar"))->isVisible());
+
+        // Closed: gone, and the next choice loads afresh.
+        pantalla->findChild<QToolButton *>(QStringLiteral("CmdCancelar"))->click();
+        pantalla->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.isNull(); }));
+        ventana.menu(QString::fromLatin1(c.menu))->trigger();
+        QWidget *nueva = ventanaAbierta(c.pantalla);
+        ASSERT_TRUE(nueva);
+        EXPECT_FALSE(nueva->findChild<QToolButton *>(QStringLiteral("CmdCancelar"))->isVisible());
+        nueva->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
+    }
 }
 
 } // namespace

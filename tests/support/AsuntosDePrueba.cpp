@@ -5,7 +5,24 @@
 
 #include <QStringList>
 
-void insertaAsunto(
+void insertaAsunto(Conexion &c, const QString &folio, const QString &anio, const QString &area,
+    const std::vector<std::pair<QString, QVariant>> &columnas)
+{
+    QStringList nombres = {QStringLiteral("Folio"), QStringLiteral("Anio"), QStringLiteral("CveAreaEnt")};
+    QVariantList valores = {folio, anio, area};
+    for (const auto &[nombre, valor] : columnas) {
+        nombres << nombre;
+        valores << valor;
+    }
+    QStringList marcas;
+    for (int i = 0; i < nombres.size(); ++i)
+        marcas << QStringLiteral("?");
+    c.ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (%2)")
+                  .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        valores);
+}
+
+void insertaAsuntoCapturado(
     Conexion &c, const QString &folio, const QString &anio, const QString &area, const QVariantMap &columnas)
 {
     QVariantMap v{
@@ -42,18 +59,10 @@ void insertaAsunto(
     };
     for (auto i = columnas.cbegin(); i != columnas.cend(); ++i)
         v.insert(i.key(), i.value());
-    QStringList nombres{QStringLiteral("Folio"), QStringLiteral("Anio"), QStringLiteral("CveAreaEnt")};
-    QVariantList valores{folio, anio, area};
-    for (auto i = v.cbegin(); i != v.cend(); ++i) {
-        nombres << i.key();
-        valores << i.value();
-    }
-    QStringList marcas;
-    for (int i = 0; i < nombres.size(); ++i)
-        marcas << QStringLiteral("?");
-    c.ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (%2)")
-                  .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-        valores);
+    std::vector<std::pair<QString, QVariant>> lista;
+    for (auto i = v.cbegin(); i != v.cend(); ++i)
+        lista.emplace_back(i.key(), i.value());
+    insertaAsunto(c, folio, anio, area, lista);
 }
 
 void insertaAsuntoTurnado(Conexion &c, const QString &folio, const QString &anio, const QString &area,
@@ -71,7 +80,7 @@ void insertaAsuntoTurnado(Conexion &c, const QString &folio, const QString &anio
     };
     for (auto i = columnas.cbegin(); i != columnas.cend(); ++i)
         v.insert(i.key(), i.value());
-    insertaAsunto(c, folio, anio, area, v);
+    insertaAsuntoCapturado(c, folio, anio, area, v);
     for (const QString &interna : areasInternas)
         c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt)"
                                  " VALUES (?, ?, ?, ?, ?)"),

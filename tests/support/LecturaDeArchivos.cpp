@@ -142,3 +142,46 @@ HojaXlsx leeXlsx(const QString &ruta)
         }
     return hoja;
 }
+
+std::vector<CampoDocx> camposDocx(const QString &ruta)
+{
+    std::vector<CampoDocx> campos;
+    int error = 0;
+    zip_t *archivo = zip_open(ruta.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    if (!archivo) {
+        ADD_FAILURE() << "not a zip file: " << ruta.toStdString();
+        return campos;
+    }
+    const std::string texto = entrada(archivo, "word/document.xml");
+    zip_close(archivo);
+    pugi::xml_document doc;
+    if (!doc.load_string(texto.c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+        ADD_FAILURE() << "no document in " << ruta.toStdString();
+        return campos;
+    }
+    // Walk the runs in order: a "begin" with a field name opens a field, "separate" starts its result,
+    // "end" closes it.
+    enum { Fuera, Instruccion, Resultado } estado = Fuera;
+    for (const pugi::xpath_node &n : doc.select_nodes("//w:r")) {
+        const pugi::xml_node run = n.node();
+        const pugi::xml_node caracter = run.child("w:fldChar");
+        const std::string tipo = caracter.attribute("w:fldCharType").value();
+        if (tipo == "begin") {
+            campos.push_back(
+                {QString::fromUtf8(caracter.child("w:ffData").child("w:name").attribute("w:val").value()), {}});
+            estado = Instruccion;
+        } else if (tipo == "separate") {
+            estado = Resultado;
+        } else if (tipo == "end") {
+            estado = Fuera;
+        } else if (estado == Resultado) {
+            for (const pugi::xml_node hijo : run.children()) {
+                if (std::string(hijo.name()) == "w:t")
+                    campos.back().resultado += QString::fromUtf8(hijo.text().get());
+                else if (std::string(hijo.name()) == "w:br")
+                    campos.back().resultado += QLatin1Char('\n');
+            }
+        }
+    }
+    return campos;
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <vector>
 
 // Reading back what the program wrote, as a user's tools would see it.
 
@@ -28,3 +29,11 @@ struct HojaXlsx {
 // The first worksheet of an .xlsx file, opened with libzip and read with pugixml. Fails the test when the file
 // is not a workbook.
 HojaXlsx leeXlsx(const QString &ruta);
+
+// The text form fields of a .docx file by name, each with the text of its result (a line break read as "\n"),
+// in the order the document holds them. Fails the test when the file is not a .docx.
+struct CampoDocx {
+    QString nombre;
+    QString resultado;
+};
+std::vector<CampoDocx> camposDocx(const QString &ruta);

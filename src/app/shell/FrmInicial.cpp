@@ -10,15 +10,23 @@
 #include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegistro.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
+#include "catalogs/FrmCatCategoriaAsuntos.h"
 #include "catalogs/FrmCatDependencias.h"
 #include "catalogs/FrmCatEstadosRepublica.h"
 #include "catalogs/FrmCatInstruccionAsunto.h"
+#include "catalogs/FrmCatLugarDeRecepcion.h"
+#include "catalogs/FrmCatMunicipios.h"
 #include "catalogs/FrmCatOrigenDocto.h"
 #include "catalogs/FrmCatPrioridadAsunto.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
+#include "reports/FrmAsuntosPendyConc.h"
+#include "reports/FrmRepConcluidaYSinConcluir.h"
+#include "reports/FrmRepSec.h"
+#include "reports/FrmReportePorFolios.h"
+#include "reports/FrmReportesFrecuentes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,7 +150,7 @@ struct Destino {
 
 // clang-format off
 const Destino Destinos[] = {
-    {"MnuLugarDeRecepcion", "FrmCatLugarDeRecepcion", nullptr},
+    {"MnuLugarDeRecepcion", "FrmCatLugarDeRecepcion", &crea<FrmCatLugarDeRecepcion>},
     {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente", nullptr},
     {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
     {"MnuAreasInternas", "FrmCatAreasInternas", nullptr},
@@ -150,10 +158,10 @@ const Destino Destinos[] = {
     {"MnuDependencias", "FrmCatDependencias", &crea<FrmCatDependencias>},
     {"MnuCargosFun", "frmCatCargos", &crea<frmCatCargos>},
     {"MnuFuncionarios", "FrmCatFuncionarios", nullptr},
-    {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", nullptr, nullptr, Apertura::SinModal},
+    {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", &crea<FrmCatCategoriaAsuntos>, nullptr, Apertura::SinModal},
     {"MnuTipoDoctos", "FrmCatTipoDocto", &crea<FrmCatTipoDocto>},
     {"MnuOrigenDoctos", "FrmCatOrigenDocto", &crea<FrmCatOrigenDocto>},
-    {"MnuMuniLoca", "FrmCatMunicipios", nullptr, nullptr, Apertura::SinModal},
+    {"MnuMuniLoca", "FrmCatMunicipios", &crea<FrmCatMunicipios>, nullptr, Apertura::SinModal},
     {"MnuEstadosRep", "FrmCatEstadosRepublica", &crea<FrmCatEstadosRepublica>},
     {"MnuInstrucciones", "FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
     {"MnuPrioridades", "FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
@@ -173,12 +181,12 @@ const Destino Destinos[] = {
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
-    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", nullptr},
-    {"MnuRepPorFolios", "FrmReportePorFolios", nullptr},
-    {"MnuRepSec", "FrmRepSec", nullptr},
+    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
+    {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
+    {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
     {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
-    {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", nullptr},
-    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", nullptr},
+    {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
+    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
     {"MnuModulos", "FrmCatOpciones", nullptr},
     {"MnuRolOpcion", "FrmCatRoles", nullptr},
     {"MnuUsuarioRol", "FrmCatUsuarios", nullptr},
@@ -423,13 +431,22 @@ void FrmInicial::abre(const QString &nombre)
     const Destino *d = destinoDe(nombre);
     if (!d || !d->fabrica)
         return;
+    // A modeless screen is open once: chosen again, it comes forward as it is.
+    if (QDialog *abierta = m_sinModal.value(nombre); abierta && abierta->isVisible()) {
+        abierta->raise();
+        abierta->activateWindow();
+        return;
+    }
     if (d->modo)
         m_sesion.ModoSeguimiento = QString::fromLatin1(d->modo);
     try {
         QDialog *pantalla = d->fabrica(m_sesion, this);
         if (d->apertura == Apertura::SinModal) {
-            pantalla->setAttribute(Qt::WA_DeleteOnClose);
-            pantalla->adjustSize();
+            // Gone when closed, so that the next choice loads it afresh.
+            connect(pantalla, &QDialog::finished, pantalla, &QObject::deleteLater);
+            m_sinModal.insert(nombre, pantalla);
+            if (!pantalla->testAttribute(Qt::WA_Resized))
+                pantalla->adjustSize();
             CentraForma(m_sesion, pantalla);
             pantalla->show();
             return;
@@ -513,7 +530,11 @@ void FrmInicial::termina()
 {
     m_terminando = true;
     m_clicRecordatorio->stop();
-    // No window outlives the connection: the modeless catalogs close with the main window.
+    // No window outlives the connection: the modeless catalogs close with the main window (they have no close
+    // box, so they are deleted, their children with them).
+    for (const QPointer<QDialog> &pantalla : std::as_const(m_sinModal))
+        delete pantalla.data();
+    m_sinModal.clear();
     const QWidgetList ventanas = QApplication::topLevelWidgets();
     for (QWidget *ventana : ventanas)
         if (ventana != this && ventana->isVisible())

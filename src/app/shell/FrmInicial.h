@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QStatusBar;
@@ -50,6 +52,7 @@ private:
 
     Sesion &m_sesion;
     QHash<QString, QAction *> m_menus;
+    QHash<QString, QPointer<QDialog>> m_sinModal; // the modeless screen open for each item
     QStringList m_orden;
     bool m_terminando = false;
     bool m_dobleClic = false;

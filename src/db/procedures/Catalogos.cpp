@@ -14,6 +14,18 @@ QString condicionDeClave(const QStringList &columnas)
     return partes.join(QStringLiteral(" AND "));
 }
 
+// In a child catalog, locks the parent's row for the rest of the transaction: a delete of the parent waits for
+// the child's write, and a child waiting for the parent's delete finds it gone. True when the parent stands.
+bool bloqueaPadre(Conexion &conexion, const TablaCatalogo &tabla, const QVariant &clavePadre)
+{
+    if (tabla.tablaPadre.isEmpty())
+        return true;
+    const QString &columna = tabla.columnasClave.first();
+    return conexion.existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabla.tablaPadre, columna)
+            + conexion.dialecto().paraActualizar(),
+        {clavePadre}, QStringLiteral("revisión de ") + tabla.tablaPadre);
+}
+
 } // namespace
 
 QString FormaDeClave(FormaClave forma, int ancho, const QString &texto)
@@ -43,6 +55,8 @@ ResultadoAlta InsertaEnCatalogo(
                                     QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     try {
         return enTransaccion(conexion, [&] {
+            if (!bloqueaPadre(conexion, tabla, clave.value(0)))
+                return ResultadoAlta::PadreInexistente;
             if (conexion.existe(existe, clave, operacion))
                 return ResultadoAlta::ClaveExistente;
             conexion.ejecuta(inserta, clave + valores, operacion);
@@ -59,21 +73,32 @@ ResultadoAlta InsertaEnCatalogo(
 bool ActualizaEnCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
 {
+    return CambiaEnCatalogo(conexion, tabla, clave, valores) == ResultadoCambio::Actualizado;
+}
+
+ResultadoCambio CambiaEnCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
+{
     QStringList asignaciones;
     for (const QString &c : tabla.columnas)
         asignaciones << c + QStringLiteral(" = ?");
     const QString sql
         = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
               .arg(tabla.tabla, asignaciones.join(QStringLiteral(", ")), condicionDeClave(tabla.columnasClave));
+    Transaccion t(conexion);
+    if (!bloqueaPadre(conexion, tabla, clave.value(0)))
+        return ResultadoCambio::PadreInexistente;
     if (tabla.columnas.isEmpty())
         return conexion.existe(
-            QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave)), clave);
-    Transaccion t(conexion);
+                   QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave)),
+                   clave)
+            ? ResultadoCambio::Actualizado
+            : ResultadoCambio::Inexistente;
     // More than one row would mean a key the table does not enforce: write nothing rather than several rows.
     if (conexion.ejecuta(sql, valores + clave, QStringLiteral("actualización de ") + tabla.tabla) != 1)
-        return false;
+        return ResultadoCambio::Inexistente;
     t.confirma();
-    return true;
+    return ResultadoCambio::Actualizado;
 }
 
 std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave)

@@ -37,19 +37,27 @@ struct TablaCatalogo {
     QString tabla;
     QStringList columnasClave; // the parent's key column first in a child catalog
     QStringList columnas; // the other columns the screen writes, in the order of their values
+    // A child catalog's parent table, whose key column is the first key column: a row is written only while
+    // the parent's row stands, read with a lock in the write's transaction. Empty in a flat catalog.
+    QString tablaPadre = {};
 };
 
-enum class ResultadoAlta { Insertado, ClaveExistente };
+enum class ResultadoAlta { Insertado, ClaveExistente, PadreInexistente };
+enum class ResultadoCambio { Actualizado, Inexistente, PadreInexistente };
 
 // In one transaction: looks for a row with the key, and inserts the key with the values when there is none.
 // A row inserted with the same key by another workstation meanwhile (refused by the table's unique key) also
-// answers ClaveExistente. Throws ErrorBD on any other failure; nothing is written then.
+// answers ClaveExistente; a child whose parent is gone, PadreInexistente. Throws ErrorBD on any other failure;
+// nothing is written then.
 ResultadoAlta InsertaEnCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
 
 // Writes the values into the row of that key, in one transaction. False when no row (or more than one) has
 // the key, as when another workstation deleted it meanwhile: nothing is written then. Throws ErrorBD.
 bool ActualizaEnCatalogo(
+    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
+// The same, telling a missing row from a child's missing parent (nothing is written in either case).
+ResultadoCambio CambiaEnCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
 
 // Asks the guards in order and returns the refusal of the first that finds a row; nothing when none does.

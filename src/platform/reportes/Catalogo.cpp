@@ -12,6 +12,15 @@ using Fabrica = Diseno (*)();
 
 // Every layout the program can print: a new report adds its line here.
 constexpr std::pair<const char *, Fabrica> Disenos[] = {
+    {"TKMRFoliosPorDia", &TKMRFoliosPorDia},
+    {"TKMRAsuntosPorArea", &TKMRAsuntosPorArea},
+    {"TKMRAsuntosPorAreaYMpio", &TKMRAsuntosPorAreaYMpio},
+    {"TKMRAsuntosPorInteresado", &TKMRAsuntosPorInteresado},
+    {"TKMRAsuntosPorSuscriptor", &TKMRAsuntosPorSuscriptor},
+    {"TKMRRepPorFolios", &TKMRRepPorFolios},
+    {"QRVAsuntosPendYConcDateAreasInt", &QRVAsuntosPendYConcDateAreasInt},
+    {"QRVAsuntosPendYConcFolioAreasInt", &QRVAsuntosPendYConcFolioAreasInt},
+    {"TKMRAsuntosConcluidosYSinConcluir", &TKMRAsuntosConcluidosYSinConcluir},
     {"CatCargos", &CatCargos},
     {"CatDependencias", &CatDependencias},
     {"CatEstatusAsunto", &CatEstatusAsunto},
@@ -22,6 +31,11 @@ constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"CatTipoDocto", &CatTipoDocto},
     {"CatAnio", &CatAnio},
     {"TKMSRepCatEdosRep", &TKMSRepCatEdosRep},
+    {"CatCategoriaAsuntos", &CatCategoriaAsuntos},
+    {"CatCategoriaTipoAsuntos", &CatCategoriaTipoAsuntos},
+    {"CatMunicipios", &CatMunicipios},
+    {"CatMunicipiosLocalidades", &CatMunicipiosLocalidades},
+    {"CatLugarDeRecepcion", &CatLugarDeRecepcion},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Reporte.h"
 
 #include <QString>
+#include <QStringList>
 
 // The report layouts of the program, found by the name the screens print them by.
 namespace Reportes {
@@ -16,6 +17,19 @@ Diseno listadoDeCatalogo(
     const QString &nombre, const QString &titulo, const QString &consulta, QList<Columna> columnas);
 
 // One function per layout, in the file of its kind in this folder.
+// Lists of matters (ListadosDeAsuntos.cpp).
+Diseno TKMRFoliosPorDia();
+Diseno TKMRAsuntosPorArea();
+Diseno TKMRAsuntosPorAreaYMpio();
+Diseno TKMRAsuntosPorInteresado();
+Diseno TKMRAsuntosPorSuscriptor();
+Diseno TKMRRepPorFolios();
+// The list of exactly these matters ("folio/year", in this order) of the area.
+Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios);
+Diseno QRVAsuntosPendYConcDateAreasInt();
+Diseno QRVAsuntosPendYConcFolioAreasInt();
+Diseno TKMRAsuntosConcluidosYSinConcluir();
+// Catalog listings.
 Diseno CatCargos();
 Diseno CatDependencias();
 Diseno CatEstatusAsunto();
@@ -26,5 +40,10 @@ Diseno CatOrigenDocto();
 Diseno CatTipoDocto();
 Diseno CatAnio();
 Diseno TKMSRepCatEdosRep();
+Diseno CatCategoriaAsuntos();
+Diseno CatCategoriaTipoAsuntos();
+Diseno CatMunicipios();
+Diseno CatMunicipiosLocalidades();
+Diseno CatLugarDeRecepcion();
 
 } // namespace Reportes

@@ -10,6 +10,17 @@ QList<Columna> claveYDescripcion(const QString &clave, const QString &descripcio
     return {{clave, QStringLiteral("Clave"), 1}, {descripcion, QStringLiteral("Descripción"), anchoDescripcion}};
 }
 
+// The listing of a child catalog: the whole table, whichever parent is open, in groups headed by the parent's
+// key and name (a child whose parent is gone still prints, under its key alone), each group counted.
+Diseno listadoPorPadre(const QString &nombre, const QString &titulo, const QString &consulta, const QString &padre,
+    const QString &texto, const QString &tituloTexto)
+{
+    Diseno d = listadoDeCatalogo(
+        nombre, titulo, consulta, {{QStringLiteral("Clave"), QStringLiteral("Clave"), 1}, {texto, tituloTexto, 5}});
+    d.grupo = Grupo{QStringLiteral("Padre"), padre, true};
+    return d;
+}
+
 } // namespace
 
 // The listings of the flat catalogs: the whole table by key, no parameters, titled as the screen's grid.
@@ -85,6 +96,47 @@ Diseno TKMSRepCatEdosRep()
     return listadoDeCatalogo(QStringLiteral("TKMSRepCatEdosRep"), QStringLiteral("Catálogo de Estados de la República"),
         QStringLiteral("SELECT CveEstadoRepublica, Nombre FROM EstadosRepublica ORDER BY CveEstadoRepublica"),
         claveYDescripcion(QStringLiteral("CveEstadoRepublica"), QStringLiteral("Nombre"), 5));
+}
+
+Diseno CatCategoriaAsuntos()
+{
+    return listadoDeCatalogo(QStringLiteral("CatCategoriaAsuntos"), QStringLiteral("Catálogo de Categoría del Asunto"),
+        QStringLiteral("SELECT CveCatAsunto, Descripcion FROM CategoriaAsuntos ORDER BY CveCatAsunto"),
+        claveYDescripcion(QStringLiteral("CveCatAsunto"), QStringLiteral("Descripcion")));
+}
+
+Diseno CatCategoriaTipoAsuntos()
+{
+    return listadoPorPadre(QStringLiteral("CatCategoriaTipoAsuntos"), QStringLiteral("Catálogo de Tipo de Asunto"),
+        QStringLiteral("SELECT T.CveCatAsunto || ' ' || COALESCE(C.Descripcion, '') AS Padre,"
+                       " T.CveTipoAsunto AS Clave, T.Descripcion AS Descripcion FROM TipoAsuntos T"
+                       " LEFT JOIN CategoriaAsuntos C ON C.CveCatAsunto = T.CveCatAsunto"
+                       " ORDER BY T.CveCatAsunto, T.CveTipoAsunto"),
+        QStringLiteral("Categoría: "), QStringLiteral("Descripcion"), QStringLiteral("Descripción"));
+}
+
+Diseno CatMunicipios()
+{
+    return listadoDeCatalogo(QStringLiteral("CatMunicipios"), QStringLiteral("Catálogo de Municipios"),
+        QStringLiteral("SELECT CveMunicipio, Nombre FROM Municipios ORDER BY CveMunicipio"),
+        claveYDescripcion(QStringLiteral("CveMunicipio"), QStringLiteral("Nombre"), 5));
+}
+
+Diseno CatMunicipiosLocalidades()
+{
+    return listadoPorPadre(QStringLiteral("CatMunicipiosLocalidades"), QStringLiteral("Catálogo de Localidades"),
+        QStringLiteral(
+            "SELECT L.CveMunicipio || ' ' || COALESCE(M.Nombre, '') AS Padre, L.CveLocalidad AS Clave,"
+            " L.Nombre AS Nombre FROM Localidades L LEFT JOIN Municipios M ON M.CveMunicipio = L.CveMunicipio"
+            " ORDER BY L.CveMunicipio, L.CveLocalidad"),
+        QStringLiteral("Municipio: "), QStringLiteral("Nombre"), QStringLiteral("Nombre"));
+}
+
+Diseno CatLugarDeRecepcion()
+{
+    return listadoDeCatalogo(QStringLiteral("CatLugarDeRecepcion"), QStringLiteral("Catálogo de Lugar de Recepción"),
+        QStringLiteral("SELECT IdLugarDeRecepcion, Descripcion FROM LugaresRecepcion ORDER BY IdLugarDeRecepcion"),
+        claveYDescripcion(QStringLiteral("IdLugarDeRecepcion"), QStringLiteral("Descripcion")));
 }
 
 } // namespace Reportes

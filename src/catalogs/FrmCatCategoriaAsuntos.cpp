@@ -1,0 +1,43 @@
+#include "catalogs/FrmCatCategoriaAsuntos.h"
+
+#include "catalogs/FrmCatTipoAsuntos.h"
+#include "db/Dominios.h"
+
+FrmCatCategoriaAsuntos::FrmCatCategoriaAsuntos(Sesion &sesion, QWidget *padre)
+    : PantallaCatalogo(sesion, descripcion(), padre)
+{
+    inicia();
+}
+
+DescripcionCatalogo FrmCatCategoriaAsuntos::descripcion()
+{
+    DescripcionCatalogo d = catalogoPlano(QStringLiteral("CategoriaAsuntos"), QStringLiteral("CveCatAsunto"),
+        QStringLiteral("Descripcion"), QStringLiteral("Descripción"), 80);
+    d.pantalla = QStringLiteral("FrmCatCategoriaAsuntos");
+    d.caption = QStringLiteral("Actualización al catálogo de Categoría de Asunto");
+    d.marco = QStringLiteral("Categoría de Asunto");
+    d.captionAgregar = QStringLiteral("&Agregar Catego.");
+    d.clave.mascara = QStringLiteral("00");
+    d.clave.largo = d.clave.ancho = 2;
+    d.clave.paraGuardar = d.clave.paraBuscar = FormaClave::Ceros;
+    d.promptBusqueda = QStringLiteral("Introduzca la clave de la categoría:");
+    d.tituloRejilla = QStringLiteral("Catálogo de Categoría del Asunto");
+    d.anchosTwips = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Descripción"), 6500}};
+    // The types have no foreign key to their category: a category keeps them from being orphaned.
+    d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveCatAsunto = ?"),
+                      QStringLiteral("Imposible eliminar Categoría por existir asuntos registrados con esta clave")},
+        {QStringLiteral("SELECT 1 FROM TipoAsuntos WHERE CveCatAsunto = ?"),
+            QStringLiteral("Imposible eliminar Categoría por existir tipos de asunto registrados con esta clave")}};
+    d.protegidas = {Valores::CatAsuntoVacio};
+    d.reporte = QStringLiteral("CatCategoriaAsuntos");
+    d.sinModal = true;
+    d.desplazamientoTwips = 500;
+    d.extras = {{QStringLiteral("CmdTipoAsuntos"), QStringLiteral("Actualizar los tipos de asuntos de ésta categoría"),
+        QString()}};
+    return d;
+}
+
+void FrmCatCategoriaAsuntos::botonExtra(const QString &, const QVariantList &clave)
+{
+    muestraHija(clave, [this] { return new FrmCatTipoAsuntos(sesion(), this); });
+}

@@ -1,0 +1,91 @@
+#include "db/procedures/LugaresRecepcion.h"
+#include "db/Conexion.h"
+#include "support/BaseDePrueba.h"
+#include "support/PantallaDePrueba.h"
+
+#include <set>
+#include <vector>
+
+namespace {
+
+// Guards against a search answer naming another place than the one meant: one to three digits are padded,
+// anything else names none.
+TEST(ClaveDeLugarDeRecepcion, SoloDeUnoATresDigitos)
+{
+    const std::vector<std::pair<const char *, const char *>> casos
+        = {{"1", "001"}, {"01", "001"}, {"001", "001"}, {"999", "999"}, {"0001", nullptr}, {"x", nullptr},
+            {" 1", nullptr}, {"1 ", nullptr}, {"", nullptr}, {"-1", nullptr}};
+    for (const auto &[respuesta, clave] : casos) {
+        const std::optional<QString> c = ClaveDeLugarDeRecepcion(respuesta);
+        EXPECT_EQ(c.has_value(), clave != nullptr) << respuesta;
+        if (c && clave) {
+            EXPECT_EQ(*c, QString(clave)) << respuesta;
+        }
+    }
+}
+
+class LugaresRecepcionTest : public PorMotorConDatos { };
+
+// Guards against two workstations numbering the same place, or one of them failing, when they insert at once.
+TEST_P(LugaresRecepcionTest, OchoEstacionesNumeranSinRepetir)
+{
+    if (!listo())
+        return;
+    constexpr int Estaciones = 8;
+    constexpr int Cada = 50;
+    std::vector<std::vector<QString>> claves(Estaciones);
+    EnEstaciones(base(), Estaciones, [&](Conexion &conexion, int e) {
+        for (int i = 0; i < Cada; ++i)
+            claves[e].push_back(
+                TKMIInsertarUnRegEnLugarDeRecepcion(conexion, QString("ESTACIÓN %1 NÚM. %2").arg(e).arg(i)));
+    });
+    std::set<QString> distintas;
+    for (const auto &deUna : claves)
+        distintas.insert(deUna.begin(), deUna.end());
+    EXPECT_EQ(distintas.size(), size_t(Estaciones * Cada));
+    EXPECT_EQ(*distintas.begin(), "001");
+    EXPECT_EQ(*distintas.rbegin(), "400");
+    EXPECT_EQ(c().valor("SELECT COUNT(*) FROM LugaresRecepcion").toInt(), Estaciones * Cada);
+}
+
+// Guards against keys wrapping or growing past three digits, calls that change nothing counted as done, and a
+// description longer than the column stored cut or whole.
+TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
+{
+    if (!listo())
+        return;
+    c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('005', 'VENTANILLA')");
+    EXPECT_EQ(TKMIInsertarUnRegEnLugarDeRecepcion(c(), ""), "006");
+    EXPECT_EQ(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "006")->value("Descripcion").toString(), "");
+    EXPECT_FALSE(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "6").has_value());
+
+    EXPECT_TRUE(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", "O'Higgins"));
+    EXPECT_EQ(
+        c().valor("SELECT Descripcion FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '005'").toString(), "O'Higgins");
+    EXPECT_FALSE(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "007", "NADA"));
+    EXPECT_EQ(TKMDEliminarUnRegDeLugarDeRecepcion(c(), "007", {}).resultado, ResultadoBaja::Inexistente);
+    EXPECT_THROW(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(51, 'x')), ErrorBD);
+    EXPECT_THROW(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", QString(51, 'x')), ErrorBD);
+    EXPECT_NO_THROW(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(50, 'x')));
+
+    c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('999', 'ÚLTIMO')");
+    try {
+        TKMIInsertarUnRegEnLugarDeRecepcion(c(), "DE MÁS");
+        ADD_FAILURE() << "past 999";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.numero(), QString::number(NumeroError::DatoInvalido));
+    }
+    EXPECT_EQ(c().valor("SELECT COUNT(*) FROM LugaresRecepcion").toInt(), 4);
+
+    // A place that a matter cites is not deleted, by the guard or by the foreign key.
+    c().ejecuta("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, IdLugarDeRecepcion) VALUES ('00001', '2026', "
+                "'001', '005')");
+    const Guardia g{"SELECT 1 FROM DetalleDelAsunto WHERE IdLugarDeRecepcion = ?", "EN USO"};
+    EXPECT_EQ(TKMDEliminarUnRegDeLugarDeRecepcion(c(), "005", {g}).resultado, ResultadoBaja::Rechazado);
+    EXPECT_EQ(TKMDEliminarUnRegDeLugarDeRecepcion(c(), "006", {g}).resultado, ResultadoBaja::Eliminado);
+    EXPECT_EQ(c().valor("SELECT COUNT(*) FROM LugaresRecepcion").toInt(), 3);
+}
+
+VELTA_EN_AMBOS_MOTORES(LugaresRecepcionTest);
+
+} // namespace

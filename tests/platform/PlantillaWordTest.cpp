@@ -1,0 +1,112 @@
+#include "platform/PlantillaWord.h"
+#include "support/LecturaDeArchivos.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Secretario = QStringLiteral(":/PtSecretario.docx");
+const QString Vacio = QString(5, QChar(0x2002));
+
+QString resultado(const std::vector<CampoDocx> &campos, const QString &nombre)
+{
+    for (const CampoDocx &c : campos)
+        if (c.nombre == nombre)
+            return c.resultado;
+    ADD_FAILURE() << "no field " << nombre.toStdString();
+    return {};
+}
+
+class Plantilla : public ::testing::Test {
+protected:
+    QString ruta(const QString &nombre) const { return m_carpeta.filePath(nombre); }
+    QTemporaryDir m_carpeta;
+};
+
+// Guards against a letter template that lacks a field of the letter, or holds them out of line order.
+TEST_F(Plantilla, ElOficioDelSecretarioTieneSusQuinceLineas)
+{
+    PlantillaWord p(Secretario);
+    p.guarda(ruta(QStringLiteral("copia.docx")));
+    const auto campos = camposDocx(ruta(QStringLiteral("copia.docx")));
+    QStringList esperados = {QStringLiteral("PtDia"), QStringLiteral("PtMes"), QStringLiteral("PtAnio")};
+    for (int n = 1; n <= 15; ++n) {
+        for (const char *prefijo : {"PtFolio", "PtFechaE", "PtRemite", "PtTipoDocto", "PtCargo"})
+            esperados << QString::fromLatin1(prefijo) + QString::number(n);
+        for (const char pieza : {'a', 'b', 'c', 'd', 'e', 'f'})
+            esperados << QStringLiteral("Ptasunto") + QLatin1Char(pieza) + QString::number(n);
+    }
+    QStringList nombres;
+    for (const CampoDocx &c : campos) {
+        nombres << c.nombre;
+        EXPECT_EQ(c.resultado, Vacio) << c.nombre.toStdString();
+    }
+    EXPECT_EQ(nombres, esperados);
+    EXPECT_FALSE(p.tieneCampo(QStringLiteral("PtFolio16")));
+}
+
+// Guards against a filled field that keeps the template's blanks, spills into its neighbour, loses blanks at
+// its ends or drops a line break; untouched fields stay as the template has them.
+TEST_F(Plantilla, LlenaSoloLosCamposDados)
+{
+    PlantillaWord p(Secretario);
+    p.llenaCampo(QStringLiteral("PtDia"), QStringLiteral("5"));
+    p.llenaCampo(QStringLiteral("PtFolio1"), QStringLiteral("00012/2026 *"));
+    p.llenaCampo(QStringLiteral("PtRemite1"), QStringLiteral("  O'Brien & Peña <Dir.>  "));
+    p.llenaCampo(QStringLiteral("Ptasuntoa1"), QStringLiteral("uno\rdos"));
+    p.llenaCampo(QStringLiteral("PtCargo1"), QString());
+    p.llenaCampo(QStringLiteral("PtDia"), QStringLiteral("6"));
+    p.guarda(ruta(QStringLiteral("lleno.docx")));
+
+    const auto campos = camposDocx(ruta(QStringLiteral("lleno.docx")));
+    EXPECT_EQ(resultado(campos, QStringLiteral("PtDia")), QStringLiteral("6"));
+    EXPECT_EQ(resultado(campos, QStringLiteral("PtFolio1")), QStringLiteral("00012/2026 *"));
+    EXPECT_EQ(resultado(campos, QStringLiteral("PtRemite1")), QStringLiteral("  O'Brien & Peña <Dir.>  "));
+    EXPECT_EQ(resultado(campos, QStringLiteral("Ptasuntoa1")), QStringLiteral("uno\ndos"));
+    EXPECT_EQ(resultado(campos, QStringLiteral("PtCargo1")), QString());
+    EXPECT_EQ(resultado(campos, QStringLiteral("PtMes")), Vacio);
+    EXPECT_EQ(resultado(campos, QStringLiteral("PtFolio2")), Vacio);
+}
+
+// Guards against a failure that is not reported, or reported without naming what failed, and against
+// overwriting a document that already exists.
+TEST_F(Plantilla, FallasNombranSuCausa)
+{
+    {
+        QFile f(ruta(QStringLiteral("texto.docx")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no soy un documento");
+    }
+    {
+        QFile f(ruta(QStringLiteral("existe.docx")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    const auto causa = [](const std::function<void()> &f) -> QString {
+        try {
+            f();
+        } catch (const ErrorPlantilla &e) {
+            return e.causa();
+        }
+        return QStringLiteral("(sin error)");
+    };
+    EXPECT_TRUE(
+        causa([&] { PlantillaWord p(ruta(QStringLiteral("falta.docx"))); }).contains(QLatin1String("falta.docx")));
+    EXPECT_TRUE(
+        causa([&] { PlantillaWord p(ruta(QStringLiteral("texto.docx"))); }).contains(QLatin1String("texto.docx")));
+    PlantillaWord p(Secretario);
+    EXPECT_TRUE(causa([&] {
+        p.llenaCampo(QStringLiteral("PtFolio16"), QStringLiteral("x"));
+    }).contains(QLatin1String("PtFolio16")));
+    EXPECT_TRUE(causa([&] { p.guarda(ruta(QStringLiteral("existe.docx"))); }).contains(QLatin1String("existe.docx")));
+    EXPECT_TRUE(
+        causa([&] { p.guarda(ruta(QStringLiteral("no/hay/carpeta.docx"))); }).contains(QLatin1String("carpeta.docx")));
+    QFile f(ruta(QStringLiteral("existe.docx")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+}
+
+} // namespace

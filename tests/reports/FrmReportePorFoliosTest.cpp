@@ -1,0 +1,160 @@
+#include "reports/FrmReportePorFolios.h"
+#include "reports/PantallaDeReporte.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class FrmReportePorFoliosTest : public PantallaDeReporte {
+protected:
+    void SetUp() override
+    {
+        PantallaDeReporte::SetUp();
+        if (IsSkipped())
+            return;
+        c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('baja', '001', '000', '', 'DADO DE BAJA', 'rol01',"
+                                   " 'Baja', 'NO')"));
+        const QDateTime hoy = QDateTime(QDate::currentDate(), QTime(9, 30));
+        const auto asunto = [&](const char *folio, const char *anio, const char *area, const char *usuario,
+                                const QDateTime &captura) {
+            insertaAsunto(c(), QString::fromLatin1(folio), QString::fromLatin1(anio), QString::fromLatin1(area),
+                {{QStringLiteral("UsuarioCaptura"), QString::fromLatin1(usuario)},
+                    {QStringLiteral("FechaEnvioALaUAS"), captura},
+                    {QStringLiteral("NombreSuscriptor"), QStringLiteral("SUSCRIPTOR ") + QLatin1String(folio)}});
+        };
+        // Two years captured today by two users, one of the other area, one of another day.
+        asunto("00011", "2026", "001", "prueba", hoy);
+        asunto("00010", "2025", "001", "baja", hoy);
+        asunto("00012", "2026", "002", "prueba", hoy);
+        asunto("00013", "2026", "001", "prueba", hoy.addDays(-3));
+        m_forma = std::make_unique<FrmReportePorFolios>(s());
+        m_forma->show();
+    }
+
+    template <typename T> T *hijo(const QString &nombre) { return m_forma->findChild<T *>(nombre); }
+    QListWidget *listados() { return hijo<QListWidget>(QStringLiteral("CmbFoliosASeleccionar")); }
+    QListWidget *elegidos() { return hijo<QListWidget>(QStringLiteral("LstFoliosSeleccionados")); }
+    void pulsa(const char *boton) { QTest::mouseClick(hijo<QPushButton>(QLatin1String(boton)), Qt::LeftButton); }
+    void clic(QListWidget *lista, int fila)
+    {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+    }
+    static QStringList textos(QListWidget *lista)
+    {
+        QStringList t;
+        for (int i = 0; i < lista->count(); ++i)
+            t << lista->item(i)->text();
+        return t;
+    }
+    bool imprimirHabilitado() { return hijo<Botones::CmdImprimir>(QStringLiteral("CmdImprimir"))->Enabled(); }
+
+    std::unique_ptr<FrmReportePorFolios> m_forma;
+};
+
+// Guards against the report taking the first item's year for all (a folio of the other year lost), the
+// inactive user missing from the list, and folios of another area or day listed.
+TEST_P(FrmReportePorFoliosTest, FoliosDeDosAniosSeImprimenTodos)
+{
+    auto *usuarios = hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"));
+    EXPECT_EQ(usuarios->ListCount(), 2);
+    elige(usuarios, QStringLiteral("DADO DE BAJA"));
+    pulsa("CmdMostrarFolios");
+    EXPECT_EQ(textos(listados()), QStringList({QStringLiteral("00010/2025")}));
+
+    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    pulsa("CmdMostrarFolios");
+    EXPECT_EQ(textos(listados()), QStringList({QStringLiteral("00010/2025"), QStringLiteral("00011/2026")}));
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotaldeFolios"))->text(), QStringLiteral("2"));
+    pulsa("CmdAgregarTodos");
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("2"));
+    imprime(m_forma.get());
+    EXPECT_EQ(ultima().reporte, QStringLiteral("TKMRRepPorFolios"));
+    EXPECT_EQ(ultima().parametros, QVariantList({QStringLiteral("DIRECCIÓN GENERAL")}));
+    EXPECT_EQ(ultima().folios, QStringList({QStringLiteral("00010/2025"), QStringLiteral("00011/2026")}));
+    EXPECT_EQ(ultima().columnas,
+        QStringList({QStringLiteral("Folio"), QStringLiteral("Anio"), QStringLiteral("Iniciales"),
+            QStringLiteral("NombreSuscriptor"), QStringLiteral("NombreInteresado"), QStringLiteral("ResumenAsunto")}));
+}
+
+// Each refusal names its fault, in the order the screen checks them, and leaves the lists as they were.
+TEST_P(FrmReportePorFoliosTest, Rechazos)
+{
+    pulsa("CmdMostrarFolios");
+    imprime(m_forma.get(), std::nullopt);
+    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1"))->click();
+    hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->setDate(QDate(2025, 12, 31));
+    hijo<QDateEdit>(QStringLiteral("DTPFechaFin"))->setDate(QDate(2026, 1, 2));
+    pulsa("CmdMostrarFolios");
+    // Back to today: the pickers still hold the range, and the same-year check still reads them.
+    hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_0"))->click();
+    EXPECT_FALSE(hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->isVisible());
+    pulsa("CmdMostrarFolios");
+    hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1"))->click();
+    hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->setDate(QDate(2026, 1, 1));
+    pulsa("CmdMostrarFolios");
+    EXPECT_EQ(p().textos(),
+        QStringList({QStringLiteral("Es necesario seleccionar un usuario. :("),
+            QStringLiteral("Es necesario seleccionar al menos un folio. :("),
+            QStringLiteral("El Rango de Fechas debe Corresponder a folios con el mismo año, Verifique"),
+            QStringLiteral("El Rango de Fechas debe Corresponder a folios con el mismo año, Verifique"),
+            QStringLiteral("No existen folios con los criterios seleccionados. ;(")}));
+    EXPECT_TRUE(m_corridas.empty());
+}
+
+// Guards against a folio picked twice, counts that drift from the lists, and the print button's states.
+TEST_P(FrmReportePorFoliosTest, ElegirContarEImprimir)
+{
+    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    pulsa("CmdMostrarFolios");
+    clic(listados(), 1);
+    clic(listados(), 1);
+    EXPECT_EQ(p().textos(), QStringList({QStringLiteral("El folio ya fue seleccionado, verifique. ;)")}));
+    EXPECT_EQ(p().ultimo().icono, Prompts::Icono::Ninguno);
+    clic(listados(), 0);
+    EXPECT_EQ(textos(elegidos()), QStringList({QStringLiteral("00010/2025"), QStringLiteral("00011/2026")}));
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("2"));
+    clic(elegidos(), 0);
+    EXPECT_EQ(textos(elegidos()), QStringList({QStringLiteral("00011/2026")}));
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("1"));
+
+    imprime(m_forma.get(), Prompts::Respuesta::Cancelar);
+    EXPECT_TRUE(imprimirHabilitado());
+    imprime(m_forma.get(), Prompts::Respuesta::No);
+    EXPECT_FALSE(imprimirHabilitado());
+    EXPECT_EQ(ultima().folios, QStringList({QStringLiteral("00011/2026")}));
+    pulsa("CmdLimpiarControles");
+    EXPECT_TRUE(imprimirHabilitado());
+    EXPECT_EQ(listados()->count() + elegidos()->count(), 0);
+    EXPECT_TRUE(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_0"))->isChecked());
+    EXPECT_TRUE(hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"))->isEnabled());
+    EXPECT_TRUE(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text().isEmpty());
+    pulsa("CmdQuitarTodos");
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("0"));
+}
+
+// Guards against a long pick cut at the 255 folios the old report took, or refused.
+TEST_P(FrmReportePorFoliosTest, MasDe255FoliosSeImprimenTodos)
+{
+    const QDateTime hoy = QDateTime(QDate::currentDate(), QTime(11, 0));
+    for (int i = 1000; i < 1260; ++i)
+        insertaAsunto(c(), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
+            QStringLiteral("001"),
+            {{QStringLiteral("UsuarioCaptura"), QStringLiteral("prueba")}, {QStringLiteral("FechaEnvioALaUAS"), hoy}});
+    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    pulsa("CmdMostrarFolios");
+    pulsa("CmdAgregarTodos");
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("262"));
+    imprime(m_forma.get());
+    EXPECT_EQ(ultima().folios.size(), 262);
+    EXPECT_EQ(ultima().folios.front(), QStringLiteral("00010/2025"));
+    EXPECT_EQ(ultima().folios.back(), QStringLiteral("01259/2026"));
+}
+
+VELTA_EN_AMBOS_MOTORES(FrmReportePorFoliosTest);
+
+} // namespace

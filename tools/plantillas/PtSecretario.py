@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes resources/PtSecretario.docx: the letter of matters for agreement with the Secretary.
+
+The letter's date (PtDia, PtMes, PtAnio) and fifteen numbered lines, each with the fields PtFolio<n>,
+PtFechaE<n>, PtRemite<n>, PtTipoDocto<n>, PtCargo<n> and the six summary pieces Ptasuntoa<n> .. Ptasuntof<n>,
+as text form fields. Run it again after changing the layout and commit the .docx.
+"""
+import os
+import sys
+import zipfile
+
+LINEAS = 15
+W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"'
+VACIO = "\u2002" * 5
+_marcador = [0]
+
+
+def esc(texto):
+    return texto.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def texto(t, negrita=False, puntos=None):
+    rpr = ""
+    if negrita or puntos:
+        rpr = "<w:rPr>" + ("<w:b/>" if negrita else "") + (f'<w:sz w:val="{puntos * 2}"/>' if puntos else "") + "</w:rPr>"
+    return f'<w:r>{rpr}<w:t xml:space="preserve">{esc(t)}</w:t></w:r>'
+
+
+def campo(nombre, puntos=None):
+    _marcador[0] += 1
+    n = _marcador[0]
+    rpr = f'<w:rPr><w:sz w:val="{puntos * 2}"/></w:rPr>' if puntos else ""
+    return (
+        f'<w:bookmarkStart w:id="{n}" w:name="{nombre}"/>'
+        f'<w:r>{rpr}<w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="{nombre}"/><w:enabled/>'
+        f'<w:calcOnExit w:val="0"/><w:textInput/></w:ffData></w:fldChar></w:r>'
+        f'<w:r>{rpr}<w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>'
+        f'<w:r>{rpr}<w:fldChar w:fldCharType="separate"/></w:r>'
+        f'<w:r>{rpr}<w:t xml:space="preserve">{VACIO}</w:t></w:r>'
+        f'<w:r>{rpr}<w:fldChar w:fldCharType="end"/></w:r>'
+        f'<w:bookmarkEnd w:id="{n}"/>'
+    )
+
+
+def parrafo(contenido, alineacion=None):
+    ppr = f'<w:pPr><w:jc w:val="{alineacion}"/></w:pPr>' if alineacion else ""
+    return f"<w:p>{ppr}{contenido}</w:p>"
+
+
+def celda(ancho, contenido, negrita=False):
+    """A table cell: a caption, or paragraphs already written (starting with "<w:p>")."""
+    if not contenido.startswith("<w:p>"):
+        contenido = parrafo(texto(contenido, negrita, 8))
+    return f'<w:tc><w:tcPr><w:tcW w:w="{ancho}" w:type="dxa"/></w:tcPr>{contenido}</w:tc>'
+
+
+COLUMNAS = [("No.", 500), ("Folio", 1100), ("Fecha", 1100), ("Remitente", 2200), ("Tipo de documento", 1400),
+            ("Cargo", 2000), ("Asunto", 4200), ("Acuerdo", 1900)]
+
+
+def tabla():
+    bordes = "".join(f'<w:{b} w:val="single" w:sz="4" w:space="0" w:color="000000"/>'
+                     for b in ("top", "left", "bottom", "right", "insideH", "insideV"))
+    filas = ['<w:tr><w:trPr><w:tblHeader/></w:trPr>'
+             + "".join(celda(a, t, True) for t, a in COLUMNAS) + "</w:tr>"]
+    for n in range(1, LINEAS + 1):
+        anchos = [a for _, a in COLUMNAS]
+        asunto = parrafo("".join(campo(f"Ptasunto{p}{n}", 8) for p in "abcdef"))
+        filas.append(
+            "<w:tr>"
+            + celda(anchos[0], str(n))
+            + celda(anchos[1], parrafo(campo(f"PtFolio{n}", 8)))
+            + celda(anchos[2], parrafo(campo(f"PtFechaE{n}", 8)))
+            + celda(anchos[3], parrafo(campo(f"PtRemite{n}", 8)))
+            + celda(anchos[4], parrafo(campo(f"PtTipoDocto{n}", 8)))
+            + celda(anchos[5], parrafo(campo(f"PtCargo{n}", 8)))
+            + celda(anchos[6], asunto)
+            + celda(anchos[7], parrafo(""))
+            + "</w:tr>")
+    return (f'<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders>{bordes}</w:tblBorders></w:tblPr>'
+            "<w:tblGrid>" + "".join(f'<w:gridCol w:w="{a}"/>' for _, a in COLUMNAS) + "</w:tblGrid>"
+            + "".join(filas) + "</w:tbl>")
+
+
+def documento():
+    cuerpo = (
+        parrafo(texto("CORRESPONDENCIA PARA ACUERDO CON EL C. SECRETARIO", True, 14), "center")
+        + parrafo(texto("A ", puntos=11) + campo("PtDia", 11) + texto(" de ", puntos=11) + campo("PtMes", 11)
+                  + texto(" de ", puntos=11) + campo("PtAnio", 11), "right")
+        + tabla()
+        + parrafo("")
+        + '<w:sectPr><w:pgSz w:w="15840" w:h="12240" w:orient="landscape"/>'
+          '<w:pgMar w:top="1000" w:right="1000" w:bottom="1000" w:left="1000" w:header="500" w:footer="500"'
+          ' w:gutter="0"/></w:sectPr>'
+    )
+    return f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document {W}><w:body>{cuerpo}</w:body></w:document>'
+
+
+TIPOS = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+         '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+         '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+         '<Default Extension="xml" ContentType="application/xml"/>'
+         '<Override PartName="/word/document.xml"'
+         ' ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>'
+         '</Types>')
+RELACIONES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+              '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+              '<Relationship Id="rId1"'
+              ' Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument"'
+              ' Target="word/document.xml"/></Relationships>')
+
+
+def main():
+    destino = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "PtSecretario.docx")
+    # A fixed timestamp keeps the file the same from one run to the next.
+    with zipfile.ZipFile(destino, "w", zipfile.ZIP_DEFLATED) as z:
+        for nombre, contenido in (("[Content_Types].xml", TIPOS), ("_rels/.rels", RELACIONES),
+                                  ("word/document.xml", documento())):
+            info = zipfile.ZipInfo(nombre, date_time=(2024, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, contenido.encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main()
