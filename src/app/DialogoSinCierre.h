@@ -3,13 +3,9 @@
 #include <QDialog>
 
 // A dialog without a close box: only its own buttons close it. Esc and the window manager's close are refused,
-// and Enter presses no button by itself.
+// and Enter presses no button by itself (TomaSoloSusTeclas).
 class DialogoSinCierre : public QDialog {
     Q_OBJECT
 public:
     explicit DialogoSinCierre(QWidget *padre = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
 };

@@ -1,5 +1,6 @@
 #include "app/FrmCambiarContrasenia.h"
 
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/procedures/VentanaPrincipal.h"
@@ -40,6 +41,7 @@ FrmCambiarContrasenia::FrmCambiarContrasenia(Sesion &sesion, QWidget *padre)
     setTabOrder(TxtConfirmaContrasenia, CmdAceptar);
     setTabOrder(CmdAceptar, CmdCerrar);
     TxtContrasenia->setFocus();
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmCambiarContrasenia::creaCampos()
@@ -67,11 +69,6 @@ void FrmCambiarContrasenia::creaBotones()
 {
     VELTA_CREA(CmdAceptar, style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("&Aceptar"), this);
     VELTA_CREA(CmdCerrar, style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Cerrar"), this);
-    for (QPushButton *boton : {CmdAceptar, CmdCerrar}) {
-        // Neither is the default button: Enter in a box presses nothing.
-        boton->setAutoDefault(false);
-        boton->setDefault(false);
-    }
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(CmdAceptar);
@@ -94,7 +91,7 @@ void FrmCambiarContrasenia::CmdAceptar_Click()
         CambiarContrasenia(m_sesion.conexion(), {m_sesion.CveUsuario, TxtContrasenia->text()});
     } catch (const ErrorBD &e) {
         // The boxes keep what was typed, so that the user can try again.
-        MensajeError(prompts, m_sesion.Saludo + Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeError(prompts, m_sesion.Saludo + TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
     prompts.mensaje(QStringLiteral("Contraseña Modificada"), TituloCambio, Prompts::Icono::Informativo);

@@ -1,10 +1,11 @@
 #include "app/FrmComentario.h"
 
 #include "app/Botones.h"
-#include "platform/Controles.h"
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "platform/Controles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@ FrmComentario::FrmComentario(Sesion &sesion, QWidget *padre)
     setTabOrder(TxtComentario, CmdAceptar);
     setTabOrder(CmdAceptar, CmdCerrar);
     TxtComentario->setFocus();
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmComentario::creaControles()
@@ -75,8 +77,7 @@ void FrmComentario::CmdAceptar_Click()
     try {
         GuardarComentario(m_sesion.conexion(), {comentario, m_sesion.NombreUsuario, QDateTime::currentDateTime()});
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            m_sesion.Saludo + Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeError(m_sesion.prompts(), m_sesion.Saludo + TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
     // The text stays in the box: pressing again sends it again.

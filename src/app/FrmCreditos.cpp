@@ -1,10 +1,10 @@
 #include "app/FrmCreditos.h"
 
 #include "app/Botones.h"
-#include "platform/Controles.h"
 #include "app/FrmComentario.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
+#include "platform/Controles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +54,7 @@ FrmCreditos::FrmCreditos(Sesion &sesion, QWidget *padre)
 
     connect(CmdCerrar, &Botones::CmdCerrar::Click, this, &QDialog::accept);
     connect(CmdEnviaComen, &QPushButton::clicked, this, &FrmCreditos::CmdEnviaComen_Click);
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmCreditos::CmdEnviaComen_Click()

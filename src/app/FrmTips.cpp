@@ -1,9 +1,10 @@
 #include "app/FrmTips.h"
 
 #include "app/Botones.h"
-#include "platform/Controles.h"
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "platform/Controles.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -129,6 +130,7 @@ FrmTips::FrmTips(Sesion &sesion, QWidget *padre)
     CmbPrueba->setCurrentIndex(0);
     // The second tip speaks of the focus resting on the next button.
     CmdSiguiente->setFocus();
+    TomaSoloSusTeclas(this, true);
 }
 
 void FrmTips::creaControles()
@@ -141,7 +143,6 @@ void FrmTips::creaControles()
     Label1->setFont(titulo);
 
     VELTA_CREA(TxtTip, this);
-    TxtTip->setReadOnly(true);
     TxtTip->setTabChangesFocus(true);
     TxtTip->setToolTip(CajaDeTexto);
     TxtTip->setMinimumSize(460, 220);

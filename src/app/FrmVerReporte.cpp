@@ -1,10 +1,10 @@
 #include "app/FrmVerReporte.h"
 
 #include "app/ArchivoDeSalida.h"
-#include "platform/Controles.h"
 #include "app/ImpresionReporte.h"
 #include "app/Sesion.h"
 #include "platform/ArchivoSeguro.h"
+#include "platform/Controles.h"
 #include "platform/Reporte.h"
 
 #include <QHBoxLayout>

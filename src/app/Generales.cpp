@@ -3,6 +3,7 @@
 #include "app/Sesion.h"
 #include "db/Conexion.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -34,11 +36,12 @@ struct MovedorFoco : QWidget {
 };
 
 // Seen by the application before any control of the window, like a form's key preview.
-class FiltroEnter : public QObject {
+class FiltroVistaPrevia : public QObject {
 public:
-    explicit FiltroEnter(QWidget *forma)
+    FiltroVistaPrevia(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
         : QObject(forma)
         , m_forma(forma)
+        , m_manejador(std::move(manejador))
     {
     }
 
@@ -47,23 +50,43 @@ protected:
     {
         if (evento->type() != QEvent::KeyPress)
             return false;
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
-            return false;
         auto *widget = qobject_cast<QWidget *>(objeto);
         if (!widget || !m_forma || (widget != m_forma && !m_forma->isAncestorOf(widget)))
             return false;
-        if (tecla->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        if (conservaEnter(widget, m_forma))
-            return false;
-        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
-        (m_forma->*movedor)(true);
-        return true;
+        return m_manejador(static_cast<QKeyEvent *>(evento));
     }
 
 private:
     QPointer<QWidget> m_forma;
+    std::function<bool(QKeyEvent *)> m_manejador;
+};
+
+class FiltroTeclasDeDialogo : public QObject {
+public:
+    FiltroTeclasDeDialogo(QDialog *dialogo, bool cuadroDeCierre)
+        : QObject(dialogo)
+        , m_cuadroDeCierre(cuadroDeCierre)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            // Seen here only when no control of the dialog took it: QDialog would close on Esc and press the
+            // default button on Enter.
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            return tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        }
+        if (evento->type() == QEvent::Close && evento->spontaneous() && !m_cuadroDeCierre) {
+            evento->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_cuadroDeCierre;
 };
 
 class FiltroSeleccion : public QObject {
@@ -141,9 +164,36 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto)
     sesion.BarraEstado->repaint();
 }
 
+void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
+{
+    qApp->installEventFilter(new FiltroVistaPrevia(forma, std::move(manejador)));
+}
+
 void EnterComoTab(QWidget *forma)
 {
-    qApp->installEventFilter(new FiltroEnter(forma));
+    QPointer<QWidget> ventana = forma;
+    VeTeclasAntes(forma, [ventana](QKeyEvent *tecla) {
+        if (!ventana || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter))
+            return false;
+        if (conservaEnter(QApplication::focusWidget(), ventana))
+            return false;
+        auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
+        (ventana->*movedor)(true);
+        return true;
+    });
+}
+
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
+{
+    // A focused push button takes Enter as a click before the dialog sees it; also one added later.
+    VeTeclasAntes(dialogo, [](QKeyEvent *tecla) {
+        return (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            && qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    });
+    if (!cuadroDeCierre)
+        dialogo->setWindowFlags(
+            (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre));
 }
 
 void ConservaEnter(QWidget *control)

@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class Conexion;
 class QComboBox;
 class QDialog;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 class Sesion;
@@ -19,12 +21,20 @@ void CentraForma(Sesion &sesion, QWidget *forma);
 int MuestraModal(Sesion &sesion, QDialog *forma);
 // Shows the hint in the main window's status bar; an empty text clears it.
 void MensajeBarraEstado(Sesion &sesion, const QString &texto);
+// The window sees every key pressed in it before its controls do (a form's key preview): the handler returns true
+// for a key it took, which then reaches no control.
+void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
-// multi-line boxes included, except in the controls that keep Enter (ConservaEnter); other keys are untouched.
+// multi-line boxes included, with any modifier held (Shift+Enter too), except in the controls that keep Enter
+// (ConservaEnter); other keys are untouched.
 void EnterComoTab(QWidget *forma);
 // The control (and every control inside it) receives Enter itself, also in a window under EnterComoTab: a
 // panel whose boxes run a lookup on Enter.
 void ConservaEnter(QWidget *control);
+// Makes the dialog take only the keys its screen gives: Esc does nothing and Enter presses no button (a box of
+// several lines still takes it). A dialog without a close box (cuadroDeCierre false) has none and refuses the
+// window's own close: its close button is the way out.
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);
 void SeleccionaTextoAlEntrar(QLineEdit *caja);

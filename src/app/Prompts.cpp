@@ -1,5 +1,7 @@
 #include "app/Prompts.h"
 
+#include "db/ErrorBD.h"
+
 void MensajeError(Prompts &prompts, const QString &texto)
 {
     prompts.mensaje(texto, Mensajes::TituloSistema, Prompts::Icono::Critico);
@@ -29,4 +31,10 @@ QString DestinoReporte(Prompts &prompts, const QString &saludo)
     default:
         return Mensajes::Cancelar;
     }
+}
+
+QString TextoDeFallaAlAlmacenar(const QString &falla, const ErrorBD &error)
+{
+    const bool incierto = error.numero() == QString::number(NumeroError::ResultadoIncierto);
+    return (incierto ? Mensajes::ResultadoIncierto : falla) + QStringLiteral("\r\r") + error.numeroYTexto();
 }

@@ -5,6 +5,7 @@
 
 // Every message box, question, input box and file chooser of the program goes through this interface,
 // so that tests can answer from a script. The real one is QtPrompts.
+class ErrorBD;
 class Prompts {
 public:
     enum class Icono { Ninguno, Critico, Informativo, Pregunta, Advertencia };
@@ -37,6 +38,11 @@ inline const QString TituloDestino = QStringLiteral("Ombrix");
 inline const QString NoSeAlmacenoReporte = QStringLiteral(
     "La operación de almacenar no se realizó. Inténtelo nuevamente y si el error persiste, reportelo para"
     " asesorarle.");
+// A store whose commit went unanswered (the connection was lost meanwhile): it may have been stored.
+inline const QString ResultadoIncierto = QStringLiteral(
+    "No se sabe si la operación de almacenar se realizó: se perdió la conexión con el servidor de la base de datos"
+    " mientras se confirmaba. Antes de capturarlo de nuevo, consulte el último folio almacenado para saber si el"
+    " registro quedó guardado.");
 inline const QString TextoDestino = QStringLiteral(
     "Elige SI para enviar el reporte a la impresora, elige NO para verlo previamente en pantalla o eliga"
     " Cancelar para continuar sin hacer nada.");
@@ -44,6 +50,10 @@ inline const QString Impresora = QStringLiteral("Impresora");
 inline const QString Pantalla = QStringLiteral("Pantalla");
 inline const QString Cancelar = QStringLiteral("Cancelar");
 } // namespace Mensajes
+
+// The text of a failed store: the screen's failure text, two carriage returns, the error's number and text; a
+// store whose outcome is unknown says so instead, so that nobody captures the matter twice.
+QString TextoDeFallaAlAlmacenar(const QString &falla, const ErrorBD &error);
 
 // Critical icon, OK, titled "VELTA"; the text exactly as given.
 void MensajeError(Prompts &prompts, const QString &texto);

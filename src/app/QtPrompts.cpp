@@ -1,9 +1,9 @@
 #include "app/QtPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -43,9 +43,8 @@ QMessageBox::StandardButton botonQt(Prompts::Respuesta r)
 // Qt's standard buttons read in English unless a translation is loaded; the program speaks Spanish.
 void botonesEnEspanol(QMessageBox &caja)
 {
-    const std::pair<QMessageBox::StandardButton, const char *> textos[] = {
-        {QMessageBox::Ok, "Aceptar"}, {QMessageBox::Yes, "&Sí"}, {QMessageBox::No, "&No"},
-        {QMessageBox::Cancel, "Cancelar"}};
+    const std::pair<QMessageBox::StandardButton, const char *> textos[] = {{QMessageBox::Ok, "Aceptar"},
+        {QMessageBox::Yes, "&Sí"}, {QMessageBox::No, "&No"}, {QMessageBox::Cancel, "Cancelar"}};
     for (const auto &[boton, texto] : textos) {
         if (QAbstractButton *b = caja.button(boton))
             b->setText(QString::fromUtf8(texto));

@@ -25,6 +25,7 @@ FrmEntregaFisica::FrmEntregaFisica(Sesion &sesion, QWidget *padre)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     creaControles();
     carga();
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmEntregaFisica::creaControles()

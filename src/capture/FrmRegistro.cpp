@@ -55,6 +55,7 @@ QComboBox *comboEditable(int largo)
     combo->setCompleter(nullptr);
     // A longer text written into it (a lookup) is cut to the column's width; typing and pasting stop there.
     combo->lineEdit()->setMaxLength(largo);
+    ProtegeTexto(combo);
     return combo;
 }
 
@@ -680,7 +681,7 @@ void FrmRegistro::guarda()
         }
         almacena(datosDePantalla());
     } catch (const ErrorBD &e) {
-        muestraFalla(e.numeroYTexto());
+        muestraFalla(e);
     }
 }
 
@@ -696,7 +697,7 @@ void FrmRegistro::reservaFolioVacio()
     try {
         almacena(asuntoVacio(datosDePantalla()));
     } catch (const ErrorBD &e) {
-        muestraFalla(e.numeroYTexto());
+        muestraFalla(e);
     }
 }
 
@@ -705,6 +706,11 @@ void FrmRegistro::almacena(const DetalleDelAsuntoNuevo &datos)
     // A text that outgrew its column is refused rather than cut or stored whole.
     if (const auto largo = revisaLargos(datos)) {
         MensajeError(m_sesion.prompts(), *largo);
+        return;
+    }
+    // A key typed over a list is refused here, not by the database's constraint.
+    if (const auto clave = revisaClaves(m_sesion.conexion(), datos)) {
+        MensajeError(m_sesion.prompts(), *clave);
         return;
     }
     const QString folio = TKMIDetalleDelAsunto(m_sesion.conexion(), datos).leftJustified(5, QLatin1Char(' '), true);
@@ -718,7 +724,7 @@ void FrmRegistro::MuestraMensaje(const QString &texto)
     LblMensajeAUsuario->setText(texto);
 }
 
-void FrmRegistro::muestraFalla(const QString &numeroYTexto)
+void FrmRegistro::muestraFalla(const ErrorBD &error)
 {
-    MensajeError(m_sesion.prompts(), Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + numeroYTexto);
+    MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, error));
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CCT;
+class ErrorBD;
 class CmbCatTipoAsunto;
 class CmbClaveDescrip;
 class CmbMuniLoca;
@@ -72,7 +73,7 @@ private:
     void almacena(const DetalleDelAsuntoNuevo &datos);
     DetalleDelAsuntoNuevo datosDePantalla() const;
     void MuestraMensaje(const QString &texto);
-    void muestraFalla(const QString &numeroYTexto);
+    void muestraFalla(const ErrorBD &error);
     void quitaGenero();
 
     Sesion &m_sesion;

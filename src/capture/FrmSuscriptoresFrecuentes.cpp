@@ -25,6 +25,7 @@ FrmSuscriptoresFrecuentes::FrmSuscriptoresFrecuentes(Sesion &sesion, QWidget *pa
     creaControles();
     refresca();
     CentraForma(m_sesion, this);
+    TomaSoloSusTeclas(this, false);
 }
 
 void FrmSuscriptoresFrecuentes::creaControles()
@@ -122,7 +123,7 @@ void FrmSuscriptoresFrecuentes::guarda()
             guardaSuscriptoresFrecuentes(m_sesion.conexion(), m_sesion.CveArea, agregar, quitar);
     } catch (const ErrorBD &e) {
         // Nothing was saved, so the lists still show what is stored: they keep their ticks for another try.
-        muestraError(Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+        muestraError(TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
     refresca();

@@ -3,6 +3,7 @@
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "db/procedures/Controles.h"
+#include "platform/Controles.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ CmbClaveDescrip::CmbClaveDescrip(Sesion &sesion, QWidget *parent)
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setMaxVisibleItems(12);
+    ProtegeTexto(m_combo);
     InstalaAutoCompletado(m_combo, sesion.NoAutocompletar);
     m_combo->installEventFilter(this);
 

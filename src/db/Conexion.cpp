@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -81,10 +82,17 @@ Conexion::~Conexion()
 std::unique_ptr<Conexion> Conexion::abre(const ConfiguracionBD &config)
 {
     std::unique_ptr<Conexion> c(new Conexion(config));
-    if (config.motor == Motor::Sqlite)
-        c->abreSqlite();
-    else
-        c->abrePostgres();
+    try {
+        if (config.motor == Motor::Sqlite)
+            c->abreSqlite();
+        else
+            c->abrePostgres();
+    } catch (const ErrorBD &e) {
+        // Whoever reads it must know which database could not be opened (a file that is no database fails only
+        // at its first statement).
+        throw ErrorBD(
+            e.numero(), QStringLiteral("No se pudo abrir %1: %2").arg(config.descripcion(), e.texto()), e.operacion());
+    }
     return c;
 }
 
@@ -110,7 +118,6 @@ void Conexion::abreSqlite()
 
 void Conexion::abrePostgres()
 {
-    const QString operacion = QStringLiteral("abrir %1").arg(m_config.descripcion());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
     db.setHostName(m_config.servidor);
     db.setPort(m_config.puerto);
@@ -118,10 +125,79 @@ void Conexion::abrePostgres()
     db.setUserName(m_config.usuario);
     db.setPassword(m_config.contrasenia);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    conectaPostgres(QStringLiteral("abrir %1").arg(m_config.descripcion()));
+}
+
+void Conexion::conectaPostgres(const QString &operacion)
+{
+    QSqlDatabase db = this->db();
     if (!db.open())
         throw ErrorBD::desde(db.lastError(), operacion);
     ejecuta(QStringLiteral("SET statement_timeout = %1").arg(TiempoLimiteSentenciaMs), {}, operacion);
     ejecuta(QStringLiteral("SET client_min_messages = warning"), {}, operacion);
+}
+
+bool Conexion::conexionRota(const QSqlError &error) const
+{
+    if (!m_dialecto.esPostgres())
+        return false;
+    // Connection exceptions, and the server ending the session (shut down, crashed, starting up).
+    const QString estado = error.nativeErrorCode();
+    if (estado.startsWith(QLatin1String("08")) || estado == QLatin1String("57P01") || estado == QLatin1String("57P02")
+        || estado == QLatin1String("57P03"))
+        return true;
+    // A server gone without a word leaves no state: libpq marks its connection bad.
+    const QSqlDatabase db = this->db();
+    if (!db.isOpen() || !db.driver())
+        return true;
+    const QVariant manejador = db.driver()->handle();
+    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn *pg = *static_cast<PGconn *const *>(manejador.data());
+    return pg == nullptr || PQstatus(pg) == CONNECTION_BAD;
+}
+
+ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
+{
+    const ErrorBD delServidor = ErrorBD::desde(error, operacion);
+    if (!conexionRota(error))
+        return delServidor;
+    m_rota = true;
+    QString texto = QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2")
+                        .arg(m_config.servidor)
+                        .arg(m_config.puerto);
+    const bool sinTexto = delServidor.texto().isEmpty();
+    texto += sinTexto ? QStringLiteral(".") : QStringLiteral(": ") + delServidor.texto();
+    return ErrorBD(QString::number(NumeroError::ConexionPerdida), texto, operacion);
+}
+
+void Conexion::restablece()
+{
+    if (!m_rota || m_profundidad > 0)
+        return;
+    olvidaEstadoDeLaConexion();
+    db().close();
+    m_rota = false;
+    try {
+        conectaPostgres(QStringLiteral("restablecer la conexión"));
+    } catch (const ErrorBD &e) {
+        db().close();
+        m_rota = true;
+        throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2 y no fue posible"
+                           " restablecerla: %3")
+                .arg(m_config.servidor)
+                .arg(m_config.puerto)
+                .arg(e.texto()),
+            e.operacion());
+    }
+}
+
+void Conexion::olvidaEstadoDeLaConexion()
+{
+    // The transaction died with the connection.
+    m_profundidad = 0;
+    m_soloDeshacer = false;
 }
 
 void Conexion::registraFuncionesSqlite()
@@ -137,6 +213,8 @@ void Conexion::registraFuncionesSqlite()
 
 QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, const QString &operacion)
 {
+    if (m_rota)
+        restablece();
     QSqlQuery q(db());
     // A forward-only query on PostgreSQL streams its rows from the server, and the next statement on the
     // connection discards those not read yet: a loop that queries while it reads would lose rows silently.
@@ -145,15 +223,15 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
     if (valores.isEmpty()) {
         // PostgreSQL cannot prepare utility statements (SET, DDL); a statement without values needs no binding.
         if (!q.exec(sql))
-            throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
+            throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
         return q;
     }
     if (!q.prepare(sql))
-        throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
+        throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, paraEnlazar(valores.at(i)));
     if (!q.exec())
-        throw ErrorBD::desde(q.lastError(), operacion.isEmpty() ? sql : operacion);
+        throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
     return q;
 }
 
@@ -192,10 +270,24 @@ QDateTime Conexion::FechaServidor()
 void Conexion::iniciaTransaccion()
 {
     if (m_profundidad == 0) {
+        const QString operacion = QStringLiteral("iniciar la transacción");
+        restablece();
         m_soloDeshacer = false;
-        QSqlQuery q(db());
-        if (!q.exec(m_dialecto.inicioTransaccion()))
-            throw ErrorBD::desde(q.lastError(), QStringLiteral("iniciar la transacción"));
+        const auto inicia = [&] {
+            QSqlQuery q(db());
+            if (!q.exec(m_dialecto.inicioTransaccion()))
+                throw falla(q.lastError(), operacion);
+        };
+        try {
+            inicia();
+        } catch (const ErrorBD &) {
+            if (!m_rota)
+                throw;
+            // A connection found broken by the transaction's start has written nothing: it is reopened and the
+            // start tried once more, so that the first store after the server came back works.
+            restablece();
+            inicia();
+        }
     }
     ++m_profundidad;
 }
@@ -208,17 +300,34 @@ void Conexion::confirmaTransaccion()
         --m_profundidad;
         return;
     }
+    const QString operacion = QStringLiteral("confirmar la transacción");
     if (m_soloDeshacer) {
         deshaceTransaccion();
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("Una parte de la operación falló; no se guardó nada."),
-            QStringLiteral("confirmar la transacción"));
+            QStringLiteral("Una parte de la operación falló; no se guardó nada."), operacion);
+    }
+    if (m_rota) {
+        // Lost before the commit was sent: the server has rolled the transaction back.
+        deshaceTransaccion();
+        throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2; no se guardó nada.")
+                .arg(m_config.servidor)
+                .arg(m_config.puerto),
+            operacion);
     }
     QSqlQuery q(db());
     if (!q.exec(QStringLiteral("COMMIT"))) {
-        const ErrorBD error = ErrorBD::desde(q.lastError(), QStringLiteral("confirmar la transacción"));
+        const ErrorBD error = falla(q.lastError(), operacion);
         deshaceTransaccion();
-        throw error;
+        if (!m_rota)
+            throw error;
+        // The commit was sent and its answer never came: the server may have committed it or not.
+        throw ErrorBD(QString::number(NumeroError::ResultadoIncierto),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2 mientras se confirmaba"
+                           " la operación; no se sabe si se realizó.")
+                .arg(m_config.servidor)
+                .arg(m_config.puerto),
+            operacion);
     }
     m_profundidad = 0;
 }
@@ -234,6 +343,8 @@ void Conexion::deshaceTransaccion()
     }
     m_profundidad = 0;
     m_soloDeshacer = false;
+    if (m_rota)
+        return; // the server rolls back a transaction whose connection is gone
     QSqlQuery q(db());
     q.exec(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
 }

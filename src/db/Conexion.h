@@ -16,6 +16,9 @@
 // One open database connection. Every statement binds its values: SQL text carries no typed value.
 // Date values in the bound list (QDateTime, QDate) are bound through Fechas::paraBD.
 // Every failure throws ErrorBD naming the operation.
+// A PostgreSQL connection found broken (the server restarted, the network dropped) is reopened from the same
+// configuration before the next operation outside a transaction; the operation that found it broken fails, and
+// nothing is ever run again by itself, except the start of a transaction, which writes nothing.
 class Conexion {
 public:
     // Opens the database the configuration names; throws ErrorBD when it cannot.
@@ -56,7 +59,18 @@ private:
     explicit Conexion(const ConfiguracionBD &config);
     void abreSqlite();
     void abrePostgres();
+    void conectaPostgres(const QString &operacion);
     void registraFuncionesSqlite();
+
+    // Connection loss: see the class comment.
+    bool conexionRota(const QSqlError &error) const;
+    // The error to throw for a failed statement; marks the connection for reopening when it is broken.
+    ErrorBD falla(const QSqlError &error, const QString &operacion);
+    // Reopens a connection marked broken, outside a transaction; throws ErrorBD naming host and port when it cannot.
+    void restablece();
+    // Forgets everything that belonged to the connection that is gone (its transaction, its statements), before a
+    // new one is opened: the new connection starts fresh.
+    void olvidaEstadoDeLaConexion();
 
     ConfiguracionBD m_config;
     Dialecto m_dialecto;
@@ -64,6 +78,7 @@ private:
     QString m_idSesion;
     int m_profundidad = 0;
     bool m_soloDeshacer = false;
+    bool m_rota = false;
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;

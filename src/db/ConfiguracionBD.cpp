@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -26,9 +25,9 @@ ErrorBD errorDeClave(const QString &archivo, const QString &clave, const QString
         QStringLiteral("El archivo de configuración %1, clave %2: %3").arg(archivo, clave, problema));
 }
 
-// QSettings reads an unquoted value with commas as a list, and a list reads as an empty text: a password or
-// a path with a comma would silently become empty. Such a value is read again, as written in the file.
-QString textoExacto(const QString &archivo, const QString &clave)
+// Everything after "=" on the key's line, blanks at either end left out, as written in the file; empty when the key
+// is absent.
+QString lineaDeLaClave(const QString &archivo, const QString &clave)
 {
     const QString seccion = clave.section(QLatin1Char('/'), 0, 0);
     const QString nombre = clave.section(QLatin1Char('/'), 1);
@@ -37,21 +36,43 @@ QString textoExacto(const QString &archivo, const QString &clave)
         return {};
     QTextStream entrada(&f);
     QString actual;
-    const QRegularExpression linea(QStringLiteral("^\\s*([^=]+?)\\s*=(.*)$"));
     while (!entrada.atEnd()) {
         const QString l = entrada.readLine().trimmed();
         if (l.startsWith(QLatin1Char('['))) {
             actual = l.mid(1, l.indexOf(QLatin1Char(']')) - 1).trimmed();
             continue;
         }
-        const QRegularExpressionMatch m = linea.match(l);
-        if (!m.hasMatch() || actual.compare(seccion, Qt::CaseInsensitive) != 0 || m.captured(1) != nombre)
-            continue;
-        QString valor = m.captured(2);
-        const qsizetype comentario = valor.indexOf(QLatin1Char(';'));
-        return (comentario < 0 ? valor : valor.left(comentario)).trimmed();
+        const qsizetype igual = l.indexOf(QLatin1Char('='));
+        if (igual >= 0 && actual.compare(seccion, Qt::CaseInsensitive) == 0 && l.left(igual).trimmed() == nombre)
+            return l.mid(igual + 1).trimmed();
     }
     return {};
+}
+
+// QSettings reads an unquoted value with commas as a list, and a list reads as an empty text: a password or
+// a path with a comma would silently become empty. Such a value is read again, as written in the file.
+QString textoExacto(const QString &archivo, const QString &clave)
+{
+    const QString valor = lineaDeLaClave(archivo, clave);
+    const qsizetype comentario = valor.indexOf(QLatin1Char(';'));
+    return (comentario < 0 ? valor : valor.left(comentario)).trimmed();
+}
+
+// The value of the key exactly as written (a semicolon, a quote or a backslash is part of the value, not a comment
+// or an escape). A value written in double quotes is the text between them, with \" for a quote and \\ for a
+// backslash.
+QString textoLiteral(const QString &archivo, const QString &clave)
+{
+    const QString valor = lineaDeLaClave(archivo, clave);
+    if (valor.size() < 2 || !valor.startsWith(QLatin1Char('"')) || !valor.endsWith(QLatin1Char('"')))
+        return valor;
+    QString sinComillas;
+    for (qsizetype i = 1; i < valor.size() - 1; ++i) {
+        if (valor.at(i) == QLatin1Char('\\') && i + 1 < valor.size() - 1)
+            ++i;
+        sinComillas.append(valor.at(i));
+    }
+    return sinComillas;
 }
 
 QString texto(const QSettings &ini, const QString &archivo, const QString &clave)
@@ -95,12 +116,19 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
     QSettings ini(archivo, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         throw ErrorBD(QString::number(NumeroError::Configuracion),
-            QStringLiteral("El archivo de configuración %1 no tiene un formato válido.").arg(archivo));
+            QStringLiteral("El archivo de configuración %1 no tiene un formato válido (se espera la sección [database]"
+                           " con la clave database/driver).")
+                .arg(archivo));
 
     ConfiguracionBD c;
     c.archivo = archivo;
+    // Only the absence of every configuration file means the embedded database: a file that names no driver (empty,
+    // unreadable as settings, or with its keys in another section) would send a clerk's matters to a private file.
     const QString driver = texto(ini, archivo, QStringLiteral("database/driver")).trimmed().toLower();
-    if (driver.isEmpty() || driver == QLatin1String("sqlite")) {
+    if (driver.isEmpty())
+        throw errorDeClave(archivo, QStringLiteral("database/driver"),
+            QStringLiteral("falta el valor (use sqlite o postgresql en la sección [database])."));
+    if (driver == QLatin1String("sqlite")) {
         c.motor = Motor::Sqlite;
         c.ruta = texto(ini, archivo, QStringLiteral("database/path")).trimmed();
         if (c.ruta.isEmpty()) {
@@ -119,7 +147,7 @@ ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
     c.servidor = requerida(ini, archivo, QStringLiteral("database/host"));
     c.nombre = requerida(ini, archivo, QStringLiteral("database/name"));
     c.usuario = requerida(ini, archivo, QStringLiteral("database/user"));
-    c.contrasenia = texto(ini, archivo, QStringLiteral("database/password"));
+    c.contrasenia = textoLiteral(archivo, QStringLiteral("database/password"));
     const QString puerto = texto(ini, archivo, QStringLiteral("database/port")).trimmed();
     if (!puerto.isEmpty()) {
         bool ok = false;

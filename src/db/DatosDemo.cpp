@@ -494,8 +494,10 @@ void carga(Conexion &conexion)
 
         // The workstation's clock, as the login's reminder check reads it.
         const QDateTime ahora = Fechas::alSegundo(QDateTime::currentDateTime());
-        // "velta-admin init" may have written the default gate row already; the demo brings its own.
+        // "velta-admin init" may have written the default gate row and the current year already; the demo brings its
+        // own (a database without areas holds no matter of any year).
         conexion.ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"), {}, operacion);
+        conexion.ejecuta(QStringLiteral("DELETE FROM Anio"), {}, operacion);
         inserta(conexion, entidadYAcceso());
         inserta(conexion, configuracionAcceso());
         for (const Tabla &t : catalogos(ahora.date().year()))

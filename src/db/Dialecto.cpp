@@ -72,3 +72,12 @@ Violacion Dialecto::violacion(const ErrorBD &error) const
     }
     return Violacion::Ninguna;
 }
+
+QString Dialecto::patronQueContiene(const QString &fragmento)
+{
+    QString patron = fragmento;
+    patron.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + patron + QLatin1Char('%');
+}

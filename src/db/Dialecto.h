@@ -23,6 +23,9 @@ public:
     QString ddl(QString sentencia) const;
     // An expression folded to lower case without accents, for case- and accent-insensitive search.
     QString sinAcentos(const QString &expresion) const;
+    // The value to bind to "LIKE ? ESCAPE '\\'" so that it matches every text that contains `fragmento` as
+    // typed: its % and _ are matched literally, not as wildcards.
+    static QString patronQueContiene(const QString &fragmento);
     // Appended to a SELECT that must lock the rows it reads until the transaction ends.
     QString paraActualizar() const;
     // Statement that keeps other writers out of a table until the transaction ends; empty where the write

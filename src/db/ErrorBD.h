@@ -35,4 +35,6 @@ inline constexpr int Configuracion = 50003; // the configuration cannot be used
 inline constexpr int Esquema = 50004; // the schema cannot be used or upgraded
 inline constexpr int Concurrencia = 50005; // another workstation changed the row meanwhile
 inline constexpr int Cifrado = 50006; // a password could not be hashed (not enough memory)
+inline constexpr int ConexionPerdida = 50007; // the connection to the database server was lost; nothing was stored
+inline constexpr int ResultadoIncierto = 50008; // the connection was lost while a commit was awaited
 } // namespace NumeroError

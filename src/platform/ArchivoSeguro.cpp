@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,15 +24,34 @@ struct Temporal {
     }
 };
 
+// The process's file creation mask, read without changing it (another thread may be creating a file meanwhile).
+mode_t mascaraDeCreacion()
+{
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (estado.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!estado.atEnd()) {
+            const QByteArray linea = estado.readLine();
+            if (linea.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mascara = linea.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mascara);
+            }
+        }
+    }
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return mascara;
+}
+
 } // namespace
 
 void escribeReemplazando(const QString &destino, const std::function<void(const QString &temporal)> &escribe)
 {
     const QFileInfo info(destino);
-    // A replaced file keeps its rights; a new one gets the usual rights of a document.
-    const QFileDevice::Permissions permisos = info.exists()
-        ? info.permissions()
-        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    // A replaced file keeps its rights; a new one gets those of any new document: read and write as the umask allows.
+    const bool existe = info.exists();
+    const QFileDevice::Permissions permisos = existe ? info.permissions() : QFileDevice::Permissions();
     Temporal temporal;
     {
         // A unique name beside the destination, so that the final rename stays within one file system.
@@ -45,7 +65,10 @@ void escribeReemplazando(const QString &destino, const std::function<void(const 
     }
     escribe(temporal.ruta);
     // QTemporaryFile creates the file readable by its owner only; the rename keeps the rights given here.
-    QFile::setPermissions(temporal.ruta, permisos);
+    if (existe)
+        QFile::setPermissions(temporal.ruta, permisos);
+    else
+        ::chmod(QFile::encodeName(temporal.ruta).constData(), 0666 & ~mascaraDeCreacion());
     // rename() replaces the destination in one step: a reader sees the old file or the new one, never half.
     if (std::rename(
             QFile::encodeName(temporal.ruta).constData(), QFile::encodeName(info.absoluteFilePath()).constData())

@@ -3,9 +3,18 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QString>
+#include <QWidget>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
+
+// The text without NUL and the other control characters; line breaks and tabs are kept only where allowed.
+QString SinCaracteresDeControl(const QString &texto, bool saltosDeLinea, bool tabuladores);
+
+// Text boxes (line edits, editable combos, text edits) drop NUL and the other control characters from whatever
+// reaches them, typed, pasted, dropped or written by code; a multi-line box keeps line breaks, and tabs when the
+// Tab key types one in it. Other widgets are left as they are.
+void ProtegeTexto(QWidget *control);
 
 // Creates a control and names it: the object name is the member's name, so the two never drift apart.
 //   VELTA_CREA(TxtUsuario, this);   // TxtUsuario = new QLineEdit(this), objectName "TxtUsuario"
@@ -13,6 +22,8 @@ template <typename T, typename... Args> T *creaControl(const char *nombre, Args 
 {
     T *control = new T(std::forward<Args>(args)...);
     control->setObjectName(QString::fromLatin1(nombre));
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        ProtegeTexto(control);
     return control;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Prompts.h"
 #include "app/QtPrompts.h"
+#include "db/ErrorBD.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractButton>
@@ -172,6 +173,24 @@ TEST(QtPromptsTest, RespuestasDelUsuarioEnLaCajaReal)
             EXPECT_EQ(visto.texto, QStringLiteral("Juan\n\n ¿Realmente desea salir?"));
         }
     }
+}
+
+// Guards against a store whose commit went unanswered being reported as not stored (the clerk would capture it
+// twice): its message says the outcome is unknown; every other failure keeps the screen's text.
+TEST(PromptsTest, FallaAlAlmacenarConResultadoIncierto)
+{
+    const QString falla = Mensajes::NoSeAlmacenoReporte;
+    const ErrorBD comun(QStringLiteral("23505"), QStringLiteral("llave duplicada"));
+    EXPECT_EQ(TextoDeFallaAlAlmacenar(falla, comun), falla + QStringLiteral("\r\r23505 llave duplicada"));
+    const ErrorBD perdida(QString::number(NumeroError::ConexionPerdida), QStringLiteral("Se perdió la conexión"));
+    EXPECT_TRUE(TextoDeFallaAlAlmacenar(falla, perdida).startsWith(falla));
+    const ErrorBD incierto(QString::number(NumeroError::ResultadoIncierto), QStringLiteral("no se sabe"));
+    const QString texto = TextoDeFallaAlAlmacenar(falla, incierto);
+    EXPECT_FALSE(texto.contains(falla));
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se sabe si la operación de almacenar se realizó")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("último folio almacenado")));
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("50008 no se sabe")));
 }
 
 } // namespace

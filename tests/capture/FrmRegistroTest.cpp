@@ -326,6 +326,29 @@ TEST_P(FrmRegistroTest, CapturaConElTecladoYGuarda)
         tecla(Qt::Key_Return);
         EXPECT_EQ(foco(), QLatin1String(control));
     }
+
+    // Enter with a modifier moves on as well: the summary and the note never get a line break from it.
+    const auto textoDe = [this](const char *caja) {
+        if (auto *rico = qobject_cast<QTextEdit *>(hijo(caja)))
+            return rico->toPlainText();
+        return qobject_cast<QPlainTextEdit *>(hijo(caja))->toPlainText();
+    };
+    const Qt::KeyboardModifiers modificadores[]
+        = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
+    for (const Qt::KeyboardModifiers m : modificadores) {
+        for (const auto &[caja, siguiente] : {std::pair{"RTBAsunto", "TxtObsAdicionalDelAsunto"},
+                 std::pair{"TxtObsAdicionalDelAsunto", "CmdCancelar"}}) {
+            hijo(caja)->setFocus();
+            const QString antes = textoDe(caja);
+            tecla(Qt::Key_Return, m);
+            tecla(Qt::Key_Enter, m | Qt::KeypadModifier);
+            EXPECT_EQ(textoDe(caja), antes) << caja;
+            EXPECT_NE(foco(), QLatin1String(caja));
+            hijo(caja)->setFocus();
+            tecla(Qt::Key_Return, m);
+            EXPECT_EQ(foco(), QLatin1String(siguiente)) << caja;
+        }
+    }
     EXPECT_TRUE(forma->isVisible());
     EXPECT_TRUE(prompts().sinRespuestasPendientes());
 }
@@ -640,6 +663,33 @@ TEST_P(FrmRegistroTest, FolioVacioGuardaLosMarcadores)
     };
     for (const auto &[columna, valor] : esperado)
         EXPECT_EQ(r.value(QLatin1String(columna)).toString(), valor) << columna;
+}
+
+// Guards against a new year or a key typed over a list stopping capture with a raw constraint error: the year is
+// added by the store, and a document type or origin the catalog lacks is refused naming its field.
+TEST_P(FrmRegistroTest, AnioNuevoYClaveTecleada)
+{
+    s->c().ejecuta(QStringLiteral("DELETE FROM Anio WHERE Anio = ?"), {anioActual()});
+    llenaLoNecesario();
+    hijo<CmbClaveDescrip>("CmbTipoDocto")->setText(QStringLiteral("zz"));
+    guarda();
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral(
+            "No es posible guardar el registro.\r\rLa clave \"zz\" de \"Tipo Docto:\" no existe en el catálogo;"
+            " seleccione un elemento de la lista, por favor. :("));
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    hijo<CmbClaveDescrip>("CmbOrigenDocto")->setText(QStringLiteral("OTRO - zz"));
+    guarda();
+    EXPECT_TRUE(prompts().ultimo().texto.contains(QStringLiteral("\"zz\" de \"Peticionario:\"")))
+        << prompts().ultimo().texto.toStdString();
+    EXPECT_TRUE(foliosGuardados().isEmpty());
+
+    hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    guarda();
+    EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+    EXPECT_TRUE(s->c().existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anioActual()}));
 }
 
 // Guards against a failed store reported as success, a partial row, or a screen that loses what was typed.

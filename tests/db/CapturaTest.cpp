@@ -11,38 +11,6 @@
 
 namespace {
 
-DetalleDelAsuntoNuevo asuntoDePrueba(
-    const QString &area = QStringLiteral("001"), const QString &anio = QStringLiteral("2026"))
-{
-    DetalleDelAsuntoNuevo d;
-    d.Anio = anio;
-    d.CveAreaEnt = area;
-    d.CveCatAsunto = QStringLiteral("06");
-    d.CveTipoDocto = QStringLiteral("02");
-    d.CveTipoAsunto = QStringLiteral("07");
-    d.ReferenciaAsunto = QStringLiteral("OF. 123/2026");
-    d.CveOrigenDocto = QStringLiteral("26");
-    d.FechaEmision = QDate(2026, 3, 2);
-    d.FechaRecepcion = QDate(2026, 3, 4);
-    d.NombreSuscriptor = QStringLiteral("Lic. Óscar O'Brien");
-    d.CargoSuscriptor = QStringLiteral("Director");
-    d.DependenciaSuscriptor = QStringLiteral("Secretaría");
-    d.GeneroSuscriptor = QStringLiteral("H");
-    d.CveMuniSuscriptor = QStringLiteral("087");
-    d.CveLocaSuscriptor = QStringLiteral("0001");
-    d.NombreInteresado = QStringLiteral("María Núñez");
-    d.CalleYNumInteresado = QStringLiteral("Reforma 12");
-    d.ColoniaInteresado = QStringLiteral("Centro");
-    d.CveEstadoRepublica = QStringLiteral("KX");
-    d.CPInteresado = QStringLiteral("01000");
-    d.CveMuniInteresado = QStringLiteral("087");
-    d.CveLocaInteresado = QStringLiteral("0001");
-    d.ResumenAsunto = QStringLiteral("Solicita información.\nSegunda línea.");
-    d.ObsAdicionalDelAsunto = QStringLiteral("Nota interna");
-    d.CveUsuario = QStringLiteral("prueba");
-    return d;
-}
-
 class CapturaTest : public PorMotorConDatos {
 protected:
     QSqlRecord fila(const QString &folio, const QString &area = QStringLiteral("001"))
@@ -172,6 +140,58 @@ TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
     const QSqlRecord solo = fila(TKMIDetalleDelAsunto(c(), d));
     EXPECT_EQ(solo.value("CveMuniInteresado").toString(), QStringLiteral("000"));
     EXPECT_EQ(solo.value("CveLocaInteresado").toString(), QStringLiteral("0000"));
+}
+
+// Guards against a new year stopping capture: the first store of a year the catalog lacks adds the year, both
+// for a full matter and for an empty-folio reservation, and a failed store adds nothing.
+TEST_P(CapturaTest, AnioNuevoSeAgregaAlGuardar)
+{
+    const auto anios = [this] { return c().valor(QStringLiteral("SELECT count(*) FROM Anio")).toInt(); };
+    const int antes = anios();
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("001"), QStringLiteral("2031"))),
+        QStringLiteral("00001"));
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT Descripcion FROM Anio WHERE Anio = '2031'")).toString(),
+        QStringLiteral("AÑO 2031"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoVacio(asuntoDePrueba(QStringLiteral("002"), QStringLiteral("2032")))),
+        QStringLiteral("00100"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("001"), QStringLiteral("2031"))),
+        QStringLiteral("00002"));
+    EXPECT_EQ(anios(), antes + 2);
+
+    DetalleDelAsuntoNuevo fallido = asuntoDePrueba(QStringLiteral("001"), QStringLiteral("2033"));
+    fallido.CveUsuario = QStringLiteral("nadie");
+    EXPECT_THROW(TKMIDetalleDelAsunto(c(), fallido), ErrorBD);
+    EXPECT_EQ(anios(), antes + 2);
+    EXPECT_THROW(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("001"), QStringLiteral("20x4"))), ErrorBD);
+}
+
+// Guards against a key typed over a list reaching the store: each is refused naming its field.
+TEST_P(CapturaTest, ClaveFueraDelCatalogo)
+{
+    EXPECT_EQ(revisaClaves(c(), asuntoDePrueba()), std::nullopt);
+    EXPECT_EQ(revisaClaves(c(), asuntoVacio(asuntoDePrueba())), std::nullopt);
+    struct Caso {
+        QString DetalleDelAsuntoNuevo::*campo;
+        const char *etiqueta;
+    };
+    const Caso casos[] = {
+        {&DetalleDelAsuntoNuevo::CveCatAsunto, "Tipo de Asunto:"},
+        {&DetalleDelAsuntoNuevo::CveTipoAsunto, "Contexto Asunto:"},
+        {&DetalleDelAsuntoNuevo::CveTipoDocto, "Tipo Docto:"},
+        {&DetalleDelAsuntoNuevo::CveOrigenDocto, "Peticionario:"},
+        {&DetalleDelAsuntoNuevo::CveEstadoRepublica, "Estado:"},
+        {&DetalleDelAsuntoNuevo::CT, "CCT:"},
+    };
+    for (const Caso &caso : casos) {
+        DetalleDelAsuntoNuevo d = asuntoDePrueba();
+        d.*caso.campo = QStringLiteral("zz");
+        const auto rechazo = revisaClaves(c(), d);
+        ASSERT_TRUE(rechazo.has_value()) << caso.etiqueta;
+        EXPECT_TRUE(rechazo->startsWith(QStringLiteral("No es posible guardar el registro.\r\r")))
+            << rechazo->toStdString();
+        EXPECT_TRUE(rechazo->contains(QStringLiteral("\"zz\" de \"%1\"").arg(QString::fromUtf8(caso.etiqueta))))
+            << rechazo->toStdString();
+    }
 }
 
 // Guards against two workstations getting one folio, or a store lost, when they store at the same moment.

@@ -46,10 +46,14 @@ protected:
     // the settings reader caches files by name and would not notice a rewrite of the same size.
     QString escribeIni(const QString &texto, const QString &nombre = QStringLiteral("velta.ini"))
     {
+        return escribeBytes(texto.toUtf8(), nombre);
+    }
+    QString escribeBytes(const QByteArray &bytes, const QString &nombre)
+    {
         const QString ruta = m_carpeta.filePath(nombre);
         QFile f(ruta);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texto.toUtf8());
+        f.write(bytes);
         f.close();
         qputenv("VELTA_CONFIG", ruta.toUtf8());
         return ruta;
@@ -85,6 +89,12 @@ TEST_F(ConfiguracionTest, ArchivoConErrorNombraArchivoYClave)
     };
     const Caso casos[] = {
         {"controlador desconocido", "[database]\ndriver=oracle\n", "database/driver", "oracle"},
+        // Without a driver the file would silently open a private demo database instead of the office's.
+        {"archivo vacío", "", "database/driver", ""},
+        {"bytes sin sentido", "\xff\xfe\x01\x02[\x80\x81=\x7f\n\xc3(\x1b\n", "database/driver", ""},
+        {"claves fuera de [database]", "driver=sqlite\n[general]\ndriver=postgresql\nhost=db\n", "database/driver",
+            "falta el valor"},
+        {"sección sin controlador", "[database]\npath=/srv/velta.sqlite\n", "database/driver", "falta el valor"},
         {"falta el servidor", "[database]\ndriver=postgresql\nname=velta\nuser=velta\n", "database/host",
             "falta el valor"},
         {"falta la base de datos", "[database]\ndriver=postgresql\nhost=db\nuser=velta\n", "database/name",
@@ -98,7 +108,7 @@ TEST_F(ConfiguracionTest, ArchivoConErrorNombraArchivoYClave)
     int n = 0;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.caso);
-        const QString ruta = escribeIni(QString::fromUtf8(caso.ini), QStringLiteral("caso%1.ini").arg(++n));
+        const QString ruta = escribeBytes(QByteArray(caso.ini), QStringLiteral("caso%1.ini").arg(++n));
         try {
             ConfiguracionBD::localiza();
             ADD_FAILURE() << "accepted";
@@ -158,12 +168,37 @@ TEST_F(ConfiguracionTest, LeeLosValoresComoEstanEscritos)
     EXPECT_FALSE(pg.incrustada);
     EXPECT_EQ(ConfiguracionGeneral::localiza().carpetaAdjuntos, QStringLiteral("/srv/velta/adjuntos"));
 
+    // A password is read as written: a semicolon, a quote or a backslash is part of it; in double quotes, \" and
+    // \\ stand for a quote and a backslash, and the blanks at its ends are kept.
+    const struct {
+        const char *escrita;
+        const char *leida;
+    } contrasenias[] = {
+        {"a;b\"c\\d # e", "a;b\"c\\d # e"},
+        {"\"  x\\\"y\\\\z; \"", "  x\"y\\z; "},
+        {";", ";"},
+    };
+    int n = 0;
+    for (const auto &caso : contrasenias) {
+        escribeIni(QStringLiteral("[database]\ndriver=postgresql\nhost=db\nname=velta\nuser=velta\npassword = %1\n")
+                       .arg(QString::fromUtf8(caso.escrita)),
+            QStringLiteral("contrasenia%1.ini").arg(++n));
+        EXPECT_EQ(ConfiguracionBD::localiza().contrasenia, QString::fromUtf8(caso.leida)) << caso.escrita;
+    }
+
     const QString ruta = escribeIni(
         QStringLiteral("[database]\ndriver=sqlite\npath=datos/velta.sqlite\n"), QStringLiteral("sqlite.ini"));
     const ConfiguracionBD sqlite = ConfiguracionBD::localiza();
     EXPECT_EQ(sqlite.motor, Motor::Sqlite);
     EXPECT_EQ(sqlite.ruta, QFileInfo(ruta).absolutePath() + QStringLiteral("/datos/velta.sqlite"));
     EXPECT_FALSE(sqlite.incrustada);
+
+    // A file that wants the embedded database says so, without a path.
+    escribeIni(QStringLiteral("[database]\ndriver=sqlite\n"), QStringLiteral("incrustada.ini"));
+    const ConfiguracionBD incrustada = ConfiguracionBD::localiza();
+    EXPECT_EQ(incrustada.motor, Motor::Sqlite);
+    EXPECT_TRUE(incrustada.incrustada);
+    EXPECT_EQ(incrustada.ruta, m_carpeta.filePath(QStringLiteral("datos/velta/velta.sqlite")));
 
     const QString falta = m_carpeta.filePath(QStringLiteral("no-existe.ini"));
     qputenv("VELTA_CONFIG", falta.toUtf8());

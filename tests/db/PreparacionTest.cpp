@@ -4,6 +4,8 @@
 #include "db/Esquema.h"
 #include "support/BaseDePrueba.h"
 
+#include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,11 +41,50 @@ TEST_F(PreparacionTest, PrimerArranqueCreaEsquemaYDatosUnaSolaVez)
     }
     auto c = abreBaseDeDatos(incrustada());
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM Usuarios")), int(DatosDemo::usuarios().size()));
+}
 
-    // A SQLite file named in the configuration gets the schema only.
-    auto otra = abreBaseDeDatos(ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("otra.sqlite"))));
-    EXPECT_EQ(Esquema::versionDeLaBase(*otra), Esquema::versionDelPrograma());
-    EXPECT_TRUE(DatosDemo::baseVacia(*otra));
+// Guards against a SQLite file named in the configuration that is new ending the program with a bare connection
+// error: it is prepared as "velta-admin init" prepares one (schema, gate row, current year) and, while nobody can
+// log in to it, the refusal names the file and the command that adds the first user.
+TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
+{
+    ConfiguracionBD config = ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("oficina/velta.sqlite")));
+    config.archivo = m_carpeta.filePath(QStringLiteral("velta.ini"));
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            abreBaseDeDatos(config);
+            ADD_FAILURE() << "a database without users was opened";
+        } catch (const ErrorBD &e) {
+            EXPECT_TRUE(e.texto().contains(config.ruta)) << e.texto().toStdString();
+            EXPECT_TRUE(e.texto().contains(QStringLiteral("velta-admin --config %1 add-user").arg(config.archivo)))
+                << e.texto().toStdString();
+        }
+    }
+    auto c = Conexion::abre(config);
+    EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma());
+    EXPECT_TRUE(DatosDemo::baseVacia(*c));
+    EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso")), 1);
+    EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
+
+    c->ejecuta(QStringLiteral("DELETE FROM Anio")); // the minimal rows bring their own years
+    cargaDatosMinimos(*c);
+    EXPECT_NO_THROW(abreBaseDeDatos(config));
+}
+
+// Guards against a failure to open a database that does not say which one.
+TEST_F(PreparacionTest, ErrorAlAbrirNombraLaBase)
+{
+    const QString ruta = m_carpeta.filePath(QStringLiteral("no-es-base.sqlite"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    try {
+        abreBaseDeDatos(ConfiguracionBD::sqlite(ruta));
+        ADD_FAILURE() << "a file that is no database was opened";
+    } catch (const ErrorBD &e) {
+        EXPECT_TRUE(e.texto().contains(ruta)) << e.texto().toStdString();
+    }
 }
 
 // Guards against a first start that fails half-way and leaves tables behind, so that every later start fails
@@ -111,6 +152,10 @@ TEST_F(PreparacionTest, PostgresSinEsquemaSeRechazaConInstrucciones)
         ADD_FAILURE() << "a database without schema was opened";
     } catch (const ErrorBD &e) {
         EXPECT_TRUE(e.texto().contains(QLatin1String("velta-admin init"))) << e.texto().toStdString();
+        const ConfiguracionBD &config = base.configuracion();
+        EXPECT_TRUE(e.texto().contains(
+            QStringLiteral("%1:%2, base de datos %3").arg(config.servidor).arg(config.puerto).arg(config.nombre)))
+            << e.texto().toStdString();
     }
     EXPECT_EQ(Esquema::versionDeLaBase(*base.conecta()), 0);
     base.conectaConEsquema();

@@ -169,6 +169,14 @@ TEST_P(RevisionCapturaTest, SuscriptoresFrecuentes)
     EXPECT_EQ(claves(TKMSObtenerSuscriptoresNOFrecDelArea(c(), "001")), QStringList({"001", "002"}));
     EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), " alvarez ", "001")), QStringList({"002"}));
     EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), "", "001")), QStringList({"001", "002"}));
+    // The wildcards of a pattern are matched as typed.
+    c().ejecuta("INSERT INTO Funcionarios VALUES ('004', 'ANA 100% _X\\Y', '001', '001', '001', 'M', '', 'SI', '087',"
+                " '0001')");
+    for (const char *texto : {"100%", "_x", "%", "_", "\\y", "a 1"})
+        EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), texto, "001")), QStringList({"004"})) << texto;
+    EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), "a%a", "001")), QStringList());
+    EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), "j_s", "001")), QStringList());
+    c().ejecuta("DELETE FROM Funcionarios WHERE CveFuncionario = '004'");
 
     guardaSuscriptoresFrecuentes(c(), "001", {"001", "002"}, {});
     EXPECT_EQ(claves(TKMSObtenerSuscriptoresFrecDelArea(c(), "001")), QStringList({"001", "002"}));

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,8 +233,8 @@ TEST(ArchivoSeguro, UnaFallaNuncaPierdeElArchivoAnterior)
         escribeReemplazando(carpeta.filePath(QStringLiteral("no/existe.xlsx")), [](const QString &) {}), ErrorReporte);
 }
 
-// Guards against a replaced file being opened to others: it keeps its own rights, and a new file gets the usual
-// rights of a document (written by its owner, read by everybody).
+// Guards against a saved file being opened to others: a replaced file keeps its own rights, and a new one gets
+// what the umask gives any new file (never readable by everybody under umask 077).
 TEST(ArchivoSeguro, ElArchivoReemplazadoConservaSusPermisos)
 {
     QTemporaryDir carpeta;
@@ -254,9 +255,28 @@ TEST(ArchivoSeguro, ElArchivoReemplazadoConservaSusPermisos)
     escribe(existente);
     EXPECT_EQ(QFile::permissions(existente), privado);
 
-    const QString nuevo = carpeta.filePath(QStringLiteral("nuevo.xlsx"));
-    escribe(nuevo);
-    EXPECT_EQ(QFile::permissions(nuevo), privado | QFile::ReadGroup | QFile::ReadOther);
+    // A new file honours the umask, as every file the user creates does (077 keeps it private).
+    const struct {
+        mode_t mascara;
+        QFileDevice::Permissions permisos;
+    } casos[] = {
+        {077, privado},
+        {022, privado | QFile::ReadGroup | QFile::ReadOther},
+        {002, privado | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther},
+    };
+    const mode_t anterior = ::umask(022);
+    for (const auto &caso : casos) {
+        ::umask(caso.mascara);
+        const QString nuevo
+            = carpeta.filePath(QStringLiteral("nuevo%1.xlsx").arg(caso.mascara, 3, 8, QLatin1Char('0')));
+        escribe(nuevo);
+        EXPECT_EQ(QFile::permissions(nuevo), caso.permisos) << caso.mascara;
+        // Replacing it again keeps what it got.
+        ::umask(0);
+        escribe(nuevo);
+        EXPECT_EQ(QFile::permissions(nuevo), caso.permisos) << caso.mascara;
+    }
+    ::umask(anterior);
 }
 
 } // namespace

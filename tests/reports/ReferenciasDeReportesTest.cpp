@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -104,9 +103,7 @@ TEST_P(ReferenciasDeReportes, CadaListadoComoSuReferencia)
             r.pinta(escritor);
         }
         const QString texto = paginasDePdf(pdf).join(QLatin1Char('\f'));
-        const QString referencia = QFileInfo(QStringLiteral(__FILE__))
-                                       .dir()
-                                       .filePath(QStringLiteral("../fixtures/") + nombre + QStringLiteral(".txt"));
+        const QString referencia = QDir(QStringLiteral(VELTA_FIXTURES)).filePath(nombre + QStringLiteral(".txt"));
         if (GetParam() == Motor::Sqlite && qEnvironmentVariableIsSet("VELTA_ACTUALIZA_REFERENCIAS")) {
             QFile f(referencia);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -217,8 +217,8 @@ TEST_P(FrmAccesoTest, FalloDeLaBaseAvisaYSigueAbierta)
     EXPECT_TRUE(m_sesion->Saludo.isEmpty());
 }
 
-// Guards against the boxes accepting more than ten characters, the tab order drifting, Enter doing nothing and
-// "Cerrar" opening anything.
+// Guards against the boxes accepting more than ten characters, the tab order drifting, Enter logging in (only the
+// accept control does) and "Cerrar" opening anything.
 TEST_P(FrmAccesoTest, CajasOrdenDeTabulacionEnterYCerrar)
 {
     EXPECT_EQ(m_ventana->windowTitle(), QStringLiteral("Acceso al Sistema"));
@@ -236,11 +236,18 @@ TEST_P(FrmAccesoTest, CajasOrdenDeTabulacionEnterYCerrar)
         EXPECT_EQ(QApplication::focusWidget()->objectName(), siguiente);
     }
 
-    // Enter in the password box presses "Aceptar".
+    // Enter in either box logs nobody in: only "Aceptar" does.
     caja("TxtUsuario")->clear();
     QTest::keyClicks(caja("TxtUsuario"), QStringLiteral("Ana"));
     QTest::keyClicks(caja("TxtClave"), QStringLiteral("secreta1"));
-    QTest::keyClick(caja("TxtClave"), Qt::Key_Return);
+    for (const char *nombre : {"TxtUsuario", "TxtClave"}) {
+        QTest::keyClick(caja(nombre), Qt::Key_Return);
+        QTest::keyClick(caja(nombre), Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_FALSE(m_principal.has_value());
+    EXPECT_TRUE(m_ventana->isVisible());
+    QTest::mouseClick(
+        m_ventana->findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
     EXPECT_TRUE(m_principal.has_value());
 
     abreVentana();

@@ -256,7 +256,7 @@ TEST(FrmInicial, MenuCaptionsYAtajos)
         ventana.menu(QStringLiteral("MnuCapturaAsunto")));
 }
 
-enum class Salida { Esc, BotonSalir, CierreVentana, MenuSalir };
+enum class Salida { Esc, EscTrasMenu, BotonSalir, CierreVentana, MenuSalir };
 
 struct CasoSalida {
     const char *nombre;
@@ -272,6 +272,20 @@ void sal(FrmInicial &ventana, Salida salida)
     case Salida::Esc:
         QTest::keyClick(&ventana, Qt::Key_Escape);
         break;
+    case Salida::EscTrasMenu: {
+        // A menu opened and closed with Esc leaves the menu bar with the focus, in its keyboard mode.
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        QMenuBar *barra = ventana.menuBar();
+        QAction *primero = barra->actions().first();
+        barra->setActiveAction(primero);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return primero->menu()->isVisible(); }));
+        QTest::keyClick(primero->menu(), Qt::Key_Escape);
+        EXPECT_FALSE(primero->menu()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), barra);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    }
     case Salida::BotonSalir:
         ventana.findChild<QToolBar *>(QStringLiteral("BarraHerramientas"))->actions().last()->trigger();
         break;
@@ -291,6 +305,8 @@ TEST(FrmInicial, SalidaPreguntaYCierraTodo)
     const std::vector<CasoSalida> casos = {
         {"Esc NO", Salida::Esc, true, Prompts::Respuesta::No, false},
         {"Esc SI", Salida::Esc, true, Prompts::Respuesta::Si, true},
+        {"Esc tras cerrar un menú NO", Salida::EscTrasMenu, true, Prompts::Respuesta::No, false},
+        {"Esc tras cerrar un menú SI", Salida::EscTrasMenu, true, Prompts::Respuesta::Si, true},
         {"Salir NO", Salida::BotonSalir, true, Prompts::Respuesta::No, false},
         {"Salir SI", Salida::BotonSalir, true, Prompts::Respuesta::Si, true},
         {"cierre NO", Salida::CierreVentana, true, Prompts::Respuesta::No, false},

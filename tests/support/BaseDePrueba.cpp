@@ -1,6 +1,7 @@
 #include "support/BaseDePrueba.h"
 
 #include "db/Esquema.h"
+#include "db/procedures/Captura.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -151,4 +152,35 @@ void cargaDatosMinimos(Conexion &c)
         for (const QString &s : sentencias)
             c.ejecuta(s);
     });
+}
+
+DetalleDelAsuntoNuevo asuntoDePrueba(const QString &area, const QString &anio)
+{
+    DetalleDelAsuntoNuevo d;
+    d.Anio = anio;
+    d.CveAreaEnt = area;
+    d.CveCatAsunto = QStringLiteral("06");
+    d.CveTipoDocto = QStringLiteral("02");
+    d.CveTipoAsunto = QStringLiteral("07");
+    d.ReferenciaAsunto = QStringLiteral("OF. 123/2026");
+    d.CveOrigenDocto = QStringLiteral("26");
+    d.FechaEmision = QDate(2026, 3, 2);
+    d.FechaRecepcion = QDate(2026, 3, 4);
+    d.NombreSuscriptor = QStringLiteral("Lic. Óscar O'Brien");
+    d.CargoSuscriptor = QStringLiteral("Director");
+    d.DependenciaSuscriptor = QStringLiteral("Secretaría");
+    d.GeneroSuscriptor = QStringLiteral("H");
+    d.CveMuniSuscriptor = QStringLiteral("087");
+    d.CveLocaSuscriptor = QStringLiteral("0001");
+    d.NombreInteresado = QStringLiteral("María Núñez");
+    d.CalleYNumInteresado = QStringLiteral("Reforma 12");
+    d.ColoniaInteresado = QStringLiteral("Centro");
+    d.CveEstadoRepublica = QStringLiteral("KX");
+    d.CPInteresado = QStringLiteral("01000");
+    d.CveMuniInteresado = QStringLiteral("087");
+    d.CveLocaInteresado = QStringLiteral("0001");
+    d.ResumenAsunto = QStringLiteral("Solicita información.\nSegunda línea.");
+    d.ObsAdicionalDelAsunto = QStringLiteral("Nota interna");
+    d.CveUsuario = QStringLiteral("prueba");
+    return d;
 }

@@ -2,6 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
+#include "db/procedures/Captura.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -68,3 +69,7 @@ std::string nombreMotor(const ::testing::TestParamInfo<Motor> &info);
 // The few rows most tests need: the catalog rows the program relies on, area "001" (head office "000",
 // internal area "001"), area "002", role "rol01" and user "prueba" of area "001".
 void cargaDatosMinimos(Conexion &c);
+
+// A matter of area "001" (or the one given) that the minimal rows accept, every text filled in.
+DetalleDelAsuntoNuevo asuntoDePrueba(
+    const QString &area = QStringLiteral("001"), const QString &anio = QStringLiteral("2026"));

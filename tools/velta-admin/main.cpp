@@ -6,10 +6,15 @@
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
-#include "db/procedures/Acceso.h"
+#include "db/Preparacion.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,20 +28,81 @@ int uso()
                "  init                       create the schema or upgrade it to this program's version\n"
                "  demo                       load the demo data into a database that holds no areas or users\n"
                "  version                    print the schema version of the database and of the program\n"
-               "  add-user KEY AREA ROLE NAME PASSWORD [ALIAS]\n"
-               "                             add an active user of the area's head office\n";
+               "  add-user KEY AREA ROLE NAME [--alias ALIAS]\n"
+               "                             add an active user of the area's head office; the password is asked\n"
+               "                             for on the terminal (without echo), or read from the first line of\n"
+               "                             standard input when that is not a terminal\n";
     return 2;
 }
 
-int agregaUsuario(Conexion &c, const QStringList &a)
+// One line of standard input; on a terminal the typed text is not shown. Empty at the end of the input.
+QString leeLinea(bool sinEco)
 {
-    if (a.size() < 5)
+    termios anterior{};
+    const bool terminal = sinEco && tcgetattr(STDIN_FILENO, &anterior) == 0;
+    if (terminal) {
+        termios callado = anterior;
+        callado.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &callado);
+    }
+    std::string linea;
+    std::getline(std::cin, linea);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &anterior);
+        errores << "\n";
+        errores.flush();
+    }
+    if (!linea.empty() && linea.back() == '\r')
+        linea.pop_back();
+    return QString::fromStdString(linea);
+}
+
+// The new user's password, never taken from the command line (other local users can read it there, and the
+// shell keeps it in its history): asked twice on a terminal, else the first line of standard input.
+std::optional<QString> leeContrasenia()
+{
+    if (!isatty(STDIN_FILENO))
+        return leeLinea(false);
+    errores << "password: ";
+    errores.flush();
+    const QString primera = leeLinea(true);
+    errores << "password again: ";
+    errores.flush();
+    if (leeLinea(true) != primera) {
+        errores << "velta-admin: the passwords differ\n";
+        return std::nullopt;
+    }
+    return primera;
+}
+
+int agregaUsuario(Conexion &c, QStringList a)
+{
+    QString alias;
+    const qsizetype opcion = a.indexOf(QStringLiteral("--alias"));
+    if (opcion >= 0) {
+        if (opcion + 1 >= a.size())
+            return uso();
+        alias = a.at(opcion + 1);
+        a.remove(opcion, 2);
+    }
+    if (a.size() != 4) {
+        if (a.size() > 4)
+            errores << "velta-admin: add-user takes no password on the command line; it asks for it\n";
         return uso();
-    const QString alias = a.size() > 5 ? a.at(5) : a.at(3).section(QLatin1Char(' '), 0, 0);
+    }
+    if (alias.isEmpty())
+        alias = a.at(3).section(QLatin1Char(' '), 0, 0);
+    const std::optional<QString> contrasenia = leeContrasenia();
+    if (!contrasenia)
+        return 1;
+    if (contrasenia->isEmpty()) {
+        errores << "velta-admin: the password is empty\n";
+        return 1;
+    }
     enTransaccion(c, [&] {
         c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol,"
                                  " Alias, Activo) VALUES (?, ?, '000', ?, ?, ?, ?, 'SI')"),
-            {a.at(0), a.at(1), Contrasenias::hash(a.at(4)), a.at(3), a.at(2), alias.left(15)},
+            {a.at(0), a.at(1), Contrasenias::hash(*contrasenia), a.at(3), a.at(2), alias.left(15)},
             QStringLiteral("agregar el usuario"));
     });
     salida << "user " << a.at(0) << " added\n";
@@ -71,8 +137,7 @@ int main(int argc, char *argv[])
         const QString orden = args.takeFirst();
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
-            const int aplicadas = Esquema::actualiza(*conexion);
-            aseguraConfiguracionAcceso(*conexion);
+            const int aplicadas = preparaBase(*conexion);
             salida << "schema at version " << Esquema::versionDelPrograma() << " (" << aplicadas
                    << " migrations applied)\n";
         } else if (orden == QLatin1String("demo")) {

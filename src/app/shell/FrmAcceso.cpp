@@ -198,12 +198,7 @@ void FrmAcceso::creaBotones()
     VELTA_CREA(CmdCerrar, this);
     connect(CmdAceptar, &Botones::CmdAceptar::Click, this, &FrmAcceso::CmdAceptar_Click);
     connect(CmdCerrar, &Botones::CmdCerrar::Click, this, &QDialog::reject);
-    // The accept control is the window's default button: Enter in either box presses it.
-    for (QLineEdit *caja : {TxtUsuario, TxtClave})
-        connect(caja, &QLineEdit::returnPressed, CmdAceptar->boton(), [this] {
-            if (CmdAceptar->Enabled())
-                CmdAceptar->boton()->click();
-        });
+    // The login starts only from the accept control: Enter in a box presses nothing.
 }
 
 void FrmAcceso::keyPressEvent(QKeyEvent *evento)

@@ -283,6 +283,14 @@ FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
     aplicaPermisos();
     setWindowTitle(TituloVentana + QStringLiteral(" - Usuario: ") + m_sesion.NombreUsuario + QStringLiteral(" - ")
         + m_sesion.Iniciales + QStringLiteral(" - ") + m_sesion.NombreAreaInt);
+    // The window sees Esc before its controls do: also the menu bar, which keeps the focus after a menu was
+    // closed with Esc.
+    VeTeclasAntes(this, [this](QKeyEvent *tecla) {
+        if (tecla->key() != Qt::Key_Escape || tecla->modifiers() != Qt::NoModifier)
+            return false;
+        preguntaSalir();
+        return true;
+    });
 }
 
 QAction *FrmInicial::menu(const QString &nombre) const
@@ -473,15 +481,6 @@ bool FrmInicial::event(QEvent *evento)
     if (evento->type() == QEvent::StatusTip && static_cast<QStatusTipEvent *>(evento)->tip().isEmpty())
         return true;
     return QMainWindow::event(evento);
-}
-
-void FrmInicial::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        preguntaSalir();
-        return;
-    }
-    QMainWindow::keyPressEvent(evento);
 }
 
 bool FrmInicial::eventFilter(QObject *objeto, QEvent *evento)

@@ -37,7 +37,6 @@ public:
 protected:
     bool event(QEvent *evento) override;
     void changeEvent(QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

@@ -5,6 +5,7 @@
 #include "db/Fechas.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +39,16 @@ QString siguienteFolio(const QVariant &ultimo, const QString &area, const QStrin
 
 } // namespace
 
+void agregaAnio(Conexion &c, const QString &anio)
+{
+    if (anio.size() != 4 || !std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); }))
+        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            QStringLiteral("El año \"%1\" no es válido.").arg(anio), QStringLiteral("agregar el año"));
+    // Another workstation may add the same year at the same time: its row is kept.
+    c.ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?) ON CONFLICT (Anio) DO NOTHING"),
+        {anio, QStringLiteral("AÑO %1").arg(anio)}, QStringLiteral("agregar el año"));
+}
+
 QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
     const QString operacion = QStringLiteral("TKMIDetalleDelAsunto");
@@ -51,12 +62,16 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
         // Locks the capturing area's row on PostgreSQL (SQLite's write transaction already serialises writers):
         // concurrent stores of the area wait here for each other. The last folio is read after the lock, in a
         // statement of its own, so that it sees the matter the previous holder committed.
-        bloqueo = c.consulta(
-            QStringLiteral("SELECT FolioInicial FROM Areas WHERE CveArea = ?") + c.dialecto().paraActualizar(),
-            {d.CveAreaEnt}, operacion);
+        // The same statement tells whether the year catalog holds the matter's year (a new year's first store).
+        bloqueo = c.consulta(QStringLiteral("SELECT FolioInicial, (SELECT count(*) FROM Anio WHERE Anio = ?)"
+                                            " FROM Areas WHERE CveArea = ?")
+                + c.dialecto().paraActualizar(),
+            {d.Anio, d.CveAreaEnt}, operacion);
         if (!bloqueo->next())
             throw ErrorBD(QString::number(NumeroError::DatoInvalido),
                 QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt), operacion);
+        if (bloqueo->value(1).toInt() == 0)
+            agregaAnio(c, d.Anio);
         const QString folioInicial = d.FolioInicial.trimmed().isEmpty() ? bloqueo->value(0).toString() : d.FolioInicial;
         ultimo = c.consulta(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?"),
             {d.CveAreaEnt, d.Anio}, QStringLiteral("asignar el folio"));
@@ -212,6 +227,37 @@ std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &d)
                       .arg(QString::fromUtf8(campo.etiqueta))
                       .arg(campo.texto.size())
                       .arg(campo.columna);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> revisaClaves(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    struct Clave {
+        const char *etiqueta;
+        QString valor;
+        const char *sql;
+        QVariantList valores;
+        bool opcional = false; // empty means none
+    };
+    const Clave claves[] = {
+        {"Tipo de Asunto:", d.CveCatAsunto, "SELECT 1 FROM CategoriaAsuntos WHERE CveCatAsunto = ?", {d.CveCatAsunto}},
+        {"Contexto Asunto:", d.CveTipoAsunto, "SELECT 1 FROM TipoAsuntos WHERE CveCatAsunto = ? AND CveTipoAsunto = ?",
+            {d.CveCatAsunto, d.CveTipoAsunto}},
+        {"Tipo Docto:", d.CveTipoDocto, "SELECT 1 FROM TipoDocto WHERE CveTipoDocto = ?", {d.CveTipoDocto}},
+        {"Peticionario:", d.CveOrigenDocto, "SELECT 1 FROM OrigenDocto WHERE CveOrigenDocto = ?", {d.CveOrigenDocto}},
+        {"Estado:", d.CveEstadoRepublica, "SELECT 1 FROM EstadosRepublica WHERE CveEstadoRepublica = ?",
+            {d.CveEstadoRepublica}},
+        {"CCT:", d.CT, "SELECT 1 FROM Ctba WHERE CT = ?", {d.CT}, true},
+    };
+    for (const Clave &clave : claves) {
+        if (clave.valor.isEmpty() && clave.opcional)
+            continue;
+        if (!c.existe(QString::fromLatin1(clave.sql), clave.valores, QStringLiteral("revisar las claves del asunto")))
+            return NoEsPosible
+                + QStringLiteral("La clave \"%1\" de \"%2\" no existe en el catálogo; seleccione un elemento de la"
+                                 " lista, por favor. :(")
+                      .arg(clave.valor, QString::fromUtf8(clave.etiqueta));
     }
     return std::nullopt;
 }

@@ -48,10 +48,17 @@ struct DetalleDelAsuntoNuevo {
 // Throws ErrorBD when the matter cannot be stored; nothing is written then.
 QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
+// Adds the year ("2027") to the year catalog unless it is there already. Every matter's year must be in it.
+void agregaAnio(Conexion &conexion, const QString &anio);
+
 // The first text of the matter longer than its column, as the refusal to show (the field named by its caption
 // on the capture screen); nothing when every text fits. A text can outgrow its box when code writes it (the
 // subscriber's post and body copied into the interested party, a name appended to the summary, a correction).
 std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &datos);
+
+// The first key of the matter that its catalog lacks (a type or origin typed over), as the refusal to show
+// (the field named by its caption on the capture screen); nothing when every key is in its catalog.
+std::optional<QString> revisaClaves(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
 // The placeholder matter of an empty-folio reservation, keeping the few texts the screen already holds.
 DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &pantalla);

@@ -49,11 +49,9 @@ QList<SuscriptorEnLista> TKMSObtenerSuscriptoresNOFrecDelArea(Conexion &c, const
 QList<SuscriptorEnLista> TKMSObtenerSuscriptoresXNombre(Conexion &c, const QString &fragmento, const QString &cveArea)
 {
     const QString sql = CandidatosDelArea
-        + QStringLiteral(" AND %1 LIKE %2 ORDER BY f.Nombre, f.CveFuncionario")
+        + QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\' ORDER BY f.Nombre, f.CveFuncionario")
               .arg(c.dialecto().sinAcentos(QStringLiteral("f.Nombre")), c.dialecto().sinAcentos(QStringLiteral("?")));
-    QString patron = fragmento.trimmed();
-    patron.replace(QLatin1Char('%'), QString()).replace(QLatin1Char('_'), QString());
-    return lista(c, sql, {cveArea, QLatin1Char('%') + patron + QLatin1Char('%')},
+    return lista(c, sql, {cveArea, Dialecto::patronQueContiene(fragmento.trimmed())},
         QStringLiteral("TKMSObtenerSuscriptoresXNombre"));
 }
 

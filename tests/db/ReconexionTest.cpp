@@ -1,0 +1,123 @@
+#include "db/Conexion.h"
+#include "db/Esquema.h"
+#include "db/procedures/Captura.h"
+#include "support/BaseDePrueba.h"
+#include "support/ServidorPropio.h"
+
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each test stops and starts a server of its own, so that the tests running meanwhile keep theirs.
+class ReconexionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!ServidorPropio::disponible())
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        m_servidor = std::make_unique<ServidorPropio>();
+        ASSERT_TRUE(m_servidor->falla().isEmpty()) << m_servidor->falla().toStdString();
+        auto c = Conexion::abre(config());
+        // A commit the client saw confirmed must survive the crash the tests cause.
+        c->ejecuta(QStringLiteral("ALTER DATABASE postgres SET synchronous_commit = on"));
+        Esquema::actualiza(*c);
+        cargaDatosMinimos(*c);
+    }
+    const ConfiguracionBD &config() const { return m_servidor->configuracion(); }
+    int asuntos()
+    {
+        return Conexion::abre(config())->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt();
+    }
+    QString servidorYPuerto() const { return QStringLiteral("%1:%2").arg(config().servidor).arg(config().puerto); }
+
+    std::unique_ptr<ServidorPropio> m_servidor;
+};
+
+// Guards against a server restart leaving the workstation unable to store until the program is restarted, and
+// against an empty error while the server is down.
+TEST_F(ReconexionTest, TrasReiniciarElServidorSeGuardaDeNuevo)
+{
+    auto c = Conexion::abre(config());
+    EXPECT_EQ(TKMIDetalleDelAsunto(*c, asuntoDePrueba()), QStringLiteral("00001"));
+
+    // Restarted while the workstation was idle: its next store opens a new connection and is stored.
+    ASSERT_TRUE(m_servidor->detiene());
+    ASSERT_TRUE(m_servidor->arranca());
+    EXPECT_EQ(TKMIDetalleDelAsunto(*c, asuntoDePrueba()), QStringLiteral("00002"));
+
+    // Down: every operation says the connection was lost and names the server, and nothing is stored.
+    ASSERT_TRUE(m_servidor->detiene());
+    for (int intento = 0; intento < 2; ++intento) {
+        try {
+            TKMIDetalleDelAsunto(*c, asuntoDePrueba());
+            ADD_FAILURE() << "stored on a stopped server";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), QString::number(NumeroError::ConexionPerdida));
+            EXPECT_TRUE(e.texto().startsWith(
+                QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto()))
+                << e.texto().toStdString();
+        }
+        EXPECT_THROW(c->valor(QStringLiteral("SELECT 1")), ErrorBD);
+    }
+
+    // Back: the clerk's retry works, on reads and stores alike.
+    ASSERT_TRUE(m_servidor->arranca());
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt(), 2);
+    EXPECT_EQ(TKMIDetalleDelAsunto(*c, asuntoDePrueba()), QStringLiteral("00003"));
+}
+
+// Guards against a store being reported as not stored when it was, or stored twice, when the server dies in the
+// middle of stores: a store reported lost left nothing, one whose commit went unanswered is reported as unknown,
+// and storing works again once the server is back.
+TEST_F(ReconexionTest, ServidorDetenidoDuranteLosGuardados)
+{
+    std::atomic<int> guardados{0}, perdidos{0}, inciertos{0}, trasReinicio{0};
+    std::atomic<bool> reiniciado{false};
+    std::thread estacion([&] {
+        auto c = Conexion::abre(config());
+        const auto limite = std::chrono::steady_clock::now() + 60s;
+        while (trasReinicio < 3 && std::chrono::steady_clock::now() < limite) {
+            const bool despues = reiniciado;
+            try {
+                TKMIDetalleDelAsunto(*c, asuntoDePrueba());
+                ++guardados;
+                if (despues)
+                    ++trasReinicio;
+            } catch (const ErrorBD &e) {
+                if (e.numero() == QString::number(NumeroError::ResultadoIncierto))
+                    ++inciertos;
+                else if (e.numero() == QString::number(NumeroError::ConexionPerdida))
+                    ++perdidos;
+                else
+                    ADD_FAILURE() << e.what();
+                if (despues)
+                    ADD_FAILURE() << "a store after the restart failed: " << e.what();
+                std::this_thread::sleep_for(20ms);
+            }
+        }
+    });
+    const auto espera = [](const std::atomic<int> &contador, int minimo) {
+        const auto limite = std::chrono::steady_clock::now() + 30s;
+        while (contador < minimo && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(5ms);
+    };
+    espera(guardados, 20);
+    ASSERT_TRUE(m_servidor->detiene());
+    espera(perdidos, 2);
+    ASSERT_TRUE(m_servidor->arranca());
+    reiniciado = true;
+    estacion.join();
+
+    EXPECT_GE(perdidos.load(), 2);
+    EXPECT_EQ(trasReinicio.load(), 3);
+    const int almacenados = asuntos();
+    EXPECT_GE(almacenados, guardados.load());
+    EXPECT_LE(almacenados, guardados.load() + inciertos.load());
+}
+
+} // namespace
