@@ -7,11 +7,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 #include <array>
 #include <cstdio>
+#include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -599,16 +599,105 @@ void cargaEnPostgres(const QString &url, const QString &base, const QString &rut
     std::printf("loaded %lld rows in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
 }
 
-qint64 asuntosEn(const QString &ruta)
+pg_conn *conectaLibpq(const ConfiguracionBD &c)
 {
-    if (!QFileInfo::exists(ruta))
-        return -1;
-    try {
-        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
-    } catch (const ErrorBD &) {
-        return -1;
+    const QByteArray conexion = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                    .arg(c.servidor)
+                                    .arg(c.puerto)
+                                    .arg(c.nombre, c.usuario, c.contrasenia)
+                                    .toUtf8();
+    PGconn *pg = PQconnectdb(conexion.constData());
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const std::string error = PQerrorMessage(pg);
+        PQfinish(pg);
+        throw std::runtime_error(error);
     }
+    return pg;
+}
+
+DetalleDelAsuntoNuevo asuntoNuevo(quint64 semilla, const QString &area)
+{
+    Azar azar(semilla);
+    const QDate hoy = QDate::currentDate();
+    const auto &ct = azar.de(CategoriaTipo);
+    const auto &ml = azar.de(MuniLoca);
+    const auto &mi = azar.de(MuniLoca);
+    const auto texto = [](const std::string &s) { return QString::fromStdString(s); };
+    DetalleDelAsuntoNuevo d;
+    d.Anio = QString::number(hoy.year());
+    d.CveAreaEnt = area;
+    d.CveCatAsunto = QString::fromLatin1(ct[0]);
+    d.CveTipoAsunto = QString::fromLatin1(ct[1]);
+    d.CveTipoDocto = QString::fromLatin1(azar.de(TiposDocto));
+    d.CveOrigenDocto = QString::fromLatin1(azar.de(Origenes));
+    d.ReferenciaAsunto = MarcaDeBanco;
+    d.FechaRecepcion = hoy.addDays(-azar.hasta(3));
+    d.FechaEmision = d.FechaRecepcion.addDays(-azar.hasta(10));
+    d.NombreSuscriptor = texto(
+        std::string(azar.de(Titulos)) + " " + azar.de(Nombres) + " " + azar.de(Apellidos) + " " + azar.de(Apellidos));
+    d.CargoSuscriptor = QString::fromUtf8(azar.de(Cargos));
+    d.DependenciaSuscriptor = QString::fromUtf8(azar.de(Dependencias));
+    d.GeneroSuscriptor = azar.hasta(2) ? QStringLiteral("H") : QStringLiteral("M");
+    d.CveMuniSuscriptor = QString::fromLatin1(ml[0]);
+    d.CveLocaSuscriptor = QString::fromLatin1(ml[1]);
+    d.NombreInteresado = texto(std::string(azar.de(Nombres)) + " " + azar.de(Apellidos) + " " + azar.de(Apellidos));
+    d.CalleYNumInteresado
+        = QStringLiteral("CALLE %1 NÚM. %2").arg(QString::fromUtf8(azar.de(Apellidos))).arg(1 + azar.hasta(400));
+    d.ColoniaInteresado = QStringLiteral("CENTRO");
+    d.CveEstadoRepublica = QStringLiteral("KX");
+    d.CPInteresado = QStringLiteral("25%1").arg(azar.hasta(1000), 3, 10, QLatin1Char('0'));
+    d.CveMuniInteresado = QString::fromLatin1(mi[0]);
+    d.CveLocaInteresado = QString::fromLatin1(mi[1]);
+    d.ResumenAsunto = texto(std::string(azar.de(Verbos)) + " " + azar.de(Objetos) + " " + azar.de(Lugares) + ", "
+        + azar.de(Cierres) + azar.de(Anexos));
+    d.ObsAdicionalDelAsunto = azar.hasta(10) == 0 ? QStringLiteral("Se recibió con anexos.") : QString();
+    d.CveUsuario = QStringLiteral("captura");
+    if (azar.hasta(3) == 0)
+        d.CT = QString::fromLatin1(azar.de(CTs));
+    return d;
+}
+
+bool asegura(const QString &ruta, qint64 cantidad)
+{
+    qint64 hay = -1;
+    if (QFile::exists(ruta)) {
+        try {
+            auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+            // What an interrupted store benchmark left behind goes first.
+            c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {MarcaDeBanco});
+            hay = c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+        } catch (const ErrorBD &) {
+            hay = -1;
+        }
+    }
+    if (hay == cantidad)
+        return true;
+    std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
+    std::fflush(stdout);
+    const Resultado r = genera(ruta, cantidad);
+    std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
+    return true;
+}
+
+ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad)
+{
+    const QString nombre = QStringLiteral("velta_bench_captura");
+    const ConfiguracionBD config = servidorPostgres(url, nombre);
+    {
+        auto admin = Conexion::abre(servidorPostgres(url, QStringLiteral("postgres")));
+        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
+            try {
+                auto c = Conexion::abre(config);
+                c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {MarcaDeBanco});
+                if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+                    return config;
+            } catch (const ErrorBD &) {
+                // Not a loaded database: made again below.
+            }
+        }
+    }
+    cargaEnPostgres(url, nombre, rutaSqlite);
+    return config;
 }
 
 } // namespace GeneradorAsuntos

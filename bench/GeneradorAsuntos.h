@@ -1,12 +1,14 @@
 #pragma once
 
 #include "db/ConfiguracionBD.h"
+#include "db/procedures/Captura.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 class Conexion;
+struct pg_conn;
 
 // Fills a SQLite database with the schema, the demo catalogs and organisation (grown to 20 areas) and
 // `cantidad` generated matters spread evenly over the 20 areas and the 16 years up to today, captured in
@@ -40,5 +42,23 @@ ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
 // Creates the database `base` afresh on that server with the schema and the organisation, and loads the
 // matters of the SQLite file with their internal-area delegation. Throws ErrorBD or std::runtime_error.
 void cargaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite);
+
+// The database velta_bench_captura on that server with the same matters as the SQLite file, loaded by cargaEnPostgres
+// unless it already holds them (the matters a store benchmark left are deleted first).
+ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad);
+
+// Generates the file unless it already holds exactly `cantidad` matters (the matters a store benchmark left are
+// deleted first), saying so on the standard output. Returns true; throws as genera does.
+bool asegura(const QString &ruta, qint64 cantidad);
+
+// The reference of every matter a benchmark stores; such matters are deleted after each run.
+inline const QString MarcaDeBanco = QStringLiteral("BENCH-CAPTURA");
+
+// A new matter of the area, today, its keys, dates and texts drawn as the generator draws them (reference
+// MarcaDeBanco), the same for the same seed.
+DetalleDelAsuntoNuevo asuntoNuevo(quint64 semilla, const QString &area);
+
+// A libpq connection to the database the settings name (the raw baselines); throws std::runtime_error.
+pg_conn *conectaLibpq(const ConfiguracionBD &c);
 
 } // namespace GeneradorAsuntos

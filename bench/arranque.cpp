@@ -1,39 +1,28 @@
-// Times what a user waits for on the embedded SQLite database with the demo data:
+// Times what a user waits for with the shipped program (the velta executable built beside this benchmark) on
+// a real X server, on the embedded SQLite database with the demo data:
 //   start-up: from starting the program to the login window painted, the splash's fixed wait left out;
 //   login:    from the click on "Aceptar" to the main window painted, the password check included.
-// Every run is a fresh process (this program started again with --una-vez), so the application, the fonts and
-// the database connection start cold each time, as they do for a user. The process builds what the program's
-// main() builds, with a splash of 0 ms, and prints when each window first paints (steady clock, shared by all
-// processes of the machine). The database lives in a temporary home, created by a first run that is not counted.
-//   VELTA_BENCH_VECES  runs (default 30); the demo users log in in turn
-// Run it with QT_QPA_PLATFORM=offscreen (the default here) or on a display.
+// Every run is a fresh process, so the application, the fonts and the database connection start cold each time,
+// as they do for a user. A small Qt plugin loaded into the program (sonda/) prints when each window has been
+// painted on the steady clock that all processes of the machine share, types the user and password and clicks.
+// The database lives in a temporary home, created by a first run that is not counted.
+//   VELTA_BENCH_VECES     runs (default 30); the demo users log in in turn
+//   VELTA_BENCH_PROGRAMA  the program to time (default: velta beside this benchmark's build), to compare builds
+// Run it under Xvfb: xvfb-run -a build-bench/bench/velta-bench-arranque (QT_QPA_PLATFORM is set to xcb).
 
-#include "app/shell/Arranque.h"
-#include "app/QtPrompts.h"
-#include "app/Sesion.h"
-#include "app/shell/FrmAcceso.h"
-#include "app/shell/FrmInicial.h"
-
-#include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QLineEdit>
-#include <QLocale>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-const char *const UnaVez = "--una-vez";
 constexpr double MetaArranque = 300; // ms
 constexpr double MetaAcceso = 200; // ms
 constexpr int EsperaMaximaMs = 60000;
@@ -44,105 +33,44 @@ qint64 ahoraNs()
         .count();
 }
 
-// Calls alPintar once, the first time a window of type T paints.
-template <typename T> class PrimerPintado : public QObject {
-public:
-    explicit PrimerPintado(std::function<void(T &)> alPintar)
-        : m_alPintar(std::move(alPintar))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint && m_alPintar) {
-            if (auto *ventana = qobject_cast<T *>(objeto)) {
-                auto llamada = std::move(m_alPintar);
-                m_alPintar = nullptr;
-                llamada(*ventana);
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(T &)> m_alPintar;
-};
-
-// One start of the program: prints "acceso <ns>", "clic <ns>" and "ventana <ns>".
-int unaVez(int argc, char *argv[], const QString &usuario, const QString &clave)
-{
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velta"));
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
-
-    Arranque::Resultado arranque;
-    std::unique_ptr<FrmInicial> ventana;
-    Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
-    opciones.esperaSplashMs = 0;
-
-    PrimerPintado<FrmAcceso> acceso([&](FrmAcceso &f) {
-        std::printf("acceso %lld\n", static_cast<long long>(ahoraNs()));
-        // Typed and clicked once the window has been painted, as a user would.
-        QTimer::singleShot(0, &f, [&f, usuario, clave] {
-            QTest::keyClicks(f.findChild<QLineEdit *>(QStringLiteral("TxtUsuario")), usuario);
-            QTest::keyClicks(f.findChild<QLineEdit *>(QStringLiteral("TxtClave")), clave);
-            auto *boton = f.findChild<QWidget *>(QStringLiteral("CmdAceptar"))->findChild<QToolButton *>();
-            std::printf("clic %lld\n", static_cast<long long>(ahoraNs()));
-            QTest::mouseClick(boton, Qt::LeftButton);
-        });
-    });
-    bool terminado = false;
-    PrimerPintado<FrmInicial> principal([&terminado](FrmInicial &) {
-        std::printf("ventana %lld\n", static_cast<long long>(ahoraNs()));
-        terminado = true;
-        QCoreApplication::exit(0);
-    });
-    app.installEventFilter(&acceso);
-    app.installEventFilter(&principal);
-
-    arranque = Arranque::Main(std::make_unique<QtPrompts>(), opciones);
-    if (arranque.desenlace != Arranque::Desenlace::SesionIniciada)
-        return 2;
-    // The main window may have painted already, in the login's own event loop.
-    return terminado ? 0 : QApplication::exec();
-}
-
 struct Medida {
     double arranque = 0; // ms
     double acceso = 0; // ms
 };
 
 // Starts one run and reads its stamps; false when it failed.
-bool corre(const QString &programa, const QProcessEnvironment &entorno, const QString &usuario, const QString &clave,
-    Medida &medida)
+bool corre(
+    const QString &programa, QProcessEnvironment entorno, const QString &usuario, const QString &clave, Medida &medida)
 {
+    entorno.insert(QStringLiteral("VELTA_SONDA_USUARIO"), usuario);
+    entorno.insert(QStringLiteral("VELTA_SONDA_CLAVE"), clave);
     QProcess p;
     p.setProcessEnvironment(entorno);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 inicio = ahoraNs();
-    p.start(programa, {QString::fromLatin1(UnaVez), usuario, clave});
+    p.start(programa, {});
     if (!p.waitForFinished(EsperaMaximaMs)) {
         p.kill();
         p.waitForFinished();
         std::fprintf(stderr, "the run as %s did not finish\n", qPrintable(usuario));
         return false;
     }
-    qint64 acceso = 0, clic = 0, ventana = 0;
+    QMap<QByteArray, qint64> marcas;
     for (const QByteArray &linea : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> partes = linea.split(' ');
-        if (partes.size() != 2)
-            continue;
-        qint64 &destino = partes[0] == "acceso" ? acceso : partes[0] == "clic" ? clic : ventana;
-        destino = partes[1].toLongLong();
+        if (partes.size() == 2)
+            marcas[partes[0]] = partes[1].toLongLong();
     }
-    if (p.exitCode() != 0 || !acceso || !clic || !ventana) {
-        std::fprintf(stderr, "the run as %s failed (exit code %d)\n", qPrintable(usuario), p.exitCode());
-        return false;
+    for (const char *m : {"splash", "fin_splash", "acceso", "clic", "ventana"}) {
+        if (!marcas.value(m)) {
+            std::fprintf(
+                stderr, "the run as %s failed (exit code %d, no \"%s\")\n", qPrintable(usuario), p.exitCode(), m);
+            return false;
+        }
     }
-    medida.arranque = double(acceso - inicio) / 1e6;
-    medida.acceso = double(ventana - clic) / 1e6;
+    const qint64 splash = marcas["fin_splash"] - marcas["splash"];
+    medida.arranque = double(marcas["acceso"] - inicio - splash) / 1e6;
+    medida.acceso = double(marcas["ventana"] - marcas["clic"]) / 1e6;
     return true;
 }
 
@@ -166,8 +94,14 @@ int mide(int argc, char *argv[])
     entorno.insert(QStringLiteral("HOME"), casa.path());
     for (const char *v : {"VELTA_CONFIG", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         entorno.remove(QString::fromLatin1(v));
-    if (!entorno.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    entorno.insert(QStringLiteral("QT_PLUGIN_PATH"),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sonda")));
+    entorno.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("veltasonda"));
+    if (!entorno.contains(QStringLiteral("DISPLAY"))) {
+        std::fprintf(stderr, "no DISPLAY: run it under xvfb-run -a\n");
+        return 1;
+    }
 
     const QList<QPair<QString, QString>> usuarios = {{QStringLiteral("admin"), QStringLiteral("admin01")},
         {QStringLiteral("jefe"), QStringLiteral("jefe02")}, {QStringLiteral("captura"), QStringLiteral("captura03")},
@@ -175,7 +109,8 @@ int mide(int argc, char *argv[])
         {QStringLiteral("consulta"), QStringLiteral("consulta05")},
         {QStringLiteral("enlace"), QStringLiteral("enlace06")}};
 
-    const QString programa = QCoreApplication::applicationFilePath();
+    const QString programa = qEnvironmentVariable(
+        "VELTA_BENCH_PROGRAMA", QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/velta")));
     Medida m;
     // The first run creates the database with the demo data; it is not counted.
     if (!corre(programa, entorno, usuarios[0].first, usuarios[0].second, m))
@@ -188,8 +123,8 @@ int mide(int argc, char *argv[])
         arranques.push_back(m.arranque);
         accesos.push_back(m.acceso);
     }
-    std::printf("%d runs, each a fresh process, QT_QPA_PLATFORM=%s\n", corridas,
-        qPrintable(entorno.value(QStringLiteral("QT_QPA_PLATFORM"))));
+    std::printf("%d runs of %s, each a fresh process, on X display %s\n", corridas,
+        qPrintable(QFileInfo(programa).canonicalFilePath()), qPrintable(entorno.value(QStringLiteral("DISPLAY"))));
     informa("start-up", arranques, MetaArranque);
     informa("login", accesos, MetaAcceso);
     return 0;
@@ -199,10 +134,5 @@ int mide(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && std::string_view(argv[1]) == UnaVez) {
-        const QString usuario = QString::fromLocal8Bit(argv[2]);
-        const QString clave = QString::fromLocal8Bit(argv[3]);
-        return unaVez(argc, argv, usuario, clave);
-    }
     return mide(argc, argv);
 }

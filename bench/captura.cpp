@@ -1,33 +1,35 @@
-// Times the storing of a new matter (TKMIDetalleDelAsunto: the folio numbered under the area's lock, the row
-// written, one transaction) on a table that already holds a million matters, against a bare INSERT of the same
-// row, on SQLite and on PostgreSQL; then eight PostgreSQL connections storing at once.
+// Times storing a new matter (TKMIDetalleDelAsunto: the folio taken from the area's counter, the row written, one
+// transaction) on a table that already holds a million matters, against a bare INSERT of the same row, on SQLite
+// (with the program's synchronous=NORMAL and with synchronous=FULL) and on PostgreSQL; then eight PostgreSQL
+// connections storing at once, all into one area (against a bare loop that takes the same counter row and
+// inserts the same row through libpq) and each into its own area. The stored matters vary as the generator's do.
+// The procedure and its baseline alternate sample by sample; every case runs three times and prints the median
+// of the runs and their spread.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
-//                           fewer matters than VELTA_BENCH_N
+//                           another number of matters than VELTA_BENCH_N
 //   VELTA_BENCH_N           matters already stored (default 1000000)
-//   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench_captura is
-//                           created and loaded with the same matters); the PostgreSQL part is skipped without it
-//   VELTA_BENCH_VECES       stores per single-connection measurement (default 2000)
-//   VELTA_BENCH_SEGUNDOS    length of each concurrent run (default 10)
-// Every matter the run stores carries the reference below and is deleted at the end, so the table keeps its size.
+//   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench is created
+//                           and loaded with the same matters); the PostgreSQL part is skipped without it
+//   VELTA_BENCH_VECES       stores per side and run on one connection (default 1000)
+//   VELTA_BENCH_SEGUNDOS    length of each concurrent run (default 5)
+// Every matter the run stores carries the generator's bench reference and is deleted after each case, so the
+// table keeps its size.
 
 #include "GeneradorAsuntos.h"
 
 #include "db/Conexion.h"
-#include "db/Esquema.h"
 #include "db/Fechas.h"
 #include "db/procedures/Captura.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSqlRecord>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <libpq-fe.h>
 #include <memory>
-#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -35,176 +37,131 @@
 
 namespace {
 
-const QString Marca = QStringLiteral("BENCH-CAPTURA");
+const QString &Marca = GeneradorAsuntos::MarcaDeBanco;
 constexpr int Estaciones = 8;
+constexpr int Corridas = 3;
 
 using Reloj = std::chrono::steady_clock;
 
-struct Tiempos {
-    double mediana = 0, p99 = 0, media = 0; // milliseconds
-};
-
-Tiempos resume(std::vector<double> t)
+double mediana(std::vector<double> t)
 {
     if (t.empty())
-        return {};
+        return 0;
     std::sort(t.begin(), t.end());
-    double suma = 0;
-    for (double x : t)
-        suma += x;
-    return {t[t.size() / 2], t[std::min(t.size() - 1, t.size() * 99 / 100)], suma / double(t.size())};
+    return t[t.size() / 2];
 }
 
-Tiempos mide(int veces, const std::function<void(int)> &accion)
-{
-    std::vector<double> t;
-    t.reserve(size_t(veces));
-    for (int i = 0; i < veces; ++i) {
-        const auto inicio = Reloj::now();
-        accion(i);
-        t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-    }
-    return resume(t);
-}
-
-// A matter as the capture screen sends it, in one of the 20 areas.
-DetalleDelAsuntoNuevo asunto(int i)
-{
-    const QDate hoy = QDate::currentDate();
-    DetalleDelAsuntoNuevo d;
-    d.Anio = QString::number(hoy.year());
-    d.CveAreaEnt = GeneradorAsuntos::claves().at(i % GeneradorAsuntos::Areas);
-    d.CveCatAsunto = QStringLiteral("01");
-    d.CveTipoAsunto = QStringLiteral("01");
-    d.CveTipoDocto = QStringLiteral("02");
-    d.CveOrigenDocto = QStringLiteral("01");
-    d.ReferenciaAsunto = Marca;
-    d.FechaEmision = hoy.addDays(-3);
-    d.FechaRecepcion = hoy;
-    d.NombreSuscriptor = QStringLiteral("PROFRA. GUADALUPE HERNÁNDEZ O'FARRILL");
-    d.CargoSuscriptor = QStringLiteral("DIRECTORA DE ESCUELA");
-    d.DependenciaSuscriptor = QStringLiteral("SECRETARÍA DE EDUCACIÓN DEL ESTADO DE KOXTLÁN");
-    d.GeneroSuscriptor = QStringLiteral("M");
-    d.CveMuniSuscriptor = QStringLiteral("087");
-    d.CveLocaSuscriptor = QStringLiteral("0001");
-    d.NombreInteresado = QStringLiteral("JOSÉ LUIS RAMÍREZ CRUZ");
-    d.CalleYNumInteresado = QStringLiteral("CALLE MORELOS NÚM. 214");
-    d.ColoniaInteresado = QStringLiteral("CENTRO");
-    d.CveEstadoRepublica = QStringLiteral("KX");
-    d.CPInteresado = QStringLiteral("25087");
-    d.CveMuniInteresado = QStringLiteral("087");
-    d.CveLocaInteresado = QStringLiteral("0001");
-    d.ResumenAsunto = QStringLiteral("Solicita la rehabilitación de los sanitarios de la Escuela Primaria Benito Juárez"
-                                     " antes de la temporada de lluvias. Anexa fotografías de los daños.");
-    d.ObsAdicionalDelAsunto = QStringLiteral("Se recibió con anexos.");
-    d.CveUsuario = QStringLiteral("captura");
-    d.CT = QStringLiteral("25DPR0001A");
-    return d;
-}
-
-// The same row as one INSERT with a folio given, in autocommit: what storing costs without numbering the folio,
-// locking the area and reading the server's clock.
-class InsercionDirecta {
-public:
-    explicit InsercionDirecta(Conexion &c)
-        : m_c(c)
-    {
-    }
-
-    void inserta(const DetalleDelAsuntoNuevo &d, const QString &folio)
-    {
-        const QDateTime ahora = QDateTime::currentDateTime();
-        const QDateTime nula = Fechas::FechaNula();
-        const QVariant sinClave(QMetaType::fromType<QString>());
-        const std::vector<std::pair<const char *, QVariant>> columnas = {
-            {"Folio", folio},
-            {"Anio", d.Anio},
-            {"CveAreaEnt", d.CveAreaEnt},
-            {"CveCatAsunto", d.CveCatAsunto},
-            {"CveTipoDocto", d.CveTipoDocto},
-            {"CveTipoAsunto", d.CveTipoAsunto},
-            {"ReferenciaAsunto", d.ReferenciaAsunto},
-            {"CveOrigenDocto", d.CveOrigenDocto},
-            {"FechaEmision", Fechas::inicioDelDia(d.FechaEmision)},
-            {"FechaRecepcion", Fechas::inicioDelDia(d.FechaRecepcion)},
-            {"NombreSuscriptor", d.NombreSuscriptor},
-            {"CargoSuscriptor", d.CargoSuscriptor},
-            {"DependenciaSuscriptor", d.DependenciaSuscriptor},
-            {"GeneroSuscriptor", d.GeneroSuscriptor},
-            {"CveMuniSuscriptor", d.CveMuniSuscriptor},
-            {"CveLocaSuscriptor", d.CveLocaSuscriptor},
-            {"NombreInteresado", d.NombreInteresado},
-            {"CalleYNumInteresado", d.CalleYNumInteresado},
-            {"ColoniaInteresado", d.ColoniaInteresado},
-            {"CveEstadoRepublica", d.CveEstadoRepublica},
-            {"CPInteresado", d.CPInteresado},
-            {"CveMuniInteresado", d.CveMuniInteresado},
-            {"CveLocaInteresado", d.CveLocaInteresado},
-            {"OtraLocalidad", d.OtraLocalidad},
-            {"TelInteresado", d.TelInteresado},
-            {"ResumenAsunto", d.ResumenAsunto},
-            {"FechaEnvioALaUAS", ahora},
-            {"FechaVencimiento", nula},
-            {"CveFuncionario", sinClave},
-            {"CveCargo", sinClave},
-            {"CveArea", sinClave},
-            {"CveDependencia", sinClave},
-            {"CveInstruccionAsunto", sinClave},
-            {"CvePrioridadAsunto", sinClave},
-            {"Indicacion", QString()},
-            {"FechaEntregaFisica", nula},
-            {"FechaDeAcuerdo", nula},
-            {"FechaAceptaRechazaTurno", nula},
-            {"ComenAceptaRechazaTurno", QString()},
-            {"FechaActEdoAsunto", nula},
-            {"ComenActEdoAsunto", QString()},
-            {"ReferDoctoSecretaria", QString()},
-            {"FechaRespuesta", nula},
-            {"ReferDoctoRespuesta", QString()},
-            {"ResumenRespuesta", QString()},
-            {"TurnadoAlSec", QString()},
-            {"FechaReturno", nula},
-            {"ObsAdicionalDelAsunto", d.ObsAdicionalDelAsunto},
-            {"CveEstatusSegui", QStringLiteral("PARATURNAR")},
-            {"CveEstatusAsunto", QStringLiteral("CAPTURADO")},
-            {"TipoDeRespuesta", QString()},
-            {"MensajeSegui", QStringLiteral("Asunto en espera de ser turnado para darle seguimiento.")},
-            {"TieneArchivoAdjunto", QStringLiteral("NO")},
-            {"CveUsuario", d.CveUsuario},
-            {"TipoOperacion", QStringLiteral("AC")},
-            {"FechaOperacion", ahora},
-            {"AsuntoAceptado", QStringLiteral("  ")},
-            {"UsuarioCaptura", d.CveUsuario},
-            {"CveAreaInt", QStringLiteral("000")},
-            {"CT", d.CT},
-            {"Antecedentes", QString()},
-            {"FechaRecordatorio", nula},
-            {"InstrucComenSec", QString()},
-            {"FechaActEdoAsuntoSec", nula},
-        };
-        if (m_sql.isEmpty()) {
-            QStringList nombres, marcas;
-            for (const auto &c : columnas) {
-                nombres << QLatin1String(c.first);
-                marcas << QStringLiteral("?");
-            }
-            m_sql = QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (%2)")
-                        .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-        }
-        QVariantList valores;
-        for (const auto &c : columnas)
-            valores << c.second;
-        m_c.ejecuta(m_sql, valores, QStringLiteral("insertar el asunto"));
-    }
-
-private:
-    Conexion &m_c;
-    QString m_sql;
+// The median of the runs' figures and their spread.
+struct Figura {
+    double mediana = 0, minimo = 0, maximo = 0;
 };
 
-qint64 cuenta(Conexion &c)
+Figura figura(const std::vector<double> &corridas)
 {
-    return c.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+    return {mediana(corridas), *std::min_element(corridas.begin(), corridas.end()),
+        *std::max_element(corridas.begin(), corridas.end())};
+}
+
+QString textoFolio(qint64 n)
+{
+    return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+// The row TKMIDetalleDelAsunto writes, column by column, with the folio given.
+std::vector<std::pair<const char *, QVariant>> fila(const DetalleDelAsuntoNuevo &d, const QString &folio)
+{
+    const QDateTime ahora = Fechas::alSegundo(QDateTime::currentDateTime());
+    const QDateTime nula = Fechas::FechaNula();
+    const QVariant sinClave(QMetaType::fromType<QString>());
+    const QVariant ct = d.CT.isEmpty() ? sinClave : QVariant(d.CT);
+    return {
+        {"Folio", folio},
+        {"Anio", d.Anio},
+        {"CveAreaEnt", d.CveAreaEnt},
+        {"CveCatAsunto", d.CveCatAsunto},
+        {"CveTipoDocto", d.CveTipoDocto},
+        {"CveTipoAsunto", d.CveTipoAsunto},
+        {"ReferenciaAsunto", d.ReferenciaAsunto},
+        {"CveOrigenDocto", d.CveOrigenDocto},
+        {"FechaEmision", Fechas::inicioDelDia(d.FechaEmision)},
+        {"FechaRecepcion", Fechas::inicioDelDia(d.FechaRecepcion)},
+        {"NombreSuscriptor", d.NombreSuscriptor},
+        {"CargoSuscriptor", d.CargoSuscriptor},
+        {"DependenciaSuscriptor", d.DependenciaSuscriptor},
+        {"GeneroSuscriptor", d.GeneroSuscriptor},
+        {"CveMuniSuscriptor", d.CveMuniSuscriptor},
+        {"CveLocaSuscriptor", d.CveLocaSuscriptor},
+        {"NombreInteresado", d.NombreInteresado},
+        {"CalleYNumInteresado", d.CalleYNumInteresado},
+        {"ColoniaInteresado", d.ColoniaInteresado},
+        {"CveEstadoRepublica", d.CveEstadoRepublica},
+        {"CPInteresado", d.CPInteresado},
+        {"CveMuniInteresado", d.CveMuniInteresado},
+        {"CveLocaInteresado", d.CveLocaInteresado},
+        {"OtraLocalidad", d.OtraLocalidad},
+        {"TelInteresado", d.TelInteresado},
+        {"ResumenAsunto", d.ResumenAsunto},
+        {"FechaEnvioALaUAS", ahora},
+        {"FechaVencimiento", nula},
+        {"CveFuncionario", sinClave},
+        {"CveCargo", sinClave},
+        {"CveArea", sinClave},
+        {"CveDependencia", sinClave},
+        {"CveInstruccionAsunto", sinClave},
+        {"CvePrioridadAsunto", sinClave},
+        {"Indicacion", QString()},
+        {"FechaEntregaFisica", nula},
+        {"FechaDeAcuerdo", nula},
+        {"FechaAceptaRechazaTurno", nula},
+        {"ComenAceptaRechazaTurno", QString()},
+        {"FechaActEdoAsunto", nula},
+        {"ComenActEdoAsunto", QString()},
+        {"ReferDoctoSecretaria", QString()},
+        {"FechaRespuesta", nula},
+        {"ReferDoctoRespuesta", QString()},
+        {"ResumenRespuesta", QString()},
+        {"TurnadoAlSec", QString()},
+        {"FechaReturno", nula},
+        {"ObsAdicionalDelAsunto", d.ObsAdicionalDelAsunto},
+        {"CveEstatusSegui", QStringLiteral("PARATURNAR")},
+        {"CveEstatusAsunto", QStringLiteral("CAPTURADO")},
+        {"TipoDeRespuesta", QString()},
+        {"MensajeSegui", QStringLiteral("Asunto en espera de ser turnado para darle seguimiento.")},
+        {"TieneArchivoAdjunto", QStringLiteral("NO")},
+        {"CveUsuario", d.CveUsuario},
+        {"TipoOperacion", QStringLiteral("AC")},
+        {"FechaOperacion", ahora},
+        {"AsuntoAceptado", QStringLiteral("  ")},
+        {"UsuarioCaptura", d.CveUsuario},
+        {"CveAreaInt", QStringLiteral("000")},
+        {"CT", ct},
+        {"Antecedentes", QString()},
+        {"FechaRecordatorio", nula},
+        {"InstrucComenSec", QString()},
+        {"FechaActEdoAsuntoSec", nula},
+    };
+}
+
+// The INSERT of that row, its values by position ('?', or libpq's $1, $2 ...).
+QString insercion(bool numerados)
+{
+    QStringList nombres, marcas;
+    for (const auto &c : fila(GeneradorAsuntos::asuntoNuevo(1, QStringLiteral("001")), QStringLiteral("00001"))) {
+        nombres << QLatin1String(c.first);
+        marcas << (numerados ? QStringLiteral("$%1").arg(marcas.size() + 1) : QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (%2)")
+        .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+}
+
+// The bare INSERT through Conexion, in autocommit: what storing costs without taking a folio and a transaction.
+void insertaDirecto(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &folio)
+{
+    static const QString sql = insercion(false);
+    QVariantList valores;
+    for (const auto &columna : fila(d, folio))
+        valores << columna.second;
+    c.ejecuta(sql, valores, QStringLiteral("insertar el asunto"));
 }
 
 void borraLoDelBanco(Conexion &c)
@@ -212,166 +169,236 @@ void borraLoDelBanco(Conexion &c)
     c.ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {Marca});
 }
 
-struct Resultado {
-    QString motor;
+qint64 cuenta(Conexion &c)
+{
+    return c.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+}
+
+QString anioActual()
+{
+    return QString::number(QDate::currentDate().year());
+}
+
+struct PorUnaConexion {
+    QString caso;
     qint64 previos = 0;
-    Tiempos procedimiento;
-    Tiempos directa;
+    Figura procedimiento, directa; // medians of single stores, ms
+    Figura razon;
     double objetivo = 0;
 };
 
-Resultado midePorUnaConexion(Conexion &c, const QString &motor, int veces, double objetivo)
+// The procedure stores into the even areas and the bare INSERT into the odd ones (each area's next folios after
+// its stored ones), alternating store by store; three runs.
+PorUnaConexion midePorUnaConexion(Conexion &c, const QString &caso, int veces, double objetivo)
 {
     borraLoDelBanco(c);
-    Resultado r{motor, cuenta(c), {}, {}, objetivo};
-    std::printf("%s: %lld matters stored before the run\n", qPrintable(motor), r.previos);
+    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, objetivo};
+    std::printf("%s: %lld matters stored before the run\n", qPrintable(caso), r.previos);
     std::fflush(stdout);
-    // Warm the caches and the prepared statements first.
-    for (int i = 0; i < 50; ++i)
-        TKMIDetalleDelAsunto(c, asunto(i));
-    r.procedimiento = mide(veces, [&](int i) { TKMIDetalleDelAsunto(c, asunto(i)); });
-
-    // The bare INSERT goes on after the last folio of each area, so that it takes no folio the procedure would.
-    std::vector<int> siguiente(GeneradorAsuntos::Areas);
-    const QString anio = QString::number(QDate::currentDate().year());
-    for (int a = 0; a < GeneradorAsuntos::Areas; ++a)
+    const QStringList areas = GeneradorAsuntos::claves();
+    std::vector<qint64> siguiente(size_t(GeneradorAsuntos::Areas));
+    for (int a = 1; a < GeneradorAsuntos::Areas; a += 2)
         siguiente[size_t(a)] = c.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
                                                       " WHERE CveAreaEnt = ? AND Anio = ?"),
-                                    {GeneradorAsuntos::claves().at(a), anio})
+                                    {areas.at(a), anioActual()})
                                    .toString()
-                                   .toInt()
+                                   .toLongLong()
             + 1;
-    InsercionDirecta directa(c);
-    auto insertaUna = [&](int i) {
-        const int a = i % GeneradorAsuntos::Areas;
-        directa.inserta(asunto(i), QStringLiteral("%1").arg(siguiente[size_t(a)]++, 5, 10, QLatin1Char('0')));
+    quint64 semilla = 1;
+    const auto guarda
+        = [&](int i) { TKMIDetalleDelAsunto(c, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(2 * (i % 10)))); };
+    const auto inserta = [&](int i) {
+        const int a = 2 * (i % 10) + 1;
+        insertaDirecto(c, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
     };
-    for (int i = 0; i < 50; ++i)
-        insertaUna(i);
-    r.directa = mide(veces, insertaUna);
+    for (int i = 0; i < 50; ++i) { // warms the caches and the kept statements
+        guarda(i);
+        inserta(i);
+    }
+    std::vector<double> procedimiento, directa, razon;
+    for (int corrida = 0; corrida < Corridas; ++corrida) {
+        std::vector<double> tp, td;
+        for (int i = 0; i < veces; ++i) {
+            const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t) {
+                const auto inicio = Reloj::now();
+                f(i);
+                t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+            };
+            if (i % 2) {
+                mide(guarda, tp);
+                mide(inserta, td);
+            } else {
+                mide(inserta, td);
+                mide(guarda, tp);
+            }
+        }
+        procedimiento.push_back(mediana(tp));
+        directa.push_back(mediana(td));
+        razon.push_back(procedimiento.back() / directa.back());
+    }
+    r.procedimiento = figura(procedimiento);
+    r.directa = figura(directa);
+    r.razon = figura(razon);
     borraLoDelBanco(c);
     return r;
 }
 
-// Eight workstations storing for the given time, all in one area or each in its own; stores per second.
+// Eight workstations storing for the given time; stores per second of the whole run, the clock started before
+// the first store.
 struct Concurrencia {
-    const char *caso = "";
-    qint64 guardados = 0;
+    std::string caso;
+    Figura porSegundo;
+    Figura latencia; // median latency of each run, ms
     int fallas = 0;
-    double segundos = 0;
-    Tiempos latencia;
 };
 
-Concurrencia concurrentes(const ConfiguracionBD &config, bool mismaArea, double segundos)
+double corre(double segundos, const std::function<std::function<void(int)>(int)> &estacion,
+    std::vector<double> &tiempos, std::atomic<int> &fallas)
 {
-    Concurrencia r;
-    r.caso = mismaArea ? "8 workstations, one area" : "8 workstations, 8 areas";
-    std::atomic<qint64> guardados{0};
-    std::atomic<int> fallas{0};
-    std::atomic<bool> salida{false};
-    std::vector<std::vector<double>> tiempos(Estaciones);
-    std::vector<std::thread> hilos;
+    std::atomic<bool> salida{false}, arranca{false};
     std::atomic<int> listas{0};
+    std::atomic<qint64> guardados{0};
+    std::vector<std::vector<double>> t(Estaciones);
+    std::vector<std::thread> hilos;
     for (int e = 0; e < Estaciones; ++e) {
         hilos.emplace_back([&, e] {
             try {
-                auto c = Conexion::abre(config);
+                const std::function<void(int)> guarda = estacion(e); // opens its connection
                 ++listas;
-                while (!salida.load() && listas.load() < Estaciones)
+                while (!arranca.load())
                     std::this_thread::yield();
-                int i = 0;
-                while (!salida.load()) {
+                for (int i = 0; !salida.load(); ++i) {
                     const auto inicio = Reloj::now();
-                    TKMIDetalleDelAsunto(*c, asunto(mismaArea ? 0 : e + 1 + Estaciones * i++));
-                    tiempos[size_t(e)].push_back(
-                        std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+                    guarda(i);
+                    t[size_t(e)].push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
                     ++guardados;
                 }
             } catch (const std::exception &error) {
+                ++listas;
                 ++fallas;
                 std::fprintf(stderr, "workstation %d: %s\n", e, error.what());
             }
         });
     }
-    while (listas.load() < Estaciones && fallas.load() == 0)
+    while (listas.load() < Estaciones)
         std::this_thread::yield();
     QElapsedTimer reloj;
     reloj.start();
+    arranca = true;
     std::this_thread::sleep_for(std::chrono::duration<double>(segundos));
     salida = true;
     for (auto &h : hilos)
         h.join();
-    r.segundos = double(reloj.nsecsElapsed()) / 1e9;
-    r.guardados = guardados.load();
-    r.fallas = fallas.load();
+    const double transcurrido = double(reloj.nsecsElapsed()) / 1e9;
     std::vector<double> todos;
-    for (const auto &t : tiempos)
-        todos.insert(todos.end(), t.begin(), t.end());
-    r.latencia = resume(todos);
+    for (const auto &x : t)
+        todos.insert(todos.end(), x.begin(), x.end());
+    tiempos.push_back(mediana(todos));
+    return double(guardados.load()) / transcurrido;
+}
+
+Concurrencia concurrentes(const std::string &caso, Conexion &limpia, double segundos,
+    const std::function<std::function<void(int)>(int)> &estacion)
+{
+    Concurrencia r{caso, {}, {}, 0};
+    std::vector<double> porSegundo, latencias;
+    std::atomic<int> fallas{0};
+    for (int corrida = 0; corrida < Corridas; ++corrida) {
+        porSegundo.push_back(corre(segundos, estacion, latencias, fallas));
+        borraLoDelBanco(limpia);
+    }
+    r.porSegundo = figura(porSegundo);
+    r.latencia = figura(latencias);
+    r.fallas = fallas.load();
     return r;
 }
 
-// The SQLite file with at least `cantidad` matters (the generator's, made when missing or short).
-void preparaSqlite(const QString &ruta, qint64 cantidad)
-{
-    qint64 hay = -1;
-    if (QFileInfo::exists(ruta)) {
-        try {
-            auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-            borraLoDelBanco(*c);
-            hay = cuenta(*c);
-        } catch (const ErrorBD &) {
-            hay = -1;
-        }
-    }
-    if (hay == cantidad)
-        return;
-    std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
-    std::fflush(stdout);
-    const auto r = GeneradorAsuntos::genera(ruta, cantidad);
-    std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
-}
-
-// The PostgreSQL database with the same organisation and matters as the SQLite file, loaded when it does not
-// hold them yet.
-ConfiguracionBD preparaPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad)
-{
-    const QString nombre = QStringLiteral("velta_bench_captura");
-    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
+// The bare loop of one workstation: BEGIN, the area's counter row taken with one UPDATE ... RETURNING, the
+// same row inserted, COMMIT, each a statement prepared once on libpq.
+class BaseLibpq {
+public:
+    explicit BaseLibpq(const ConfiguracionBD &c)
+        : m_pg(GeneradorAsuntos::conectaLibpq(c))
     {
-        auto admin = Conexion::abre(GeneradorAsuntos::servidorPostgres(url, QStringLiteral("postgres")));
-        if (admin->existe(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {nombre})) {
-            try {
-                auto c = Conexion::abre(config);
-                borraLoDelBanco(*c);
-                if (cuenta(*c) == cantidad)
-                    return config;
-            } catch (const ErrorBD &) {
-                // Not a loaded database: made again below.
-            }
-        }
+        prepara("folio",
+            "UPDATE FoliosArea SET UltimoFolio = UltimoFolio + 1 WHERE CveArea = $1 AND Anio = $2"
+            " RETURNING UltimoFolio");
+        prepara("inserta", insercion(true).toUtf8());
     }
-    GeneradorAsuntos::cargaEnPostgres(url, nombre, rutaSqlite);
-    return config;
-}
+    ~BaseLibpq() { PQfinish(m_pg); }
 
-void imprime(const std::vector<Resultado> &resultados, const std::vector<Concurrencia> &concurrencia)
+    void guarda(const DetalleDelAsuntoNuevo &d)
+    {
+        ejecuta("BEGIN");
+        const QByteArray area = d.CveAreaEnt.toUtf8(), anio = d.Anio.toUtf8();
+        const char *clave[] = {area.constData(), anio.constData()};
+        PGresult *r = PQexecPrepared(m_pg, "folio", 2, clave, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1)
+            falla(r, "folio");
+        const QString folio = textoFolio(QByteArray(PQgetvalue(r, 0, 0)).toLongLong());
+        PQclear(r);
+        std::vector<QByteArray> textos;
+        std::vector<const char *> valores;
+        for (const auto &columna : fila(d, folio)) {
+            const QVariant &v = columna.second;
+            textos.push_back(v.typeId() == QMetaType::QDateTime ? Fechas::paraBD(v.toDateTime()).toString().toUtf8()
+                                                                : v.toString().toUtf8());
+            valores.push_back(v.isNull() ? nullptr : textos.back().constData());
+        }
+        r = PQexecPrepared(m_pg, "inserta", int(valores.size()), valores.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            falla(r, "inserta");
+        PQclear(r);
+        ejecuta("COMMIT");
+    }
+
+private:
+    void prepara(const char *nombre, const QByteArray &sql)
+    {
+        PGresult *r = PQprepare(m_pg, nombre, sql.constData(), 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            falla(r, nombre);
+        PQclear(r);
+    }
+    void ejecuta(const char *sql)
+    {
+        PGresult *r = PQexec(m_pg, sql);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            falla(r, sql);
+        PQclear(r);
+    }
+    [[noreturn]] void falla(PGresult *r, const char *que)
+    {
+        const std::string texto = std::string(que) + ": " + PQresultErrorMessage(r);
+        PQclear(r);
+        PQexec(m_pg, "ROLLBACK");
+        throw std::runtime_error(texto);
+    }
+    PGconn *m_pg = nullptr;
+};
+
+void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurrencia> &varias)
 {
-    std::printf("\n%-11s %10s %12s %10s %10s %14s %8s %9s  %s\n", "backend", "matters", "store med", "p99", "mean",
-        "bare INSERT", "ratio", "target", "met");
-    for (const Resultado &r : resultados)
-        std::printf("%-11s %10lld %9.3f ms %7.3f ms %7.3f ms %11.3f ms %8.2f %6.1f ms  %s\n", qPrintable(r.motor),
-            r.previos, r.procedimiento.mediana, r.procedimiento.p99, r.procedimiento.media, r.directa.mediana,
-            r.procedimiento.mediana / r.directa.mediana, r.objetivo,
-            r.procedimiento.mediana < r.objetivo ? "yes" : "NO");
-    if (concurrencia.empty())
+    std::printf("\n%-26s %10s %26s %26s %20s  %s\n", "one connection", "matters", "store med (runs' range)",
+        "bare INSERT med (range)", "ratio (range)", "target");
+    for (const PorUnaConexion &r : unas)
+        std::printf("%-26s %10lld %8.3f ms (%.3f-%.3f) %8.3f ms (%.3f-%.3f) %6.2f (%.2f-%.2f)  <= %.1f: %s\n",
+            qPrintable(r.caso), r.previos, r.procedimiento.mediana, r.procedimiento.minimo, r.procedimiento.maximo,
+            r.directa.mediana, r.directa.minimo, r.directa.maximo, r.razon.mediana, r.razon.minimo, r.razon.maximo,
+            r.objetivo, r.razon.mediana <= r.objetivo ? "yes" : "NO");
+    if (varias.empty())
         return;
-    std::printf("\n%-26s %9s %8s %10s %12s %10s %7s  %s\n", "PostgreSQL", "stores", "seconds", "stores/s",
-        "latency med", "p99", "errors", "at least 500/s");
-    for (const Concurrencia &c : concurrencia) {
-        const double porSegundo = double(c.guardados) / c.segundos;
-        std::printf("%-26s %9lld %8.1f %10.0f %9.3f ms %7.3f ms %7d  %s\n", c.caso, c.guardados, c.segundos, porSegundo,
-            c.latencia.mediana, c.latencia.p99, c.fallas, porSegundo >= 500 && !c.fallas ? "yes" : "NO");
+    std::printf("\n%-44s %26s %26s %7s\n", "eight PostgreSQL workstations", "stores/s med (runs' range)",
+        "latency med (range)", "errors");
+    for (const Concurrencia &c : varias)
+        std::printf("%-44s %10.0f (%6.0f-%6.0f) %8.3f ms (%.3f-%.3f) %7d\n", c.caso.c_str(), c.porSegundo.mediana,
+            c.porSegundo.minimo, c.porSegundo.maximo, c.latencia.mediana, c.latencia.minimo, c.latencia.maximo,
+            c.fallas);
+    if (varias.size() >= 2) {
+        const double razon = varias[0].porSegundo.mediana / varias[1].porSegundo.mediana;
+        std::printf("one area: %.0f stores/s (target >= 1000: %s), %.0f%% of the bare loop (target >= 80%%: %s)\n",
+            varias[0].porSegundo.mediana, varias[0].porSegundo.mediana >= 1000 ? "yes" : "NO", 100 * razon,
+            razon >= 0.8 ? "yes" : "NO");
     }
 }
 
@@ -385,31 +412,55 @@ int main(int argc, char *argv[])
     const qint64 cantidad
         = qEnvironmentVariableIsSet("VELTA_BENCH_N") ? qEnvironmentVariable("VELTA_BENCH_N").toLongLong() : 1000000;
     const int veces
-        = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 2000;
+        = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 1000;
     const double segundos = qEnvironmentVariableIsSet("VELTA_BENCH_SEGUNDOS")
         ? qEnvironmentVariable("VELTA_BENCH_SEGUNDOS").toDouble()
-        : 10.0;
+        : 5.0;
     const QString urlPg = qEnvironmentVariable("VELTA_BENCH_PG");
     try {
-        std::vector<Resultado> resultados;
-        std::vector<Concurrencia> concurrencia;
-        preparaSqlite(rutaSqlite, cantidad);
-        {
+        std::vector<PorUnaConexion> unas;
+        std::vector<Concurrencia> varias;
+        GeneradorAsuntos::asegura(rutaSqlite, cantidad);
+        for (const char *sincronia : {"NORMAL", "FULL"}) {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
-            resultados.push_back(midePorUnaConexion(*c, QStringLiteral("SQLite"), veces, 5.0));
+            c->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
+            unas.push_back(midePorUnaConexion(
+                *c, QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces, 1.3));
         }
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
-            const ConfiguracionBD config = preparaPostgres(urlPg, rutaSqlite, cantidad);
+            const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(urlPg, rutaSqlite, cantidad);
             auto c = Conexion::abre(config);
-            resultados.push_back(midePorUnaConexion(*c, QStringLiteral("PostgreSQL"), veces, 10.0));
-            for (const bool mismaArea : {true, false}) {
-                concurrencia.push_back(concurrentes(config, mismaArea, segundos));
-                borraLoDelBanco(*c);
-            }
+            const QString durable = QStringLiteral("fsync=%1 synchronous_commit=%2")
+                                        .arg(c->valor(QStringLiteral("SHOW fsync")).toString(),
+                                            c->valor(QStringLiteral("SHOW synchronous_commit")).toString());
+            unas.push_back(midePorUnaConexion(*c, QStringLiteral("PostgreSQL"), veces, 1.5));
+            std::printf("PostgreSQL server: %s\n", qPrintable(durable));
+            const QString area = GeneradorAsuntos::claves().at(0);
+            TKMIDetalleDelAsunto(*c, GeneradorAsuntos::asuntoNuevo(0, area)); // the area's counter row exists
+            std::atomic<quint64> semilla{1};
+            varias.push_back(concurrentes("one area, TKMIDetalleDelAsunto", *c, segundos, [&](int) {
+                auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
+                return std::function<void(int)>([&, conexion](int) {
+                    TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, area));
+                });
+            }));
+            varias.push_back(concurrentes("one area, bare loop on libpq", *c, segundos, [&](int) {
+                auto base = std::make_shared<BaseLibpq>(config);
+                return std::function<void(int)>(
+                    [&, base](int) { base->guarda(GeneradorAsuntos::asuntoNuevo(semilla++, area)); });
+            }));
+            varias.push_back(concurrentes("eight areas, one each, TKMIDetalleDelAsunto", *c, segundos, [&](int e) {
+                auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
+                const QString propia = GeneradorAsuntos::claves().at(e);
+                return std::function<void(int)>([&, conexion, propia](int) {
+                    TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, propia));
+                });
+            }));
+            std::printf("PostgreSQL server: %s\n", qPrintable(durable));
         }
-        imprime(resultados, concurrencia);
+        imprime(unas, varias);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-captura: %s\n", e.what());
         return 1;

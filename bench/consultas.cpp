@@ -1,7 +1,13 @@
-// Times the lookups the screens make most on a database of generated matters, each through Conexion and
-// through the raw sqlite3 API on the same file, and prints the median of single lookups and their ratio.
-//   VELTA_BENCH_DB  the SQLite file (default /tmp/velta-bench.sqlite); generated when missing or of another size
-//   VELTA_BENCH_N   the number of matters (default 1000000)
+// Times the lookups the screens make most on a database of a million generated matters, each through Conexion
+// (reading every value by column index, as the screens do) and through the raw library running the same
+// statement, kept prepared, on the same database: sqlite3 on the SQLite file and, when VELTA_BENCH_PG is set,
+// libpq on the same matters loaded into PostgreSQL. The two sides alternate sample by sample (in turns, so
+// that neither always goes first), each with its own random keys, so that neither reads pages the other has
+// just warmed; at least 20 samples each. Prints the median and spread of single lookups and their ratio.
+//   VELTA_BENCH_DB       the SQLite file (default /tmp/velta-bench.sqlite); generated when missing or of another size
+//   VELTA_BENCH_N        the number of matters (default 1000000)
+//   VELTA_BENCH_PG       postgresql://user@host:port of a server for the PostgreSQL part (skipped without it)
+//   VELTA_BENCH_MUESTRAS samples per side and lookup (default 1000; 20 for the slow OR form)
 
 #include "GeneradorAsuntos.h"
 
@@ -9,7 +15,6 @@
 #include "db/Fechas.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -17,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -30,42 +36,40 @@ namespace {
 struct Consulta {
     const char *nombre;
     const char *sql;
+    int muestras; // 0: the default
 };
 
 const Consulta Consultas[] = {
-    {"PorClave", "SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"},
+    {"PorClave", "SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?", 0},
     {"RecientesDelArea",
         "SELECT Folio, Anio, CveAreaEnt, NombreSuscriptor, ResumenAsunto, FechaEntregaFisica, NombreInteresado,"
-        " ReferenciaAsunto, CT FROM DetalleDelAsunto WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?"},
+        " ReferenciaAsunto, CT FROM DetalleDelAsunto WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?",
+        0},
     // The same list written with OR sorts every matter of the area (hundreds of milliseconds at a million
     // matters); it stays here to show why the screens must use the UNION form below.
     {"RecientesConOR",
         "SELECT Folio, Anio, CveAreaEnt, NombreSuscriptor, ResumenAsunto, FechaEntregaFisica, NombreInteresado,"
         " ReferenciaAsunto, CT FROM DetalleDelAsunto WHERE CveAreaEnt = ? OR CveArea = ?"
-        " ORDER BY Anio DESC, Folio DESC LIMIT ?"},
+        " ORDER BY Anio DESC, Folio DESC LIMIT ?",
+        20},
     {"RecientesConUNION",
         "SELECT a.Folio, a.Anio, a.CveAreaEnt, a.NombreSuscriptor, a.ResumenAsunto, a.FechaEntregaFisica,"
         " a.NombreInteresado, a.ReferenciaAsunto, a.CT FROM DetalleDelAsunto a JOIN"
         " (SELECT Folio, Anio, CveAreaEnt FROM (SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto"
-        " WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) UNION"
+        " WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) propios UNION"
         " SELECT Folio, Anio, CveAreaEnt FROM (SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto"
-        " WHERE CveArea = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) ORDER BY Anio DESC, Folio DESC LIMIT ?) k"
+        " WHERE CveArea = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) turnados ORDER BY Anio DESC, Folio DESC LIMIT ?) k"
         " ON a.Folio = k.Folio AND a.Anio = k.Anio AND a.CveAreaEnt = k.CveAreaEnt"
-        " ORDER BY a.Anio DESC, a.Folio DESC"},
+        " ORDER BY a.Anio DESC, a.Folio DESC",
+        0},
     {"Recordatorio",
-        "SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND FechaRecordatorio = ?"},
+        "SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND FechaRecordatorio = ?", 0},
 };
 
 constexpr int RegsARecuperar = 100;
 
-struct Entorno {
-    QString ruta;
-    qint64 cantidad = 0;
-    std::unique_ptr<Conexion> conexion;
-    sqlite3 *crudo = nullptr;
-    quint64 semilla = 1;
-};
-Entorno entorno;
+qint64 cantidad = 0;
+int muestrasPorOmision = 1000;
 
 // The values of one lookup, picked among existing matters and areas.
 QVariantList valores(const Consulta &c, quint64 &semilla)
@@ -78,7 +82,7 @@ QVariantList valores(const Consulta &c, quint64 &semilla)
     const std::string nombre = c.nombre;
     if (nombre == "PorClave") {
         const int anio = int((r / 31) % GeneradorAsuntos::Anios);
-        const qint64 folios = std::max<qint64>(1, GeneradorAsuntos::folios(entorno.cantidad, area, anio));
+        const qint64 folios = std::max<qint64>(1, GeneradorAsuntos::folios(cantidad, area, anio));
         const qint64 folio = 1 + qint64((r / 977) % quint64(folios));
         return {QStringLiteral("%1").arg(folio, 5, 10, QLatin1Char('0')),
             QString::number(GeneradorAsuntos::primerAnio(QDate::currentDate()) + anio), cveArea};
@@ -92,103 +96,188 @@ QVariantList valores(const Consulta &c, quint64 &semilla)
     return {cveArea, QDate::currentDate()};
 }
 
-int porConexion(const Consulta &c, const QVariantList &v)
+// The values as text, as both raw libraries get them (dates in the stored form).
+std::vector<QByteArray> comoTexto(const QVariantList &v)
 {
-    QSqlQuery q = entorno.conexion->consulta(QString::fromLatin1(c.sql), v);
-    int filas = 0;
-    while (q.next()) {
-        const int columnas = q.record().count();
-        for (int i = 0; i < columnas; ++i)
-            benchmark::DoNotOptimize(q.value(i));
-        ++filas;
-    }
-    return filas;
-}
-
-int porSqlite(const Consulta &c, const QVariantList &v)
-{
-    sqlite3_stmt *q = nullptr;
-    sqlite3_prepare_v2(entorno.crudo, c.sql, -1, &q, nullptr);
     std::vector<QByteArray> textos;
-    textos.reserve(size_t(v.size()));
-    for (int i = 0; i < v.size(); ++i) {
-        if (v.at(i).metaType().id() == QMetaType::Int) {
-            sqlite3_bind_int(q, i + 1, v.at(i).toInt());
-            continue;
-        }
-        const QVariant valor = v.at(i).metaType().id() == QMetaType::QDate ? Fechas::paraBD(v.at(i).toDate()) : v.at(i);
-        textos.push_back(valor.toString().toUtf8());
-        sqlite3_bind_text(q, i + 1, textos.back().constData(), int(textos.back().size()), SQLITE_STATIC);
-    }
-    int filas = 0;
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        const int columnas = sqlite3_column_count(q);
-        for (int i = 0; i < columnas; ++i)
-            benchmark::DoNotOptimize(sqlite3_column_text(q, i));
-        ++filas;
-    }
-    sqlite3_finalize(q);
-    return filas;
+    for (const QVariant &x : v)
+        textos.push_back((x.typeId() == QMetaType::QDate ? Fechas::paraBD(x.toDate()) : x).toString().toUtf8());
+    return textos;
 }
 
-// Times every single lookup, so that the median of single lookups is reported, not only the mean.
-void mide(benchmark::State &estado, const Consulta &c, bool crudo)
+// One side of a comparison: runs a lookup and reads every value of every row; returns the rows read.
+using Lado = std::function<int(const Consulta &, const QVariantList &)>;
+
+Lado porConexion(Conexion &conexion)
 {
-    using Reloj = std::chrono::steady_clock;
-    std::vector<double> tiempos;
-    tiempos.reserve(1 << 16);
-    quint64 semilla = entorno.semilla;
-    qint64 filas = 0;
-    for (auto _ : estado) {
-        const QVariantList v = valores(c, semilla);
-        const auto inicio = Reloj::now();
-        filas += crudo ? porSqlite(c, v) : porConexion(c, v);
-        tiempos.push_back(std::chrono::duration<double, std::micro>(Reloj::now() - inicio).count());
-    }
-    std::sort(tiempos.begin(), tiempos.end());
-    estado.counters["mediana_us"] = tiempos[tiempos.size() / 2];
-    estado.counters["p99_us"] = tiempos[tiempos.size() * 99 / 100];
-    estado.counters["filas"] = double(filas) / double(tiempos.size());
+    return [&conexion](const Consulta &c, const QVariantList &v) {
+        QSqlQuery q = conexion.consulta(QString::fromLatin1(c.sql), v);
+        const int columnas = q.record().count();
+        int filas = 0;
+        while (q.next()) {
+            for (int i = 0; i < columnas; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            ++filas;
+        }
+        return filas;
+    };
 }
 
-// The console report, then one table of the medians and the ratio Conexion / sqlite3 of every lookup.
-class ReporteConRazon : public benchmark::ConsoleReporter {
+// sqlite3 with each statement prepared once, as a program written on the C API would keep it.
+class CrudoSqlite {
 public:
-    void ReportRuns(const std::vector<Run> &corridas) override
+    explicit CrudoSqlite(const QString &ruta)
     {
-        for (const Run &r : corridas) {
-            const auto it = r.counters.find("mediana_us");
-            if (it != r.counters.end())
-                m_medianas[r.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(corridas);
+        if (sqlite3_open_v2(qPrintable(ruta), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + ruta.toStdString());
     }
-
-    void Finalize() override
+    ~CrudoSqlite()
     {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-30s %14s %14s %8s  %s\n", "lookup", "Conexion (us)", "sqlite3 (us)", "ratio", "median < 1 ms");
-        for (const Consulta &c : Consultas) {
-            const std::string base = c.nombre;
-            const auto a = m_medianas.find(base + "/Conexion");
-            const auto b = m_medianas.find(base + "/sqlite3");
-            if (a == m_medianas.end() || b == m_medianas.end())
-                continue;
-            std::printf("%-30s %14.1f %14.1f %8.2f  %s\n", c.nombre, a->second, b->second, a->second / b->second,
-                a->second < 1000 && b->second < 1000 ? "yes" : "NO");
+        for (auto &[sql, q] : m_sentencias)
+            sqlite3_finalize(q);
+        sqlite3_close(m_db);
+    }
+    int operator()(const Consulta &c, const QVariantList &v)
+    {
+        sqlite3_stmt *&q = m_sentencias[c.sql];
+        if (!q)
+            sqlite3_prepare_v3(m_db, c.sql, -1, SQLITE_PREPARE_PERSISTENT, &q, nullptr);
+        const std::vector<QByteArray> textos = comoTexto(v);
+        for (size_t i = 0; i < textos.size(); ++i) {
+            if (v.at(int(i)).typeId() == QMetaType::Int)
+                sqlite3_bind_int(q, int(i) + 1, v.at(int(i)).toInt());
+            else
+                sqlite3_bind_text(q, int(i) + 1, textos[i].constData(), int(textos[i].size()), SQLITE_STATIC);
         }
+        int filas = 0;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            const int columnas = sqlite3_column_count(q);
+            for (int i = 0; i < columnas; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(q, i));
+            ++filas;
+        }
+        sqlite3_reset(q);
+        return filas;
+    }
+    sqlite3 *db() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::map<const char *, sqlite3_stmt *> m_sentencias;
+};
+
+// libpq with each statement prepared once on the server.
+class CrudoPg {
+public:
+    explicit CrudoPg(const ConfiguracionBD &c)
+        : m_pg(GeneradorAsuntos::conectaLibpq(c))
+    {
+    }
+    ~CrudoPg() { PQfinish(m_pg); }
+    int operator()(const Consulta &c, const QVariantList &v)
+    {
+        std::string &nombre = m_sentencias[c.sql];
+        if (nombre.empty()) {
+            nombre = "crudo" + std::to_string(m_sentencias.size());
+            std::string sql;
+            int n = 0;
+            for (const char *p = c.sql; *p; ++p) {
+                if (*p == '?') {
+                    sql += '$';
+                    sql += std::to_string(++n);
+                } else {
+                    sql += *p;
+                }
+            }
+            PQclear(PQprepare(m_pg, nombre.c_str(), sql.c_str(), n, nullptr));
+        }
+        const std::vector<QByteArray> textos = comoTexto(v);
+        std::vector<const char *> punteros;
+        for (const QByteArray &t : textos)
+            punteros.push_back(t.constData());
+        PGresult *r = PQexecPrepared(m_pg, nombre.c_str(), int(punteros.size()), punteros.data(), nullptr, nullptr, 0);
+        const int filas = PQntuples(r);
+        const int columnas = PQnfields(r);
+        for (int f = 0; f < filas; ++f) {
+            for (int i = 0; i < columnas; ++i)
+                benchmark::DoNotOptimize(PQgetvalue(r, f, i));
+        }
+        PQclear(r);
+        return filas;
     }
 
 private:
-    std::map<std::string, double> m_medianas;
+    PGconn *m_pg = nullptr;
+    std::map<const char *, std::string> m_sentencias;
 };
 
-void muestraPlanes()
+struct Cifras {
+    double mediana = 0, p10 = 0, p90 = 0;
+};
+
+Cifras cifras(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    const auto en = [&](double f) { return t[std::min(t.size() - 1, size_t(double(t.size()) * f))]; };
+    return {en(0.5), en(0.1), en(0.9)};
+}
+
+struct Fila {
+    std::string motor, consulta, crudo;
+    Cifras capa, base;
+    double filas = 0;
+};
+std::vector<Fila> tabla;
+
+// One benchmark per lookup and backend: every iteration times one lookup on each side, in turns.
+void compara(benchmark::State &estado, const std::string &motor, const std::string &crudo, const Consulta &c,
+    const Lado &capa, const Lado &base)
+{
+    using Reloj = std::chrono::steady_clock;
+    std::vector<double> tCapa, tBase;
+    quint64 semillaCapa = 1, semillaBase = 2;
+    qint64 filas = 0;
+    int turno = 0;
+    const auto una = [&](const Lado &lado, quint64 &semilla, std::vector<double> &t) {
+        const QVariantList v = valores(c, semilla);
+        const auto inicio = Reloj::now();
+        filas += lado(c, v);
+        t.push_back(std::chrono::duration<double, std::micro>(Reloj::now() - inicio).count());
+    };
+    for (auto _ : estado) {
+        if (turno++ % 2 == 0) {
+            una(capa, semillaCapa, tCapa);
+            una(base, semillaBase, tBase);
+        } else {
+            una(base, semillaBase, tBase);
+            una(capa, semillaCapa, tCapa);
+        }
+    }
+    Fila f{motor, c.nombre, crudo, cifras(tCapa), cifras(tBase), double(filas) / double(tCapa.size() + tBase.size())};
+    estado.counters["conexion_us"] = f.capa.mediana;
+    estado.counters["crudo_us"] = f.base.mediana;
+    estado.counters["filas"] = f.filas;
+    tabla.push_back(f);
+}
+
+void imprimeTabla()
+{
+    std::printf("\n%-10s %-18s %22s %26s %7s %6s  %s\n", "backend", "lookup", "Conexion med (p10-p90)",
+        "raw med (p10-p90)", "ratio", "rows", "within 1.5x");
+    for (const Fila &f : tabla) {
+        const double razon = f.capa.mediana / f.base.mediana;
+        std::printf("%-10s %-18s %8.1f (%5.0f-%5.0f) us %8.1f (%5.0f-%5.0f) us %-7s %5.2f %6.0f  %s\n", f.motor.c_str(),
+            f.consulta.c_str(), f.capa.mediana, f.capa.p10, f.capa.p90, f.base.mediana, f.base.p10, f.base.p90,
+            f.crudo.c_str(), razon, f.filas, razon <= 1.5 ? "yes" : "NO");
+    }
+}
+
+void muestraPlanes(sqlite3 *db)
 {
     for (const Consulta &c : Consultas) {
         sqlite3_stmt *q = nullptr;
         const std::string sql = std::string("EXPLAIN QUERY PLAN ") + c.sql;
-        sqlite3_prepare_v2(entorno.crudo, sql.c_str(), -1, &q, nullptr);
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr);
         std::printf("%s:", c.nombre);
         while (sqlite3_step(q) == SQLITE_ROW)
             std::printf(" [%s]", reinterpret_cast<const char *>(sqlite3_column_text(q, 3)));
@@ -197,39 +286,52 @@ void muestraPlanes()
     }
 }
 
+void registra(const std::string &motor, const std::string &crudo, const Lado &capa, const Lado &base)
+{
+    for (const Consulta &c : Consultas) {
+        benchmark::RegisterBenchmark((motor + "/" + c.nombre).c_str(),
+            [motor, crudo, &c, capa, base](benchmark::State &s) { compara(s, motor, crudo, c, capa, base); })
+            ->Iterations(std::max(20, c.muestras ? c.muestras : muestrasPorOmision))
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    entorno.ruta = qEnvironmentVariable("VELTA_BENCH_DB", QStringLiteral("/tmp/velta-bench.sqlite"));
-    entorno.cantidad
+    const QString ruta = qEnvironmentVariable("VELTA_BENCH_DB", QStringLiteral("/tmp/velta-bench.sqlite"));
+    cantidad
         = qEnvironmentVariableIsSet("VELTA_BENCH_N") ? qEnvironmentVariable("VELTA_BENCH_N").toLongLong() : 1000000;
-    if (GeneradorAsuntos::asuntosEn(entorno.ruta) != entorno.cantidad) {
-        std::printf("generating %lld matters into %s ...\n", entorno.cantidad, qPrintable(entorno.ruta));
-        std::fflush(stdout);
-        const auto r = GeneradorAsuntos::genera(entorno.ruta, entorno.cantidad);
-        std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
-    }
-    entorno.conexion = Conexion::abre(ConfiguracionBD::sqlite(entorno.ruta));
-    if (sqlite3_open_v2(qPrintable(entorno.ruta), &entorno.crudo, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return 1;
-    std::printf("%lld matters in %s\n", entorno.cantidad, qPrintable(entorno.ruta));
-    muestraPlanes();
+    if (qEnvironmentVariableIsSet("VELTA_BENCH_MUESTRAS"))
+        muestrasPorOmision = qEnvironmentVariableIntValue("VELTA_BENCH_MUESTRAS");
+    try {
+        GeneradorAsuntos::asegura(ruta, cantidad);
+        auto conexion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        CrudoSqlite sqlite(ruta);
+        std::printf("%lld matters in %s\n", cantidad, qPrintable(ruta));
+        muestraPlanes(sqlite.db());
+        registra("SQLite", "sqlite3", porConexion(*conexion), std::ref(sqlite));
 
-    for (const Consulta &c : Consultas) {
-        for (const bool crudo : {false, true}) {
-            const std::string nombre = std::string(c.nombre) + (crudo ? "/sqlite3" : "/Conexion");
-            benchmark::RegisterBenchmark(nombre.c_str(), [&c, crudo](benchmark::State &s) {
-                mide(s, c, crudo);
-            })->Unit(benchmark::kMicrosecond);
+        std::unique_ptr<Conexion> conexionPg;
+        std::unique_ptr<CrudoPg> pg;
+        const QString url = qEnvironmentVariable("VELTA_BENCH_PG");
+        if (url.isEmpty()) {
+            std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
+        } else {
+            const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(url, ruta, cantidad);
+            conexionPg = Conexion::abre(config);
+            pg = std::make_unique<CrudoPg>(config);
+            registra("PostgreSQL", "libpq", porConexion(*conexionPg), std::ref(*pg));
         }
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        imprimeTabla();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "velta-bench-consultas: %s\n", e.what());
+        return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    ReporteConRazon reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    benchmark::Shutdown();
-    entorno.conexion.reset();
-    sqlite3_close(entorno.crudo);
     return 0;
 }

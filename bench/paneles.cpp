@@ -17,7 +17,6 @@
 #include "db/procedures/Controles.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlQueryModel>
 #include <algorithm>
@@ -300,12 +299,7 @@ int main(int argc, char *argv[])
         = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 2000;
     const QString urlPg = qEnvironmentVariable("VELTA_BENCH_PG");
     try {
-        if (GeneradorAsuntos::asuntosEn(ruta) != cantidad) {
-            std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
-            std::fflush(stdout);
-            const auto r = GeneradorAsuntos::genera(ruta, cantidad);
-            std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
-        }
+        GeneradorAsuntos::asegura(ruta, cantidad);
         mideSqlite(ruta, cantidad, veces);
         if (urlPg.isEmpty())
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");

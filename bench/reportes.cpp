@@ -1,15 +1,22 @@
 // Times the reporting layer on lists of an office's size and prints the median of several runs:
-//   - a 10,000-row matters listing (folio, year, date, subscriber, a summary of a few hundred characters,
-//     grouped by area with counts) rendered to a PDF file by the report builder (target: under 3 s);
+//   - a 10,000-row matters listing (folio, year, date, subscriber, summary, grouped by area with counts) read
+//     from the database of a million generated matters and rendered to a PDF file by the report builder
+//     (target: under 2 s);
 //   - a 100,000-row export (folio text "00012", year, dates as SQLite hands them back, names, numbers) written
 //     by the project's spreadsheet writer (target: under 2 s), against the same cells, formats and widths
-//     written with libxlsxwriter directly from values already converted (target: within 1.5 times).
+//     written with libxlsxwriter directly from values already converted (target: within 1.15 times).
+//   VELTA_BENCH_DB     the SQLite file of generated matters (default /tmp/velta-bench.sqlite; made when missing)
+//   VELTA_BENCH_N      its number of matters (default 1000000)
 //   VELTA_BENCH_VECES  runs per measurement (default 5)
 //   VELTA_BENCH_SALIDA folder for the files (default a temporary folder, removed at the end)
 //   VELTA_BENCH_PARTE  "reporte" or "libro" to run only that part (to profile it)
+//   VELTA_BENCH_SIN_AJUSTE  set: leaves the allocator as the C library sets it (to measure what the program's
+//                      start-up setting gives)
 
+#include "GeneradorAsuntos.h"
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
+#include "platform/Asignador.h"
 #include "platform/LibroExcel.h"
 #include "platform/Reporte.h"
 
@@ -20,8 +27,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -35,25 +40,14 @@ namespace {
 
 constexpr int FilasReporte = 10000;
 constexpr int FilasLibro = 100000;
-constexpr double MetaReporte = 3.0;
+constexpr double MetaReporte = 2.0;
 constexpr double MetaLibro = 2.0;
-constexpr double MetaRazon = 1.5;
+constexpr double MetaRazon = 1.15;
 
 const char *const Nombres[] = {"JUAN", "MARÍA", "JOSÉ", "GUADALUPE", "FRANCISCO", "ROSA", "ANTONIO", "LAURA", "MIGUEL",
     "VERÓNICA", "JESÚS", "ANA", "ALEJANDRO", "PATRICIA", "RAÚL", "ÁNGELES"};
 const char *const Apellidos[] = {"HERNÁNDEZ", "GARCÍA", "MARTÍNEZ", "LÓPEZ", "GONZÁLEZ", "PÉREZ", "RODRÍGUEZ",
     "SÁNCHEZ", "RAMÍREZ", "CRUZ", "FLORES", "GÓMEZ", "MUÑOZ", "O'BRIEN", "DÍAZ", "REYES"};
-const char *const Frases[] = {"Solicita la asignación de una plaza de docente de educación primaria",
-    "para la escuela de la comunidad, que desde el inicio del ciclo escolar carece de maestro de grupo",
-    "Remite la documentación comprobatoria del ejercicio del presupuesto asignado al programa de mantenimiento",
-    "e informa que las obras de rehabilitación de sanitarios y aulas quedaron concluidas en el plazo previsto",
-    "Pide la intervención de esta Secretaría para regularizar el pago de quincenas atrasadas del personal",
-    "de apoyo y asistencia a la educación adscrito a la zona escolar",
-    "Hace del conocimiento la queja de padres de familia sobre el cobro de cuotas no autorizadas",
-    "Envía el informe trimestral de actividades de la supervisión, con la estadística de inscripción y bajas",
-    "y la relación de necesidades de mobiliario, equipo de cómputo y material didáctico de los planteles",
-    "Solicita audiencia con el titular para tratar asuntos relacionados con la construcción del nuevo edificio"};
-
 QString de(std::mt19937 &azar, const auto &lista)
 {
     return QString::fromUtf8(lista[azar() % std::size(lista)]);
@@ -62,17 +56,6 @@ QString de(std::mt19937 &azar, const auto &lista)
 QString nombre(std::mt19937 &azar)
 {
     return de(azar, Nombres) + u' ' + de(azar, Apellidos) + u' ' + de(azar, Apellidos);
-}
-
-// A summary of 200 to 450 characters made of the sentences above.
-QString resumen(std::mt19937 &azar)
-{
-    const int largo = 200 + int(azar() % 251);
-    QString r;
-    while (r.size() < largo)
-        r += (r.isEmpty() ? QString() : QStringLiteral(" ")) + de(azar, Frases) + u'.';
-    r.truncate(largo);
-    return r;
 }
 
 QString iso(const QDate &d, int hora = 0, int minuto = 0)
@@ -106,39 +89,22 @@ const char *cumple(bool bien)
 
 // ---- the report ----
 
-Reportes::Filas filasDelReporte()
-{
-    std::mt19937 azar(12);
-    const QStringList campos = {QStringLiteral("Area"), QStringLiteral("Folio"), QStringLiteral("Anio"),
-        QStringLiteral("FechaRecepcion"), QStringLiteral("NombreSuscriptor"), QStringLiteral("ResumenAsunto")};
-    QSqlRecord vacio;
-    for (const QString &c : campos)
-        vacio.append(QSqlField(c));
-    Reportes::Filas filas;
-    filas.reserve(FilasReporte);
-    const QDate inicio(2024, 1, 8);
-    constexpr int Areas = 20;
-    for (int i = 0; i < FilasReporte; ++i) {
-        const int area = i * Areas / FilasReporte; // rows come ordered by area, as the query would give them
-        QSqlRecord r = vacio;
-        r.setValue(
-            0, QStringLiteral("%1 DIRECCIÓN DE ÁREA NÚMERO %2").arg(area + 1, 3, 10, QLatin1Char('0')).arg(area + 1));
-        r.setValue(1, QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
-        r.setValue(2, 2024);
-        r.setValue(3, iso(inicio.addDays(i % 300), 8 + i % 9, i % 60));
-        r.setValue(4, nombre(azar));
-        r.setValue(5, resumen(azar));
-        filas.push_back(std::move(r));
-    }
-    return filas;
-}
+// The matters of one year, area by area, as a listing of the office would read them from a database of a
+// million matters.
+const QString ConsultaReporte = QStringLiteral(
+    "SELECT A.CveArea || ' ' || A.Nombre AS Area, D.Folio, D.Anio, D.FechaRecepcion, D.NombreSuscriptor,"
+    " D.ResumenAsunto FROM DetalleDelAsunto D JOIN Areas A ON A.CveArea = D.CveAreaEnt WHERE D.Anio = ?"
+    " ORDER BY D.CveAreaEnt, D.Folio LIMIT %1");
 
-Reportes::Diseno disenoDelReporte(const Reportes::Filas &filas)
+Reportes::Diseno disenoDelReporte()
 {
     using Reportes::Tipo;
     Reportes::Diseno d;
     d.nombre = QStringLiteral("BenchAsuntos");
     d.titulo = QStringLiteral("Asuntos Recibidos por Área");
+    d.parametros = {{QStringLiteral("Anio"), QStringLiteral("Año:")}};
+    d.consulta = ConsultaReporte.arg(FilasReporte);
+    d.valoresConsulta = {1};
     d.columnas = {
         {QStringLiteral("Folio"), QStringLiteral("Folio"), 0.8},
         {QStringLiteral("Anio"), QStringLiteral("Año"), 0.6, Tipo::Texto, Qt::AlignRight},
@@ -148,7 +114,6 @@ Reportes::Diseno disenoDelReporte(const Reportes::Filas &filas)
     };
     d.grupo = Reportes::Grupo{QStringLiteral("Area"), QStringLiteral("Área: "), true};
     d.orientacion = QPageLayout::Landscape;
-    d.fuente = [&filas](Conexion &, const QVariantList &) { return filas; };
     return d;
 }
 
@@ -252,28 +217,40 @@ void escribeDirecto(const QString &ruta, const QStringList &campos, const std::v
         std::fprintf(stderr, "libxlsxwriter failed on %s\n", qPrintable(ruta));
 }
 
-// Report: the rows are in memory, so the time is that of the layout, the painting and the PDF file.
-bool midePdf(int veces, const QDir &salida)
+// Report: the rows read through the session's connection from the million matters, laid out, painted and
+// written to a PDF file; the time of reading and of painting are printed apart, the target is on their sum.
+bool midePdf(int veces, const QDir &salida, const QString &base)
 {
-    const Reportes::Filas filas = filasDelReporte();
-    Reportes::Reporte reporte(
-        disenoDelReporte(filas), QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO"), {});
-    reporte.fechaImpresion(QDateTime(QDate(2024, 11, 4), QTime(9, 15)));
-    {
-        // The layout's source reads no database; carga still wants a connection.
-        const auto conexion = Conexion::abre(ConfiguracionBD::sqlite(salida.filePath(QStringLiteral("vacia.sqlite"))));
-        reporte.carga(*conexion);
-    }
+    const auto conexion = Conexion::abre(ConfiguracionBD::sqlite(base));
+    const QString anio = QString::number(GeneradorAsuntos::primerAnio(QDate::currentDate()) + 8);
     const QString pdf = salida.filePath(QStringLiteral("reporte.pdf"));
     int paginas = 0;
-    const double t = mediana(mide(veces, [&] {
+    size_t filas = 0;
+    std::vector<double> tLectura, tPintura, tTotal;
+    for (int i = 0; i < veces; ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        Reportes::Reporte reporte(
+            disenoDelReporte(), QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO"), {anio});
+        reporte.fechaImpresion(QDateTime(QDate(2024, 11, 4), QTime(9, 15)));
+        reporte.carga(*conexion);
+        filas = reporte.filas().size();
+        const double leido = double(reloj.nsecsElapsed()) / 1e9;
         QPdfWriter escritor(pdf);
         escritor.setTitle(QStringLiteral("Asuntos Recibidos por Área"));
         paginas = reporte.pinta(escritor);
-    }));
-    std::printf("report   %6d rows -> PDF   median %7.3f s  (%d pages, %.1f MB)   target < %.1f s: %s\n", FilasReporte,
-        t, paginas, double(QFileInfo(pdf).size()) / 1e6, MetaReporte, cumple(t < MetaReporte));
-    return t < MetaReporte;
+        const double total = double(reloj.nsecsElapsed()) / 1e9;
+        tLectura.push_back(leido);
+        tPintura.push_back(total - leido);
+        tTotal.push_back(total);
+    }
+    const double t = mediana(tTotal);
+    std::printf("report   %6zu rows -> PDF   median %7.3f s (read %.3f s, paint and write %.3f s; spread %.3f-%.3f s)"
+                "  (%d pages, %.1f MB)   target < %.1f s: %s\n",
+        filas, t, mediana(tLectura), mediana(tPintura), *std::min_element(tTotal.begin(), tTotal.end()),
+        *std::max_element(tTotal.begin(), tTotal.end()), paginas, double(QFileInfo(pdf).size()) / 1e6, MetaReporte,
+        cumple(t < MetaReporte));
+    return t < MetaReporte && filas == size_t(FilasReporte);
 }
 
 // Export: the project's writer against libxlsxwriter alone, alternating so that both see the same machine.
@@ -296,7 +273,7 @@ bool mideLibro(int veces, const QDir &salida)
     const double razon = mLibro / mDirecto;
     std::printf("export  %7d rows -> xlsx  median %7.3f s  (%.1f MB)   target < %.1f s: %s\n", FilasLibro, mLibro,
         double(QFileInfo(libro).size()) / 1e6, MetaLibro, cumple(mLibro < MetaLibro));
-    std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.1f: %s\n", mDirecto, razon,
+    std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.2f: %s\n", mDirecto, razon,
         MetaRazon, cumple(razon <= MetaRazon));
     return mLibro < MetaLibro && razon <= MetaRazon;
 }
@@ -308,14 +285,19 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("VELTA_BENCH_SIN_AJUSTE"))
+        ajustaAsignador(); // as the program does at start-up
     const int veces = std::max(1, qEnvironmentVariableIntValue("VELTA_BENCH_VECES") ?: 5);
+    const QString base = qEnvironmentVariable("VELTA_BENCH_DB", QStringLiteral("/tmp/velta-bench.sqlite"));
+    const qint64 cantidad
+        = qEnvironmentVariableIsSet("VELTA_BENCH_N") ? qEnvironmentVariable("VELTA_BENCH_N").toLongLong() : 1000000;
     const QString parte = qEnvironmentVariable("VELTA_BENCH_PARTE");
     QTemporaryDir temporal;
     const QDir salida(
         qEnvironmentVariableIsSet("VELTA_BENCH_SALIDA") ? qEnvironmentVariable("VELTA_BENCH_SALIDA") : temporal.path());
     bool bien = true;
     if (parte.isEmpty() || parte == QLatin1String("reporte"))
-        bien = midePdf(veces, salida) && bien;
+        bien = GeneradorAsuntos::asegura(base, cantidad) && midePdf(veces, salida, base) && bien;
     if (parte.isEmpty() || parte == QLatin1String("libro"))
         bien = mideLibro(veces, salida) && bien;
     return bien ? 0 : 1;

@@ -63,11 +63,13 @@ Conexion::Conexion(const ConfiguracionBD &config)
     , m_dialecto(config.motor)
     , m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
     , m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_sentencias(config.motor)
 {
 }
 
 Conexion::~Conexion()
 {
+    m_sentencias.vacia(); // SQLite does not close a connection with statements left
     {
         QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
         if (db.isOpen()) {
@@ -151,7 +153,9 @@ bool Conexion::conexionRota(const QSqlError &error) const
     if (!db.isOpen() || !db.driver())
         return true;
     const QVariant manejador = db.driver()->handle();
-    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "PGconn*") != 0)
+    // Qt names the handle's type after the struct behind libpq's typedef.
+    if (!manejador.isValid()
+        || (qstrcmp(manejador.typeName(), "PGconn*") != 0 && qstrcmp(manejador.typeName(), "pg_conn*") != 0))
         return false;
     PGconn *pg = *static_cast<PGconn *const *>(manejador.data());
     return pg == nullptr || PQstatus(pg) == CONNECTION_BAD;
@@ -195,9 +199,10 @@ void Conexion::restablece()
 
 void Conexion::olvidaEstadoDeLaConexion()
 {
-    // The transaction died with the connection.
+    // The transaction died with the connection, and the statements prepared on it.
     m_profundidad = 0;
     m_soloDeshacer = false;
+    m_sentencias.vacia();
 }
 
 void Conexion::registraFuncionesSqlite()
@@ -215,22 +220,12 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
 {
     if (m_rota)
         restablece();
-    QSqlQuery q(db());
-    // A forward-only query on PostgreSQL streams its rows from the server, and the next statement on the
-    // connection discards those not read yet: a loop that queries while it reads would lose rows silently.
-    // There the whole result is fetched at once; SQLite keeps any number of statements open.
-    q.setForwardOnly(!m_dialecto.esPostgres());
-    if (valores.isEmpty()) {
-        // PostgreSQL cannot prepare utility statements (SET, DDL); a statement without values needs no binding.
-        if (!q.exec(sql))
-            throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
-        return q;
-    }
-    if (!q.prepare(sql))
-        throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, paraEnlazar(valores.at(i)));
-    if (!q.exec())
+    QVariantList enlazados;
+    enlazados.reserve(valores.size());
+    for (const QVariant &v : valores)
+        enlazados.append(paraEnlazar(v));
+    QSqlQuery q = sentencia(sql, enlazados);
+    if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
     return q;
 }
@@ -274,8 +269,8 @@ void Conexion::iniciaTransaccion()
         restablece();
         m_soloDeshacer = false;
         const auto inicia = [&] {
-            QSqlQuery q(db());
-            if (!q.exec(m_dialecto.inicioTransaccion()))
+            const QSqlQuery q = sentencia(m_dialecto.inicioTransaccion());
+            if (!q.isActive())
                 throw falla(q.lastError(), operacion);
         };
         try {
@@ -315,8 +310,8 @@ void Conexion::confirmaTransaccion()
                 .arg(m_config.puerto),
             operacion);
     }
-    QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("COMMIT"))) {
+    const QSqlQuery q = sentencia(QStringLiteral("COMMIT"));
+    if (!q.isActive()) {
         const ErrorBD error = falla(q.lastError(), operacion);
         deshaceTransaccion();
         if (!m_rota)
@@ -345,8 +340,14 @@ void Conexion::deshaceTransaccion()
     m_soloDeshacer = false;
     if (m_rota)
         return; // the server rolls back a transaction whose connection is gone
-    QSqlQuery q(db());
-    q.exec(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
+    sentencia(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
+}
+
+QSqlQuery Conexion::sentencia(const QString &sql, const QVariantList &enlazados)
+{
+    if (!m_driver)
+        m_driver = db().driver();
+    return m_sentencias.ejecuta(m_driver, sql, enlazados);
 }
 
 Transaccion::Transaccion(Conexion &conexion)

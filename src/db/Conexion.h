@@ -3,6 +3,7 @@
 #include "db/ConfiguracionBD.h"
 #include "db/Dialecto.h"
 #include "db/ErrorBD.h"
+#include "db/Sentencias.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -34,7 +35,8 @@ public:
     const QString &idSesion() const { return m_idSesion; }
 
     // Runs a statement with its values bound by position ('?') and returns the positioned-before-first query.
-    // Other statements may run on the connection while its rows are read.
+    // Other statements may run on the connection while its rows are read (see Sentencias). Read rows by column
+    // index where one serves: a QSqlRecord per row copies every value again.
     QSqlQuery consulta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // Runs a write and returns the number of rows it changed.
     int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
@@ -45,6 +47,11 @@ public:
     QVariant valor(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // True when the query returns at least one row.
     bool existe(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+
+    // The statements kept prepared on this connection.
+    const Sentencias &sentencias() const { return m_sentencias; }
+    // Drops the kept statements: for a connection closed or opened again, whose statements are gone.
+    void olvidaSentencias() { m_sentencias.vacia(); }
 
     // The database server's clock (the local clock on SQLite), to the second.
     QDateTime FechaServidor();
@@ -72,6 +79,10 @@ private:
     // new one is opened: the new connection starts fresh.
     void olvidaEstadoDeLaConexion();
 
+    // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
+    // them once); a failure is the query's lastError().
+    QSqlQuery sentencia(const QString &sql, const QVariantList &enlazados = {});
+
     ConfiguracionBD m_config;
     Dialecto m_dialecto;
     QString m_nombre;
@@ -79,6 +90,8 @@ private:
     int m_profundidad = 0;
     bool m_soloDeshacer = false;
     bool m_rota = false;
+    const QSqlDriver *m_driver = nullptr;
+    Sentencias m_sentencias;
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;

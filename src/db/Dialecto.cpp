@@ -47,6 +47,25 @@ QString Dialecto::ahora() const
                         : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
 }
 
+QString Dialecto::ahoraEnSentencia() const
+{
+    return esPostgres() ? QStringLiteral("date_trunc('second', localtimestamp)")
+                        : QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
+}
+
+QString Dialecto::mayor(const QStringList &expresiones) const
+{
+    return (esPostgres() ? QStringLiteral("greatest(%1)") : QStringLiteral("max(%1)"))
+        .arg(expresiones.join(QLatin1String(", ")));
+}
+
+QString Dialecto::entero(const QString &texto)
+{
+    // Both backends trim a set of characters alike; the cast runs only on digits.
+    return QStringLiteral("(CASE WHEN %1 <> '' AND trim(%1, '0123456789') = '' THEN CAST(%1 AS integer) ELSE 0 END)")
+        .arg(texto);
+}
+
 Violacion Dialecto::violacion(const ErrorBD &error) const
 {
     const QString &numero = error.numero();

@@ -3,6 +3,7 @@
 #include "db/ConfiguracionBD.h"
 
 #include <QString>
+#include <QStringList>
 
 class ErrorBD;
 
@@ -35,6 +36,13 @@ public:
     QString inicioTransaccion() const;
     // The current time of the server, to the second.
     QString ahora() const;
+    // The same as an expression to store in a date column of a statement.
+    QString ahoraEnSentencia() const;
+    // The largest of the expressions (none of them null).
+    QString mayor(const QStringList &expresiones) const;
+    // The number a text of digits holds; 0 for a null, empty or other text (a folio typed by hand, say).
+    // The same on both backends.
+    static QString entero(const QString &texto);
     // Which rule, if any, the failed write broke: PostgreSQL's SQLSTATE 23505 and 23503, SQLite's constraint
     // codes (primary or extended) and texts.
     Violacion violacion(const ErrorBD &error) const;

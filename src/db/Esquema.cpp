@@ -204,6 +204,16 @@ const QStringList IndicesPorRecepcion = {
     QStringLiteral("CREATE INDEX IX_Asunto_Area_Recepcion ON DetalleDelAsunto (CveArea, FechaRecepcion)"),
 };
 
+// The last folio given to each area in each year, so that a new matter takes its folio in one statement that
+// also locks the pair until the store commits. Filled from the folios already stored.
+const QStringList ContadorDeFolios = {
+    QStringLiteral("CREATE TABLE FoliosArea (CveArea varchar(3) NOT NULL REFERENCES Areas (CveArea) ON DELETE CASCADE,"
+                   " Anio varchar(4) NOT NULL, UltimoFolio integer NOT NULL, PRIMARY KEY (CveArea, Anio))"),
+    QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio) SELECT D.CveAreaEnt, D.Anio, max(%1)"
+                   " FROM DetalleDelAsunto D JOIN Areas A ON A.CveArea = D.CveAreaEnt GROUP BY D.CveAreaEnt, D.Anio")
+        .arg(Dialecto::entero(QStringLiteral("D.Folio"))),
+};
+
 // The search panel's lists. An internal area's newest matters are read from its routing rows in key order; the
 // searches by part of a name or text on PostgreSQL find the rows through trigram indexes of the folded texts
 // instead of reading every matter of the area scattered over the table (about 0.1 s instead of 2 s for a
@@ -231,7 +241,8 @@ const std::vector<Migracion> &migraciones()
         {2, "índice de los asuntos turnados a un área por año y folio", IndiceTurnadosPorAnio, {}},
         {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}},
         {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
-        {5, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
+        {5, "contador de folios por área y año", ContadorDeFolios, {}},
+        {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
     };
     return lista;
 }

@@ -78,6 +78,40 @@ TEST_P(CapturaTest, FoliosDesdeElInicialYConsecutivos)
     EXPECT_THROW(TKMIDetalleDelAsunto(c(), areaInexistente), ErrorBD);
 }
 
+// Guards against a folio counter that repeats a folio loaded without it, outlives its area, or keeps a folio
+// that a refused store took.
+TEST_P(CapturaTest, ContadorDeFoliosPorAreaYAnio)
+{
+    const auto contador = [&](const QString &area) {
+        return c().valor(
+            QStringLiteral("SELECT UltimoFolio FROM FoliosArea WHERE CveArea = ? AND Anio = '2026'"), {area});
+    };
+    // Matters stored without the counter (loaded data, a folio typed by hand) are numbered after.
+    c().ejecuta(
+        QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00041', '2026', '001')"));
+    c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('A-1', '2025', '001')"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00042"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("001"), QStringLiteral("2025"))),
+        QStringLiteral("00001"));
+    EXPECT_EQ(contador(QStringLiteral("001")).toInt(), 42);
+
+    // The last folio of the year: the next store is refused and the counter stays.
+    c().ejecuta(QStringLiteral("UPDATE FoliosArea SET UltimoFolio = 99999 WHERE CveArea = '001' AND Anio = '2026'"));
+    try {
+        TKMIDetalleDelAsunto(c(), asuntoDePrueba());
+        ADD_FAILURE() << "a folio beyond 99999 was given";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("El área 001 agotó sus folios del año 2026.")) << e.texto().toStdString();
+    }
+    EXPECT_EQ(contador(QStringLiteral("001")).toInt(), 99999);
+
+    // An area deleted takes its counters with it.
+    c().ejecuta(QStringLiteral("INSERT INTO Areas (CveArea, Nombre, FolioInicial) VALUES ('003', 'NUEVA', '00001')"));
+    c().ejecuta(QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio) VALUES ('003', '2026', 7)"));
+    c().ejecuta(QStringLiteral("DELETE FROM Areas WHERE CveArea = '003'"));
+    EXPECT_TRUE(contador(QStringLiteral("003")).isNull());
+}
+
 // Guards against an empty reservation carrying anything but its placeholders and the few texts kept.
 TEST_P(CapturaTest, ReservaDeFolioVacio)
 {

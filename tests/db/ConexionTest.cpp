@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -110,6 +111,68 @@ TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)
     }
     EXPECT_EQ(leidas.size(), 9);
     EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos WHERE Descripcion = 'REVISADO'")).toInt(), 9);
+}
+
+// Guards against a kept statement run again while its own rows are still being read: the inner run must not
+// reset the outer one, and each run returns its own rows.
+TEST_P(ConexionTest, SentenciaRepetidaDentroDeSuPropioRecorrido)
+{
+    for (int i = 1; i <= 5; ++i)
+        c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+            {QStringLiteral("00%1").arg(i), QStringLiteral("CARGO %1").arg(i)});
+    const QString sql = QStringLiteral("SELECT CveCargo FROM Cargos WHERE CveCargo >= ? ORDER BY CveCargo");
+    const auto lee = [&](const QString &desde, const std::function<void(const QString &)> &porFila) {
+        QStringList claves;
+        for (QSqlQuery q = c().consulta(sql, {desde}); q.next();) {
+            claves << q.value(0).toString();
+            if (porFila)
+                porFila(claves.back());
+        }
+        return claves;
+    };
+    QStringList interiores;
+    const QStringList exteriores
+        = lee(QStringLiteral("001"), [&](const QString &clave) { interiores << lee(clave, {}).join(u','); });
+    EXPECT_EQ(exteriores, QStringList({"001", "002", "003", "004", "005"}));
+    EXPECT_EQ(interiores, QStringList({"001,002,003,004,005", "002,003,004,005", "003,004,005", "004,005", "005"}));
+
+    // Run again and again, the statement is prepared once.
+    const int guardadas = c().sentencias().cantidad();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lee(QStringLiteral("004"), {}), QStringList({"004", "005"}));
+    EXPECT_EQ(c().sentencias().cantidad(), guardadas);
+}
+
+// Guards against the cache growing without bound, keeping a failed statement, and answering from a statement
+// of a connection that is gone.
+TEST_P(ConexionTest, SentenciasGuardadasConLimiteYSinFilasViejas)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+    const auto distinta = [&](int n) {
+        return c()
+            .valor(
+                QStringLiteral("SELECT count(*) + %1 FROM Cargos WHERE CveCargo = ?").arg(n), {QStringLiteral("001")})
+            .toInt();
+    };
+    for (int n = 0; n < 250; ++n)
+        ASSERT_EQ(distinta(n), n + 1);
+    EXPECT_LE(c().sentencias().cantidad(), 100);
+    EXPECT_EQ(distinta(0), 1); // dropped long ago, prepared again
+
+    const int guardadas = c().sentencias().cantidad();
+    EXPECT_THROW(c().consulta(QStringLiteral("SELEC mal escrita FROM Cargos WHERE CveCargo = ?"), {1}), ErrorBD);
+    EXPECT_EQ(c().sentencias().cantidad(), guardadas);
+
+    const QString sql = QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = ?");
+    QSqlQuery abierta = c().consulta(sql, {QStringLiteral("001")});
+    c().olvidaSentencias();
+    EXPECT_EQ(c().sentencias().cantidad(), 0);
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
+    EXPECT_EQ(c().valor(sql, {QStringLiteral("002")}).toString(), QStringLiteral("DOS"));
+    // A query read after its statement was dropped gives the rows it had or none, never another statement's.
+    if (abierta.next()) {
+        EXPECT_EQ(abierta.value(0).toString(), QStringLiteral("UNO"));
+    }
 }
 
 TEST_P(ConexionTest, BusquedaSinAcentosNiMayusculas)

@@ -2,6 +2,7 @@
 #include "db/Conexion.h"
 #include "support/BaseDePrueba.h"
 
+#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
              "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
              "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion"})
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+    c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
     c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
     if (c().dialecto().esPostgres()) {
         for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
@@ -45,6 +47,11 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
             c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     }
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
+    for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
+        const QStringList partes = QString::fromLatin1(folio).split(u':');
+        c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES (?, ?, '001')"),
+            {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026")});
+    }
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
 
@@ -56,8 +63,17 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         << "the indexes of the third version are missing";
     EXPECT_THROW(
         c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
-        << "the indexes of the fourth version are missing";
+        << "the index of the search panel's version is missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+    // The folio counters start at the highest folio stored in each area and year (a folio that is no number
+    // counts as none).
+    QStringList contadores;
+    for (QSqlQuery q
+         = c().consulta(QStringLiteral("SELECT CveArea, Anio, UltimoFolio FROM FoliosArea ORDER BY CveArea, Anio"));
+         q.next();)
+        contadores
+            << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString()).arg(q.value(2).toInt());
+    EXPECT_EQ(contadores, QStringList({"001/2025/12", "001/2026/7"}));
 }
 
 // Guards against an older program writing into a database a newer one has upgraded: it is refused with a

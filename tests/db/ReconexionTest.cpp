@@ -71,6 +71,30 @@ TEST_F(ReconexionTest, TrasReiniciarElServidorSeGuardaDeNuevo)
     EXPECT_EQ(TKMIDetalleDelAsunto(*c, asuntoDePrueba()), QStringLiteral("00003"));
 }
 
+// Guards against kept statements outliving the connection they were prepared on: once the server restarts and
+// the connection is reopened, the statements are prepared anew on it, and each answers with its own rows.
+TEST_F(ReconexionTest, SentenciasGuardadasTrasLaReconexion)
+{
+    auto c = Conexion::abre(config());
+    const QString porClave = QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = ?");
+    const QString desde = QStringLiteral("SELECT count(*) FROM Cargos WHERE CveCargo >= ?");
+    c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('101', 'UNO'), ('102', 'DOS')"));
+    EXPECT_EQ(c->valor(porClave, {QStringLiteral("101")}).toString(), QStringLiteral("UNO"));
+    EXPECT_EQ(c->valor(desde, {QStringLiteral("101")}).toInt(), 2);
+    EXPECT_GE(c->sentencias().cantidad(), 2);
+
+    ASSERT_TRUE(m_servidor->detiene());
+    ASSERT_TRUE(m_servidor->arranca());
+    // The statement that finds the connection lost fails; the next one runs on a new connection, which holds
+    // only what was prepared on it.
+    EXPECT_THROW(c->valor(porClave, {QStringLiteral("101")}), ErrorBD);
+    EXPECT_EQ(c->valor(desde, {QStringLiteral("102")}).toInt(), 1);
+    EXPECT_EQ(c->sentencias().cantidad(), 1);
+    EXPECT_EQ(c->valor(porClave, {QStringLiteral("102")}).toString(), QStringLiteral("DOS"));
+    EXPECT_EQ(c->valor(desde, {QStringLiteral("101")}).toInt(), 2);
+    EXPECT_EQ(c->valor(porClave, {QStringLiteral("101")}).toString(), QStringLiteral("UNO"));
+}
+
 // Guards against a store being reported as not stored when it was, or stored twice, when the server dies in the
 // middle of stores: a store reported lost left nothing, one whose commit went unanswered is reported as unknown,
 // and storing works again once the server is back.

@@ -2,12 +2,14 @@
 #include "app/Sesion.h"
 #include "app/shell/Arranque.h"
 #include "app/shell/FrmInicial.h"
+#include "platform/Asignador.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char *argv[])
 {
+    ajustaAsignador();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velta"));
     // Dates, numbers and the calendar read as the office writes them, day first.

@@ -4,7 +4,7 @@
 #include "db/Dominios.h"
 #include "db/Fechas.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 
 namespace {
@@ -23,17 +23,41 @@ int numeroDeFolio(const QString &folio)
     return ok ? n : 0;
 }
 
-// The folio after the last one of the area and year, starting at the area's first folio.
-QString siguienteFolio(const QVariant &ultimo, const QString &area, const QString &anio, const QString &folioInicial)
+// Takes the next folio of the area and year and locks their counter until the store ends: the last folio given
+// plus one, at least the stored matters' highest plus one (matters loaded without the counter) and at least the
+// first folio (the screen's when given, else the area's). Stores of the same area and year wait here for each
+// other; a store that fails gives its folio back with its rollback. The same statement tells whether the year
+// catalog holds the year: a new year's first store adds it.
+QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
-    int inicial = numeroDeFolio(folioInicial);
-    if (inicial <= 0)
-        inicial = 1;
-    const int siguiente = ultimo.isNull() ? inicial : qMax(numeroDeFolio(ultimo.toString()) + 1, inicial);
+    const Dialecto &dialecto = c.dialecto();
+    const int inicialDado = d.FolioInicial.trimmed().isEmpty() ? 0 : qMax(1, numeroDeFolio(d.FolioInicial));
+    const auto fila = c.primerRegistro(
+        QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
+                       " SELECT A.CveArea, ?, %1 FROM Areas A,"
+                       " (SELECT max(Folio) AS Folio FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?) U"
+                       " WHERE A.CveArea = ?"
+                       " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2"
+                       " RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)")
+            .arg(dialecto.mayor({Dialecto::entero(QStringLiteral("U.Folio")) + QStringLiteral(" + 1"),
+                     QStringLiteral("CASE WHEN ? > 0 THEN ? ELSE %1 END")
+                         .arg(Dialecto::entero(QStringLiteral("A.FolioInicial"))),
+                     QStringLiteral("1")}),
+                dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
+        {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio},
+        QStringLiteral("asignar el folio"));
+    if (!fila)
+        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt),
+            QStringLiteral("TKMIDetalleDelAsunto"));
+    const int siguiente = fila->value(0).toInt();
+    const bool anioRegistrado = fila->value(1).toInt() > 0;
     if (siguiente > FolioMaximo)
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(area, anio),
+            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio),
             QStringLiteral("asignar el folio"));
+    if (!anioRegistrado)
+        agregaAnio(c, d.Anio);
     return QStringLiteral("%1").arg(siguiente, 5, 10, QLatin1Char('0'));
 }
 
@@ -52,31 +76,8 @@ void agregaAnio(Conexion &c, const QString &anio)
 QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
     const QString operacion = QStringLiteral("TKMIDetalleDelAsunto");
-    // On PostgreSQL a statement with values is prepared on the server and released when its query is destroyed,
-    // one round trip more: the queries live until after the commit, so that the area's lock is held for as few
-    // round trips as possible (stores of one area follow each other through it).
-    std::optional<QSqlQuery> bloqueo, ultimo, insercion;
     return enTransaccion(c, [&] {
-        // Read before the area's lock, for the same reason.
-        const QDateTime ahora = c.FechaServidor();
-        // Locks the capturing area's row on PostgreSQL (SQLite's write transaction already serialises writers):
-        // concurrent stores of the area wait here for each other. The last folio is read after the lock, in a
-        // statement of its own, so that it sees the matter the previous holder committed.
-        // The same statement tells whether the year catalog holds the matter's year (a new year's first store).
-        bloqueo = c.consulta(QStringLiteral("SELECT FolioInicial, (SELECT count(*) FROM Anio WHERE Anio = ?)"
-                                            " FROM Areas WHERE CveArea = ?")
-                + c.dialecto().paraActualizar(),
-            {d.Anio, d.CveAreaEnt}, operacion);
-        if (!bloqueo->next())
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-                QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt), operacion);
-        if (bloqueo->value(1).toInt() == 0)
-            agregaAnio(c, d.Anio);
-        const QString folioInicial = d.FolioInicial.trimmed().isEmpty() ? bloqueo->value(0).toString() : d.FolioInicial;
-        ultimo = c.consulta(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?"),
-            {d.CveAreaEnt, d.Anio}, QStringLiteral("asignar el folio"));
-        const QString folio
-            = siguienteFolio(ultimo->next() ? ultimo->value(0) : QVariant(), d.CveAreaEnt, d.Anio, folioInicial);
+        const QString folio = tomaFolio(c, d);
         const QDateTime nula = Fechas::FechaNula();
         // Outside the home state the interested party has no municipality and locality: the catalog's
         // "000"/"0000" rows stand for that.
@@ -86,7 +87,8 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
         const QString locaInteresado = sinLugar ? Valores::SinLocalidad : d.CveLocaInteresado;
         const TransicionEstatus &t = Transiciones::Captura;
 
-        insercion = c.consulta(
+        const QString ahora = c.dialecto().ahoraEnSentencia();
+        c.ejecuta(
             QStringLiteral(
                 "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, CveCatAsunto, CveTipoDocto, CveTipoAsunto,"
                 " ReferenciaAsunto, CveOrigenDocto, FechaEmision, FechaRecepcion, NombreSuscriptor,"
@@ -101,15 +103,16 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
                 " MensajeSegui, TieneArchivoAdjunto, CveUsuario, TipoOperacion, FechaOperacion, AsuntoAceptado,"
                 " UsuarioCaptura, CveAreaInt, CT, Antecedentes, FechaRecordatorio, InstrucComenSec,"
                 " FechaActEdoAsuntoSec)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?,"
                 " NULL, NULL, NULL, NULL, NULL, NULL, '', ?, ?, ?, '', ?, '', '', ?, '', '', '', ?, ?, ?, ?, '',"
-                " ?, 'NO', ?, ?, ?, ?, ?, '000', ?, '', ?, '', ?)"),
+                " ?, 'NO', ?, ?, %1, ?, ?, '000', ?, '', ?, '', ?)")
+                .arg(ahora),
             {folio, d.Anio, d.CveAreaEnt, d.CveCatAsunto, d.CveTipoDocto, d.CveTipoAsunto, d.ReferenciaAsunto,
                 d.CveOrigenDocto, Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion),
                 d.NombreSuscriptor, d.CargoSuscriptor, d.DependenciaSuscriptor, d.GeneroSuscriptor, d.CveMuniSuscriptor,
                 d.CveLocaSuscriptor, d.NombreInteresado, d.CalleYNumInteresado, d.ColoniaInteresado,
                 d.CveEstadoRepublica, d.CPInteresado, muniInteresado, locaInteresado, d.OtraLocalidad, d.TelInteresado,
-                d.ResumenAsunto, ahora,
+                d.ResumenAsunto,
                 nula, // FechaVencimiento
                 nula, // FechaEntregaFisica
                 nula, // FechaDeAcuerdo
@@ -118,7 +121,7 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
                 nula, // FechaRespuesta
                 nula, // FechaReturno
                 d.ObsAdicionalDelAsunto, t.estatusSegui, t.estatusAsunto, t.mensajeSegui, d.CveUsuario, t.tipoOperacion,
-                ahora, t.asuntoAceptado, d.CveUsuario, textoONulo(d.CT),
+                t.asuntoAceptado, d.CveUsuario, textoONulo(d.CT),
                 nula, // FechaRecordatorio
                 nula}, // FechaActEdoAsuntoSec
             operacion);

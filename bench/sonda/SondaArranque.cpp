@@ -1,0 +1,88 @@
+// A Qt generic plugin that the start-up benchmark loads into the shipped program (QT_QPA_GENERIC_PLUGINS):
+// it prints, on the steady clock that all processes of the machine share, when the splash shows and hides, when
+// the login window and the main window have first been painted, and when it clicks "Aceptar"; it logs in as
+// VELTA_SONDA_USUARIO with VELTA_SONDA_CLAVE once the login window is up, closes the splash at once (its fixed
+// wait is left out of the figures anyway) and ends the process when the main window has been painted.
+
+#include <QApplication>
+#include <QEvent>
+#include <QGenericPlugin>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+long long ahoraNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void marca(const char *que)
+{
+    std::printf("%s %lld\n", que, ahoraNs());
+    std::fflush(stdout);
+}
+
+bool es(QObject *objeto, const char *clase)
+{
+    return objeto->isWidgetType() && static_cast<QWidget *>(objeto)->isWindow()
+        && qstrcmp(objeto->metaObject()->className(), clase) == 0;
+}
+
+class Sonda : public QObject {
+public:
+    Sonda() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show && es(objeto, "FrmSplash")) {
+            marca("splash");
+            QTimer::singleShot(0, objeto, [objeto] { QMetaObject::invokeMethod(objeto, "accept"); });
+        } else if (evento->type() == QEvent::Hide && es(objeto, "FrmSplash")) {
+            marca("fin_splash");
+        } else if (evento->type() == QEvent::Paint && !m_acceso && es(objeto, "FrmAcceso")) {
+            m_acceso = true;
+            // Stamped once the painted window has been handed to the display, after this event.
+            QTimer::singleShot(0, objeto, [objeto] {
+                marca("acceso");
+                QTest::keyClicks(objeto->findChild<QLineEdit *>(QStringLiteral("TxtUsuario")),
+                    qEnvironmentVariable("VELTA_SONDA_USUARIO"));
+                QTest::keyClicks(objeto->findChild<QLineEdit *>(QStringLiteral("TxtClave")),
+                    qEnvironmentVariable("VELTA_SONDA_CLAVE"));
+                auto *boton = objeto->findChild<QWidget *>(QStringLiteral("CmdAceptar"))->findChild<QToolButton *>();
+                marca("clic");
+                QTest::mouseClick(boton, Qt::LeftButton);
+            });
+        } else if (evento->type() == QEvent::Paint && !m_principal && es(objeto, "FrmInicial")) {
+            m_principal = true;
+            QTimer::singleShot(0, [] {
+                marca("ventana");
+                _exit(0); // the figures are taken; nothing of the session is left to save
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_acceso = false;
+    bool m_principal = false;
+};
+
+} // namespace
+
+class PluginSonda : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "sonda.json")
+public:
+    QObject *create(const QString &, const QString &) override { return new Sonda; }
+};
+
+#include "SondaArranque.moc"

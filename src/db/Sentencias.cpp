@@ -1,0 +1,655 @@
+#include "db/Sentencias.h"
+
+#include "db/Fechas.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <libpq-fe.h>
+#include <list>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+// Names of PostgreSQL statements are never reused in the process, so that a name can never stand for another
+// statement than the one it was prepared for.
+QAtomicInteger<quint64> ultimoNombre;
+
+// The statements of one connection by SQL text, the most recently used first.
+template <typename T> class Recientes {
+public:
+    using Lista = std::list<std::pair<QString, std::shared_ptr<T>>>;
+
+    explicit Recientes(int limite)
+        : m_limite(limite)
+    {
+    }
+
+    std::shared_ptr<T> busca(const QString &sql)
+    {
+        const auto it = m_indice.constFind(sql);
+        if (it == m_indice.cend())
+            return {};
+        m_lista.splice(m_lista.begin(), m_lista, it.value());
+        return m_lista.front().second;
+    }
+
+    // Adds a statement; returns those dropped to keep within the limit.
+    std::vector<std::shared_ptr<T>> agrega(const QString &sql, std::shared_ptr<T> s)
+    {
+        m_lista.emplace_front(sql, std::move(s));
+        m_indice.insert(sql, m_lista.begin());
+        std::vector<std::shared_ptr<T>> fuera;
+        while (int(m_lista.size()) > m_limite) {
+            m_indice.remove(m_lista.back().first);
+            fuera.push_back(std::move(m_lista.back().second));
+            m_lista.pop_back();
+        }
+        return fuera;
+    }
+
+    void quita(const QString &sql)
+    {
+        const auto it = m_indice.find(sql);
+        if (it == m_indice.end())
+            return;
+        m_lista.erase(it.value());
+        m_indice.erase(it);
+    }
+
+    Lista vacia()
+    {
+        m_indice.clear();
+        return std::exchange(m_lista, {});
+    }
+
+    int cantidad() const { return int(m_lista.size()); }
+
+private:
+    int m_limite;
+    Lista m_lista;
+    QHash<QString, typename Lista::iterator> m_indice;
+};
+
+// A result that only carries an error (or nothing): the base of both backends' results.
+class Resultado : public QSqlResult {
+public:
+    explicit Resultado(const QSqlDriver *driver)
+        : QSqlResult(driver)
+    {
+    }
+    void falla(const QSqlError &error)
+    {
+        setLastError(error);
+        setActive(false);
+    }
+
+protected:
+    QVariant data(int) override { return {}; }
+    bool isNull(int) override { return true; }
+    bool reset(const QString &) override { return false; }
+    bool fetch(int) override { return false; }
+    bool fetchFirst() override { return false; }
+    bool fetchLast() override { return false; }
+    int size() override { return -1; }
+    int numRowsAffected() override { return 0; }
+};
+
+// ---- SQLite
+
+struct SentenciaSqlite {
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3 *db = nullptr;
+    QSqlRecord registro;
+    bool enUso = false;
+    ~SentenciaSqlite() { finaliza(); }
+    void finaliza()
+    {
+        if (stmt)
+            sqlite3_finalize(std::exchange(stmt, nullptr));
+    }
+};
+
+QMetaType tipoDeclarado(const char *declarado)
+{
+    const QByteArray t = QByteArray(declarado).toLower();
+    if (t == "integer" || t == "int" || t == "smallint" || t == "bigint")
+        return QMetaType::fromType<int>();
+    if (t == "double" || t == "float" || t == "real" || t.startsWith("numeric"))
+        return QMetaType::fromType<double>();
+    if (t == "blob")
+        return QMetaType::fromType<QByteArray>();
+    return QMetaType::fromType<QString>();
+}
+
+QSqlError errorSqlite(sqlite3 *db, const QString &que, int codigo)
+{
+    return QSqlError(que, QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError, QString::number(codigo));
+}
+
+// Reads the rows of a kept statement as they are stepped (each value converted once, when it is asked for).
+// The statement goes back to the cache as soon as its last row is read or its query is dropped.
+class ResultadoSqlite : public Resultado {
+public:
+    ResultadoSqlite(const QSqlDriver *driver, std::shared_ptr<SentenciaSqlite> s)
+        : Resultado(driver)
+        , m_s(std::move(s))
+        , m_registro(m_s->registro)
+    {
+        setForwardOnly(true);
+        m_s->enUso = true;
+    }
+    ~ResultadoSqlite() override { libera(); }
+
+    bool ejecuta(const QVariantList &valores)
+    {
+        sqlite3_stmt *q = m_s->stmt;
+        m_textos.reserve(size_t(valores.size()));
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant &v = valores.at(i);
+            int rc;
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(q, i + 1);
+            } else {
+                switch (v.typeId()) {
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int64(q, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(q, i + 1, v.toDouble());
+                    break;
+                case QMetaType::QByteArray: {
+                    m_textos.push_back(v.toByteArray());
+                    const QByteArray &b = m_textos.back();
+                    rc = sqlite3_bind_blob(q, i + 1, b.constData(), int(b.size()), SQLITE_STATIC);
+                    break;
+                }
+                default: {
+                    m_textos.push_back(v.toString().toUtf8());
+                    const QByteArray &b = m_textos.back();
+                    rc = sqlite3_bind_text(q, i + 1, b.constData(), int(b.size()), SQLITE_STATIC);
+                    break;
+                }
+                }
+            }
+            if (rc != SQLITE_OK) {
+                falla(errorSqlite(m_s->db, QStringLiteral("Unable to bind parameters"), rc));
+                libera();
+                return false;
+            }
+        }
+        const int rc = sqlite3_step(q);
+        if (rc == SQLITE_ROW) {
+            m_pendiente = true;
+            setSelect(true);
+        } else if (rc == SQLITE_DONE) {
+            setSelect(sqlite3_column_count(q) > 0);
+            if (!isSelect()) {
+                m_cambios = sqlite3_changes(m_s->db);
+                m_ultimoId = sqlite3_last_insert_rowid(m_s->db);
+            }
+            libera();
+        } else {
+            falla(errorSqlite(m_s->db, QStringLiteral("Unable to fetch row"), sqlite3_reset(q)));
+            libera();
+            return false;
+        }
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+        return true;
+    }
+
+protected:
+    QVariant data(int i) override
+    {
+        if (!m_s || !m_s->stmt || at() < 0)
+            return {};
+        sqlite3_stmt *q = m_s->stmt;
+        switch (sqlite3_column_type(q, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(q, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(q, i));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(q, i)), sqlite3_column_bytes(q, i));
+        default:
+            return QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(q, i)), sqlite3_column_bytes(q, i));
+        }
+    }
+    bool isNull(int i) override
+    {
+        return !m_s || !m_s->stmt || at() < 0 || sqlite3_column_type(m_s->stmt, i) == SQLITE_NULL;
+    }
+    bool fetchNext() override
+    {
+        if (!m_s || !m_s->stmt)
+            return false;
+        if (m_pendiente) {
+            m_pendiente = false;
+        } else {
+            const int rc = sqlite3_step(m_s->stmt);
+            if (rc != SQLITE_ROW) {
+                if (rc != SQLITE_DONE)
+                    setLastError(errorSqlite(m_s->db, QStringLiteral("Unable to fetch row"), sqlite3_reset(m_s->stmt)));
+                libera();
+                return false;
+            }
+        }
+        setAt(at() < 0 ? 0 : at() + 1);
+        return true;
+    }
+    bool fetch(int i) override { return i == (at() < 0 ? 0 : at() + 1) ? fetchNext() : i == at(); }
+    bool fetchFirst() override { return at() == QSql::BeforeFirstRow && fetchNext(); }
+    int numRowsAffected() override { return m_cambios; }
+    QSqlRecord record() const override { return m_registro; }
+    QVariant lastInsertId() const override { return m_ultimoId ? QVariant(m_ultimoId) : QVariant(); }
+
+private:
+    void libera()
+    {
+        if (!m_s)
+            return;
+        if (m_s->stmt) {
+            sqlite3_reset(m_s->stmt);
+            sqlite3_clear_bindings(m_s->stmt);
+        }
+        m_s->enUso = false;
+        m_s.reset();
+        m_textos.clear();
+    }
+
+    std::shared_ptr<SentenciaSqlite> m_s;
+    QSqlRecord m_registro;
+    std::vector<QByteArray> m_textos; // the bound texts, alive until the statement is reset
+    bool m_pendiente = false; // the first row was stepped by ejecuta
+    int m_cambios = 0;
+    qint64 m_ultimoId = 0;
+};
+
+bool esBlanco(const char *texto)
+{
+    for (; *texto; ++texto) {
+        if (!isspace(static_cast<unsigned char>(*texto)) && *texto != ';')
+            return false;
+    }
+    return true;
+}
+
+// ---- PostgreSQL
+
+struct SentenciaPg {
+    QByteArray nombre;
+};
+
+QSqlError errorPg(PGconn *conexion, const PGresult *r)
+{
+    if (!r)
+        return QSqlError(QStringLiteral("Unable to execute"), QString::fromUtf8(PQerrorMessage(conexion)),
+            QSqlError::ConnectionError);
+    const char *estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    return QSqlError(QStringLiteral("Unable to execute"), QString::fromUtf8(PQresultErrorMessage(r)),
+        QSqlError::StatementError, estado ? QString::fromLatin1(estado) : QString());
+}
+
+QMetaType tipoPg(Oid tipo)
+{
+    switch (tipo) {
+    case 16:
+        return QMetaType::fromType<bool>();
+    case 20:
+        return QMetaType::fromType<qlonglong>();
+    case 21:
+    case 23:
+        return QMetaType::fromType<int>();
+    case 26:
+        return QMetaType::fromType<uint>();
+    case 700:
+    case 701:
+    case 1700:
+        return QMetaType::fromType<double>();
+    case 1082:
+        return QMetaType::fromType<QDate>();
+    case 1083:
+    case 1266:
+        return QMetaType::fromType<QTime>();
+    case 1114:
+    case 1184:
+        return QMetaType::fromType<QDateTime>();
+    case 17:
+        return QMetaType::fromType<QByteArray>();
+    default:
+        return QMetaType::fromType<QString>();
+    }
+}
+
+// The whole result of one statement, as libpq received it; each value is converted when it is asked for.
+class ResultadoPg : public Resultado {
+public:
+    ResultadoPg(const QSqlDriver *driver, PGresult *r)
+        : Resultado(driver)
+        , m_r(r)
+        , m_filas(PQntuples(r))
+    {
+        setSelect(PQresultStatus(r) == PGRES_TUPLES_OK);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+    }
+    ~ResultadoPg() override { PQclear(m_r); }
+
+protected:
+    QVariant data(int i) override
+    {
+        if (at() < 0 || at() >= m_filas || i < 0 || i >= PQnfields(m_r))
+            return {};
+        const Oid tipo = PQftype(m_r, i);
+        if (PQgetisnull(m_r, at(), i))
+            return QVariant(tipoPg(tipo));
+        const char *v = PQgetvalue(m_r, at(), i);
+        const int largo = PQgetlength(m_r, at(), i);
+        switch (tipo) {
+        case 16:
+            return QVariant(v[0] == 't');
+        case 20:
+            return QVariant(qlonglong(QByteArray::fromRawData(v, largo).toLongLong()));
+        case 21:
+        case 23:
+            return QVariant(QByteArray::fromRawData(v, largo).toInt());
+        case 26:
+            return QVariant(QByteArray::fromRawData(v, largo).toUInt());
+        case 700:
+        case 701:
+        case 1700:
+            return QVariant(QByteArray::fromRawData(v, largo).toDouble());
+        case 1082:
+            return QVariant(QDate::fromString(QString::fromLatin1(v, largo), Qt::ISODate));
+        case 1083:
+        case 1266:
+            return QVariant(QTime::fromString(QString::fromLatin1(v, largo).left(8), Qt::ISODate));
+        case 1114:
+        case 1184: {
+            // The stored wall-clock day and time, read without the local time zone: a local date-time looks up
+            // the zone's rules on every value (tens of microseconds for a matter's fifteen dates) and moves an
+            // hour that the zone skips. Whoever needs a local one makes it (Fechas::desdeBD).
+            QDate dia;
+            QTime hora;
+            const QString texto = QString::fromLatin1(v, qMin(largo, 19));
+            if (!Fechas::partesDeTexto(texto, dia, hora))
+                return QVariant(QDateTime::fromString(texto, Qt::ISODate));
+            return QVariant(QDateTime(dia, hora, Qt::UTC));
+        }
+        case 17: {
+            size_t n = 0;
+            unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(v), &n);
+            const QByteArray bytes(reinterpret_cast<const char *>(b), qsizetype(n));
+            PQfreemem(b);
+            return bytes;
+        }
+        default:
+            return QString::fromUtf8(v, largo);
+        }
+    }
+    bool isNull(int i) override { return at() < 0 || at() >= m_filas || PQgetisnull(m_r, at(), i); }
+    bool fetch(int i) override
+    {
+        if (i < 0 || i >= m_filas)
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(m_filas - 1); }
+    int size() override { return isSelect() ? m_filas : -1; }
+    int numRowsAffected() override { return QByteArray(PQcmdTuples(m_r)).toInt(); }
+    QSqlRecord record() const override
+    {
+        QSqlRecord r;
+        for (int i = 0; i < PQnfields(m_r); ++i)
+            r.append(QSqlField(QString::fromUtf8(PQfname(m_r, i)), tipoPg(PQftype(m_r, i))));
+        return r;
+    }
+
+private:
+    PGresult *m_r;
+    int m_filas;
+};
+
+// '?' placeholders to PostgreSQL's $1, $2 ... outside quoted text and identifiers.
+QByteArray conNumeros(const QString &sql)
+{
+    QString salida;
+    salida.reserve(sql.size() + 16);
+    QChar comilla;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!comilla.isNull()) {
+            if (c == comilla)
+                comilla = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            comilla = c;
+        } else if (c == u'?') {
+            salida += u'$' + QString::number(++n);
+            continue;
+        }
+        salida += c;
+    }
+    return salida.toUtf8();
+}
+
+// Statements the server can keep prepared; others (SET, DDL, several statements in one text) run as they come.
+bool preparable(const QString &sql)
+{
+    const QString inicio = sql.trimmed().left(7).toUpper();
+    for (const char *palabra : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"}) {
+        if (inicio.startsWith(QLatin1String(palabra)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct Sentencias::Datos {
+    Motor motor;
+    const void *manejador = nullptr; // the handle the kept statements were prepared on
+    Recientes<SentenciaSqlite> sqlite;
+    std::vector<std::weak_ptr<SentenciaSqlite>> sueltas; // SQLite statements out of the cache, still being read
+    Recientes<SentenciaPg> pg;
+
+    Datos(Motor m, int limite)
+        : motor(m)
+        , sqlite(limite)
+        , pg(limite)
+    {
+    }
+
+    void suelta(std::shared_ptr<SentenciaSqlite> s)
+    {
+        std::erase_if(sueltas, [](const std::weak_ptr<SentenciaSqlite> &w) { return w.expired(); });
+        if (s->enUso)
+            sueltas.push_back(s);
+    }
+
+    QSqlQuery ejecutaSqlite(const QSqlDriver *driver, sqlite3 *db, const QString &sql, const QVariantList &valores)
+    {
+        std::shared_ptr<SentenciaSqlite> s = sqlite.busca(sql);
+        const bool ocupada = s && s->enUso;
+        if (!s || ocupada) {
+            s = std::make_shared<SentenciaSqlite>();
+            s->db = db;
+            const QByteArray texto = sql.toUtf8();
+            const char *resto = nullptr;
+            const int rc = sqlite3_prepare_v3(
+                db, texto.constData(), int(texto.size()), ocupada ? 0 : SQLITE_PREPARE_PERSISTENT, &s->stmt, &resto);
+            if (rc != SQLITE_OK || !s->stmt) {
+                auto *r = new Resultado(driver);
+                r->falla(rc != SQLITE_OK ? errorSqlite(db, QStringLiteral("Unable to execute statement"), rc)
+                                         : QSqlError(QStringLiteral("Unable to execute statement"),
+                                             QStringLiteral("The statement is empty."), QSqlError::StatementError));
+                return QSqlQuery(r);
+            }
+            if (resto && !esBlanco(resto)) {
+                auto *r = new Resultado(driver);
+                r->falla(QSqlError(QStringLiteral("Unable to execute statement"),
+                    QStringLiteral("Unable to execute multiple statements at a time"), QSqlError::StatementError));
+                return QSqlQuery(r);
+            }
+            for (int i = 0; i < sqlite3_column_count(s->stmt); ++i) {
+                // The name as the query gives it ("Fecha Recep." keeps its dot), as Qt's driver gives it.
+                const QString nombre = QString::fromUtf8(sqlite3_column_name(s->stmt, i)).remove(u'"');
+                s->registro.append(QSqlField(nombre, tipoDeclarado(sqlite3_column_decltype(s->stmt, i))));
+            }
+            // When the kept one's rows are still being read (a loop that runs its own statement again), this
+            // one lives as long as its query.
+            if (!ocupada) {
+                for (auto &fuera : sqlite.agrega(sql, s))
+                    suelta(std::move(fuera));
+            }
+        }
+        auto *r = new ResultadoSqlite(driver, s);
+        if (ocupada)
+            suelta(s);
+        r->ejecuta(valores);
+        return QSqlQuery(r);
+    }
+
+    QSqlQuery ejecutaPg(const QSqlDriver *driver, PGconn *pgconn, const QString &sql, const QVariantList &valores)
+    {
+        if (valores.isEmpty() && !preparable(sql))
+            return resultadoPg(driver, pgconn, PQexec(pgconn, sql.toUtf8().constData()));
+        const int n = int(valores.size());
+        std::vector<QByteArray> textos(static_cast<size_t>(n));
+        std::vector<const char *> punteros(size_t(n), nullptr);
+        std::vector<int> largos(size_t(n), 0), formatos(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = valores.at(i);
+            if (v.isNull())
+                continue;
+            switch (v.typeId()) {
+            case QMetaType::QByteArray:
+                textos[size_t(i)] = v.toByteArray();
+                formatos[size_t(i)] = 1;
+                break;
+            case QMetaType::Double:
+                textos[size_t(i)] = QByteArray::number(v.toDouble(), 'g', 17);
+                break;
+            case QMetaType::Bool:
+                textos[size_t(i)] = v.toBool() ? "1" : "0";
+                break;
+            default:
+                textos[size_t(i)] = v.toString().toUtf8();
+                break;
+            }
+            punteros[size_t(i)] = textos[size_t(i)].constData();
+            largos[size_t(i)] = int(textos[size_t(i)].size());
+        }
+        for (int intento = 0;; ++intento) {
+            std::shared_ptr<SentenciaPg> s = pg.busca(sql);
+            if (!s) {
+                s = std::make_shared<SentenciaPg>();
+                s->nombre = "velta_" + QByteArray::number(++ultimoNombre);
+                PGresult *p = PQprepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr);
+                if (!p || PQresultStatus(p) != PGRES_COMMAND_OK)
+                    return resultadoPg(driver, pgconn, p);
+                PQclear(p);
+                for (const auto &fuera : pg.agrega(sql, s))
+                    PQclear(PQexec(pgconn, ("DEALLOCATE " + fuera->nombre).constData()));
+            }
+            PGresult *r
+                = PQexecPrepared(pgconn, s->nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0);
+            const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            // A statement the server no longer has, or whose columns changed under it (a table made again):
+            // prepared anew once, when no transaction was spoiled by the failure.
+            if (intento == 0 && estado && (qstrcmp(estado, "26000") == 0 || qstrcmp(estado, "0A000") == 0)
+                && PQtransactionStatus(pgconn) == PQTRANS_IDLE) {
+                PQclear(r);
+                pg.quita(sql);
+                PQclear(PQexec(pgconn, ("DEALLOCATE " + s->nombre).constData()));
+                continue;
+            }
+            return resultadoPg(driver, pgconn, r);
+        }
+    }
+
+    static QSqlQuery resultadoPg(const QSqlDriver *driver, PGconn *pgconn, PGresult *r)
+    {
+        const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK && estado != PGRES_EMPTY_QUERY) {
+            auto *fallida = new Resultado(driver);
+            fallida->falla(errorPg(pgconn, r));
+            PQclear(r);
+            return QSqlQuery(fallida);
+        }
+        return QSqlQuery(new ResultadoPg(driver, r));
+    }
+};
+
+Sentencias::Sentencias(Motor motor, int limite)
+    : d(std::make_unique<Datos>(motor, limite))
+{
+}
+
+Sentencias::~Sentencias()
+{
+    vacia();
+}
+
+QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores)
+{
+    const QVariant h = driver ? driver->handle() : QVariant();
+    // Qt names libpq's handle after the struct behind its typedef (pg_conn*); PGconn* is accepted as well.
+    const bool esperado = h.isValid()
+        && (d->motor == Motor::Sqlite
+                ? qstrcmp(h.typeName(), "sqlite3*") == 0
+                : qstrcmp(h.typeName(), "pg_conn*") == 0 || qstrcmp(h.typeName(), "PGconn*") == 0);
+    const void *manejador = esperado ? *static_cast<void *const *>(h.constData()) : nullptr;
+    if (!manejador) {
+        auto *r = new Resultado(driver);
+        r->falla(QSqlError(QStringLiteral("Unable to execute"), QStringLiteral("La conexión no está abierta."),
+            QSqlError::ConnectionError));
+        return QSqlQuery(r);
+    }
+    if (manejador != d->manejador) {
+        vacia();
+        d->manejador = manejador;
+    }
+    if (d->motor == Motor::Sqlite)
+        return d->ejecutaSqlite(driver, static_cast<sqlite3 *>(const_cast<void *>(manejador)), sql, valores);
+    return d->ejecutaPg(driver, static_cast<PGconn *>(const_cast<void *>(manejador)), sql, valores);
+}
+
+void Sentencias::vacia()
+{
+    // SQLite refuses to close a connection with statements left: every one is finalised now, also those whose
+    // rows a query still reads (it returns no more rows).
+    for (auto &[sql, s] : d->sqlite.vacia())
+        s->finaliza();
+    for (const auto &w : d->sueltas) {
+        if (const auto s = w.lock())
+            s->finaliza();
+    }
+    d->sueltas.clear();
+    // PostgreSQL's statements die with their session; a connection opened again has none.
+    d->pg.vacia();
+    d->manejador = nullptr;
+}
+
+int Sentencias::cantidad() const
+{
+    return d->motor == Motor::Sqlite ? d->sqlite.cantidad() : d->pg.cantidad();
+}

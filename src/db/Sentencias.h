@@ -1,0 +1,39 @@
+#pragma once
+
+#include "db/ConfiguracionBD.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+class QSqlDriver;
+
+// The prepared statements of one connection, kept for the life of the connection and found by their SQL text,
+// so that a statement run again is neither parsed nor planned again. The statements run straight on the
+// driver's sqlite3 or libpq handle; their rows are read through the QSqlQuery the caller gets.
+//
+// Rows are never lost to a statement run while they are read: on SQLite a statement whose rows a caller still
+// reads is not run again (the same SQL then runs on a statement of its own, dropped when its query is); on
+// PostgreSQL every result is fetched whole, so that the next statement on the connection cannot discard it.
+class Sentencias {
+public:
+    // Keeps at most `limite` statements; the least recently used one beyond that is dropped.
+    explicit Sentencias(Motor motor, int limite = 100);
+    ~Sentencias();
+    Sentencias(const Sentencias &) = delete;
+    Sentencias &operator=(const Sentencias &) = delete;
+
+    // Runs sql with its values (already in the form to bind: no dates, no bools) by position ('?'). Returns
+    // the query positioned before its first row; a failure is the query's lastError().
+    QSqlQuery ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores);
+    // Forgets every statement. For a connection that is closed or opened again: what was prepared on the old
+    // one is never run on the new one. Queries still being read return no more rows.
+    void vacia();
+    // How many statements are kept now.
+    int cantidad() const;
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d;
+};
