@@ -35,6 +35,8 @@ QStringList claves(); // area keys "001".."020"
 int primerAnio(const QDate &hoy); // the first of the 16 years
 qint64 folios(qint64 cantidad, int indiceArea, int indiceAnio); // matters of one area and year
 
+// The matters the SQLite file holds; -1 when it is missing or no database of the program.
+qint64 asuntosEn(const QString &ruta);
 // The server of a postgresql://user@host:port address, with the database to use.
 ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
 // Creates the database `base` afresh on that server with the schema and the organisation, and loads the

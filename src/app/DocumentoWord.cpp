@@ -1,14 +1,13 @@
 #include "app/DocumentoWord.h"
 
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "platform/PlantillaWord.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 QString GeneraDocumento(Sesion &sesion, const QString &plantilla, const std::function<void(PlantillaWord &)> &llena)
 {
@@ -25,9 +24,7 @@ QString GeneraDocumento(Sesion &sesion, const QString &plantilla, const std::fun
     const QString destino = RutaNuevoDocumento(carpeta, QFileInfo(plantilla).completeBaseName());
     documento.guarda(destino);
 
-    const QUrl url = QUrl::fromLocalFile(destino);
-    const bool abierto = sesion.abreDocumento ? sesion.abreDocumento(url) : QDesktopServices::openUrl(url);
-    if (!abierto)
+    if (!AbreConAplicacion(sesion, destino))
         throw ErrorPlantilla(QStringLiteral("No hay una aplicación que abra el documento %1.").arg(destino));
     return destino;
 }

@@ -6,16 +6,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 
 namespace {
+
+constexpr char PropiedadConservaEnter[] = "ConservaEnter";
+
+bool conservaEnter(const QWidget *widget, const QWidget *forma)
+{
+    for (const QWidget *w = widget; w && w != forma; w = w->parentWidget()) {
+        if (w->property(PropiedadConservaEnter).toBool())
+            return true;
+    }
+    return false;
+}
 
 // Opens QWidget's protected focus move to a caller outside the class hierarchy.
 struct MovedorFoco : QWidget {
@@ -162,6 +175,8 @@ void EnterComoTab(QWidget *forma)
     VeTeclasAntes(forma, [ventana](QKeyEvent *tecla) {
         if (!ventana || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter))
             return false;
+        if (conservaEnter(QApplication::focusWidget(), ventana))
+            return false;
         auto movedor = static_cast<bool (QWidget::*)(bool)>(&MovedorFoco::focusNextPrevChild);
         (ventana->*movedor)(true);
         return true;
@@ -179,6 +194,11 @@ void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
         dialogo->setWindowFlags(
             (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre));
+}
+
+void ConservaEnter(QWidget *control)
+{
+    control->setProperty(PropiedadConservaEnter, true);
 }
 
 void SeleccionaTexto(QLineEdit *caja)
@@ -230,6 +250,24 @@ void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar)
     combo->lineEdit()->installEventFilter(filtro);
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
         [combo, &noAutocompletar] { AutoCompletaCombo(combo, noAutocompletar); });
+}
+
+QString FechaCorta(const QDateTime &fecha)
+{
+    return fecha.isNull() ? QString() : fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString FechaGeneral(const QDateTime &fecha)
+{
+    if (fecha.isNull())
+        return QString();
+    return fecha.time() == QTime(0, 0) ? FechaCorta(fecha) : fecha.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+bool AbreConAplicacion(Sesion &sesion, const QString &ruta)
+{
+    const QUrl url = QUrl::fromLocalFile(ruta);
+    return sesion.abreDocumento ? sesion.abreDocumento(url) : QDesktopServices::openUrl(url);
 }
 
 QDateTime FechaServidor(Conexion &conexion)

@@ -25,8 +25,12 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // for a key it took, which then reaches no control.
 void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
-// multi-line boxes included, with any modifier held (Shift+Enter too); other keys are untouched.
+// multi-line boxes included, with any modifier held (Shift+Enter too), except in the controls that keep Enter
+// (ConservaEnter); other keys are untouched.
 void EnterComoTab(QWidget *forma);
+// The control (and every control inside it) receives Enter itself, also in a window under EnterComoTab: a
+// panel whose boxes run a lookup on Enter.
+void ConservaEnter(QWidget *control);
 // Makes the dialog take only the keys its screen gives: Esc does nothing and Enter presses no button (a box of
 // several lines still takes it). A dialog without a close box (cuadroDeCierre false) has none and refuses the
 // window's own close: its close button is the way out.
@@ -42,5 +46,12 @@ void AutoCompletaCombo(QComboBox *combo, bool &noAutocompletar);
 // Wires AutoCompletaCombo to the user's typing only (text set by code is never completed), with the
 // one-shot skip after Backspace or Delete. Turns off Qt's own completer.
 void InstalaAutoCompletado(QComboBox *combo, bool &noAutocompletar);
+// A date as the workstation writes it, day first: "dd/MM/yyyy"; the general form adds the time of day when it
+// is not midnight. A null date gives an empty text.
+QString FechaCorta(const QDateTime &fecha);
+QString FechaGeneral(const QDateTime &fecha);
+// Opens the file in the desktop's default application (through the session's abreDocumento when it has one);
+// false when nothing could open it.
+bool AbreConAplicacion(Sesion &sesion, const QString &ruta);
 // The database server's clock, to the second.
 QDateTime FechaServidor(Conexion &conexion);

@@ -66,6 +66,8 @@ public:
     bool NoAutocompletar = false;
     QString DestinoImpresion;
     QString PrefijoMensaje;
+    // The folder that holds the attached files (<Anio>/<CveAreaEnt>/<Folio>/<name>), from the configuration.
+    QString CarpetaAdjuntos;
 
     // The main window and its status bar, once they exist (hints and centring use them).
     QPointer<QWidget> FrmInicial;

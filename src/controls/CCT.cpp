@@ -3,10 +3,10 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/Cajas.h"
-#include "platform/Controles.h"
 #include "controls/Foco.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
+#include "platform/Controles.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,16 +15,6 @@
 namespace {
 
 constexpr int LargoCCT = 10;
-
-QLabel *creaEtiquetaDeDato(QLabel *etiqueta, Qt::Alignment alineacion)
-{
-    etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    etiqueta->setAutoFillBackground(true);
-    etiqueta->setBackgroundRole(QPalette::Base);
-    etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
-    etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return etiqueta;
-}
 
 } // namespace
 
@@ -36,11 +26,11 @@ CCT::CCT(Sesion &sesion, QWidget *parent)
     PonMascara(MskCCT, Mascaras::CCT);
     MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 24);
     VELTA_CREA(LblNombreCCT, this);
-    creaEtiquetaDeDato(LblNombreCCT, Qt::AlignLeft);
+    comoDato(LblNombreCCT, Qt::AlignLeft);
     VELTA_CREA(LblSector, this);
-    creaEtiquetaDeDato(LblSector, Qt::AlignHCenter);
+    comoDato(LblSector, Qt::AlignHCenter);
     VELTA_CREA(LblZonaEscolar, this);
-    creaEtiquetaDeDato(LblZonaEscolar, Qt::AlignHCenter);
+    comoDato(LblZonaEscolar, Qt::AlignHCenter);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +97,11 @@ void CCT::EstableceCT(const QString &clave)
     std::optional<DatosCCT> datos;
     if (!clave.isEmpty())
         datos = QRVSDatosCCT(m_sesion.conexion(), {clave});
+    EstableceCT(clave, datos);
+}
+
+void CCT::EstableceCT(const QString &clave, const std::optional<DatosCCT> &datos)
+{
     if (datos)
         escribeClave(clave);
     muestra(clave, datos);

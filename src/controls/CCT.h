@@ -29,6 +29,9 @@ public:
     void LimpiaControles();
     // Looks the key up; when found, also writes it into the box. Throws ErrorBD, changing nothing.
     void EstableceCT(const QString &clave);
+    // The same with the work centre already read (QRVSDatosCCT), for a host that reads everything before it
+    // shows anything; reads nothing and cannot fail.
+    void EstableceCT(const QString &clave, const std::optional<DatosCCT> &datos);
 
 signals:
     // At the end of every lookup, found or not.

@@ -214,6 +214,26 @@ const QStringList ContadorDeFolios = {
         .arg(Dialecto::entero(QStringLiteral("D.Folio"))),
 };
 
+// The search panel's lists. An internal area's newest matters are read from its routing rows in key order; the
+// searches by part of a name or text on PostgreSQL find the rows through trigram indexes of the folded texts
+// instead of reading every matter of the area scattered over the table (about 0.1 s instead of 2 s for a
+// common word at a million matters). SQLite reads an area's matters fast enough without them.
+const QStringList IndicesDeBusqueda = {
+    QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea, CveAreaInt, CveAreaEnt,"
+                   " Anio, Folio)"),
+};
+const QStringList IndicesDeBusquedaPostgres = {
+    QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Resumen ON DetalleDelAsunto USING gin (sin_acentos(ResumenAsunto)"
+                   " gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Suscriptor ON DetalleDelAsunto USING gin"
+                   " (sin_acentos(NombreSuscriptor) gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Interesado ON DetalleDelAsunto USING gin"
+                   " (sin_acentos(NombreInteresado) gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Referencia ON DetalleDelAsunto USING gin"
+                   " (sin_acentos(ReferenciaAsunto) gin_trgm_ops)"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -222,6 +242,7 @@ const std::vector<Migracion> &migraciones()
         {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}},
         {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
         {5, "contador de folios por área y año", ContadorDeFolios, {}},
+        {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
     };
     return lista;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -34,4 +36,39 @@ inline QLabel *creaEtiqueta(const QString &texto, QWidget *control, QWidget *pad
     auto *etiqueta = new QLabel(texto, padre);
     etiqueta->setBuddy(control);
     return etiqueta;
+}
+
+// A label that shows a value rather than a caption: bordered, on the box colour, its text selectable.
+inline QLabel *comoDato(QLabel *etiqueta, Qt::Alignment alineacion = Qt::AlignLeft)
+{
+    etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    etiqueta->setAutoFillBackground(true);
+    etiqueta->setBackgroundRole(QPalette::Base);
+    etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
+    etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return etiqueta;
+}
+
+// Creates the value label of a member and names it after the member.
+inline QLabel *creaDato(QLabel *&miembro, const char *nombre, QWidget *padre, Qt::Alignment alineacion = Qt::AlignLeft)
+{
+    miembro = creaControl<QLabel>(nombre, padre);
+    return comoDato(miembro, alineacion);
+}
+
+// One caption and its value label per row of a form grid, from row 0 down.
+struct RenglonDeDato {
+    const char *nombre;
+    QLabel **miembro;
+    QString caption;
+};
+inline void agregaRenglonesDeDatos(QGridLayout *rejilla, QWidget *padre, std::initializer_list<RenglonDeDato> renglones)
+{
+    int fila = 0;
+    for (const RenglonDeDato &r : renglones) {
+        rejilla->addWidget(new QLabel(r.caption, padre), fila, 0);
+        rejilla->addWidget(creaDato(*r.miembro, r.nombre, padre), fila, 1);
+        ++fila;
+    }
+    rejilla->setColumnStretch(1, 1);
 }

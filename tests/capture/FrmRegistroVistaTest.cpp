@@ -10,9 +10,8 @@
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
-#include "db/DatosDemo.h"
 #include "platform/DialogoOrtografia.h"
-#include "support/BaseDePrueba.h"
+#include "support/DemoDePrueba.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
 
@@ -31,8 +30,7 @@ namespace {
 
 void guarda(QWidget *w, const QString &carpeta, const QString &nombre)
 {
-    const QString ruta = QDir(carpeta).filePath(nombre);
-    EXPECT_TRUE(w->grab().save(ruta)) << ruta.toStdString();
+    guardaCaptura(w, carpeta, nombre);
 }
 
 TEST(FrmRegistroVista, CapturaDelDemo)
@@ -42,21 +40,9 @@ TEST(FrmRegistroVista, CapturaDelDemo)
         GTEST_SKIP() << "VELTA_CAPTURAS not set";
     QDir().mkpath(carpeta);
 
-    BaseDePrueba base(Motor::Sqlite);
-    auto conexion = base.conectaConEsquema();
-    DatosDemo::carga(*conexion);
-    auto respuestas = std::make_unique<ScriptedPrompts>();
-    ScriptedPrompts &prompts = *respuestas;
-    Sesion sesion(std::move(conexion), std::move(respuestas));
-    const auto fila = sesion.conexion().primerRegistro(
-        QStringLiteral("SELECT u.CveArea, a.Iniciales, a.FolioInicial FROM Usuarios u JOIN Areas a"
-                       " ON a.CveArea = u.CveArea WHERE u.CveUsuario = 'admin'"));
-    ASSERT_TRUE(fila);
-    sesion.CveUsuario = QStringLiteral("admin");
-    sesion.Saludo = QStringLiteral("Admin\r\r");
-    sesion.CveArea = fila->value(0).toString();
-    sesion.Iniciales = fila->value(1).toString();
-    sesion.FolioInicial = fila->value(2).toString();
+    DemoDePrueba demo;
+    Sesion &sesion = demo.sesion();
+    ScriptedPrompts &prompts = demo.prompts();
 
     FrmRegistro forma(sesion);
     forma.show();

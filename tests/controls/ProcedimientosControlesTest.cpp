@@ -1,4 +1,5 @@
 #include "db/procedures/Controles.h"
+#include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 
 namespace {
@@ -74,6 +75,51 @@ TEST_P(ProcedimientosControlesTest, LeeColumnas)
     EXPECT_EQ(renglones, QList<QStringList>({{"001", "001"}, {"002", ""}}));
     EXPECT_THROW(LeeColumnas(c(), QStringLiteral("SELECT CveFuncionario FROM Funcionarios"), {}, 2), ErrorBD);
     EXPECT_THROW(LeeColumnas(c(), QStringLiteral("SELECT Nada FROM NoExiste"), {}, 1), ErrorBD);
+}
+
+// Guards the agreement read: nothing for a matter never routed, the priority key routing reads, the
+// responsible internal areas of the capturing area only, and an internal area's own status replacing the
+// matter's only when that internal area of the user's area has one.
+TEST_P(ProcedimientosControlesTest, TKMSDatosAcuerdo)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '005', 'CAJA', '')"));
+    insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
+    insertaAsuntoTurnado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
+        {QStringLiteral("001"), QStringLiteral("000")});
+    insertaAsuntoTurnado(
+        c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("002"), {QStringLiteral("005")});
+    c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
+                               " CveEstatus) VALUES ('00002', '2026', '001', '001', '001', 'ATENDIDO')"));
+    const ClaveAsunto clave{QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001")};
+
+    EXPECT_FALSE(TKMSDatosAcuerdo(c(),
+        {{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")}, std::nullopt,
+            QStringLiteral("001")}));
+    const auto tres = TKMSDatosAcuerdo(c(), {clave, std::nullopt, QStringLiteral("001")});
+    ASSERT_TRUE(tres);
+    EXPECT_EQ(tres->CvePrioridadAsunto, QStringLiteral("1"));
+    EXPECT_EQ(tres->DescripInstruccion, QStringLiteral("PARA SU ATENCIÓN"));
+    EXPECT_EQ(tres->CveEstatusAsunto, QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(tres->AreasInternas, (QStringList{QStringLiteral("000"), QStringLiteral("001")}));
+
+    const struct {
+        const char *areaInt;
+        const char *areaUsuario;
+        const char *estatus;
+    } casos[] = {{"001", "001", "ATENDIDO"}, {"000", "001", "ENTRAMITE"}, {"001", "002", "ENTRAMITE"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.areaInt);
+        const auto r
+            = TKMSDatosAcuerdo(c(), {clave, QString::fromLatin1(caso.areaInt), QString::fromLatin1(caso.areaUsuario)});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->CveEstatusAsunto, QString::fromLatin1(caso.estatus));
+        EXPECT_EQ(r->CveEstatusSegui, QStringLiteral("TURNADOA"));
+    }
+
+    const auto internas = TKMSObtenerTodoDeAreasInternas(c(), QStringLiteral("001"));
+    ASSERT_EQ(internas.size(), 2);
+    EXPECT_EQ(internas.at(0).CveAreaInt, QStringLiteral("000"));
+    EXPECT_EQ(internas.at(1).Nombre, QStringLiteral("OFICINA"));
 }
 
 VELTA_EN_AMBOS_MOTORES(ProcedimientosControlesTest);

@@ -40,6 +40,12 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
              "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion"})
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
+    c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
+    if (c().dialecto().esPostgres()) {
+        for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
+                 "IX_Asunto_Trgm_Referencia"})
+            c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+    }
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
         const QStringList partes = QString::fromLatin1(folio).split(u':');
@@ -55,6 +61,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         << "the index of the second version is missing";
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the indexes of the third version are missing";
+    EXPECT_THROW(
+        c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
+        << "the index of the search panel's version is missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).

@@ -84,6 +84,7 @@ Resultado ejecuta(
         auto conexion = abre();
         r.sesion = std::make_unique<Sesion>(std::move(conexion), std::move(r.prompts));
         Sesion &s = *r.sesion;
+        s.CarpetaAdjuntos = ConfiguracionGeneral::localiza().carpetaAdjuntos;
 
         if (const auto rechazo = revisaAcceso(s)) {
             s.cierraConexion();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "db/ClaveAsunto.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,3 +69,106 @@ struct DatosDelFuncionario {
     QString TipoArea;
 };
 std::optional<DatosDelFuncionario> TKMSDatosFuncionario(Conexion &conexion, const ParametrosTKMSDatosFuncionario &p);
+
+// TKMSDatosCapturaInicial: the captured data of one matter with the descriptions of its catalog keys and its
+// capturing area's initials and name. Nothing when no matter has the key. A null field reads as an empty text
+// (a null date as a null QDateTime); CT stays empty for a matter without a work centre.
+struct RegistroCapturaInicial {
+    QString Iniciales;
+    QString NombreArea;
+    QString descripcatasunto;
+    QString descriptipoasunto;
+    QString descriporigendocto;
+    QString descriptipodocto;
+    QString GeneroDocto;
+    QString ReferenciaAsunto;
+    QDateTime FechaEmision;
+    QDateTime FechaRecepcion;
+    QString NombreSuscriptor;
+    QString CargoSuscriptor;
+    QString DependenciaSuscriptor;
+    QString GeneroSuscriptor;
+    QString DescripGenero;
+    QString NombreInteresado;
+    QString CalleYNumInteresado;
+    QString coloniainteresado;
+    QString cpinteresado;
+    QString NombreEstadoRep;
+    QString ResumenAsunto;
+    QString ObsAdicionalDelAsunto;
+    QDateTime FechaEnvioALaUAS;
+    QString Folio;
+    QString Anio;
+    QString CveEstatusSegui;
+    QString CveEstatusAsunto;
+    QString MensajeSegui;
+    QString AsuntoAceptado;
+    QString CT;
+    QString CveAreaEnt;
+    QString CveEstadoRepublica;
+    QString OtraLocalidad;
+    QDateTime FechaVencimiento;
+};
+std::optional<RegistroCapturaInicial> TKMSDatosCapturaInicial(Conexion &conexion, const ClaveAsunto &clave);
+
+// TKMSVerificaSiElAreaIntPuedeVerAsunto: whether the internal area CveAreaInt of the area CveArea is among
+// those the matter was routed to for follow-up (a row of Turno_AreaInterna with the matter's whole key).
+struct ParametrosTKMSVerificaSiElAreaIntPuedeVerAsunto {
+    ClaveAsunto Clave;
+    QString CveArea; // the area that owns the internal area: the user's area
+    QString CveAreaInt;
+};
+bool TKMSVerificaSiElAreaIntPuedeVerAsunto(
+    Conexion &conexion, const ParametrosTKMSVerificaSiElAreaIntPuedeVerAsunto &p);
+
+// TKMSMuniLocaSuscriptor and TKMSMuniLocaInteresado: the names of the subscriber's (interested party's)
+// municipality and of the locality of that municipality. Nothing when the matter, the municipality or that
+// municipality's locality is missing.
+struct NombresMuniLoca {
+    QString Municipio;
+    QString Localidad;
+};
+std::optional<NombresMuniLoca> TKMSMuniLocaSuscriptor(Conexion &conexion, const ClaveAsunto &clave);
+std::optional<NombresMuniLoca> TKMSMuniLocaInteresado(Conexion &conexion, const ClaveAsunto &clave);
+
+// TKMSTotalArchivosAdjuntos: the number of files attached to the matter.
+int TKMSTotalArchivosAdjuntos(Conexion &conexion, const ClaveAsunto &clave);
+
+// TKMSObtenerTodoDeAreasInternas: the internal areas of one area by key, the area's own "000" included.
+struct AreaInterna {
+    QString Nombre;
+    QString CveAreaInt;
+};
+QList<AreaInterna> TKMSObtenerTodoDeAreasInternas(Conexion &conexion, const QString &CveArea);
+
+// TKMSObtenerAreasInternasResponsabDelSeguim: the keys of the internal areas of the area CveArea that the
+// matter was routed to for follow-up, in key order ("000": the area itself).
+QStringList TKMSObtenerAreasInternasResponsabDelSeguim(
+    Conexion &conexion, const ClaveAsunto &clave, const QString &CveArea);
+
+// TKMSDatosAcuerdo: how a matter was routed. Nothing when it has not been routed (no official and no area).
+// With an internal area, CveEstatusAsunto is that internal area's own follow-up status when it has one (the
+// matter's otherwise); CveEstatusSegui is always the matter's. AreasInternas are the responsible internal
+// areas of the capturing area. A null text reads as empty; a null date as a null QDateTime.
+struct ParametrosTKMSDatosAcuerdo {
+    ClaveAsunto Clave;
+    std::optional<QString> CveAreaInt;
+    QString CveAreaUsuario; // owner of that internal area
+};
+struct AcuerdoDelAsunto {
+    QDateTime FechaEnvioALaUAS;
+    QDateTime FechaVencimiento;
+    QDateTime FechaEntregaFisica;
+    QString Indicacion;
+    QString CveFuncionario;
+    QString DescripInstruccion;
+    QString DescripPrioridad;
+    QDateTime FechaDeAcuerdo;
+    QString CveEstatusSegui;
+    QString CveEstatusAsunto;
+    QString CveInstruccionAsunto;
+    QString CvePrioridadAsunto;
+    QString CveArea;
+    QStringList AreasInternas;
+};
+std::optional<AcuerdoDelAsunto> TKMSDatosAcuerdo(Conexion &conexion, const ParametrosTKMSDatosAcuerdo &p);

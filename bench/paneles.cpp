@@ -1,0 +1,313 @@
+// Times what the shared matter panels read on a database of generated matters: a whole lookup of the header
+// panel (its reads, as a user of an internal area makes them), the search panel's two recent lists (the area's,
+// an internal area's) and a "Contenga" search on one area's summaries up to the grid's first rows. On SQLite the
+// same statements also run through the raw sqlite3 API on a connection of the program, and the ratio is shown.
+//   VELTA_BENCH_PANELES_DB  the SQLite file (default /tmp/velta-bench-paneles.sqlite); generated when it does not
+//                           hold VELTA_BENCH_N matters
+//   VELTA_BENCH_N           matters (default 1000000)
+//   VELTA_BENCH_PG          postgresql://user@host:port; its database velta_bench_paneles is loaded with the same
+//                           matters; the PostgreSQL part is skipped without it
+//   VELTA_BENCH_VECES       lookups and lists per measurement (default 2000; a twentieth of it for the search)
+
+#include "GeneradorAsuntos.h"
+
+#include "db/Conexion.h"
+#include "db/Esquema.h"
+#include "db/procedures/Busqueda.h"
+#include "db/procedures/Controles.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlQueryModel>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+const QString AreaInterna = QStringLiteral("001");
+constexpr int RegsARecuperar = 100;
+
+// The statements one operation ran, with their values, to run them again through sqlite3.
+struct Sentencia {
+    std::string sql;
+    QVariantList valores;
+    int filas; // rows read; 0: all
+};
+struct Grabadora {
+    bool activa = false;
+    std::vector<std::string> textos; // from sqlite3's trace, in order
+    std::vector<QVariantList> valores; // from the bench, in the same order
+};
+Grabadora grabadora;
+
+int trazaSqlite(unsigned, void *, void *p, void *)
+{
+    if (grabadora.activa)
+        grabadora.textos.emplace_back(sqlite3_sql(static_cast<sqlite3_stmt *>(p)));
+    return 0;
+}
+
+void anota(const QVariantList &v)
+{
+    if (grabadora.activa)
+        grabadora.valores.push_back(v);
+}
+
+sqlite3 *manejador(Conexion &c)
+{
+    const QVariant h = c.db().driver()->handle();
+    return *static_cast<sqlite3 *const *>(h.data());
+}
+
+// One operation, the value set picked by the counter.
+struct Operacion {
+    const char *nombre;
+    std::function<void(Conexion &, quint64)> corre;
+    double objetivoMs;
+    int filas = 0; // rows the screen reads at first; 0: all
+};
+
+ClaveAsunto claveDe(quint64 r, qint64 cantidad)
+{
+    const int area = int(r % GeneradorAsuntos::Areas);
+    const int anio = int((r / 31) % GeneradorAsuntos::Anios);
+    const qint64 folios = std::max<qint64>(1, GeneradorAsuntos::folios(cantidad, area, anio));
+    const qint64 folio = 1 + qint64((r / 977) % quint64(folios));
+    return {QStringLiteral("%1").arg(folio, 5, 10, QLatin1Char('0')),
+        QString::number(GeneradorAsuntos::primerAnio(QDate::currentDate()) + anio),
+        GeneradorAsuntos::claves().at(area)};
+}
+
+quint64 azar(quint64 i)
+{
+    quint64 x = i * 6364136223846793005ull + 1442695040888963407ull;
+    return x >> 17;
+}
+
+void leeTodo(QSqlQuery &q)
+{
+    const int columnas = q.record().count();
+    while (q.next()) {
+        for (int i = 0; i < columnas; ++i)
+            (void)q.value(i);
+    }
+}
+
+// The header panel's reads for a user of internal area "001": the matter, the internal-area check of a routed
+// matter, the two places, the work centre and the attachment count.
+void consultaDelEncabezado(Conexion &c, const ClaveAsunto &clave)
+{
+    const QVariantList k{clave.Folio, clave.Anio, clave.CveAreaEnt};
+    anota(k);
+    const auto a = TKMSDatosCapturaInicial(c, clave);
+    if (!a)
+        throw std::runtime_error("a generated matter is missing");
+    if (a->CveEstatusSegui != QLatin1String("PARATURNAR")) {
+        anota(k + QVariantList{clave.CveAreaEnt, AreaInterna});
+        TKMSVerificaSiElAreaIntPuedeVerAsunto(c, {clave, clave.CveAreaEnt, AreaInterna});
+    }
+    anota(k);
+    TKMSMuniLocaSuscriptor(c, clave);
+    if (a->CveEstadoRepublica == QLatin1String("KX")) {
+        anota(k);
+        TKMSMuniLocaInteresado(c, clave);
+    }
+    if (!a->CT.isEmpty()) {
+        anota({a->CT});
+        QRVSDatosCCT(c, {a->CT});
+    }
+    anota(k);
+    TKMSTotalArchivosAdjuntos(c, clave);
+}
+
+std::vector<Operacion> operaciones(qint64 cantidad)
+{
+    return {
+        {"consulta del encabezado",
+            [cantidad](Conexion &c, quint64 i) { consultaDelEncabezado(c, claveDe(azar(i), cantidad)); }, 2.0},
+        {"recientes del área",
+            [](Conexion &c, quint64 i) {
+                const QString area = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
+                anota({area, RegsARecuperar, area, RegsARecuperar, RegsARecuperar});
+                QSqlQuery q = Busqueda::Recientes(c, area, QStringLiteral("000"), RegsARecuperar);
+                leeTodo(q);
+            },
+            10.0},
+        {"recientes del área interna",
+            [](Conexion &c, quint64 i) {
+                const QString area = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
+                anota({area, area, AreaInterna, RegsARecuperar});
+                QSqlQuery q = Busqueda::Recientes(c, area, AreaInterna, RegsARecuperar);
+                leeTodo(q);
+            },
+            10.0},
+        {"búsqueda \"Contenga\"",
+            [](Conexion &c, quint64 i) {
+                Busqueda::Criterios k;
+                k.CveAreaUsuario = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
+                k.CveAreaIntUsuario = QStringLiteral("000");
+                k.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+                k.textos[Busqueda::Asunto] = QStringLiteral("becas");
+                anota({k.CveAreaUsuario, k.textos[Busqueda::Asunto]});
+                // What the grid does: the query, then its first rows.
+                QSqlQueryModel modelo;
+                modelo.setQuery(Busqueda::PorCriterios(c, k));
+                if (modelo.rowCount() == 0)
+                    throw std::runtime_error("the search found nothing");
+            },
+            200.0, 256},
+    };
+}
+
+double mediana(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    return t.empty() ? 0 : t[t.size() / 2];
+}
+
+double mide(int veces, const std::function<void(quint64)> &accion)
+{
+    std::vector<double> t;
+    for (int i = 0; i < veces; ++i) {
+        const auto inicio = Reloj::now();
+        accion(quint64(i));
+        t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+    }
+    return mediana(t);
+}
+
+// Runs the recorded statements through the raw API, every row read.
+void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias)
+{
+    for (const Sentencia &s : sentencias) {
+        sqlite3_stmt *q = nullptr;
+        if (sqlite3_prepare_v2(db, s.sql.c_str(), -1, &q, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        std::vector<QByteArray> textos;
+        textos.reserve(size_t(s.valores.size()));
+        for (int i = 0; i < s.valores.size(); ++i) {
+            const QVariant &v = s.valores.at(i);
+            if (v.metaType().id() == QMetaType::Int) {
+                sqlite3_bind_int(q, i + 1, v.toInt());
+                continue;
+            }
+            textos.push_back(v.toString().toUtf8());
+            sqlite3_bind_text(q, i + 1, textos.back().constData(), int(textos.back().size()), SQLITE_STATIC);
+        }
+        int filas = 0;
+        while ((s.filas == 0 || filas++ < s.filas) && sqlite3_step(q) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(q); ++i)
+                (void)sqlite3_column_text(q, i);
+        }
+        sqlite3_finalize(q);
+    }
+}
+
+// The schema brought up to date; each area's internal area "001" follows every seventh routed matter of its area.
+void preparaAreasInternas(Conexion &c)
+{
+    Esquema::actualiza(c); // the search indexes of a database generated before them
+    if (c.existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE CveAreaInt = ?"), {AreaInterna}))
+        return;
+    enTransaccion(c, [&] {
+        for (const QString &area : GeneradorAsuntos::claves())
+            c.ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre) SELECT ?, ?, 'OFICINA'"
+                                     " WHERE NOT EXISTS (SELECT 1 FROM AreasInternas WHERE CveArea = ? AND"
+                                     " CveAreaInt = ?)"),
+                {area, AreaInterna, area, AreaInterna});
+        c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt)"
+                                 " SELECT Folio, Anio, CveAreaEnt, CveAreaEnt, ? FROM DetalleDelAsunto"
+                                 " WHERE CveArea IS NOT NULL AND CAST(Folio AS integer) % 7 = 0"),
+            {AreaInterna});
+    });
+    c.ejecuta(QStringLiteral("ANALYZE"));
+}
+
+// The PostgreSQL database with the matters of the SQLite file, loaded when it does not hold them yet.
+ConfiguracionBD preparaPostgres(const QString &url, const QString &ruta, qint64 cantidad)
+{
+    const QString nombre = QStringLiteral("velta_bench_paneles");
+    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
+    try {
+        auto c = Conexion::abre(config);
+        if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+            return config;
+    } catch (const ErrorBD &) {
+        // Not a loaded database: made below.
+    }
+    GeneradorAsuntos::cargaEnPostgres(url, nombre, ruta);
+    return config;
+}
+
+void midePostgres(const ConfiguracionBD &config, qint64 cantidad, int veces)
+{
+    auto c = Conexion::abre(config);
+    preparaAreasInternas(*c);
+    std::printf("\n%-28s %12s %10s  %s\n", "PostgreSQL", "median (ms)", "target", "met");
+    for (const Operacion &o : operaciones(cantidad)) {
+        const int n = o.objetivoMs > 100 ? std::max(veces / 20, 5) : veces;
+        const double m = mide(n, [&](quint64 i) { o.corre(*c, i); });
+        std::printf("%-28s %12.3f %7.0f ms  %s\n", o.nombre, m, o.objetivoMs, m < o.objetivoMs ? "yes" : "NO");
+    }
+}
+
+void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
+{
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    preparaAreasInternas(*c);
+    // A second connection of the program: its handle has the program's SQL functions for the raw runs.
+    auto crudo = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    sqlite3_trace_v2(manejador(*c), SQLITE_TRACE_STMT, &trazaSqlite, nullptr);
+    std::printf("\n%-28s %12s %12s %8s %10s  %s\n", "SQLite", "median (ms)", "sqlite3 (ms)", "ratio", "target", "met");
+    for (const Operacion &o : operaciones(cantidad)) {
+        const int n = o.objetivoMs > 100 ? std::max(veces / 20, 5) : veces;
+        // Each run's statements, recorded on a first pass, then timed both ways.
+        std::vector<std::vector<Sentencia>> corridas;
+        for (int i = 0; i < n; ++i) {
+            grabadora = {true, {}, {}};
+            o.corre(*c, quint64(i));
+            grabadora.activa = false;
+            std::vector<Sentencia> s;
+            for (size_t j = 0; j < grabadora.textos.size() && j < grabadora.valores.size(); ++j)
+                s.push_back({grabadora.textos[j], grabadora.valores[j], o.filas});
+            corridas.push_back(std::move(s));
+        }
+        const double m = mide(n, [&](quint64 i) { o.corre(*c, i); });
+        const double r = mide(n, [&](quint64 i) { correCrudo(manejador(*crudo), corridas[i]); });
+        std::printf("%-28s %12.3f %12.3f %8.2f %7.0f ms  %s\n", o.nombre, m, r, m / r, o.objetivoMs,
+            m < o.objetivoMs ? "yes" : "NO");
+    }
+    sqlite3_trace_v2(manejador(*c), 0, nullptr, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString ruta
+        = qEnvironmentVariable("VELTA_BENCH_PANELES_DB", QStringLiteral("/tmp/velta-bench-paneles.sqlite"));
+    const qint64 cantidad
+        = qEnvironmentVariableIsSet("VELTA_BENCH_N") ? qEnvironmentVariable("VELTA_BENCH_N").toLongLong() : 1000000;
+    const int veces
+        = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 2000;
+    const QString urlPg = qEnvironmentVariable("VELTA_BENCH_PG");
+    try {
+        GeneradorAsuntos::asegura(ruta, cantidad);
+        mideSqlite(ruta, cantidad, veces);
+        if (urlPg.isEmpty())
+            std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
+        else
+            midePostgres(preparaPostgres(urlPg, ruta, cantidad), cantidad, veces);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "velta-bench-paneles: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

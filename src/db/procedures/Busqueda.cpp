@@ -1,0 +1,157 @@
+#include "db/procedures/Busqueda.h"
+
+#include "db/Conexion.h"
+#include "db/Fechas.h"
+
+#include <QSqlError>
+
+namespace Busqueda {
+
+namespace {
+
+const QString SinAreaInterna = QStringLiteral("000");
+
+const QString Columnas
+    = QStringLiteral("SELECT a.Folio, a.Anio, a.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
+                     " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
+                     " FROM DetalleDelAsunto a LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt");
+const QString Orden = QStringLiteral(" ORDER BY a.Anio DESC, a.Folio DESC, a.CveAreaEnt");
+// The matter was routed to the user's internal area (of the user's area).
+const QString DeLaAreaInterna
+    = QStringLiteral(" AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = a.Folio AND t.Anio = a.Anio"
+                     " AND t.CveAreaEnt = a.CveAreaEnt AND t.CveArea = ? AND t.CveAreaInt = ?)");
+
+const char *const ColumnasDeTexto[CriteriosDeTexto]
+    = {"a.ReferenciaAsunto", "a.NombreSuscriptor", "a.CT", "a.NombreInteresado", "a.ResumenAsunto"};
+
+// The text as a LIKE pattern that matches it literally ("%", "_" and "\\" escaped).
+QString literal(QString texto)
+{
+    return texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+}
+
+QString posicion(const Dialecto &d, const QString &texto, const QString &buscado)
+{
+    return d.esPostgres() ? QStringLiteral("strpos(%1, %2)").arg(texto, buscado)
+                          : QStringLiteral("instr(%1, %2)").arg(texto, buscado);
+}
+
+QSqlQuery ejecuta(Conexion &conexion, const QString &sql, const QVariantList &valores, const QString &operacion)
+{
+    // A grid's model moves back and forth through the rows: the query cannot be forward-only.
+    QSqlQuery q(conexion.db());
+    q.setForwardOnly(false);
+    if (!q.prepare(sql))
+        throw ErrorBD::desde(q.lastError(), operacion);
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant &v = valores.at(i);
+        q.bindValue(i, v.metaType().id() == QMetaType::QDateTime ? Fechas::paraBD(v.toDateTime()) : v);
+    }
+    if (!q.exec())
+        throw ErrorBD::desde(q.lastError(), operacion);
+    return q;
+}
+
+void agregaDia(QString &sql, QVariantList &valores, const char *columna, const std::optional<QDate> &dia)
+{
+    if (!dia)
+        return;
+    sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(columna));
+    valores << Fechas::inicioDelDia(*dia) << Fechas::inicioDelDia(dia->addDays(1));
+}
+
+} // namespace
+
+QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
+{
+    const Dialecto &d = conexion.dialecto();
+    QString sql = Columnas + QStringLiteral(" WHERE a.CveAreaEnt = ?");
+    QVariantList valores{c.CveAreaUsuario};
+    if (c.CveAreaIntUsuario != SinAreaInterna) {
+        sql += DeLaAreaInterna;
+        valores << c.CveAreaUsuario << c.CveAreaIntUsuario;
+    }
+    for (int i = 0; i < CriteriosDeTexto; ++i) {
+        if (c.operadores[i] == Operador::SinContemplar)
+            continue;
+        const QString columna = QString::fromLatin1(ColumnasDeTexto[i]);
+        const QString &texto = c.textos[i];
+        if (i == ClaveCT) {
+            // A key compares exactly, letter case included, on both backends (SQLite's LIKE ignores case).
+            if (c.operadores[i] == Operador::IgualA)
+                sql += QStringLiteral(" AND a.CT = ?");
+            else if (c.operadores[i] == Operador::Contenga)
+                sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, columna, QStringLiteral("?")));
+            else
+                sql += QStringLiteral(" AND %1 = 1").arg(posicion(d, columna, QStringLiteral("?")));
+            valores << texto;
+            continue;
+        }
+        // Names and texts compare folded; LIKE lets PostgreSQL use the trigram indexes of the folded texts.
+        switch (c.operadores[i]) {
+        case Operador::IgualA:
+            sql += QStringLiteral(" AND %1 = %2").arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
+            valores << texto;
+            break;
+        case Operador::Contenga:
+            sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
+                       .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
+            valores << QStringLiteral("%") + literal(texto) + QStringLiteral("%");
+            break;
+        default:
+            sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
+                       .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
+            valores << literal(texto) + QStringLiteral("%");
+            break;
+        }
+    }
+    agregaDia(sql, valores, "a.FechaRecepcion", c.FechaRecepcion);
+    agregaDia(sql, valores, "a.FechaDeAcuerdo", c.FechaDeAcuerdo);
+    agregaDia(sql, valores, "a.FechaEntregaFisica", c.FechaEntregaFisica);
+    if (c.CveFuncionario) {
+        sql += QStringLiteral(" AND a.CveFuncionario = ?");
+        valores << *c.CveFuncionario;
+    }
+    if (!c.CveMuniInteresado.isEmpty()) {
+        sql += QStringLiteral(" AND a.CveMuniInteresado = ?");
+        valores << c.CveMuniInteresado;
+        if (!c.CveLocaInteresado.isEmpty()) {
+            sql += QStringLiteral(" AND a.CveLocaInteresado = ?");
+            valores << c.CveLocaInteresado;
+        }
+    }
+    return ejecuta(conexion, sql + Orden, valores, QStringLiteral("buscar asuntos"));
+}
+
+QString sqlRecientesDelArea()
+{
+    // The union of the area's newest captured and newest received keys: each half reads its index in order
+    // instead of sorting every matter of the area.
+    return Columnas
+        + QStringLiteral(" JOIN (SELECT Folio, Anio, CveAreaEnt FROM (SELECT Folio, Anio, CveAreaEnt"
+                         " FROM DetalleDelAsunto WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) c"
+                         " UNION SELECT Folio, Anio, CveAreaEnt FROM (SELECT Folio, Anio, CveAreaEnt"
+                         " FROM DetalleDelAsunto WHERE CveArea = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) r"
+                         " ORDER BY Anio DESC, Folio DESC LIMIT ?) k"
+                         " ON a.Folio = k.Folio AND a.Anio = k.Anio AND a.CveAreaEnt = k.CveAreaEnt")
+        + Orden;
+}
+
+QString sqlRecientesDelAreaInterna()
+{
+    return Columnas + QStringLiteral(" WHERE a.CveAreaEnt = ?") + DeLaAreaInterna + Orden + QStringLiteral(" LIMIT ?");
+}
+
+QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos)
+{
+    const int n = qMax(cuantos, 0);
+    if (CveAreaIntUsuario == SinAreaInterna)
+        return ejecuta(conexion, sqlRecientesDelArea(), {CveAreaUsuario, n, CveAreaUsuario, n, n},
+            QStringLiteral("asuntos recientes"));
+    return ejecuta(conexion, sqlRecientesDelAreaInterna(), {CveAreaUsuario, CveAreaUsuario, CveAreaIntUsuario, n},
+        QStringLiteral("asuntos recientes"));
+}
+
+} // namespace Busqueda

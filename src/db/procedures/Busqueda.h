@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <array>
+#include <optional>
+
+class Conexion;
+
+// The matter lists of the search panel. Each returns an executed, scrollable query for a grid's model, its rows
+// newest first with these columns: the grid's eight, then the summary and the capturing area's name.
+namespace Busqueda {
+
+enum Columna {
+    Folio,
+    Anio,
+    CveAreaEnt,
+    NombreSuscriptor,
+    FechaEntregaFisica,
+    NombreInteresado,
+    CT,
+    ReferenciaAsunto,
+    ResumenAsunto,
+    NombreArea,
+};
+
+// The text criteria, in the order of the panel's rows.
+enum CriterioTexto { Referencia, Suscriptor, ClaveCT, Interesado, Asunto, CriteriosDeTexto };
+enum class Operador { SinContemplar, IgualA, Contenga, ComienceCon };
+
+struct Criterios {
+    QString CveAreaUsuario;
+    QString CveAreaIntUsuario; // "000": the area itself
+    // A text criterion is used when its operator is not SinContemplar; its text is compared as given (the
+    // caller trims it). Names and texts compare without case or accents, the work-centre key exactly; "%" and
+    // "_" are plain characters.
+    std::array<Operador, CriteriosDeTexto> operadores{};
+    std::array<QString, CriteriosDeTexto> textos;
+    // Whole days.
+    std::optional<QDate> FechaRecepcion;
+    std::optional<QDate> FechaDeAcuerdo;
+    std::optional<QDate> FechaEntregaFisica;
+    std::optional<QString> CveFuncionario;
+    QString CveMuniInteresado; // empty: any; the locality is used only with its municipality
+    QString CveLocaInteresado;
+};
+
+// The matters the area captured (for an internal area, those of them routed to it), with every criterion
+// given; no row limit. Throws ErrorBD.
+QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
+
+// The area's newest `cuantos` matters: for the area itself ("000"), those it captured or that were routed to
+// it; for an internal area, those the area captured and routed to that internal area. Throws ErrorBD.
+QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos);
+
+// The statements, for the benchmark.
+QString sqlRecientesDelArea();
+QString sqlRecientesDelAreaInterna();
+
+} // namespace Busqueda

@@ -1,0 +1,119 @@
+#include "capture/FrmVerArchivosAdjuntos.h"
+#include "app/Botones.h"
+#include "support/AsuntosDePrueba.h"
+#include "support/SesionDePrueba.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// Area "001" and area "002" each captured 2026/00001; each attached its own pictures.
+class FrmVerArchivosAdjuntosTest : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        s->sesion().CarpetaAdjuntos = carpeta.path();
+        s->sesion().abreDocumento = [this](const QUrl &url) {
+            abiertos << url.toLocalFile();
+            return true;
+        };
+        for (const char *area : {"001", "002"})
+            insertaAsuntoCapturado(s->c(), QStringLiteral("00001"), QStringLiteral("2026"), QString::fromLatin1(area));
+        insertaAsuntoCapturado(s->c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
+        adjunta("001", "Oficio.png", "00001-1.png", QTime(10, 0), Qt::red);
+        adjunta("001", "Anexo.png", "00001-2.png", QTime(11, 0), Qt::blue);
+        adjunta("002", "Ajeno.png", "00001-1.png", QTime(9, 0), Qt::green);
+        adjunta("001", "Perdido.png", "00001-3.png", QTime(12, 0), Qt::black, false);
+    }
+
+    void adjunta(const char *area, const char *nombre, const char *guardado, QTime hora, Qt::GlobalColor color,
+        bool conArchivo = true)
+    {
+        s->c().ejecuta(QStringLiteral("INSERT INTO ArchivosAdjuntos (Folio, Anio, CveAreaEnt, NombreArchivo,"
+                                      " RutaArchivo, FechaAdjunto) VALUES ('00001', '2026', ?, ?, ?, ?)"),
+            {QString::fromLatin1(area), QString::fromLatin1(nombre), QString::fromLatin1(guardado),
+                QDateTime(QDate(2026, 3, 4), hora)});
+        if (!conArchivo)
+            return;
+        const QString dir = carpeta.filePath(QStringLiteral("2026/%1/00001").arg(QString::fromLatin1(area)));
+        QDir().mkpath(dir);
+        QImage imagen(8, 8, QImage::Format_RGB32);
+        imagen.fill(color);
+        ASSERT_TRUE(imagen.save(dir + QLatin1Char('/') + QString::fromLatin1(guardado)));
+    }
+
+    static ClaveAsunto clave(const char *folio, const char *area)
+    {
+        return {QString::fromLatin1(folio), QStringLiteral("2026"), QString::fromLatin1(area)};
+    }
+
+    QTemporaryDir carpeta;
+    std::unique_ptr<SesionDePrueba> s;
+    QStringList abiertos;
+};
+
+// Guards the list against another area's files of the same folio and year, the preview against showing a
+// file that is not there (or the previous one), and the open button against opening nothing or a missing file.
+TEST_P(FrmVerArchivosAdjuntosTest, ArchivosDelAsuntoMostrado)
+{
+    FrmVerArchivosAdjuntos forma(s->sesion(), clave("00001", "001"));
+    forma.show();
+    auto *lista = forma.findChild<QListWidget *>(QStringLiteral("lista"));
+    auto *imagen = forma.findChild<QLabel *>(QStringLiteral("Imagen"));
+    auto *imprimir = forma.findChild<QToolButton *>(QStringLiteral("CmdImprimir"));
+    ASSERT_TRUE(lista && imagen && imprimir);
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Oficio.png"));
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("Anexo.png"));
+    EXPECT_EQ(lista->item(2)->text(), QStringLiteral("Perdido.png"));
+    EXPECT_TRUE(s->prompts().vacio());
+    EXPECT_TRUE(imprimir->isVisible());
+    EXPECT_FALSE(imprimir->isEnabled());
+
+    lista->setCurrentRow(1);
+    ASSERT_FALSE(imagen->pixmap().isNull());
+    EXPECT_EQ(imagen->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    imprimir->click();
+    EXPECT_EQ(abiertos, QStringList{carpeta.filePath(QStringLiteral("2026/001/00001/00001-2.png"))});
+
+    lista->setCurrentRow(2);
+    EXPECT_TRUE(imagen->pixmap().isNull());
+    imprimir->click();
+    EXPECT_EQ(abiertos.size(), 1);
+    ASSERT_EQ(s->prompts().mostrados().size(), 1u);
+    EXPECT_EQ(s->prompts().ultimo().texto,
+        QStringLiteral("No se encuentra el archivo ") + carpeta.filePath(QStringLiteral("2026/001/00001/00001-3.png")));
+
+    FrmVerArchivosAdjuntos otra(s->sesion(), clave("00001", "002"));
+    auto *listaOtra = otra.findChild<QListWidget *>(QStringLiteral("lista"));
+    ASSERT_EQ(listaOtra->count(), 1);
+    EXPECT_EQ(listaOtra->item(0)->text(), QStringLiteral("Ajeno.png"));
+    listaOtra->setCurrentRow(0);
+    EXPECT_EQ(
+        otra.findChild<QLabel *>(QStringLiteral("Imagen"))->pixmap().toImage().pixelColor(0, 0), QColor(Qt::green));
+}
+
+// Guards the matter without files: the plain notice and no open button.
+TEST_P(FrmVerArchivosAdjuntosTest, SinArchivos)
+{
+    FrmVerArchivosAdjuntos forma(s->sesion(), clave("00002", "001"));
+    forma.show();
+    ASSERT_EQ(s->prompts().mostrados().size(), 1u);
+    EXPECT_EQ(s->prompts().ultimo().texto, QStringLiteral("El Folio no tiene Archivos Adjuntos"));
+    EXPECT_EQ(s->prompts().ultimo().icono, Prompts::Icono::Ninguno);
+    EXPECT_EQ(forma.findChild<QListWidget *>(QStringLiteral("lista"))->count(), 0);
+    EXPECT_FALSE(forma.findChild<QToolButton *>(QStringLiteral("CmdImprimir"))->isVisible());
+}
+
+VELTA_EN_AMBOS_MOTORES(FrmVerArchivosAdjuntosTest);
+
+} // namespace
