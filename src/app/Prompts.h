@@ -43,6 +43,9 @@ inline const QString ResultadoIncierto = QStringLiteral(
     "No se sabe si la operación de almacenar se realizó: se perdió la conexión con el servidor de la base de datos"
     " mientras se confirmaba. Antes de capturarlo de nuevo, consulte el último folio almacenado para saber si el"
     " registro quedó guardado.");
+// A write refused because another workstation changed the matter's status after the screen showed it.
+inline const QString AsuntoModificado = QStringLiteral(
+    "El asunto fue modificado desde otra estación de trabajo. Consúltelo nuevamente antes de continuar.");
 inline const QString TextoDestino = QStringLiteral(
     "Elige SI para enviar el reporte a la impresora, elige NO para verlo previamente en pantalla o eliga"
     " Cancelar para continuar sin hacer nada.");
@@ -54,7 +57,8 @@ inline const QString FaltaEspecificarValor = QStringLiteral("Falta especificar v
 } // namespace Mensajes
 
 // The text of a failed store: the screen's failure text, two carriage returns, the error's number and text; a
-// store whose outcome is unknown says so instead, so that nobody captures the matter twice.
+// store whose outcome is unknown says so instead, so that nobody captures the matter twice; a write refused
+// because another workstation changed the matter is only that message (nothing was written).
 QString TextoDeFallaAlAlmacenar(const QString &falla, const ErrorBD &error);
 
 // Critical icon, OK, titled "VELTA"; the text exactly as given.

@@ -29,3 +29,9 @@ QString ErrorBD::numeroYTexto() const
 {
     return m_numero + QLatin1Char(' ') + m_texto;
 }
+
+ErrorBD ErrorBD::asuntoModificado(const QString &operacion)
+{
+    return ErrorBD(QString::number(NumeroError::AsuntoModificado),
+        QStringLiteral("El asunto ya no está en el estado que se mostró."), operacion);
+}

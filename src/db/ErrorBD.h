@@ -12,6 +12,8 @@ class ErrorBD : public std::exception {
 public:
     ErrorBD(QString numero, QString texto, QString operacion = {});
     static ErrorBD desde(const QSqlError &error, const QString &operacion);
+    // A write guarded by the status the screen showed found another one: nothing was written.
+    static ErrorBD asuntoModificado(const QString &operacion);
 
     const QString &numero() const { return m_numero; }
     const QString &texto() const { return m_texto; }
@@ -37,4 +39,6 @@ inline constexpr int Concurrencia = 50005; // another workstation changed the ro
 inline constexpr int Cifrado = 50006; // a password could not be hashed (not enough memory)
 inline constexpr int ConexionPerdida = 50007; // the connection to the database server was lost; nothing was stored
 inline constexpr int ResultadoIncierto = 50008; // the connection was lost while a commit was awaited
+// a matter's follow-up or status is no longer the one the screen showed: another workstation changed it
+inline constexpr int AsuntoModificado = 50009;
 } // namespace NumeroError

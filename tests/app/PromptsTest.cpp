@@ -191,6 +191,9 @@ TEST(PromptsTest, FallaAlAlmacenarConResultadoIncierto)
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("último folio almacenado")));
     EXPECT_TRUE(texto.endsWith(QStringLiteral("50008 no se sabe")));
+    // A status conflict wrote nothing: the clerk is told to look at the matter again, with no error number.
+    EXPECT_EQ(
+        TextoDeFallaAlAlmacenar(falla, ErrorBD::asuntoModificado(QStringLiteral("turno"))), Mensajes::AsuntoModificado);
 }
 
 } // namespace
