@@ -41,4 +41,7 @@ inline constexpr int ConexionPerdida = 50007; // the connection to the database 
 inline constexpr int ResultadoIncierto = 50008; // the connection was lost while a commit was awaited
 // a matter's follow-up or status is no longer the one the screen showed: another workstation changed it
 inline constexpr int AsuntoModificado = 50009;
+// a file is already attached to the matter under that name (the error's text is the name)
+inline constexpr int ArchivoYaAdjuntado = 50010;
+inline constexpr int Archivo = 50011; // a file could not be read, copied or put in its place
 } // namespace NumeroError

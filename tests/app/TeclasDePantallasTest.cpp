@@ -2,7 +2,10 @@
 #include "app/FrmComentario.h"
 #include "app/FrmCreditos.h"
 #include "app/FrmTips.h"
+#include "capture/FrmAdjuntar.h"
+#include "capture/FrmDatosInteresado.h"
 #include "capture/FrmEntregaFisica.h"
+#include "capture/FrmRegsInterSuscrip.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
 #include "support/SesionDePrueba.h"
 
@@ -39,6 +42,9 @@ TEST(TeclasDePantallas, SoloLasTeclasQueDaCadaPantalla)
         {"FrmCreditos", [&] { return new FrmCreditos(sesion); }, false},
         {"FrmEntregaFisica", [&] { return new FrmEntregaFisica(sesion); }, false},
         {"FrmSuscriptoresFrecuentes", [&] { return new FrmSuscriptoresFrecuentes(sesion); }, false},
+        {"FrmAdjuntar", [&] { return new FrmAdjuntar(sesion, QString(), ClaveAsunto{}); }, false},
+        {"FrmRegsInterSuscrip", [&] { return new FrmRegsInterSuscrip(sesion); }, false},
+        {"FrmDatosInteresado", [&] { return new FrmDatosInteresado(sesion); }, false},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.pantalla);

@@ -176,6 +176,52 @@ TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
     EXPECT_EQ(solo.value("CveLocaInteresado").toString(), QStringLiteral("0000"));
 }
 
+// Guards against the trial screen's store losing or mixing the interested party's place, origin text and
+// telephone: the home state keeps its place and no origin; any other state takes "000"/"0000" and the origin
+// text; and against it numbering apart from the capture screen's store.
+TEST_P(CapturaTest, TiendaDeLaCapturaEnPrueba)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO ESTADO')"));
+    const QString telefono = QStringLiteral("(871) 555 0101, 555 0102 ext 9"); // 30 characters
+    ASSERT_EQ(telefono.size(), 30);
+    struct Caso {
+        const char *que;
+        QString estado, muni, loca, origen, cp, ct;
+        QString muniGuardado, locaGuardada, origenGuardado;
+    };
+    const std::vector<Caso> casos = {
+        {"home state, an origin typed before", "KX", "087", "0001", "NO VA", "290", "", "087", "0001", ""},
+        {"other state with origin", "JA", "087", "0001", "GUADALAJARA", "", "", "000", "0000", "GUADALAJARA"},
+        {"other state without origin", "JA", "", "", "", "01000", "", "000", "0000", ""},
+    };
+    int esperado = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        DetalleDelAsuntoNuevo d = asuntoDePrueba();
+        d.CveEstadoRepublica = caso.estado;
+        d.CveMuniInteresado = caso.muni;
+        d.CveLocaInteresado = caso.loca;
+        d.OtraLocalidad = caso.origen;
+        d.CPInteresado = caso.cp;
+        d.CT = caso.ct;
+        d.TelInteresado = telefono;
+        const QString folio = TKMIDetalleDelAsuntoNvaVer(c(), d);
+        EXPECT_EQ(folio, QStringLiteral("%1").arg(++esperado, 5, 10, QLatin1Char('0')));
+        const QSqlRecord r = fila(folio);
+        EXPECT_EQ(r.value("CveEstadoRepublica").toString(), caso.estado);
+        EXPECT_EQ(r.value("CveMuniInteresado").toString(), caso.muniGuardado);
+        EXPECT_EQ(r.value("CveLocaInteresado").toString(), caso.locaGuardada);
+        EXPECT_EQ(r.value("OtraLocalidad").toString(), caso.origenGuardado);
+        EXPECT_EQ(r.value("CPInteresado").toString(), caso.cp);
+        EXPECT_EQ(r.value("TelInteresado").toString(), telefono);
+        EXPECT_TRUE(r.value("CT").isNull());
+        EXPECT_EQ(r.value("CveEstatusSegui").toString(), EstatusSegui::ParaTurnar);
+    }
+    // One numbering for both stores of the area and year.
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00004"));
+    EXPECT_EQ(TKMIDetalleDelAsuntoNvaVer(c(), asuntoDePrueba()), QStringLiteral("00005"));
+}
+
 // Guards against a new year stopping capture: the first store of a year the catalog lacks adds the year, both
 // for a full matter and for an empty-folio reservation, and a failed store adds nothing.
 TEST_P(CapturaTest, AnioNuevoSeAgregaAlGuardar)

@@ -114,6 +114,43 @@ TEST_P(RevisionCapturaTest, RechazosEnOrden)
     EXPECT_FALSE(revisaCaptura(c(), otroEstado).has_value());
 }
 
+// Guards against the trial capture screen showing the capture screen's wording where its own differs (the
+// state, and the subscriber's locality ending "otra vez"), or the reverse for the interested party's locality.
+TEST_P(RevisionCapturaTest, TextosDeLaCapturaEnPrueba)
+{
+    const QString puntos = QStringLiteral("\r\r1. Es posible que no haya seleccionado un elemento de la lista que"
+                                          " se presenta en municipio y/o localidad. \r2. Posiblemente borró el"
+                                          " codigo que se presenta a la derecha del municipio o de localidad.\r\r3."
+                                          " Antes de intentar grabar otra %1, seleccione nuevamente un municipio y"
+                                          " una localidad de la lista, y por favor, no elimine ni altere el código"
+                                          " del municipio y localidad.");
+    struct Caso {
+        const char *que;
+        std::function<void(RevisionCaptura &)> cambia;
+        QString mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"sin estado", [](auto &r) { r.CveEstadoRep.clear(); },
+            P + "Es necesario seleccionar el Estado del interesado. :("},
+        {"localidad del suscriptor de otro municipio", [](auto &r) { r.CveLocaSuscriptor = "0002"; },
+            P + "En al partado de municipio y localidad del suscriptor: " + puntos.arg("vez")},
+        {"localidad del interesado inexistente", [](auto &r) { r.CveLocaInteresado = "0009"; },
+            P + "En el apartado de municipio y localidad del interesado: " + puntos.arg("ves")},
+        {"municipio del suscriptor inexistente", [](auto &r) { r.CveMuniSuscriptor = "999"; },
+            "La calve del municipio no existe en el catálogo, por favor seleccione un municipio existente en la lista"
+            " y no elimine ni altere el código del municipio."},
+        {"interesado KX sin municipio", [](auto &r) { r.CveMuniInteresado.clear(); },
+            P + "Es necesario seleccionar el municipio y localidad del interesado. :("},
+    };
+    for (const Caso &caso : casos) {
+        RevisionCaptura r = completa();
+        caso.cambia(r);
+        const auto mensaje = revisaCaptura(c(), r, {}, TextosDeCapturaEnPrueba);
+        ASSERT_TRUE(mensaje.has_value()) << caso.que;
+        EXPECT_EQ(*mensaje, caso.mensaje) << caso.que;
+    }
+}
+
 // Guards against the empty reference being replaced before type and origin have passed.
 TEST_P(RevisionCapturaTest, ReferenciaSoloTrasTipoYOrigen)
 {

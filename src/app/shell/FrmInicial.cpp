@@ -12,8 +12,11 @@
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "capture/FrmAdjuntarArchivos.h"
 #include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegistro.h"
+#include "capture/FrmRegistroAsunto.h"
+#include "capture/FrmRegsInterSuscrip.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
 #include "catalogs/FrmCatCategoriaAsuntos.h"
 #include "catalogs/FrmCatDependencias.h"
@@ -174,10 +177,10 @@ const Destino Destinos[] = {
     {"MnuPreferencias", "FrmCatPreferencias", &crea<FrmCatPreferencias>},
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
     {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
-    {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
+    {"MnuRegistrarAsunto", "FrmRegistroAsunto", &crea<FrmRegistroAsunto>},
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
-    {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
+    {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", &crea<FrmAdjuntarArchivos>},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
@@ -197,7 +200,7 @@ const Destino Destinos[] = {
     {"MnuUsuarioRol", "FrmCatUsuarios", &crea<FrmCatUsuarios>},
     {"MnuPanelDeConfig", "FrmPanelDeConfig", &crea<FrmPanelDeConfig>},
     {"MnuCambiarContrasenia", "FrmCambiarContrasenia", &crea<FrmCambiarContrasenia>},
-    {"MnuGenerarInterYSuscrip", "FrmRegsInterSuscrip", nullptr},
+    {"MnuGenerarInterYSuscrip", "FrmRegsInterSuscrip", &crea<FrmRegsInterSuscrip>},
     {"MnuTips", "FrmTips", &crea<FrmTips>},
     {"MnuAcercaDe", "FrmCreditos", &crea<FrmCreditos>},
     {"MnuComentario", "FrmComentario", &crea<FrmComentario>},

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Conexion;
 
@@ -17,3 +18,20 @@ QList<ArchivoAdjunto> TKMSArchivosAdjuntos(Conexion &conexion, const ClaveAsunto
 
 // Where a stored attachment lies under the attachments folder: <Anio>/<CveAreaEnt>/<Folio>/<stored name>.
 QString RutaDeAdjunto(const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo);
+
+// TKMIAdjuntarArchivos: records one file attached to the matter: the name the user knows it by, the name it is
+// stored under in the matter's folder, the user and the server's time. Throws ErrorBD; a matter that already
+// has a file of that name throws NumeroError::ArchivoYaAdjuntado with the name as the error's text, writing
+// nothing.
+void TKMIAdjuntarArchivos(Conexion &conexion, const ClaveAsunto &clave, const QString &NombreArchivo,
+    const QString &RutaArchivo, const QString &CveUsuario);
+
+// Attaches files of a folder to the matter: each is copied into the matter's folder under the attachments
+// folder and recorded with TKMIAdjuntarArchivos, all or nothing. A file already on disk is never replaced: a
+// taken name gets the first free variant ("foto (2).jpg"), and the row keeps the original name. Each file is
+// first copied under a temporary name; then one transaction writes the rows and gives the copies their names,
+// and commits, so that no row ever points at a missing file. Any failure rolls the rows back and removes the
+// copies of this call (NumeroError::ArchivoYaAdjuntado naming the file, NumeroError::Archivo for a file that
+// could not be read or placed, or the database's error).
+void AdjuntaArchivos(Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave,
+    const QString &carpetaOrigen, const QStringList &nombres, const QString &CveUsuario);

@@ -73,9 +73,11 @@ void agregaAnio(Conexion &c, const QString &anio)
         {anio, QStringLiteral("AÑO %1").arg(anio)}, QStringLiteral("agregar el año"));
 }
 
-QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
+namespace {
+
+// The one body of both stores: the folio under the area's lock and the new row, in one transaction.
+QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
 {
-    const QString operacion = QStringLiteral("TKMIDetalleDelAsunto");
     return enTransaccion(c, [&] {
         const QString folio = tomaFolio(c, d);
         const QDateTime nula = Fechas::FechaNula();
@@ -129,6 +131,25 @@ QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
     });
 }
 
+} // namespace
+
+QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    return insertaDetalle(c, d, QStringLiteral("TKMIDetalleDelAsunto"));
+}
+
+QString TKMIDetalleDelAsuntoNvaVer(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    DetalleDelAsuntoNuevo n = d;
+    if (n.CveEstadoRepublica == Valores::EstadoLocal) {
+        n.OtraLocalidad.clear();
+    } else {
+        n.CveMuniInteresado = Valores::SinMunicipio;
+        n.CveLocaInteresado = Valores::SinLocalidad;
+    }
+    return insertaDetalle(c, n, QStringLiteral("TKMIDetalleDelAsuntoNvaVer"));
+}
+
 DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &p)
 {
     DetalleDelAsuntoNuevo v;
@@ -176,14 +197,15 @@ namespace {
 
 const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
 
-QString tresPuntos(const QString &apertura)
+QString tresPuntos(const QString &apertura, const QString &otraVez = QStringLiteral("otra ves"))
 {
     return NoEsPosible + apertura
         + QStringLiteral("\r\r1. Es posible que no haya seleccionado un elemento de la lista que se presenta en"
                          " municipio y/o localidad. \r2. Posiblemente borró el codigo que se presenta a la derecha"
-                         " del municipio o de localidad.\r\r3. Antes de intentar grabar otra ves, seleccione"
-                         " nuevamente un municipio y una localidad de la lista, y por favor, no elimine ni altere el"
-                         " código del municipio y localidad.");
+                         " del municipio o de localidad.\r\r3. Antes de intentar grabar ")
+        + otraVez
+        + QStringLiteral(", seleccione nuevamente un municipio y una localidad de la lista, y por favor, no elimine ni"
+                         " altere el código del municipio y localidad.");
 }
 
 bool existeMunicipio(Conexion &c, const QString &municipio)
@@ -217,8 +239,8 @@ std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &d)
         {d.CalleYNumInteresado, 80, "Cargo o Domicilio:"},
         {d.ColoniaInteresado, 30, "Depend. o Colonia:"},
         {d.CPInteresado, 5, "CP.:"},
-        {d.OtraLocalidad, 30, "Otra localidad:"},
-        {d.TelInteresado, 50, "Teléfono:"},
+        {d.OtraLocalidad, 30, "Origen:"},
+        {d.TelInteresado, 50, "Teléfonos:"},
         {d.ResumenAsunto, 1500, "Resumen del Asunto:"},
         {d.ObsAdicionalDelAsunto, 500, "Observación o comentario adicional"},
         {d.CT, 10, "CCT:"},
@@ -265,8 +287,8 @@ std::optional<QString> revisaClaves(Conexion &c, const DetalleDelAsuntoNuevo &d)
     return std::nullopt;
 }
 
-std::optional<QString> revisaCaptura(
-    Conexion &c, const RevisionCaptura &d, const std::function<void()> &alPasarTipoYOrigen)
+std::optional<QString> revisaCaptura(Conexion &c, const RevisionCaptura &d,
+    const std::function<void()> &alPasarTipoYOrigen, const TextosDeRevision &textos)
 {
     if (d.ClaveCatAsunto.isEmpty() || d.ClaveTipoAsunto.isEmpty())
         return NoEsPosible + QStringLiteral(" Es necesario seleccionar el tipo y el contexto del asunto :(");
@@ -288,11 +310,11 @@ std::optional<QString> revisaCaptura(
         return QStringLiteral("La calve del municipio no existe en el catálogo, por favor seleccione un municipio"
                               " existente en la lista y no elimine ni altere el código del municipio.");
     if (!existeLocalidad(c, d.CveMuniSuscriptor, d.CveLocaSuscriptor))
-        return tresPuntos(QStringLiteral("En al apartado de municipio y localidad del suscriptor: "));
+        return tresPuntos(textos.AperturaLocalidadSuscriptor, textos.OtraVezSuscriptor);
     if (d.NombreInteresado.isEmpty())
         return NoEsPosible + QStringLiteral("Falta el nombre del interesado. :(");
     if (d.CveEstadoRep.isEmpty())
-        return NoEsPosible + QStringLiteral("Falta seleccionar el estado del interesado. :(");
+        return NoEsPosible + textos.FaltaEstado;
     if (d.CveEstadoRep == Valores::EstadoLocal) {
         if (d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty())
             return NoEsPosible + QStringLiteral("Es necesario seleccionar el municipio y localidad del interesado. :(");

@@ -48,6 +48,11 @@ struct DetalleDelAsuntoNuevo {
 // Throws ErrorBD when the matter cannot be stored; nothing is written then.
 QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
+// The same store for the capture screen that gathers the interested party's telephone and, outside the home
+// state, a free origin text: in the home state the matter keeps the interested party's municipality and
+// locality and no origin text; in any other state it gets the "000"/"0000" place and the origin text.
+QString TKMIDetalleDelAsuntoNvaVer(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
+
 // Adds the year ("2027") to the year catalog unless it is there already. Every matter's year must be in it.
 void agregaAnio(Conexion &conexion, const QString &anio);
 
@@ -87,7 +92,19 @@ struct RevisionCaptura {
     QString Resumen;
 };
 
+// The few refusals whose wording differs between the two capture screens.
+struct TextosDeRevision {
+    QString FaltaEstado; // the interested party has no state
+    QString AperturaLocalidadSuscriptor; // opens the three points of a subscriber's unknown locality
+    QString OtraVezSuscriptor; // "otra ves" or "otra vez" in that message's third point
+};
+inline const TextosDeRevision TextosDeCaptura = {QStringLiteral("Falta seleccionar el estado del interesado. :("),
+    QStringLiteral("En al apartado de municipio y localidad del suscriptor: "), QStringLiteral("otra ves")};
+inline const TextosDeRevision TextosDeCapturaEnPrueba
+    = {QStringLiteral("Es necesario seleccionar el Estado del interesado. :("),
+        QStringLiteral("En al partado de municipio y localidad del suscriptor: "), QStringLiteral("otra vez")};
+
 // The first reason not to store the matter, as the message to show; nothing when it may be stored.
 // alPasarTipoYOrigen runs once type and origin have passed (the screen fills an empty reference then).
-std::optional<QString> revisaCaptura(
-    Conexion &conexion, const RevisionCaptura &datos, const std::function<void()> &alPasarTipoYOrigen = {});
+std::optional<QString> revisaCaptura(Conexion &conexion, const RevisionCaptura &datos,
+    const std::function<void()> &alPasarTipoYOrigen = {}, const TextosDeRevision &textos = TextosDeCaptura);

@@ -1,0 +1,149 @@
+#include "db/procedures/Adjuntos.h"
+#include "db/Conexion.h"
+#include "db/ErrorBD.h"
+#include "support/AsuntosDePrueba.h"
+#include "support/BaseDePrueba.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Matter 2026/00001 of area "001"; a folder of scanned pictures and an empty attachments folder.
+class AdjuntosTest : public PorMotorConDatos {
+protected:
+    void SetUp() override
+    {
+        PorMotorConDatos::SetUp();
+        if (!listo())
+            return;
+        insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
+        for (const char *nombre : {"oficio.jpg", "anexo.jpg", "FOTO.JPG", "foto.jpg"})
+            escribe(origen.filePath(QString::fromLatin1(nombre)), QByteArray("imagen ") + nombre);
+    }
+
+    static void escribe(const QString &ruta, const QByteArray &contenido)
+    {
+        QDir().mkpath(QFileInfo(ruta).path());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    static QByteArray lee(const QString &ruta)
+    {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void adjunta(const QStringList &nombres)
+    {
+        AdjuntaArchivos(c(), adjuntos.path(), clave, origen.path(), nombres, QStringLiteral("prueba"));
+    }
+
+    // Every file under the attachments folder, hidden ones too, relative to it.
+    QStringList enDisco() const
+    {
+        QStringList r;
+        QDirIterator it(adjuntos.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << QDir(adjuntos.path()).relativeFilePath(it.next());
+        r.sort();
+        return r;
+    }
+
+    // "NombreArchivo=RutaArchivo" of the matter's rows, by name.
+    QStringList filas()
+    {
+        QStringList r;
+        for (const ArchivoAdjunto &a : TKMSArchivosAdjuntos(c(), clave))
+            r << a.NombreArchivo + QLatin1Char('=') + a.RutaArchivo;
+        r.sort();
+        return r;
+    }
+
+    const ClaveAsunto clave{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")};
+    QTemporaryDir origen;
+    QTemporaryDir adjuntos;
+};
+
+// Guards against files stored outside the matter's folder, rows without their file (or the reverse), a user
+// or time not recorded, and names that differ only in letter case taken for one.
+TEST_P(AdjuntosTest, AdjuntaEnLaCarpetaDelAsunto)
+{
+    adjunta({QStringLiteral("oficio.jpg"), QStringLiteral("anexo.jpg"), QStringLiteral("foto.jpg"),
+        QStringLiteral("FOTO.JPG")});
+    EXPECT_EQ(filas(),
+        QStringList({"FOTO.JPG=FOTO.JPG", "anexo.jpg=anexo.jpg", "foto.jpg=foto.jpg", "oficio.jpg=oficio.jpg"}));
+    EXPECT_EQ(enDisco(),
+        QStringList({"2026/001/00001/FOTO.JPG", "2026/001/00001/anexo.jpg", "2026/001/00001/foto.jpg",
+            "2026/001/00001/oficio.jpg"}));
+    EXPECT_EQ(lee(adjuntos.filePath(QStringLiteral("2026/001/00001/FOTO.JPG"))), QByteArray("imagen FOTO.JPG"));
+    const auto fila = c().primerRegistro(
+        QStringLiteral("SELECT CveUsuario, FechaAdjunto FROM ArchivosAdjuntos WHERE NombreArchivo = 'anexo.jpg'"));
+    ASSERT_TRUE(fila.has_value());
+    EXPECT_EQ(fila->value(0).toString(), QStringLiteral("prueba"));
+    EXPECT_FALSE(fila->value(1).isNull());
+}
+
+// Guards against a file on disk replaced by another of the same name (another matter's folder shares none, but
+// a file left there must survive), and the row losing the name the user knows.
+TEST_P(AdjuntosTest, NombreOcupadoEnDiscoTomaUnaVariante)
+{
+    const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001/"));
+    escribe(carpeta + QStringLiteral("oficio.jpg"), "anterior");
+    escribe(carpeta + QStringLiteral("oficio (2).jpg"), "anterior 2");
+    adjunta({QStringLiteral("oficio.jpg")});
+    EXPECT_EQ(filas(), QStringList({"oficio.jpg=oficio (3).jpg"}));
+    EXPECT_EQ(lee(carpeta + QStringLiteral("oficio.jpg")), QByteArray("anterior"));
+    EXPECT_EQ(lee(carpeta + QStringLiteral("oficio (2).jpg")), QByteArray("anterior 2"));
+    EXPECT_EQ(lee(carpeta + QStringLiteral("oficio (3).jpg")), QByteArray("imagen oficio.jpg"));
+    EXPECT_EQ(RutaDeAdjunto(adjuntos.path(), clave, QStringLiteral("oficio (3).jpg")), carpeta + "oficio (3).jpg");
+}
+
+// Guards against a half-done attach: any failure leaves neither rows nor files of the call, and says which
+// file was already attached.
+TEST_P(AdjuntosTest, UnaFallaNoDejaNada)
+{
+    adjunta({QStringLiteral("anexo.jpg")});
+    const QStringList antes = enDisco();
+
+    struct Caso {
+        const char *que;
+        QStringList nombres;
+        int numero;
+        QString texto; // empty: any
+    };
+    const std::vector<Caso> casos = {
+        {"the second file already attached", {"oficio.jpg", "anexo.jpg", "foto.jpg"}, NumeroError::ArchivoYaAdjuntado,
+            QStringLiteral("anexo.jpg")},
+        {"a file that cannot be read", {"oficio.jpg", "no-existe.jpg"}, NumeroError::Archivo, {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        try {
+            adjunta(caso.nombres);
+            ADD_FAILURE() << "attached";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), QString::number(caso.numero));
+            if (!caso.texto.isEmpty()) {
+                EXPECT_EQ(e.texto(), caso.texto);
+            }
+        }
+        EXPECT_EQ(filas(), QStringList({"anexo.jpg=anexo.jpg"}));
+        EXPECT_EQ(enDisco(), antes);
+    }
+
+    // A matter that is not on file takes nothing either.
+    const ClaveAsunto otra{QStringLiteral("00009"), QStringLiteral("2026"), QStringLiteral("001")};
+    EXPECT_THROW(AdjuntaArchivos(c(), adjuntos.path(), otra, origen.path(), {QStringLiteral("oficio.jpg")},
+                     QStringLiteral("prueba")),
+        ErrorBD);
+    EXPECT_TRUE(TKMSArchivosAdjuntos(c(), otra).isEmpty());
+    EXPECT_EQ(enDisco(), antes);
+}
+
+VELTA_EN_AMBOS_MOTORES(AdjuntosTest);
+
+} // namespace
