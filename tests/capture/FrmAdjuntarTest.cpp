@@ -114,7 +114,12 @@ TEST_P(FrmAdjuntarTest, AdjuntaDosArchivosAlAsuntoMostrado)
 {
     FrmAdjuntarArchivos forma(s->sesion());
     forma.show();
+    forma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
     EXPECT_EQ(forma.windowTitle(), QStringLiteral("Adjuntar archivos"));
+    // The area is locked to the user's; the focus starts in the folio.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("MskFolio"));
     auto *panel = forma.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CveAreaUsuario(), QStringLiteral("001"));
