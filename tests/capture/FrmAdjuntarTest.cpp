@@ -226,6 +226,12 @@ TEST_P(FrmAdjuntarTest, ListaYVistaPrevia)
     agrega(&dialogo, QStringLiteral("ANEXO.JPG"));
     agrega(&dialogo, QStringLiteral("oficio.jpg"));
     EXPECT_EQ(lista("LstArchivos", &dialogo), QStringList({"oficio.jpg", "ANEXO.JPG"}));
+    // Names that differ only in letter case are different files.
+    FrmAdjuntarTest::imagen(QStringLiteral("Oficio.jpg"), Qt::yellow, "JPG");
+    FrmAdjuntar otra(s->sesion(), origen.path(), clave);
+    agrega(&otra, QStringLiteral("oficio.jpg"));
+    agrega(&otra, QStringLiteral("Oficio.jpg"));
+    EXPECT_EQ(lista("LstArchivos", &otra), QStringList({"oficio.jpg", "Oficio.jpg"}));
     ASSERT_EQ(s->prompts().textos(), QStringList({"El archivo ya fue seleccionado"}));
     EXPECT_EQ(s->prompts().ultimo().icono, Prompts::Icono::Ninguno);
 
