@@ -183,6 +183,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
     } else {
         m_clave = new QLineEdit(Frame1);
         m_clave->setObjectName(m_d.clave.control);
+        ProtegeTexto(m_clave);
         cajaClave = m_clave;
     }
     if (!m_d.clave.mascara.isEmpty())
@@ -212,6 +213,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
         switch (campo.tipo) {
         case TipoCampo::Texto: {
             auto *caja = new QLineEdit(Frame1);
+            ProtegeTexto(caja);
             if (campo.contrasenia) {
                 caja->setEchoMode(QLineEdit::Password);
                 caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
@@ -706,7 +708,7 @@ void PantallaCatalogo::padreInexistente()
 
 void PantallaCatalogo::fallaEscritura(const ErrorBD &e)
 {
-    MensajeError(m_sesion.prompts(), Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+    MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
 }
 
 // ---- hooks
