@@ -32,6 +32,7 @@
 #include "reports/FrmRepSec.h"
 #include "reports/FrmReportePorFolios.h"
 #include "reports/FrmReportesFrecuentes.h"
+#include "routing/FrmTurnarAsunto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,7 +174,7 @@ const Destino Destinos[] = {
     {"MnuCCTs", "FrmCatCtba", nullptr},
     {"MnuPreferencias", "FrmCatPreferencias", &crea<FrmCatPreferencias>},
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
-    {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
+    {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
