@@ -26,6 +26,7 @@
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
 #include "reports/FrmRepConcluidaYSinConcluir.h"
@@ -179,14 +180,14 @@ const Destino Destinos[] = {
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
-    {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
+    {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
-    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
+    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
     {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
     {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
