@@ -25,6 +25,7 @@
 #include "catalogs/FrmCatPrioridadAsunto.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
+#include "correction/FrmModificoDatosAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
@@ -176,7 +177,7 @@ const Destino Destinos[] = {
     {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
-    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
+    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
