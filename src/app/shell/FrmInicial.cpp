@@ -25,6 +25,7 @@
 #include "catalogs/FrmCatPrioridadAsunto.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
+#include "correction/FrmModificoDatosAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
@@ -178,7 +179,7 @@ const Destino Destinos[] = {
     {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
-    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
+    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
