@@ -15,8 +15,8 @@ Diseno CatAreas()
             {QStringLiteral("Domicilio"), QStringLiteral("Domicilio"), 3},
             {QStringLiteral("Telefono"), QStringLiteral("Teléfono"), 1.8},
             {QStringLiteral("TipoArea"), QStringLiteral("Tipo"), 1},
-            {QStringLiteral("RegsARecuperar"), QStringLiteral("Regs. a Rec."), 1, Tipo::Numero, Qt::AlignRight},
-            {QStringLiteral("FolioInicial"), QStringLiteral("Folio Ini."), 1}});
+            {QStringLiteral("RegsARecuperar"), QStringLiteral("Regs. a Rec."), 1.5, Tipo::Numero, Qt::AlignRight},
+            {QStringLiteral("FolioInicial"), QStringLiteral("Folio Ini."), 1.3}});
     d.orientacion = QPageLayout::Landscape;
     return d;
 }
@@ -46,14 +46,14 @@ Diseno TKMSRepCatFuncionarios()
                        " LEFT JOIN Cargos d ON d.CveCargo = a.CveCargo"
                        " LEFT JOIN Municipios f ON f.CveMunicipio = a.CveMunicipio"
                        " ORDER BY a.Nombre, a.CveFuncionario"),
-        {{QStringLiteral("CveFuncionario"), QStringLiteral("Clave"), 0.6},
-            {QStringLiteral("Nombre"), QStringLiteral("Nombre"), 2.6},
+        {{QStringLiteral("CveFuncionario"), QStringLiteral("Clave"), 0.8},
+            {QStringLiteral("Nombre"), QStringLiteral("Nombre"), 2.4},
             {QStringLiteral("Area"), QStringLiteral("Área"), 2.2},
             {QStringLiteral("Dependencia"), QStringLiteral("Dependencia"), 2.2},
             {QStringLiteral("Cargo"), QStringLiteral("Cargo"), 1.8},
-            {QStringLiteral("CveGenero"), QStringLiteral("Género"), 0.7},
-            {QStringLiteral("Correo"), QStringLiteral("Correo"), 2.2},
-            {QStringLiteral("Activo"), QStringLiteral("Activo"), 0.6},
+            {QStringLiteral("CveGenero"), QStringLiteral("Género"), 1},
+            {QStringLiteral("Correo"), QStringLiteral("Correo"), 2},
+            {QStringLiteral("Activo"), QStringLiteral("Activo"), 0.9},
             {QStringLiteral("Municipio"), QStringLiteral("Municipio"), 1.5}});
     d.orientacion = QPageLayout::Landscape;
     return d;
@@ -79,21 +79,23 @@ Diseno CatSuscriptorFrecuente()
 {
     Diseno d = listadoDeCatalogo(QStringLiteral("CatSuscriptorFrecuente"),
         QStringLiteral("Catálogo de Suscriptores Frecuentes"),
-        QStringLiteral("SELECT s.CveSuscriptorF, s.Nombre, s.Cargo, s.Dependencia, s.EsFrecuente, s.Genero,"
-                       " b.Nombre AS Municipio, c.Nombre AS Localidad FROM SuscriptorFrecuente s"
+        QStringLiteral("SELECT s.CveArea || ' ' || COALESCE(a.Nombre, '') AS Area, s.CveSuscriptorF, s.Nombre,"
+                       " s.Cargo, s.Dependencia, s.EsFrecuente, s.Genero, b.Nombre AS Municipio,"
+                       " c.Nombre AS Localidad FROM SuscriptorFrecuente s LEFT JOIN Areas a ON a.CveArea = s.CveArea"
                        " LEFT JOIN Municipios b ON b.CveMunicipio = s.CveMunicipio"
                        " LEFT JOIN Localidades c ON c.CveMunicipio = s.CveMunicipio AND c.CveLocalidad = s.CveLocalidad"
                        " WHERE s.CveArea = ? ORDER BY s.Nombre, s.CveSuscriptorF"),
-        {{QStringLiteral("CveSuscriptorF"), QStringLiteral("Clave"), 0.6},
-            {QStringLiteral("Nombre"), QStringLiteral("Nombre"), 2.6},
-            {QStringLiteral("Cargo"), QStringLiteral("Cargo"), 2.4},
-            {QStringLiteral("Dependencia"), QStringLiteral("Dependencia"), 2.4},
-            {QStringLiteral("EsFrecuente"), QStringLiteral("Frecuente"), 0.9},
-            {QStringLiteral("Genero"), QStringLiteral("Género"), 0.7},
+        {{QStringLiteral("CveSuscriptorF"), QStringLiteral("Clave"), 0.8},
+            {QStringLiteral("Nombre"), QStringLiteral("Nombre"), 2.5},
+            {QStringLiteral("Cargo"), QStringLiteral("Cargo"), 2.2},
+            {QStringLiteral("Dependencia"), QStringLiteral("Dependencia"), 2.2},
+            {QStringLiteral("EsFrecuente"), QStringLiteral("Frecuente"), 1.3},
+            {QStringLiteral("Genero"), QStringLiteral("Género"), 1},
             {QStringLiteral("Municipio"), QStringLiteral("Municipio"), 1.6},
             {QStringLiteral("Localidad"), QStringLiteral("Localidad"), 1.6}});
-    d.parametros = {{QStringLiteral("CveArea"), QStringLiteral("Área:")}};
+    d.parametros = {{QStringLiteral("CveArea"), QString()}};
     d.valoresConsulta = {1};
+    d.grupo = Grupo{QStringLiteral("Area"), QStringLiteral("Área: "), false};
     d.orientacion = QPageLayout::Landscape;
     return d;
 }
