@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
 class Conexion;
 class ErrorBD;
@@ -12,6 +13,7 @@ class CmbCatTipoAsunto;
 class CmbClaveDescrip;
 class CmbMuniLoca;
 class Folio;
+class ListaDeSuscriptores;
 class MensajeTemporal;
 class QComboBox;
 class QDateTimeEdit;
@@ -50,6 +52,9 @@ struct VarianteDeCaptura {
 // screen stays filled after each store, for the next matter, until "&Limpiar"; only "&Cerrar" closes it.
 class CapturaDeAsunto : public QDialog {
     Q_OBJECT
+public:
+    ~CapturaDeAsunto() override;
+
 protected:
     CapturaDeAsunto(Sesion &sesion, const VarianteDeCaptura &variante, QWidget *padre);
 
@@ -114,12 +119,10 @@ private:
     // Where Tab and Enter stop, in order.
     QList<QWidget *> m_paradas;
 
-protected:
-    // One key per entry of CmbSuscriptoresFrec, in its order: the area's frequent officials first
-    // (TotalFuncionariosFrec of them), then its external subscribers.
-    QStringList ClavesSuscriptores;
-    int TotalFuncionariosFrec = 0;
+    // The entries of CmbSuscriptoresFrec and their keys.
+    std::unique_ptr<ListaDeSuscriptores> m_suscriptores;
 
+protected:
     QGroupBox *FraDatosDocto = nullptr;
     Folio *MskFolio = nullptr;
     CmbClaveDescrip *CmbAnio = nullptr;

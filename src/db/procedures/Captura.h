@@ -90,6 +90,11 @@ struct RevisionCaptura {
     QString CveMuniInteresado;
     QString CveLocaInteresado;
     QString Resumen;
+    // The correction of a stored matter asks neither gender nor summary, and asks the interested party's
+    // municipality and locality whatever the state.
+    bool PideGenero = true;
+    bool PideResumen = true;
+    bool LugarDelInteresadoSoloEnEstadoLocal = true;
 };
 
 // The few refusals whose wording differs between the two capture screens.
