@@ -107,6 +107,7 @@ void EleccionDeReceptor::creaControles()
     rejilla->addWidget(new QLabel(QStringLiteral("Teléfonos:"), this), 8, 0);
     rejilla->addWidget(LblTelefonos, 8, 1, 1, 2);
     rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(9, 1);
 }
 
 void EleccionDeReceptor::carga()

@@ -135,6 +135,8 @@ QGroupBox *FrmTurnarAsunto::creaFraDatosAcuerdo()
     TxtEstablecerFechaVen->setCursor(Qt::PointingHandCursor);
     TxtEstablecerFechaVen->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFC0; }"));
     TxtEstablecerFechaVen->installEventFilter(this);
+    DTPFechaVencimiento->setMinimumWidth(
+        TxtEstablecerFechaVen->fontMetrics().horizontalAdvance(ClicEstablecerFecha) + 32);
     VELTA_CREA(CmdDeshacer, f);
     CmdDeshacer->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     CmdDeshacer->setToolTip(QStringLiteral("Clic para NO tomar en cuenta fecha de vencimiento"));
