@@ -801,6 +801,30 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
         QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)"));
 }
 
+// Guards a failed read: at load the screen says so and stays usable; on showing a routed matter whose agreement
+// cannot be read it says so and shows no agreement.
+TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
+{
+    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsunto RENAME TO PrioridadAsuntoAparte"));
+    abre();
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible leer las listas de la pantalla.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    prompts().limpia();
+    muestra(QStringLiteral("00020"));
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el acuerdo del asunto.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    EXPECT_FALSE(tabAcuerdoVisible());
+    EXPECT_TRUE(habilitado("CmdCambiarRegistro"));
+    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsuntoAparte RENAME TO PrioridadAsunto"));
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00020"));
+    EXPECT_TRUE(tabAcuerdoVisible());
+}
+
 // The copies dialog on its own: nothing ticked at first, and its close box and Esc refused.
 TEST_P(FrmTurnarAsuntoTest, DialogoDeCopiasSolo)
 {
