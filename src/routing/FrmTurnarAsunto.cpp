@@ -100,7 +100,7 @@ QWidget *FrmTurnarAsunto::creaDatosAcuerdo()
     VELTA_CREA(Chkfirma, QStringLiteral("Con apartado de firma"), t);
     Chkfirma->setEnabled(false);
     VELTA_CREA(CmdImprimir, t);
-    CmdImprimir->setToolTip(QStringLiteral("&Imprimir Asunto"));
+    CmdImprimir->setToolTip(QStringLiteral("Imprimir Asunto"));
     VELTA_CREA(MensajeTemporal, t);
     MensajeTemporal->hide();
 
