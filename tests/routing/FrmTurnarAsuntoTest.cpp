@@ -10,6 +10,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -823,6 +825,36 @@ TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00020"));
     EXPECT_TRUE(tabAcuerdoVisible());
+}
+
+// Guards the keys the screen gives: Enter in the header panel looks the matter up, elsewhere it moves to the next
+// field (a new line in no box); the window manager's close is refused on the screen and the copies dialog.
+TEST_P(FrmTurnarAsuntoTest, TeclasDeLaPantalla)
+{
+    auto *folio = hijo<QLineEdit>("MskFolio");
+    folio->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folio->hasFocus(); }));
+    QTest::keyClicks(folio, QStringLiteral("00001"));
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(forma->DatosCapturaInicial()->ClaveMostrada().Folio, QStringLiteral("00001"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+
+    hijo<QTabWidget>("SSTTurnarAsunto")->setCurrentIndex(1);
+    indicacion()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicacion()->hasFocus(); }));
+    QTest::keyClick(indicacion(), Qt::Key_Return);
+    EXPECT_FALSE(indicacion()->hasFocus());
+    EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));
+
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(forma->windowHandle(), &cierre);
+    EXPECT_TRUE(forma->isVisible());
+    FrmTurnarCopia copia(s->sesion());
+    copia.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&copia));
+    QCloseEvent cierreCopia;
+    QCoreApplication::sendEvent(copia.windowHandle(), &cierreCopia);
+    EXPECT_TRUE(copia.isVisible());
 }
 
 // The copies dialog on its own: nothing ticked at first, and its close box and Esc refused.
