@@ -405,6 +405,7 @@ TEST_P(FrmTurnarAsuntoTest, TurnoPorFuncionarioConFechaRecordatorioYCopia)
     EXPECT_TRUE(hijo<QCheckBox>("Chkfirma")->isEnabled());
     EXPECT_FALSE(hijo<QToolButton>("CmdDeshacer")->isVisible());
     EXPECT_FALSE(forma->CopiaParaFuncionario());
+    EXPECT_NE(colorCopia(), QColor(255, 192, 128)); // the next matter starts without copies
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forma->findChild<FrmTurnarCopia *>(), nullptr);
 }
