@@ -100,7 +100,7 @@ QWidget *FrmTurnarAsunto::creaDatosAcuerdo()
     VELTA_CREA(Chkfirma, QStringLiteral("Con apartado de firma"), t);
     Chkfirma->setEnabled(false);
     VELTA_CREA(CmdImprimir, t);
-    CmdImprimir->setToolTip(QStringLiteral("&Imprimir Asunto"));
+    CmdImprimir->setToolTip(QStringLiteral("Imprimir Asunto"));
     VELTA_CREA(MensajeTemporal, t);
     MensajeTemporal->hide();
 
@@ -135,6 +135,8 @@ QGroupBox *FrmTurnarAsunto::creaFraDatosAcuerdo()
     TxtEstablecerFechaVen->setCursor(Qt::PointingHandCursor);
     TxtEstablecerFechaVen->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFC0; }"));
     TxtEstablecerFechaVen->installEventFilter(this);
+    DTPFechaVencimiento->setMinimumWidth(
+        TxtEstablecerFechaVen->fontMetrics().horizontalAdvance(ClicEstablecerFecha) + 32);
     VELTA_CREA(CmdDeshacer, f);
     CmdDeshacer->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     CmdDeshacer->setToolTip(QStringLiteral("Clic para NO tomar en cuenta fecha de vencimiento"));

@@ -10,6 +10,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,6 +405,7 @@ TEST_P(FrmTurnarAsuntoTest, TurnoPorFuncionarioConFechaRecordatorioYCopia)
     EXPECT_TRUE(hijo<QCheckBox>("Chkfirma")->isEnabled());
     EXPECT_FALSE(hijo<QToolButton>("CmdDeshacer")->isVisible());
     EXPECT_FALSE(forma->CopiaParaFuncionario());
+    EXPECT_NE(colorCopia(), QColor(255, 192, 128)); // the next matter starts without copies
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forma->findChild<FrmTurnarCopia *>(), nullptr);
 }
@@ -799,6 +802,60 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     EXPECT_TRUE(cancelar);
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)"));
+}
+
+// Guards a failed read: at load the screen says so and stays usable; on showing a routed matter whose agreement
+// cannot be read it says so and shows no agreement.
+TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
+{
+    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsunto RENAME TO PrioridadAsuntoAparte"));
+    abre();
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible leer las listas de la pantalla.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    prompts().limpia();
+    muestra(QStringLiteral("00020"));
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el acuerdo del asunto.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    EXPECT_FALSE(tabAcuerdoVisible());
+    EXPECT_TRUE(habilitado("CmdCambiarRegistro"));
+    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsuntoAparte RENAME TO PrioridadAsunto"));
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00020"));
+    EXPECT_TRUE(tabAcuerdoVisible());
+}
+
+// Guards the keys the screen gives: Enter in the header panel looks the matter up, elsewhere it moves to the next
+// field (a new line in no box); the window manager's close is refused on the screen and the copies dialog.
+TEST_P(FrmTurnarAsuntoTest, TeclasDeLaPantalla)
+{
+    auto *folio = hijo<QLineEdit>("MskFolio");
+    folio->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folio->hasFocus(); }));
+    QTest::keyClicks(folio, QStringLiteral("00001"));
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(forma->DatosCapturaInicial()->ClaveMostrada().Folio, QStringLiteral("00001"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+
+    hijo<QTabWidget>("SSTTurnarAsunto")->setCurrentIndex(1);
+    indicacion()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicacion()->hasFocus(); }));
+    QTest::keyClick(indicacion(), Qt::Key_Return);
+    EXPECT_FALSE(indicacion()->hasFocus());
+    EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));
+
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(forma->windowHandle(), &cierre);
+    EXPECT_TRUE(forma->isVisible());
+    FrmTurnarCopia copia(s->sesion());
+    copia.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&copia));
+    QCloseEvent cierreCopia;
+    QCoreApplication::sendEvent(copia.windowHandle(), &cierreCopia);
+    EXPECT_TRUE(copia.isVisible());
 }
 
 // The copies dialog on its own: nothing ticked at first, and its close box and Esc refused.
