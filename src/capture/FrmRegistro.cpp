@@ -14,6 +14,7 @@
 #include "controls/Foco.h"
 #include "controls/Folio.h"
 #include "controls/Suscriptor.h"
+#include "controls/TamanioLetra.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Captura.h"
@@ -246,11 +247,6 @@ QLayout *FrmRegistro::creaResumen()
     negrita.setPointSizeF(LetraInicial);
     Label2->setFont(negrita);
     VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
     VELTA_CREA(
         LblOrtografia, QStringLiteral("[F3] = Pegar Nombre Interesado    [F7] = Verificar la ortografía."), this);
     LblOrtografia->setStyleSheet(QStringLiteral("QLabel { color: #FF8000; font-weight: bold; }"));
@@ -262,9 +258,7 @@ QLayout *FrmRegistro::creaResumen()
     VELTA_CREA(RTBAsunto, 1000, this);
     RTBAsunto->setAcceptRichText(false);
     RTBAsunto->setTabChangesFocus(true);
-    QFont letra = RTBAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RTBAsunto->setFont(letra);
+    PreparaTamanioLetra(TamanioLetra, RTBAsunto);
     QPalette colores = RTBAsunto->palette();
     colores.setColor(QPalette::Base, colores.color(QPalette::ToolTipBase));
     colores.setColor(QPalette::Text, colores.color(QPalette::ToolTipText));
@@ -371,11 +365,6 @@ void FrmRegistro::conecta()
         [this](int tecla, Qt::KeyboardModifiers) { copiaSuscriptorAInteresado(tecla); });
     RTBAsunto->installEventFilter(this);
     CorrectorOrtografico::instala(RTBAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::FallaFrmRegistro);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RTBAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RTBAsunto->setFont(letra);
-    });
     connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmRegistro::limpia);
     connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmRegistro::guarda);
     connect(CmdRegVacio, &QToolButton::clicked, this, &FrmRegistro::reservaFolioVacio);

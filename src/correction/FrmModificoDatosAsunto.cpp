@@ -11,6 +11,7 @@
 #include "controls/CmbMuniLoca.h"
 #include "controls/Foco.h"
 #include "controls/Suscriptor.h"
+#include "controls/TamanioLetra.h"
 #include "correction/CompuertaDeCorreccion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
@@ -19,9 +20,7 @@
 #include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -39,7 +38,6 @@
 namespace {
 
 constexpr int AnchoClave = 2; // the catalog keys of the key-first lists
-constexpr double LetraInicial = 9.75;
 
 const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
 const QString ModoSeguimiento = QStringLiteral("Seguimiento");
@@ -144,8 +142,8 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
 
     setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
-    // No close box: only "&Cerrar" leaves the screen.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No close box and no Esc: only "&Cerrar" leaves the screen. Enter presses "..." while it is the default.
+    TomaSoloSusTeclas(this, false, true);
     creaControles();
     ordenaTabulacion();
     conecta();
@@ -338,18 +336,12 @@ QLayout *FrmModificoDatosAsunto::creaResumen()
 {
     auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
     VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
     VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
     LblOrtografia->hide();
     VELTA_CREA(RtbAsunto, 1500, this);
     RtbAsunto->setAcceptRichText(false);
-    QFont letra = RtbAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RtbAsunto->setFont(letra);
+    RtbAsunto->setTabChangesFocus(true);
+    PreparaTamanioLetra(TamanioLetra, RtbAsunto);
     RtbAsunto->setMinimumHeight(110);
     etiqueta->setBuddy(RtbAsunto);
     VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
@@ -460,11 +452,6 @@ void FrmModificoDatosAsunto::conecta()
     TxtNombreInteresado->installEventFilter(this);
     new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
     CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RtbAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RtbAsunto->setFont(letra);
-    });
 
     connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdTurnar_Click);
     connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDarSeguimiento_Click);
@@ -954,13 +941,10 @@ bool FrmModificoDatosAsunto::teclaPrevia(QKeyEvent *evento)
     }
     if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
         return false;
-    QWidget *foco = QApplication::focusWidget();
-    if (foco == TxtFolio) {
-        ConsultaAsunto();
-        return true;
-    }
-    // Enter presses no button but the default one ("..."), and only while it is the default.
-    return qobject_cast<QAbstractButton *>(foco) && foco != CmdValidaFolio;
+    if (QApplication::focusWidget() != TxtFolio)
+        return false;
+    ConsultaAsunto();
+    return true;
 }
 
 bool FrmModificoDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
@@ -971,24 +955,4 @@ bool FrmModificoDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
-}
-
-void FrmModificoDatosAsunto::keyPressEvent(QKeyEvent *evento)
-{
-    // Esc does not close the screen.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void FrmModificoDatosAsunto::closeEvent(QCloseEvent *evento)
-{
-    // Only "&Cerrar" closes the screen (the window manager's close is refused).
-    if (evento->spontaneous()) {
-        evento->ignore();
-        return;
-    }
-    QDialog::closeEvent(evento);
 }

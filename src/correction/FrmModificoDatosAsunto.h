@@ -85,8 +85,6 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void creaControles();

@@ -837,8 +837,8 @@ TEST_P(FrmModificoDatosAsuntoTest, AgendaLimpiaYEscribeElFolio)
     }
 }
 
-// Guards against a category pick leaving the previous category's types, and Enter reloading over the clerk's
-// edits once a matter is on the screen.
+// Guards against a category pick leaving the previous category's types, Enter reloading over the clerk's edits
+// once a matter is on the screen, or Enter pressing a focused button.
 TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
 {
     carga(QStringLiteral("00001"));
@@ -854,6 +854,17 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
     ASSERT_TRUE(enfoca(hijo("TxtFolio")));
     tecla(Qt::Key_Return);
     EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("REF-00001"));
+
+    // With no matter on the screen "..." is the default button again: Enter in a field loads the folio typed.
+    clic("CmdCancelar");
+    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00001"));
+    ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
+    // Enter on a focused button presses nothing.
+    ASSERT_TRUE(enfoca(hijo("CmdTurnar")));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(traspasos.empty());
 }
 
 } // namespace
