@@ -136,7 +136,8 @@ void FrmRegistro::creaControles()
     // Over the screen, not in its layout: shown only while the spell-check runs.
     VELTA_CREA(MensajeTemporal, this);
     MensajeTemporal->hide();
-    MensajeTemporal->installEventFilter(this);
+    // Low on the screen, under the summary whose check it announces.
+    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
 }
 
 QGroupBox *FrmRegistro::creaDatosDocto()
@@ -469,13 +470,6 @@ void FrmRegistro::pegaNombreInteresado()
 
 bool FrmRegistro::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MensajeTemporal && evento->type() == QEvent::Show) {
-        // Low on the screen, under the summary whose check it announces, where the check's dialog (centred over
-        // the screen) leaves it in sight.
-        const QPoint pie = TxtObsAdicionalDelAsunto->mapTo(this, TxtObsAdicionalDelAsunto->rect().bottomLeft());
-        MensajeTemporal->move((width() - MensajeTemporal->width()) / 2, pie.y() - MensajeTemporal->height());
-        MensajeTemporal->raise();
-    }
     if (objeto == RTBAsunto) {
         switch (evento->type()) {
         case QEvent::FocusIn:

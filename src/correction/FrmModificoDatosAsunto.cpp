@@ -168,6 +168,8 @@ void FrmModificoDatosAsunto::creaControles()
     // Over the screen, not in its layout: shown only while the spell-check runs.
     VELTA_CREA(MensajeTemporal, this);
     MensajeTemporal->hide();
+    // Low on the screen, under the summary whose check it announces.
+    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
 }
 
 QGroupBox *FrmModificoDatosAsunto::creaDatosDocto()
@@ -296,6 +298,9 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosInteresado()
     MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 24);
     VELTA_CREA(LblNombreCCT, f);
     comoDato(LblNombreCCT);
+    // A long name does not widen the screen: it reads whole in the tool tip.
+    LblNombreCCT->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LblNombreCCT->setMinimumWidth(LblNombreCCT->fontMetrics().averageCharWidth() * 36);
 
     auto *nombre = new QHBoxLayout;
     nombre->addWidget(TxtNombreInteresado, 1);
@@ -577,7 +582,7 @@ void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &no
         PonMascara(MskCCT, Mascaras::CCT);
     else
         EscribeClaveConMascara(MskCCT, Mascaras::CCT, a.CT);
-    LblNombreCCT->setText(nombreCCT);
+    ponNombreCCT(nombreCCT);
     EscribeEntero(TxtCPInteresado, a.CPInteresado);
     RtbAsunto->setPlainText(a.ResumenAsunto);
     TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
@@ -649,7 +654,7 @@ void FrmModificoDatosAsunto::Limpia_texto()
     CboCargoSuscriptor->setEditText(QString());
     CboDependenciaSuscriptor->setEditText(QString());
     PonMascara(MskCCT, Mascaras::CCT);
-    LblNombreCCT->clear();
+    ponNombreCCT({});
     LblInicialesDelArea->clear();
     LblInicialesDelArea->setToolTip(QString());
 }
@@ -856,7 +861,7 @@ void FrmModificoDatosAsunto::revisaCCT()
 {
     const QString ct = TextoConBlancos(MskCCT).trimmed();
     if (ct.isEmpty()) {
-        LblNombreCCT->clear();
+        ponNombreCCT({});
         return;
     }
     std::optional<DatosCCT> datos;
@@ -865,17 +870,23 @@ void FrmModificoDatosAsunto::revisaCCT()
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
             QStringLiteral("No es posible consultar el centro de trabajo.") + m_sesion.DobleSalto + e.numeroYTexto());
-        LblNombreCCT->clear();
+        ponNombreCCT({});
         return;
     }
     if (datos) {
-        LblNombreCCT->setText(datos->Nombre);
+        ponNombreCCT(datos->Nombre);
         return;
     }
     MensajeError(
         m_sesion.prompts(), QStringLiteral("La clave de CT: < ") + ct + QStringLiteral(" > no existe, verifica. :("));
     PonMascara(MskCCT, Mascaras::CCT);
-    LblNombreCCT->clear();
+    ponNombreCCT({});
+}
+
+void FrmModificoDatosAsunto::ponNombreCCT(const QString &nombre)
+{
+    LblNombreCCT->setText(nombre);
+    LblNombreCCT->setToolTip(nombre);
 }
 
 void FrmModificoDatosAsunto::dejaReferencia()

@@ -109,6 +109,7 @@ private:
     void eligeSuscriptor(int indice);
     void dejaSuscriptor();
     void revisaCCT();
+    void ponNombreCCT(const QString &nombre);
     void dejaReferencia();
     void pegaSuscriptor();
     bool teclaPrevia(QKeyEvent *evento);
