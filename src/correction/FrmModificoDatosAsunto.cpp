@@ -40,8 +40,8 @@ namespace {
 constexpr int AnchoClave = 2; // the catalog keys of the key-first lists
 
 const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
-const QString ModoSeguimiento = QStringLiteral("Seguimiento");
-const QString ModoConsulta = QStringLiteral("Consulta");
+const QString ModoDeSeguimiento = QStringLiteral("Seguimiento");
+const QString ModoDeConsulta = QStringLiteral("Consulta");
 // A failed store of the routing, correction and follow-up-change screens.
 const QString NoSeAlmaceno = QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.");
 
@@ -794,7 +794,7 @@ void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
     QString modo;
     try {
         const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
-        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoSeguimiento : ModoConsulta;
+        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
             QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
