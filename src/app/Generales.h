@@ -33,8 +33,9 @@ void EnterComoTab(QWidget *forma);
 void ConservaEnter(QWidget *control);
 // Makes the dialog take only the keys its screen gives: Esc does nothing and Enter presses no button (a box of
 // several lines still takes it). A dialog without a close box (cuadroDeCierre false) has none and refuses the
-// window's own close: its close button is the way out.
-void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre);
+// window's own close: its close button is the way out. With enterAlPredeterminado, Enter that no control took
+// still presses the dialog's default button (a screen whose lookup button is its default), never a focused one.
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre, bool enterAlPredeterminado = false);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);
 void SeleccionaTextoAlEntrar(QLineEdit *caja);
