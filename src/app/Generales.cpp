@@ -1,5 +1,6 @@
 #include "app/Generales.h"
 
+#include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/Conexion.h"
 
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -154,6 +156,22 @@ int MuestraModal(Sesion &sesion, QDialog *forma)
         forma->adjustSize();
     CentraForma(sesion, forma);
     return forma->exec();
+}
+
+void AbreModal(Sesion &sesion, const std::function<QDialog *()> &crea)
+{
+    try {
+        const std::unique_ptr<QDialog> forma(crea());
+        MuestraModal(sesion, forma.get());
+    } catch (const ErrorBD &e) {
+        MensajeNoSeAbrioLaPantalla(sesion, e);
+    }
+}
+
+void MensajeNoSeAbrioLaPantalla(Sesion &sesion, const ErrorBD &error)
+{
+    MensajeError(sesion.prompts(),
+        QStringLiteral("No fue posible abrir la pantalla.") + sesion.DobleSalto + error.numeroYTexto());
 }
 
 void MensajeBarraEstado(Sesion &sesion, const QString &texto)

@@ -18,7 +18,9 @@
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
+#include "routing/FrmTurnarAsunto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,13 +104,16 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens. Routing, follow-up, the agreement change and the agenda are
-// connected here as they become part of the program; until then a hand-over to them opens nothing.
-void abreTurnado(Sesion &, QWidget *, const ClaveAsunto &)
+// The hand-overs to the program's own screens. The agreement change and the agenda are connected here as they
+// become part of the program; until then a hand-over to them opens nothing.
+void abreTurnado(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
+    AbreModal(sesion, [&] { return new FrmTurnarAsunto(sesion, padre, clave); });
 }
-void abreSeguimiento(Sesion &, QWidget *, const ClaveAsunto &)
+// The follow-up screen gets the matter in its panel and leaves the lookup to the user.
+void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
+    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, AsuntoEntregado{clave, false}); });
 }
 bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
 {
@@ -796,8 +801,7 @@ void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
         const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
         modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
         return;
     }
     const auto restaura

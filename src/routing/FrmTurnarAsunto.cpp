@@ -14,6 +14,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Turnos.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "routing/EleccionDeReceptor.h"
 #include "routing/FrmTurnarCopia.h"
@@ -55,6 +56,10 @@ FrmTurnarAsunto::FrmTurnarAsunto(Sesion &sesion, QWidget *padre, std::optional<C
 {
     setObjectName(QStringLiteral("FrmTurnarAsunto"));
     setWindowTitle(QStringLiteral("Turnar Asunto"));
+    // "&Seguim." opens the follow-up screen, which looks the matter up at once.
+    m_abreSeguimiento = [this](const ClaveAsunto &clave) {
+        AbreModal(m_sesion, [&] { return new FrmSeguimientoAsunto(m_sesion, this, AsuntoEntregado{clave, true}); });
+    };
     creaControles();
     conecta();
     EnterComoTab(this);

@@ -5,10 +5,12 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
 #include "db/procedures/Turnos.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -718,6 +720,34 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
     muestra(QStringLiteral("00001"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
     EXPECT_TRUE(habilitado("CmdGuardar"));
+}
+
+// Guards the real hand-over: "&Seguim." opens the follow-up screen modal with the routed matter already looked up
+// (its whole key), and the routing screen is back in its own mode afterwards.
+TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
+{
+    // A routed matter has its history written by the routing.
+    c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Antecedentes = 'TURNADO' WHERE Folio = '00021'"));
+    muestra(QStringLiteral("00021"));
+    ClaveAsunto vista;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(QApplication::activeModalWidget());
+        if (!seguimiento)
+            return;
+        vista = seguimiento->findChild<DatosCapturaInicial *>()->ClaveMostrada();
+        if (!vista.vacia())
+            seguimiento->done(QDialog::Accepted);
+    });
+    espera.start(20);
+    QTimer::singleShot(10000, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            static_cast<QDialog *>(w)->done(QDialog::Rejected);
+    });
+    hijo<QPushButton>("CmdSeguimiento")->click();
+    EXPECT_EQ(vista, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
+    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
 }
 
 // Guards the receiver choice: the filters (empty lists everything, no match empties and says so), the mode switch
