@@ -89,6 +89,9 @@ void PantallaCatalogo::inicia()
     m_modoEdicion.clear();
     llenaListas();
     recarga(true);
+    // Wide enough for the longest item the lists now hold.
+    if (m_d.centrada)
+        adjustSize();
 }
 
 // ---- controls
@@ -1148,7 +1151,9 @@ void PantallaCatalogo::ConsultaTodo()
     for (const auto &[encabezado, twips] : std::as_const(m_d.anchosTwips))
         for (int c = 0; c < m_modelo->columnCount(); ++c)
             if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
-                DGTodoElCatalogo->setColumnWidth(c, twips / TwipsPorPixel);
+                // Never narrower than its heading, which reads whole.
+                DGTodoElCatalogo->setColumnWidth(
+                    c, qMax(twips / TwipsPorPixel, DGTodoElCatalogo->horizontalHeader()->sectionSizeHint(c)));
     aplicaEstado(Estado::Rejilla);
     if (m_modelo->rowCount() > 0)
         DGTodoElCatalogo->setCurrentIndex(m_modelo->index(0, 0));
