@@ -89,9 +89,6 @@ void PantallaCatalogo::inicia()
     m_modoEdicion.clear();
     llenaListas();
     recarga(true);
-    // Wide enough for the longest item the lists now hold.
-    if (m_d.centrada)
-        adjustSize();
 }
 
 // ---- controls
@@ -654,8 +651,11 @@ void PantallaCatalogo::llenaListas()
                 auto *lista = static_cast<QComboBox *>(w);
                 lista->clear();
                 // A dependent list is filled once its master shows a key, a list of the value shown with it.
-                if (campo.dependeDe.isEmpty() && !campo.soloElValor)
+                if (campo.dependeDe.isEmpty() && !campo.soloElValor) {
                     lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista));
+                    // The style elides the longest item by a few letters in a list only as wide as its hint.
+                    lista->setMinimumWidth(lista->sizeHint().width() + 2 * lista->fontMetrics().averageCharWidth());
+                }
                 lista->setCurrentIndex(-1);
             } else if (campo.tipo == TipoCampo::MuniLoca) {
                 static_cast<CmbMuniLoca *>(w)->LlenaCmbMunicipios();
@@ -1276,6 +1276,11 @@ void PantallaCatalogo::showEvent(QShowEvent *evento)
     // Placed once, when first shown, whoever centred it before: over the main window, then moved aside.
     if (m_d.centrada && !m_colocada) {
         m_colocada = true;
+        // Sized once polished, wide enough for the longest item its lists hold.
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
+        layout()->activate();
+        adjustSize();
         CentraForma(m_sesion, this);
         if (m_d.desplazamientoTwips)
             move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);
