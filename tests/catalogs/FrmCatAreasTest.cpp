@@ -105,7 +105,11 @@ TEST_P(FrmCatAreasEnAmbos, BajaConSusGuardiasYLoQueLePertenece)
             "DELETE FROM Usuarios WHERE CveUsuario = 'plan'"},
         {"INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00051', '2026', '005')",
             "DELETE FROM DetalleDelAsunto WHERE Folio = '00051'"},
+        {"INSERT INTO Turno_AreaInterna VALUES ('00052', '2026', '001', '005', '001')",
+            "DELETE FROM Turno_AreaInterna"},
     };
+    // A matter of another area delegated to one of this area's internal areas.
+    c.ejecuta("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00052', '2026', '001')");
     for (const auto &g : guardias) {
         SCOPED_TRACE(g.referencia);
         c.ejecuta(g.referencia);
