@@ -59,6 +59,7 @@ DescripcionCatalogo FrmCatAreas::descripcion()
     tipo.tipo = TipoCampo::ListaFija;
     tipo.elementos = {QStringLiteral("SP"), QStringLiteral("NORMAL")};
     tipo.editable = true;
+    tipo.largo = 10; // the column's width
     tipo.encabezado = QStringLiteral("Tipo");
     CampoCatalogo regs = cifras(QStringLiteral("RegsARecuperar"), QStringLiteral("MskRegARecuperar"),
         QStringLiteral("Regs. a recuperar:"), 3, QStringLiteral("Regs. a Rec."));

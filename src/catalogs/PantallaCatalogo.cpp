@@ -237,6 +237,8 @@ QGroupBox *PantallaCatalogo::creaMarco()
                 lista->setEditable(true);
                 lista->setInsertPolicy(QComboBox::NoInsert);
                 lista->setMinimumContentsLength(10);
+                if (campo.largo > 0)
+                    lista->lineEdit()->setMaxLength(campo.largo);
             }
             lista->setCurrentIndex(-1);
             lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);

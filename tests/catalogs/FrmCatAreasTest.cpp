@@ -169,6 +169,7 @@ TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)
     EXPECT_TRUE(p.hijo<QLineEdit>("MskRegARecuperar")->isEnabled());
     p.escribe("MaskEdBox1", "9");
     p.escribe("txtFields1", "CONTRALORÍA");
+    EXPECT_EQ(p.hijo<QComboBox>("Combo1")->lineEdit()->maxLength(), 10);
     p.hijo<QComboBox>("Combo1")->setFocus();
     teclea(p.hijo<QComboBox>("Combo1")->lineEdit(), "ESPECIAL");
     p.escribe("MskRegARecuperar", "150");
