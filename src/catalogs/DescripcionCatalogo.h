@@ -87,6 +87,7 @@ struct CampoCatalogo {
                                   // list has been picked in that mode
     bool soloElValor = false; // Lista: holds only the item of the value shown, read by sqlLista with the value
     QString encabezadoLocalidad; // MuniLoca: the grid heading of the locality's key
+    bool quedaAlRechazar = false; // kept when the save finds the typed key stored already
 };
 
 // What a screen lets the user do with the records.

@@ -26,6 +26,8 @@ CampoCatalogo cifras(
     CampoCatalogo c = campo(columna, control, etiqueta, largo, encabezado);
     c.mascara = QString(largo, QLatin1Char('0'));
     c.obligatorio = true;
+    // A key found stored empties the rest, not these.
+    c.quedaAlRechazar = true;
     return c;
 }
 

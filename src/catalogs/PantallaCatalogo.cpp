@@ -583,10 +583,10 @@ void PantallaCatalogo::muestra(const QSqlRecord &registro)
             campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
 }
 
-void PantallaCatalogo::limpiaCampos(bool alAgregar)
+void PantallaCatalogo::limpiaCampos(bool alAgregar, bool alRechazar)
 {
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
-        if (campo.conservaEnAlta || esCampoDeClavePadre(campo))
+        if (campo.conservaEnAlta || esCampoDeClavePadre(campo) || (alRechazar && campo.quedaAlRechazar))
             continue;
         QWidget *w = m_controles.value(campo.columna);
         if (campo.tipo == TipoCampo::Texto)
@@ -1075,7 +1075,7 @@ void PantallaCatalogo::Guardar()
             }
             alRechazarClaveExistente();
             if (!m_d.conservaAlRechazar)
-                limpiaCampos(false);
+                limpiaCampos(false, true);
             if (m_clave->isEnabled() && !m_clave->isReadOnly())
                 m_clave->setFocus(Qt::OtherFocusReason);
             else

@@ -186,6 +186,25 @@ TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)
     EXPECT_EQ(fila->value(4).toString(), "");
     EXPECT_FALSE(p.hijo<QLineEdit>("MskRegARecuperar")->isEnabled());
 
+    // A key found stored empties the key and the texts; the numbers stay. Untouched, the key empties all.
+    s.prompts().limpia();
+    p.clic("CmdAgregar");
+    p.escribe("MaskEdBox1", "1");
+    p.escribe("txtFields1", "REPETIDA");
+    p.escribe("MskRegARecuperar", "30");
+    p.escribe("MskFolioInicial", "5");
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s.prompts().textos(),
+        QStringList{"Clave existente en el catálogo, modifique los datos y vuelva a intentar..."});
+    EXPECT_EQ(p.hijo<QLineEdit>("MaskEdBox1")->text(), "");
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields1")->text(), "");
+    EXPECT_EQ(p.hijo<QLineEdit>("MskRegARecuperar")->text(), "30");
+    EXPECT_EQ(p.hijo<QLineEdit>("MskFolioInicial")->text(), "5");
+    p.clic("CmdGuardar");
+    EXPECT_EQ(p.hijo<QLineEdit>("MskRegARecuperar")->text(), "");
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
+    p.clic("CmdCancelar");
+
     // The correction opens the numbers but not the key; the grid's row comes back whole.
     p.clic("CmdCorregir");
     EXPECT_FALSE(p.hijo<QLineEdit>("MaskEdBox1")->isEnabled());
