@@ -12,6 +12,7 @@
 #include "controls/Foco.h"
 #include "controls/Folio.h"
 #include "controls/Suscriptor.h"
+#include "controls/TamanioLetra.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Captura.h"
@@ -118,7 +119,8 @@ void CapturaDeAsunto::arma(QWidget *interesado, const QList<QWidget *> &paradasI
     // Over the screen, not in its layout: shown only while the spell-check runs.
     VELTA_CREA(MensajeTemporal, this);
     MensajeTemporal->hide();
-    MensajeTemporal->installEventFilter(this);
+    // Low on the screen, under the summary whose check it announces.
+    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
 
     QList<QWidget *> controles = {TxtReferenciaAsunto, CmbCatTipoAsuntos, CmbTipoDocto, CmbOrigenDocto, DTPFechaEmision,
         DTPFechaRecepcion, CmbSuscriptoresFrec, CmbCargoSuscriptor, CmbDependenciaSuscriptor, OptGenero0, OptGenero1,
@@ -247,11 +249,6 @@ QLayout *CapturaDeAsunto::creaResumen()
     negrita.setPointSizeF(LetraInicial);
     Label2->setFont(negrita);
     VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
     VELTA_CREA(
         LblOrtografia, QStringLiteral("[F3] = Pegar Nombre Interesado    [F7] = Verificar la ortografía."), this);
     LblOrtografia->setStyleSheet(QStringLiteral("QLabel { color: #FF8000; font-weight: bold; }"));
@@ -263,9 +260,7 @@ QLayout *CapturaDeAsunto::creaResumen()
     VELTA_CREA(RTBAsunto, 1000, this);
     RTBAsunto->setAcceptRichText(false);
     RTBAsunto->setTabChangesFocus(true);
-    QFont letra = RTBAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RTBAsunto->setFont(letra);
+    PreparaTamanioLetra(TamanioLetra, RTBAsunto);
     QPalette colores = RTBAsunto->palette();
     colores.setColor(QPalette::Base, colores.color(QPalette::ToolTipBase));
     colores.setColor(QPalette::Text, colores.color(QPalette::ToolTipText));
@@ -360,11 +355,6 @@ void CapturaDeAsunto::conecta()
             {}});
     RTBAsunto->installEventFilter(this);
     CorrectorOrtografico::instala(RTBAsunto, m_sesion.prompts(), MensajeTemporal, m_variante.FallaOrtografia);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RTBAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RTBAsunto->setFont(letra);
-    });
     connect(CmdCancelar, &Botones::BotonControl::Click, this, &CapturaDeAsunto::limpia);
     connect(CmdGuardar, &Botones::BotonControl::Click, this, &CapturaDeAsunto::guarda);
     connect(CmdRegVacio, &QToolButton::clicked, this, &CapturaDeAsunto::reservaFolioVacio);
@@ -502,13 +492,6 @@ void CapturaDeAsunto::pegaNombreInteresado()
 
 bool CapturaDeAsunto::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MensajeTemporal && evento->type() == QEvent::Show) {
-        // Low on the screen, under the summary whose check it announces, where the check's dialog (centred over
-        // the screen) leaves it in sight.
-        const QPoint pie = TxtObsAdicionalDelAsunto->mapTo(this, TxtObsAdicionalDelAsunto->rect().bottomLeft());
-        MensajeTemporal->move((width() - MensajeTemporal->width()) / 2, pie.y() - MensajeTemporal->height());
-        MensajeTemporal->raise();
-    }
     if (objeto == RTBAsunto) {
         switch (evento->type()) {
         case QEvent::FocusIn:
