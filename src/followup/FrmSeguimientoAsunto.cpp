@@ -170,6 +170,12 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaSeguimiento()
         3, 1, Qt::AlignTop);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnMinimumWidth(1, 130);
+    rejilla->setRowStretch(4, 1);
+    // Each zoom label is in view while its frame is.
+    for (QGroupBox *f : {FraAceptaRechaza, FraRespuesta, FraEstadoAsunto})
+        f->installEventFilter(this);
+    LblZoomRespuesta->hide();
+    LblZoomConclusion->hide();
 
     creaDato(LblFechaDeAcuerdo, "LblFechaDeAcuerdo", pagina, Qt::AlignHCenter);
     LblFechaDeAcuerdo->setMinimumWidth(150);
@@ -226,7 +232,7 @@ QGroupBox *FrmSeguimientoAsunto::creaAceptaRechaza()
     fecha->addStretch();
     auto *layout = new QHBoxLayout(f);
     layout->addLayout(opciones);
-    layout->addWidget(TxtComenAceptaRechazaTurno, 1);
+    layout->addWidget(TxtComenAceptaRechazaTurno, 1, Qt::AlignTop);
     layout->addLayout(fecha);
     TxtComenAceptaRechazaTurno->setMaximumHeight(TxtComenAceptaRechazaTurno->fontMetrics().lineSpacing() * 4 + 12);
     return f;
@@ -281,7 +287,7 @@ QGroupBox *FrmSeguimientoAsunto::creaEstadoAsunto()
     fecha->addStretch();
     auto *layout = new QHBoxLayout(f);
     layout->addWidget(LblComentario, 0, Qt::AlignTop);
-    layout->addWidget(TxtComenActEdoAsunto, 1);
+    layout->addWidget(TxtComenActEdoAsunto, 1, Qt::AlignTop);
     layout->addLayout(fecha);
     TxtComenActEdoAsunto->setMaximumHeight(TxtComenActEdoAsunto->fontMetrics().lineSpacing() * 4 + 12);
     FraEstadoAsunto->hide();
@@ -865,6 +871,17 @@ void FrmSeguimientoAsunto::muestraZoom(QLabel *etiqueta)
 bool FrmSeguimientoAsunto::eventFilter(QObject *objeto, QEvent *evento)
 {
     switch (evento->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent: {
+        const bool visible = evento->type() == QEvent::ShowToParent;
+        if (objeto == FraAceptaRechaza)
+            LblZoomAceptaRechaza->setVisible(visible);
+        else if (objeto == FraRespuesta)
+            LblZoomRespuesta->setVisible(visible);
+        else if (objeto == FraEstadoAsunto)
+            LblZoomConclusion->setVisible(visible);
+        break;
+    }
     case QEvent::MouseButtonRelease:
         if (auto *etiqueta = qobject_cast<QLabel *>(objeto);
             etiqueta && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
