@@ -17,6 +17,7 @@
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 
 #include <QAbstractButton>
@@ -104,13 +105,15 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens. Routing, follow-up, the agreement change and the agenda are
-// connected here as they become part of the program; until then a hand-over to them opens nothing.
+// The hand-overs to the program's own screens. Routing, the agreement change and the agenda are connected here
+// as they become part of the program; until then a hand-over to them opens nothing.
 void abreTurnado(Sesion &, QWidget *, const ClaveAsunto &)
 {
 }
-void abreSeguimiento(Sesion &, QWidget *, const ClaveAsunto &)
+// The follow-up screen takes the matter and leaves its lookup to the user.
+void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
+    AbreSeguimiento(sesion, padre, {clave, false});
 }
 bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
 {

@@ -11,6 +11,7 @@
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Seguimiento.h"
+#include "db/procedures/Turnos.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosEnTramite.h"
 
@@ -994,9 +995,21 @@ void FrmSeguimientoAsunto::CmdNotificarAceptacionORechazo_Click()
     }
     if (!tomaFechaUltimaOperacion())
         return;
-    // The for-information conclusion is offered by no control of this screen.
-    if (OptConcluirPorSerParaConoc->isChecked())
+    if (OptConcluirPorSerParaConoc->isChecked()) {
+        // The conclusion the routing save writes for a matter routed for information only, with this stamp.
+        try {
+            TKMUParaConocimiento(m_sesion.conexion(),
+                conclusionParaConocimiento(DatosCapturaInicial->ClaveMostrada(), m_sesion.CveUsuario,
+                    FechaUltimaOperacion, EstatusSegui::TurnadoA));
+        } catch (const ErrorBD &e) {
+            muestraFallaAlAlmacenar(e);
+            return;
+        }
+        FraAceptaRechaza->setEnabled(false);
+        FraRespuesta->hide();
+        MuestraMensajeAUsuario(MensajeSegui::ParaConocimiento);
         return;
+    }
     if (TxtComenAceptaRechazaTurno->toPlainText().isEmpty()) {
         MensajeError(prompts,
             m_sesion.Saludo
@@ -1122,4 +1135,15 @@ void FrmSeguimientoAsunto::CmdReactivaAsunto_Click()
     AsuntoReactivado = true;
     CmdReactivaAsunto->setEnabled(false);
     MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido reactivado correctamente y deberá darle seguimiento ;)"));
+}
+
+void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado)
+{
+    try {
+        FrmSeguimientoAsunto pantalla(sesion, padre, entregado);
+        MuestraModal(sesion, &pantalla);
+    } catch (const ErrorBD &e) {
+        MensajeError(sesion.prompts(),
+            QStringLiteral("No fue posible abrir la pantalla.") + sesion.DobleSalto + e.numeroYTexto());
+    }
 }

@@ -14,6 +14,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Turnos.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "routing/EleccionDeReceptor.h"
 #include "routing/FrmTurnarCopia.h"
@@ -59,6 +60,8 @@ FrmTurnarAsunto::FrmTurnarAsunto(Sesion &sesion, QWidget *padre, std::optional<C
     conecta();
     EnterComoTab(this);
     carga();
+    // The follow-up screen looks the matter up at once, under its own year.
+    m_abreSeguimiento = [this](const ClaveAsunto &clave) { AbreSeguimiento(m_sesion, this, {clave, true}); };
 }
 
 void FrmTurnarAsunto::EstableceAperturaDeSeguimiento(std::function<void(const ClaveAsunto &)> abre)
