@@ -568,6 +568,8 @@ void FrmSeguimientoAsunto::carga()
         + salto2 + QStringLiteral("¿Desea concluirlo?");
 
     muestraPestanias(false);
+    // Wide enough for the header panel's subscriber and the follow-up texts to read whole.
+    resize(1050, 740);
     CentraForma(m_sesion, this);
     AsuntoReactivado = false;
     CmdGuardar->Enabled(false);
