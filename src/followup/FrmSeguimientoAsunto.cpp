@@ -543,6 +543,8 @@ void FrmSeguimientoAsunto::conecta()
         TxtZoomDetalle->setFont(letra);
     });
 
+    // The internal areas' own operations (the overlay button, saving the complement with CmdGuardar, attended and
+    // decline) are connected beside these once they are built; the display above already sets their states.
     // The internal area's decline: the free reason is asked for only with "Otra Razón:".
     connect(Option1, &QRadioButton::clicked, TxtOtraRazon, &QWidget::hide);
     connect(Option2, &QRadioButton::clicked, TxtOtraRazon, &QWidget::hide);
