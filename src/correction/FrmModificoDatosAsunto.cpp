@@ -110,10 +110,10 @@ void abreTurnado(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
     AbreModal(sesion, [&] { return new FrmTurnarAsunto(sesion, padre, clave); });
 }
-// The follow-up screen gets the matter in its panel and leaves the lookup to the user.
+// The follow-up screen takes the matter and leaves its lookup to the user.
 void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
-    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, AsuntoEntregado{clave, false}); });
+    AbreSeguimiento(sesion, padre, {clave, false});
 }
 bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
 {

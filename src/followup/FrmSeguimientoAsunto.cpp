@@ -11,6 +11,7 @@
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Seguimiento.h"
+#include "db/procedures/Turnos.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosEnTramite.h"
 
@@ -170,6 +171,12 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaSeguimiento()
         3, 1, Qt::AlignTop);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnMinimumWidth(1, 130);
+    rejilla->setRowStretch(4, 1);
+    // Each zoom label is in view while its frame is.
+    for (QGroupBox *f : {FraAceptaRechaza, FraRespuesta, FraEstadoAsunto})
+        f->installEventFilter(this);
+    LblZoomRespuesta->hide();
+    LblZoomConclusion->hide();
 
     creaDato(LblFechaDeAcuerdo, "LblFechaDeAcuerdo", pagina, Qt::AlignHCenter);
     LblFechaDeAcuerdo->setMinimumWidth(150);
@@ -226,7 +233,7 @@ QGroupBox *FrmSeguimientoAsunto::creaAceptaRechaza()
     fecha->addStretch();
     auto *layout = new QHBoxLayout(f);
     layout->addLayout(opciones);
-    layout->addWidget(TxtComenAceptaRechazaTurno, 1);
+    layout->addWidget(TxtComenAceptaRechazaTurno, 1, Qt::AlignTop);
     layout->addLayout(fecha);
     TxtComenAceptaRechazaTurno->setMaximumHeight(TxtComenAceptaRechazaTurno->fontMetrics().lineSpacing() * 4 + 12);
     return f;
@@ -281,7 +288,7 @@ QGroupBox *FrmSeguimientoAsunto::creaEstadoAsunto()
     fecha->addStretch();
     auto *layout = new QHBoxLayout(f);
     layout->addWidget(LblComentario, 0, Qt::AlignTop);
-    layout->addWidget(TxtComenActEdoAsunto, 1);
+    layout->addWidget(TxtComenActEdoAsunto, 1, Qt::AlignTop);
     layout->addLayout(fecha);
     TxtComenActEdoAsunto->setMaximumHeight(TxtComenActEdoAsunto->fontMetrics().lineSpacing() * 4 + 12);
     FraEstadoAsunto->hide();
@@ -536,6 +543,8 @@ void FrmSeguimientoAsunto::conecta()
         TxtZoomDetalle->setFont(letra);
     });
 
+    // The internal areas' own operations (the overlay button, saving the complement with CmdGuardar, attended and
+    // decline) are connected beside these once they are built; the display above already sets their states.
     // The internal area's decline: the free reason is asked for only with "Otra Razón:".
     connect(Option1, &QRadioButton::clicked, TxtOtraRazon, &QWidget::hide);
     connect(Option2, &QRadioButton::clicked, TxtOtraRazon, &QWidget::hide);
@@ -561,6 +570,8 @@ void FrmSeguimientoAsunto::carga()
         + salto2 + QStringLiteral("¿Desea concluirlo?");
 
     muestraPestanias(false);
+    // Wide enough for the header panel's subscriber and the follow-up texts to read whole.
+    resize(1050, 740);
     CentraForma(m_sesion, this);
     AsuntoReactivado = false;
     CmdGuardar->Enabled(false);
@@ -865,6 +876,17 @@ void FrmSeguimientoAsunto::muestraZoom(QLabel *etiqueta)
 bool FrmSeguimientoAsunto::eventFilter(QObject *objeto, QEvent *evento)
 {
     switch (evento->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent: {
+        const bool visible = evento->type() == QEvent::ShowToParent;
+        if (objeto == FraAceptaRechaza)
+            LblZoomAceptaRechaza->setVisible(visible);
+        else if (objeto == FraRespuesta)
+            LblZoomRespuesta->setVisible(visible);
+        else if (objeto == FraEstadoAsunto)
+            LblZoomConclusion->setVisible(visible);
+        break;
+    }
     case QEvent::MouseButtonRelease:
         if (auto *etiqueta = qobject_cast<QLabel *>(objeto);
             etiqueta && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
@@ -976,9 +998,21 @@ void FrmSeguimientoAsunto::CmdNotificarAceptacionORechazo_Click()
     }
     if (!tomaFechaUltimaOperacion())
         return;
-    // The for-information conclusion is offered by no control of this screen.
-    if (OptConcluirPorSerParaConoc->isChecked())
+    if (OptConcluirPorSerParaConoc->isChecked()) {
+        // The conclusion the routing save writes for a matter routed for information only, with this stamp.
+        try {
+            TKMUParaConocimiento(m_sesion.conexion(),
+                conclusionParaConocimiento(DatosCapturaInicial->ClaveMostrada(), m_sesion.CveUsuario,
+                    FechaUltimaOperacion, EstatusSegui::TurnadoA));
+        } catch (const ErrorBD &e) {
+            muestraFallaAlAlmacenar(e);
+            return;
+        }
+        FraAceptaRechaza->setEnabled(false);
+        FraRespuesta->hide();
+        MuestraMensajeAUsuario(MensajeSegui::ParaConocimiento);
         return;
+    }
     if (TxtComenAceptaRechazaTurno->toPlainText().isEmpty()) {
         MensajeError(prompts,
             m_sesion.Saludo
@@ -1104,4 +1138,9 @@ void FrmSeguimientoAsunto::CmdReactivaAsunto_Click()
     AsuntoReactivado = true;
     CmdReactivaAsunto->setEnabled(false);
     MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido reactivado correctamente y deberá darle seguimiento ;)"));
+}
+
+void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado)
+{
+    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, entregado); });
 }

@@ -199,3 +199,7 @@ private:
     Botones::CmdCambiaRegistro *CmdCambiarRegistro = nullptr;
     Botones::CmdCerrar *CmdCerrar = nullptr;
 };
+
+// What the routing and correction screens' "&Seguim." do: shows the follow-up screen modally over `padre` with
+// the matter handed over; a screen that cannot be opened says why.
+void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado);
