@@ -89,7 +89,7 @@ Sentencia sentenciaFolios(const QString &area, const QString &usuario, const QDa
 Sentencia sentenciaRecordatorios(const QString &area, const QDate &dia)
 {
     return {QStringLiteral("SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto"
-                           " WHERE CveAreaEnt = ? AND FechaRecordatorio = ? ORDER BY Anio, Folio"),
+                           " WHERE CveAreaEnt = ? AND FechaRecordatorio = ? ORDER BY Anio || Folio"),
         {area, Fechas::inicioDelDia(dia)}};
 }
 
