@@ -41,6 +41,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
     c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
+    for (const char *columna :
+        {"ComenAceptaRechazaTurno", "ReferDoctoRespuesta", "TipoDeRespuesta", "ComenActEdoAsunto", "TipoOperacion"})
+        c().ejecuta(QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
     if (c().dialecto().esPostgres()) {
         for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
                  "IX_Asunto_Trgm_Referencia"})
@@ -52,6 +55,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES (?, ?, '001')"),
             {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026")});
     }
+    // An internal area's follow-up row of before its own follow-up columns.
+    c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
+                               " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
 
@@ -65,6 +71,10 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
         << "the index of the search panel's version is missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+    // The internal area's row of before reads as nothing recorded in its new columns.
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
+                                          " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"
+                                          " AND TipoDeRespuesta = '' AND ComenActEdoAsunto = ''")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).
     QStringList contadores;
