@@ -17,7 +17,9 @@
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmFoliosATrabajar.h"
 #include "platform/Controles.h"
+#include "routing/FrmModificarDatosAcuerdo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,20 +106,28 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens. Routing, follow-up, the agreement change and the agenda are
-// connected here as they become part of the program; until then a hand-over to them opens nothing.
+// The hand-overs to the program's own screens. Routing and follow-up are connected here as they become part of
+// the program; until then a hand-over to them opens nothing.
 void abreTurnado(Sesion &, QWidget *, const ClaveAsunto &)
 {
 }
 void abreSeguimiento(Sesion &, QWidget *, const ClaveAsunto &)
 {
 }
-bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
+bool abreCambioDeAcuerdo(Sesion &sesion, QWidget *padre, const AcuerdoACambiar &acuerdo)
 {
-    return false;
+    FrmModificarDatosAcuerdo cambio(
+        sesion, acuerdo.Clave, {acuerdo.CveInstruccionAsunto, acuerdo.CvePrioridadAsunto, acuerdo.Indicacion}, padre);
+    MuestraModal(sesion, &cambio);
+    return cambio.DatosAlmacenadosOk();
 }
-void abreAgenda(Sesion &, QWidget *)
+// The agenda's "&Sel. Reg." writes its folio and year into this screen.
+void abreAgenda(Sesion &sesion, FrmModificoDatosAsunto *correccion)
 {
+    FrmFoliosATrabajar agenda(
+        sesion, [correccion](const QString &folio, const QString &anio) { correccion->RecibeFolio(folio, anio); },
+        correccion);
+    MuestraModal(sesion, &agenda);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Pictures of the agenda, today's reminders and the reset on the demo office, as its head of area (role rol02)
-// sees them, for a person to look at: run under a display with VELTA_CAPTURAS naming a folder, e.g.
+// Pictures of the agreement change, the agenda, today's reminders and the reset on the demo office, as its head of area
+// (role rol02) sees them, for a person to look at: run under a display with VELTA_CAPTURAS naming a folder, e.g.
 //   VELTA_CAPTURAS=/tmp/capturas xvfb-run -a -s "-screen 0 1366x768x24"
 //       build/tests/test_followup --gtest_filter='VistasDelJefe.*'
 // Without VELTA_CAPTURAS the case is skipped.
@@ -9,6 +9,7 @@
 #include "correction/FrmReestablecerAsunto.h"
 #include "followup/FrmFoliosATrabajar.h"
 #include "followup/FrmRecordarFolios.h"
+#include "routing/FrmModificarDatosAcuerdo.h"
 #include "support/DemoDePrueba.h"
 
 #include <QDir>
@@ -83,6 +84,19 @@ TEST(VistasDelJefe, AgendaRecordatoriosYReestablecer)
         panel->AsignaAnioACombo(asunto->value(1).toString());
         panel->RecuperaDatos();
         guarda(&reestablecer, carpeta, QStringLiteral("reestablecer.png"));
+    }
+    {
+        const auto turnado = sesion.conexion().primerRegistro(
+            QStringLiteral("SELECT Folio, Anio, CveInstruccionAsunto, CvePrioridadAsunto, Indicacion FROM"
+                           " DetalleDelAsunto WHERE CveAreaEnt = ? AND CveEstatusSegui = 'TURNADOA'"
+                           " ORDER BY Anio DESC, Folio DESC"),
+            {sesion.CveArea});
+        ASSERT_TRUE(turnado);
+        FrmModificarDatosAcuerdo acuerdo(sesion,
+            {turnado->value(0).toString(), turnado->value(1).toString(), sesion.CveArea},
+            {turnado->value(2).toString(), turnado->value(3).toString(), turnado->value(4).toString()});
+        acuerdo.show();
+        guarda(&acuerdo, carpeta, QStringLiteral("acuerdo.png"));
     }
     EXPECT_TRUE(demo.prompts().vacio()) << demo.prompts().textos().join(QLatin1Char('|')).toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/Dominios.h"
+#include "db/procedures/Turnos.h"
 
 void TKMUCambioDatosAcuerdo(Conexion &conexion, const ParametrosTKMUCambioDatosAcuerdo &p)
 {
@@ -27,4 +28,23 @@ int TKMDEliminaAreasIntResponsablesDelSeguimiento(Conexion &conexion, const Clav
                                            " WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ? AND CveArea = ?"),
         {clave.Folio, clave.Anio, clave.CveAreaEnt, CveArea},
         QStringLiteral("TKMDEliminaAreasIntResponsablesDelSeguimiento"));
+}
+
+bool CambiaDatosAcuerdo(Conexion &conexion, const CambioDeAcuerdo &cambio)
+{
+    return enTransaccion(conexion, [&] {
+        const QDateTime sello = conexion.FechaServidor();
+        TKMUCambioDatosAcuerdo(conexion,
+            {cambio.Clave, cambio.CveInstruccionAsunto, cambio.CvePrioridadAsunto, cambio.Indicacion, cambio.CveUsuario,
+                sello});
+        TKMDEliminaAreasIntResponsablesDelSeguimiento(conexion, cambio.Clave, cambio.CveArea);
+        for (const QString &areaInt : cambio.AreasInternas)
+            TKMIInsertarTurnoAAreasInt(conexion, {cambio.Clave, areaInt, cambio.CveArea, cambio.CveInstruccionAsunto});
+        if (cambio.CveInstruccionAsunto != Valores::InstruccionParaConocimiento)
+            return false;
+        // The agreement write above kept the matter "TURNADOA".
+        TKMUParaConocimiento(
+            conexion, conclusionParaConocimiento(cambio.Clave, cambio.CveUsuario, sello, EstatusSegui::TurnadoA));
+        return true;
+    });
 }

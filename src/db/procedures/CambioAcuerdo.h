@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class Conexion;
 
@@ -27,3 +28,19 @@ void TKMUCambioDatosAcuerdo(Conexion &conexion, const ParametrosTKMUCambioDatosA
 // responsible for the follow-up of the matter, so that the inserts that follow replace the set. Internal areas
 // of other areas stay. Returns the number removed.
 int TKMDEliminaAreasIntResponsablesDelSeguimiento(Conexion &conexion, const ClaveAsunto &clave, const QString &CveArea);
+
+// The agreement change of a routed matter, in one transaction with one server stamp in every date that means
+// "now": the new agreement (TKMUCambioDatosAcuerdo), the responsible internal areas of the user's area replaced
+// by AreasInternas in their order, and, for instruction "D" (for information only), the matter concluded at
+// once (TKMUParaConocimiento). Either all of it is written or nothing is; a matter no longer routed and
+// unaccepted throws ErrorBD::asuntoModificado. Returns true when the matter was concluded.
+struct CambioDeAcuerdo {
+    ClaveAsunto Clave;
+    QString CveInstruccionAsunto;
+    QString CvePrioridadAsunto;
+    QString Indicacion;
+    QStringList AreasInternas; // keys of internal areas of CveArea
+    QString CveArea; // the user's area, owner of the internal areas
+    QString CveUsuario;
+};
+bool CambiaDatosAcuerdo(Conexion &conexion, const CambioDeAcuerdo &cambio);
