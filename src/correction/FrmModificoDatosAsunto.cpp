@@ -18,8 +18,10 @@
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmFoliosATrabajar.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
+#include "routing/FrmModificarDatosAcuerdo.h"
 #include "routing/FrmTurnarAsunto.h"
 
 #include <QApplication>
@@ -104,8 +106,7 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens. The agreement change and the agenda are connected here as they
-// become part of the program; until then a hand-over to them opens nothing.
+// The hand-overs to the program's own screens.
 void abreTurnado(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
     AbreModal(sesion, [&] { return new FrmTurnarAsunto(sesion, padre, clave); });
@@ -115,12 +116,20 @@ void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
     AbreSeguimiento(sesion, padre, {clave, false});
 }
-bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
+bool abreCambioDeAcuerdo(Sesion &sesion, QWidget *padre, const AcuerdoACambiar &acuerdo)
 {
-    return false;
+    FrmModificarDatosAcuerdo cambio(
+        sesion, acuerdo.Clave, {acuerdo.CveInstruccionAsunto, acuerdo.CvePrioridadAsunto, acuerdo.Indicacion}, padre);
+    MuestraModal(sesion, &cambio);
+    return cambio.DatosAlmacenadosOk();
 }
-void abreAgenda(Sesion &, QWidget *)
+// The agenda's "&Sel. Reg." writes its folio and year into this screen.
+void abreAgenda(Sesion &sesion, FrmModificoDatosAsunto *correccion)
 {
+    FrmFoliosATrabajar agenda(
+        sesion, [correccion](const QString &folio, const QString &anio) { correccion->RecibeFolio(folio, anio); },
+        correccion);
+    MuestraModal(sesion, &agenda);
 }
 
 } // namespace

@@ -31,7 +31,9 @@
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
 #include "correction/FrmModificoDatosAsunto.h"
+#include "correction/FrmReestablecerAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmRecordarFolios.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
@@ -148,7 +150,8 @@ template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre)
     return new Pantalla(sesion, padre);
 }
 
-enum class Apertura { Modal, SinModal };
+// Modal screens open centred over the main window, except those that open where the platform puts them.
+enum class Apertura { Modal, SinModal, ModalSinCentrar };
 
 // The screen each menu item opens. A screen not yet part of the program has no factory: its item then stays
 // disabled whatever the role. Where a mode is given, ModoSeguimiento takes it before the screen opens.
@@ -191,8 +194,8 @@ const Destino Destinos[] = {
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
-    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
-    {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
+    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>, nullptr, Apertura::ModalSinCentrar},
+    {"MnuRecordarFolios", "FrmRecordarFolios", &crea<FrmRecordarFolios>},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
     {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
@@ -472,7 +475,10 @@ void FrmInicial::abre(const QString &nombre)
             pantalla->show();
             return;
         }
-        MuestraModal(m_sesion, pantalla);
+        if (d->apertura == Apertura::ModalSinCentrar)
+            pantalla->exec();
+        else
+            MuestraModal(m_sesion, pantalla);
         delete pantalla;
     } catch (const ErrorBD &e) {
         MensajeNoSeAbrioLaPantalla(m_sesion, e);

@@ -40,9 +40,12 @@ std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
 QStringList FoliosCapturados(
     Conexion &conexion, const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta)
 {
-    QString sql = QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ?"
-                                 " AND FechaEnvioALaUAS >= ? AND FechaEnvioALaUAS < ?");
-    QVariantList valores = {cveArea, Fechas::inicioDelDia(desde), Fechas::inicioDelDia(hasta.addDays(1))};
+    QString sql = QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ?");
+    QVariantList valores = {cveArea};
+    if (!desde.isNull()) {
+        sql += QStringLiteral(" AND FechaEnvioALaUAS >= ? AND FechaEnvioALaUAS < ?");
+        valores << Fechas::inicioDelDia(desde) << Fechas::inicioDelDia(hasta.addDays(1));
+    }
     if (!usuario.isEmpty()) {
         sql += QStringLiteral(" AND UsuarioCaptura = ?");
         valores << usuario;

@@ -27,8 +27,8 @@ struct AsuntoParaPlantilla {
 std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
     Conexion &conexion, const QString &folio, const QString &anio, const QString &cveArea);
 
-// The folios ("folio/year") the area captured from the first day to the last one, both whole, by one user
-// (or by anyone when the user is empty), by year and folio.
+// The folios ("folio/year") the area captured from the first day to the last one, both whole (any day when the
+// first is null), by one user (or by anyone when the user is empty), by year and folio.
 QStringList FoliosCapturados(
     Conexion &conexion, const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta);
 
