@@ -234,6 +234,15 @@ const QStringList IndicesDeBusquedaPostgres = {
                    " (sin_acentos(ReferenciaAsunto) gin_trgm_ops)"),
 };
 
+// The follow-up texts an internal area records for a matter beside its status, and its last operation.
+const QStringList ComplementoAreaInterna = {
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ComenAceptaRechazaTurno varchar(500)"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ReferDoctoRespuesta varchar(200)"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN TipoDeRespuesta varchar(15)"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ComenActEdoAsunto varchar(500)"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN TipoOperacion varchar(2)"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -243,6 +252,7 @@ const std::vector<Migracion> &migraciones()
         {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
         {5, "contador de folios por área y año", ContadorDeFolios, {}},
         {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
+        {7, "textos del seguimiento de las áreas internas", ComplementoAreaInterna, {}},
     };
     return lista;
 }

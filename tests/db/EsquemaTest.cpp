@@ -41,6 +41,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
     c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
+    for (const char *columna :
+        {"ComenAceptaRechazaTurno", "ReferDoctoRespuesta", "TipoDeRespuesta", "ComenActEdoAsunto", "TipoOperacion"})
+        c().ejecuta(QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
     if (c().dialecto().esPostgres()) {
         for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
                  "IX_Asunto_Trgm_Referencia"})
@@ -64,6 +67,8 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_THROW(
         c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
         << "the index of the search panel's version is missing";
+    EXPECT_NO_THROW(c().valor(QStringLiteral("SELECT ComenActEdoAsunto, TipoOperacion FROM SeguimientoAreaInterna")))
+        << "the internal areas' follow-up texts are missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).

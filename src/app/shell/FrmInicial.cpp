@@ -29,9 +29,12 @@
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
 #include "reports/FrmRepConcluidaYSinConcluir.h"
+#include "reports/FrmRepPlantillaAcuerdo.h"
 #include "reports/FrmRepSec.h"
 #include "reports/FrmReportePorFolios.h"
 #include "reports/FrmReportesFrecuentes.h"
+#include "routing/FrmCambiarSeguimiento.h"
+#include "routing/FrmClonarSeguimiento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,17 +182,17 @@ const Destino Destinos[] = {
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
-    {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
+    {"MnuCambiarSegui", "FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
-    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
+    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
     {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
     {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
-    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
+    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", &crea<FrmRepPlantillaAcuerdo>},
     {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
     {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
     {"MnuModulos", "FrmCatOpciones", &crea<FrmCatOpciones>},
