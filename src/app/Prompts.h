@@ -38,6 +38,9 @@ inline const QString TituloDestino = QStringLiteral("Ombrix");
 inline const QString NoSeAlmacenoReporte = QStringLiteral(
     "La operación de almacenar no se realizó. Inténtelo nuevamente y si el error persiste, reportelo para"
     " asesorarle.");
+// A failed store of the routing, correction and follow-up-change screens; the error's number and text follow
+// after two carriage returns.
+inline const QString NoSeAlmaceno = QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.");
 // A store whose commit went unanswered (the connection was lost meanwhile): it may have been stored.
 inline const QString ResultadoIncierto = QStringLiteral(
     "No se sabe si la operación de almacenar se realizó: se perdió la conexión con el servidor de la base de datos"

@@ -13,6 +13,7 @@
 #include "controls/DatosInteresado.h"
 #include "controls/Foco.h"
 #include "controls/Folio.h"
+#include "controls/Suscriptor.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Captura.h"
@@ -46,18 +47,6 @@ constexpr int AnchoOrigenDocto = 2;
 constexpr double LetraInicial = 9.75;
 
 const QString ColorTitulo = QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }");
-
-QComboBox *comboEditable(int largo)
-{
-    auto *combo = new QComboBox;
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    // A longer text written into it (a lookup) is cut to the column's width; typing and pasting stop there.
-    combo->lineEdit()->setMaxLength(largo);
-    ProtegeTexto(combo);
-    return combo;
-}
 
 QDateTimeEdit *selectorDeFecha()
 {
@@ -109,6 +98,8 @@ FrmRegistro::FrmRegistro(Sesion &sesion, QWidget *padre)
     TxtReferenciaAsunto->setFocus();
     CentraForma(m_sesion, this);
 }
+
+FrmRegistro::~FrmRegistro() = default;
 
 void FrmRegistro::creaControles()
 {
@@ -211,30 +202,18 @@ QGroupBox *FrmRegistro::creaDatosSuscriptor()
     FraDatosSuscriptor->setStyleSheet(ColorTitulo);
     QWidget *f = FraDatosSuscriptor;
 
-    CmbSuscriptoresFrec = comboEditable(60);
+    CmbSuscriptoresFrec = CreaComboDeTexto(60);
     CmbSuscriptoresFrec->setObjectName(QStringLiteral("CmbSuscriptoresFrec"));
     CmbSuscriptoresFrec->setMaxVisibleItems(15);
     InstalaAutoCompletado(CmbSuscriptoresFrec, m_sesion.NoAutocompletar);
-    CmbCargoSuscriptor = comboEditable(100);
+    m_suscriptores = std::make_unique<ListaDeSuscriptores>(m_sesion, CmbSuscriptoresFrec);
+    CmbCargoSuscriptor = CreaComboDeTexto(100);
     CmbCargoSuscriptor->setObjectName(QStringLiteral("CmbCargoSuscriptor"));
-    CmbDependenciaSuscriptor = comboEditable(80);
+    CmbDependenciaSuscriptor = CreaComboDeTexto(80);
     CmbDependenciaSuscriptor->setObjectName(QStringLiteral("CmbDependenciaSuscriptor"));
     VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
     VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
-    // The two exclude each other by hand: Qt's exclusive buttons take the unchecked one out of the tab order
-    // (and reorder the focus chain), while each option is a stop of its own here; and both may be unset.
-    // Choosing the option that is already set keeps it set, as with exclusive options.
-    for (auto [opcion, otra] : {std::pair{OptGenero0, OptGenero1}, std::pair{OptGenero1, OptGenero0}}) {
-        opcion->setAutoExclusive(false);
-        connect(opcion, &QRadioButton::toggled, otra, [otra = otra](bool marcada) {
-            if (marcada)
-                otra->setChecked(false);
-        });
-        connect(opcion, &QRadioButton::clicked, opcion, [opcion = opcion](bool marcada) {
-            if (!marcada)
-                opcion->setChecked(true);
-        });
-    }
+    GeneroExcluyente(OptGenero0, OptGenero1);
     VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);
 
     auto *genero = new QHBoxLayout;
@@ -431,20 +410,7 @@ void FrmRegistro::carga()
 
 void FrmRegistro::llenaSuscriptores()
 {
-    const QList<SuscriptorEnLista> funcionarios
-        = TKMSObtenerSuscriptoresFrecDelArea(m_sesion.conexion(), m_sesion.CveArea);
-    const QList<SuscriptorEnLista> externos = suscriptoresExternosDelArea(m_sesion.conexion(), m_sesion.CveArea);
-    CmbSuscriptoresFrec->clear();
-    ClavesSuscriptores.clear();
-    TotalFuncionariosFrec = int(funcionarios.size());
-    for (const QList<SuscriptorEnLista> *lista : {&funcionarios, &externos}) {
-        for (const SuscriptorEnLista &s : *lista) {
-            CmbSuscriptoresFrec->addItem(s.Nombre);
-            ClavesSuscriptores.append(s.Clave);
-        }
-    }
-    CmbSuscriptoresFrec->setCurrentIndex(-1);
-    CmbSuscriptoresFrec->setEditText(QString());
+    m_suscriptores->llena();
 }
 
 void FrmRegistro::quitaGenero()
@@ -455,14 +421,9 @@ void FrmRegistro::quitaGenero()
 
 void FrmRegistro::eligeSuscriptor(int indice)
 {
-    if (indice < 0 || indice >= ClavesSuscriptores.size())
-        return;
-    const QString &clave = ClavesSuscriptores.at(indice);
     std::optional<DatosDeSuscriptor> datos;
     try {
-        datos = indice < TotalFuncionariosFrec
-            ? TKMSObtenerDatosDeUnSuscriptor(m_sesion.conexion(), clave)
-            : TKMSObtenerDatosDeUnSuscriptorExterno(m_sesion.conexion(), clave, m_sesion.CveArea);
+        datos = m_suscriptores->datos(indice);
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
             QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
@@ -485,15 +446,10 @@ void FrmRegistro::eligeSuscriptor(int indice)
 
 void FrmRegistro::dejaSuscriptor()
 {
-    const QString nombre = CmbSuscriptoresFrec->currentText();
-    if (!nombre.isEmpty()) {
-        for (int i = 0; i < CmbSuscriptoresFrec->count(); ++i) {
-            if (CmbSuscriptoresFrec->itemText(i) == nombre) {
-                CmbSuscriptoresFrec->setCurrentIndex(i);
-                eligeSuscriptor(i);
-                return;
-            }
-        }
+    if (const int i = m_suscriptores->entrada(CmbSuscriptoresFrec->currentText()); i >= 0) {
+        CmbSuscriptoresFrec->setCurrentIndex(i);
+        eligeSuscriptor(i);
+        return;
     }
     // A name not on the list: the clerk types post and body by hand.
     CmbCargoSuscriptor->setEditText(QString());

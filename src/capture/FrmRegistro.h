@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
 class CCT;
 class ErrorBD;
@@ -12,6 +13,7 @@ class CmbClaveDescrip;
 class CmbMuniLoca;
 class DatosInteresado;
 class Folio;
+class ListaDeSuscriptores;
 class MensajeTemporal;
 class QComboBox;
 class QDateTimeEdit;
@@ -39,6 +41,7 @@ class FrmRegistro : public QDialog {
 public:
     // Fills the lists from the database; throws ErrorBD when it cannot.
     explicit FrmRegistro(Sesion &sesion, QWidget *padre = nullptr);
+    ~FrmRegistro() override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -77,10 +80,8 @@ private:
     void quitaGenero();
 
     Sesion &m_sesion;
-    // One key per entry of CmbSuscriptoresFrec, in its order: the area's frequent officials first
-    // (TotalFuncionariosFrec of them), then its external subscribers.
-    QStringList ClavesSuscriptores;
-    int TotalFuncionariosFrec = 0;
+    // The entries of CmbSuscriptoresFrec and their keys.
+    std::unique_ptr<ListaDeSuscriptores> m_suscriptores;
     // Where Tab and Enter stop, in order.
     QList<QWidget *> m_paradas;
 

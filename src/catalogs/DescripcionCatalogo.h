@@ -28,14 +28,18 @@ enum class TipoCampo {
 enum class Titulo {
     Velta, // TituloSistema
     Tekamo, // the literal "Tekamo"
-    SinTitulo, // no title of its own
+    SinTitulo, // no title of its own: the boxes pass an empty title
 };
 
 // Where the key of a new record comes from. In every case the insert stores the key box's text in its stored
 // form, and a key stored meanwhile by another workstation is refused as "Clave existente...".
 enum class OrigenClave {
     Tecleada, // typed by the user into the key box; an untouched box makes the save do nothing
-    Propuesta, // proposed by the screen (its alAgregar writes it); the key box stays locked
+    // The next key within the parent (the highest plus one, zeros in front, "001" first, after the widest
+    // "000"), proposed by Agregar in the locked key box and numbered again by the insert in its transaction,
+    // the parent's row locked: two workstations never get the same key. A key stored meanwhile by then is
+    // refused as "Clave existente...".
+    Propuesta,
     Generada, // made by the screen when the record is stored (its validaGuardado writes it); the box stays locked
 };
 
@@ -53,6 +57,9 @@ struct ClaveCatalogo {
     QString encabezado = QStringLiteral("Clave"); // the grid's heading of the key
     bool recortada = false; // the key box's text trimmed before it is stored
     QString sqlLista; // the key is picked (never typed) from a list of this SELECT's first column
+    // Propuesta: after a refused proposal the key box opens for typing, and the insert stores the typed key
+    // in its stored form (refused as "Clave existente..." when taken).
+    bool tecleadaTrasRechazo = false;
 };
 
 struct CampoCatalogo {
@@ -72,6 +79,14 @@ struct CampoCatalogo {
                               // as stored when Corregir leaves it empty
     QString dependeDe; // Lista: the column of the list whose key sqlLista's '?' takes; refilled when it changes
     bool recargaAlEnfocar = false; // Lista: read again when it gets the focus, keeping the pick
+    QString mascara; // Texto: a masked box (Qt input mask), enabled only while editing; writes its typed
+                     // characters without the blanks of untyped places
+    bool numerico = false; // Texto: written as a whole number (empty: null); a required one must be above zero
+    bool editable = false; // ListaFija: takes typing too, stored as typed
+    bool esperaAlMaestro = false; // Lista with dependeDe: opens in Agregar or Corregir only once its master
+                                  // list has been picked in that mode
+    bool soloElValor = false; // Lista: holds only the item of the value shown, read by sqlLista with the value
+    QString encabezadoLocalidad; // MuniLoca: the grid heading of the locality's key
 };
 
 // What a screen lets the user do with the records.
@@ -86,6 +101,13 @@ struct BotonExtra {
     QString control;
     QString caption;
     QString tooltip;
+    bool enRejilla = false; // enabled in the grid view as well (acting on the stored record behind it)
+};
+
+// Where a catalog of two-part keys takes the first part from.
+enum class OrigenPadre {
+    ClavePadre, // handed in Sesion::ClavePadre by the screen that opens it
+    AreaDelUsuario, // the user's area (Sesion::CveArea): the catalog keeps rows of each area apart
 };
 
 struct DescripcionCatalogo {
@@ -117,6 +139,13 @@ struct DescripcionCatalogo {
     QList<BotonExtra> extras;
     Alcance alcance = Alcance::Completo;
     bool cancelarRelee = false; // Cancelar reads the table again and clears the mode (Empty on no rows)
+    OrigenPadre origenPadre = OrigenPadre::ClavePadre;
+    // Tables whose rows of the key (by the first key column) are deleted with the record, in the same
+    // transaction, after the guards let it go.
+    QStringList dependientes;
+    bool conservaAlRechazar = false; // a save refused as "Clave existente..." keeps every typed field
+    bool claveVaciaSeRevisa = false; // an empty key box goes to the screen's checks (validaGuardado) at save
+                                     // instead of emptying the fields
 };
 
 // The description field of a flat catalog: the text box txtFields1, shown under the grid's "Descripción".

@@ -56,11 +56,12 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
         // No close box: only "&Cerrar" leaves the screen.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     if (m_d.columnasClave.size() > 1)
-        m_clavePadre = m_sesion.ClavePadre;
+        m_clavePadre = m_d.origenPadre == OrigenPadre::AreaDelUsuario ? m_sesion.CveArea : m_sesion.ClavePadre;
 
     m_tabla.tabla = m_d.tabla;
     m_tabla.columnasClave = m_d.columnasClave;
     m_tabla.tablaPadre = m_d.tablaPadre;
+    m_tabla.dependientes = m_d.dependientes;
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (esCampoDeClavePadre(campo))
             continue;
@@ -183,6 +184,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
     } else {
         m_clave = new QLineEdit(Frame1);
         m_clave->setObjectName(m_d.clave.control);
+        ProtegeTexto(m_clave);
         cajaClave = m_clave;
     }
     if (!m_d.clave.mascara.isEmpty())
@@ -212,12 +214,16 @@ QGroupBox *PantallaCatalogo::creaMarco()
         switch (campo.tipo) {
         case TipoCampo::Texto: {
             auto *caja = new QLineEdit(Frame1);
+            ProtegeTexto(caja);
+            if (!campo.mascara.isEmpty())
+                PonMascara(caja, campo.mascara);
             if (campo.contrasenia) {
                 caja->setEchoMode(QLineEdit::Password);
                 caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
             }
             if (campo.largo > 0) {
-                caja->setMaxLength(campo.largo);
+                if (campo.mascara.isEmpty())
+                    caja->setMaxLength(campo.largo);
                 caja->setMinimumWidth(
                     caja->fontMetrics().horizontalAdvance(QLatin1Char('M')) * qBound(4, campo.largo / 2, 30));
             }
@@ -229,6 +235,11 @@ QGroupBox *PantallaCatalogo::creaMarco()
         case TipoCampo::ListaFija: {
             auto *lista = new QComboBox(Frame1);
             lista->addItems(campo.elementos);
+            if (campo.editable) {
+                lista->setEditable(true);
+                lista->setInsertPolicy(QComboBox::NoInsert);
+                lista->setMinimumContentsLength(10);
+            }
             lista->setCurrentIndex(-1);
             lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             if (campo.recargaAlEnfocar)
@@ -333,8 +344,15 @@ void PantallaCatalogo::conecta()
         });
     for (const CampoCatalogo &campo : std::as_const(m_d.campos))
         if (campo.tipo == TipoCampo::Lista)
-            connect(static_cast<QComboBox *>(m_controles.value(campo.columna)), &QComboBox::activated, this,
-                [this, campo] { llenaDependientes(campo); });
+            connect(
+                static_cast<QComboBox *>(m_controles.value(campo.columna)), &QComboBox::activated, this, [this, campo] {
+                    llenaDependientes(campo);
+                    // A list waiting for this one opens now, in Agregar or Corregir.
+                    if (m_estado == Estado::Alta || m_estado == Estado::Correccion) {
+                        m_maestrosElegidos.insert(campo.columna);
+                        aplicaEstado(m_estado);
+                    }
+                });
 }
 
 // ---- state
@@ -353,14 +371,17 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     CmdCerrar->setEnabled(!edicion);
     CmdGuardar->setVisible(edicion);
     CmdCancelar->setVisible(edicion);
-    for (QToolButton *b : std::as_const(m_extras))
-        b->setEnabled(consulta && !m_claveGuardada.isEmpty());
+    for (int i = 0; i < m_extras.size(); ++i)
+        m_extras.at(i)->setEnabled(
+            (consulta || (estado == Estado::Rejilla && m_d.extras.at(i).enRejilla)) && !m_claveGuardada.isEmpty());
+    if (!edicion)
+        m_maestrosElegidos.clear();
 
     // A key the database gives has nothing to type: it is hidden while adding.
     const bool claveOculta = estado == Estado::Alta && m_d.clave.origen == OrigenClave::Generada;
     (m_listaClave ? static_cast<QWidget *>(m_listaClave) : m_clave)->setVisible(!claveOculta);
     m_etiquetaClave->setVisible(!claveOculta);
-    const bool claveAbierta = estado == Estado::Alta && m_d.clave.origen == OrigenClave::Tecleada;
+    const bool claveAbierta = estado == Estado::Alta && (m_d.clave.origen == OrigenClave::Tecleada || m_claveTecleada);
     if (m_listaClave) {
         m_listaClave->setEnabled(consulta || estado == Estado::Alta);
     } else if (m_d.clave.cajaDeTexto) {
@@ -371,8 +392,10 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     }
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         QWidget *control = m_controles.value(campo.columna);
-        const bool abierto = edicion && !esCampoDeClavePadre(campo);
-        if (auto *caja = qobject_cast<QLineEdit *>(control))
+        const bool abierto = edicion && !esCampoDeClavePadre(campo)
+            && (!campo.esperaAlMaestro || m_maestrosElegidos.contains(campo.dependeDe));
+        auto *caja = qobject_cast<QLineEdit *>(control);
+        if (caja && campo.mascara.isEmpty())
             caja->setReadOnly(!abierto);
         else
             control->setEnabled(abierto);
@@ -436,10 +459,22 @@ void PantallaCatalogo::muestraValor(const CampoCatalogo &campo, const QString &v
     QWidget *w = m_controles.value(campo.columna);
     switch (campo.tipo) {
     case TipoCampo::Texto:
-        static_cast<QLineEdit *>(w)->setText(campo.contrasenia ? QString() : valor);
+        if (!campo.mascara.isEmpty())
+            EscribeConMascara(static_cast<QLineEdit *>(w), valor);
+        else
+            static_cast<QLineEdit *>(w)->setText(campo.contrasenia ? QString() : valor);
         break;
     case TipoCampo::Lista: {
         auto *lista = static_cast<QComboBox *>(w);
+        if (campo.soloElValor) {
+            lista->clear();
+            try {
+                if (!valor.isEmpty())
+                    lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista, {valor}));
+            } catch (const ErrorBD &e) {
+                fallaLectura(e);
+            }
+        }
         int encontrado = -1;
         for (int i = 0; i < lista->count() && !valor.isEmpty(); ++i)
             if (lista->itemText(i).right(campo.largo) == valor)
@@ -451,12 +486,21 @@ void PantallaCatalogo::muestraValor(const CampoCatalogo &campo, const QString &v
     case TipoCampo::ListaFija: {
         auto *lista = static_cast<QComboBox *>(w);
         lista->setCurrentIndex(lista->findText(valor, Qt::MatchExactly));
+        if (campo.editable)
+            lista->setEditText(valor); // a type typed in stands as typed
         break;
     }
     case TipoCampo::MuniLoca:
         static_cast<CmbMuniLoca *>(w)->EstableceMpioYLoca(valor, localidad);
         break;
     }
+}
+
+void PantallaCatalogo::ponValor(const QString &columna, const QString &valor)
+{
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (campo.columna.compare(columna, Qt::CaseInsensitive) == 0)
+            muestraValor(campo, valor);
 }
 
 QString PantallaCatalogo::textoDe(const CampoCatalogo &campo) const
@@ -480,8 +524,15 @@ QVariant PantallaCatalogo::valorDe(const CampoCatalogo &campo) const
 {
     QWidget *w = m_controles.value(campo.columna);
     switch (campo.tipo) {
-    case TipoCampo::Texto:
-        return static_cast<QLineEdit *>(w)->text();
+    case TipoCampo::Texto: {
+        // A masked box's text() leaves out the blanks of the places not typed.
+        const QString texto = static_cast<QLineEdit *>(w)->text();
+        if (!campo.numerico)
+            return texto;
+        bool ok = false;
+        const int numero = texto.trimmed().toInt(&ok);
+        return ok ? QVariant(numero) : QVariant(QMetaType::fromType<int>());
+    }
     case TipoCampo::Lista: {
         auto *lista = static_cast<QComboBox *>(w);
         return lista->currentIndex() < 0 ? QVariant() : QVariant(lista->currentText().right(campo.largo));
@@ -496,17 +547,24 @@ QVariant PantallaCatalogo::valorDe(const CampoCatalogo &campo) const
 
 const CampoCatalogo *PantallaCatalogo::primerObligatorioVacio() const
 {
-    for (const CampoCatalogo &campo : m_d.campos)
-        if (campo.obligatorio && valorDe(campo).toString().trimmed().isEmpty())
+    for (const CampoCatalogo &campo : m_d.campos) {
+        if (!campo.obligatorio)
+            continue;
+        const QVariant valor = valorDe(campo);
+        if (campo.numerico ? valor.isNull() || valor.toInt() <= 0 : valor.toString().trimmed().isEmpty())
             return &campo;
+    }
     return nullptr;
 }
 
 bool PantallaCatalogo::faltaValorObligatorio()
 {
-    if (!primerObligatorioVacio())
+    const CampoCatalogo *vacio = primerObligatorioVacio();
+    if (!vacio)
         return false;
     informa(Mensajes::FaltaEspecificarValor);
+    // The user goes on where the value is missing.
+    m_controles.value(vacio->columna)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -532,8 +590,11 @@ void PantallaCatalogo::limpiaCampos(bool alAgregar)
             continue;
         QWidget *w = m_controles.value(campo.columna);
         if (campo.tipo == TipoCampo::Texto)
-            static_cast<QLineEdit *>(w)->clear();
-        else if (!alAgregar)
+            static_cast<QLineEdit *>(w)->clear(); // a masked box keeps its mask
+        else if (campo.editable) {
+            static_cast<QComboBox *>(w)->setCurrentIndex(-1);
+            static_cast<QComboBox *>(w)->clearEditText();
+        } else if (!alAgregar)
             continue; // the save's clearing steps leave the lists as they are
         else if (auto *lista = qobject_cast<QComboBox *>(w))
             lista->setCurrentIndex(-1);
@@ -563,8 +624,14 @@ void PantallaCatalogo::restaura(const Apartados &a)
     for (int i = 0; i < m_d.campos.size() && i < a.campos.size(); ++i) {
         const CampoCatalogo &campo = m_d.campos.at(i);
         QWidget *w = m_controles.value(campo.columna);
-        if (campo.tipo == TipoCampo::Texto)
+        if (campo.tipo == TipoCampo::Texto && !campo.mascara.isEmpty())
+            EscribeConMascara(static_cast<QLineEdit *>(w), a.campos.at(i));
+        else if (campo.tipo == TipoCampo::Texto)
             static_cast<QLineEdit *>(w)->setText(a.campos.at(i));
+        else if (campo.editable)
+            muestraValor(campo, a.campos.at(i));
+        else if (campo.soloElValor)
+            muestraValor(campo, a.campos.at(i).right(campo.largo));
         else if (campo.tipo == TipoCampo::MuniLoca)
             muestraValor(campo, a.campos.at(i).section(QLatin1Char('\n'), 0, 0),
                 a.campos.at(i).section(QLatin1Char('\n'), 1, 1));
@@ -585,8 +652,8 @@ void PantallaCatalogo::llenaListas()
             if (campo.tipo == TipoCampo::Lista) {
                 auto *lista = static_cast<QComboBox *>(w);
                 lista->clear();
-                // A dependent list is filled once its master shows a key.
-                if (campo.dependeDe.isEmpty())
+                // A dependent list is filled once its master shows a key, a list of the value shown with it.
+                if (campo.dependeDe.isEmpty() && !campo.soloElValor)
                     lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista));
                 lista->setCurrentIndex(-1);
             } else if (campo.tipo == TipoCampo::MuniLoca) {
@@ -681,7 +748,15 @@ bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
 
 QString PantallaCatalogo::titulo() const
 {
-    return m_d.titulo == Titulo::Tekamo ? QStringLiteral("Tekamo") : m_sesion.TituloSistema;
+    switch (m_d.titulo) {
+    case Titulo::Tekamo:
+        return QStringLiteral("Tekamo");
+    case Titulo::SinTitulo:
+        return QString();
+    case Titulo::Velta:
+        break;
+    }
+    return m_sesion.TituloSistema;
 }
 
 void PantallaCatalogo::informa(const QString &texto, const QString &tituloDelAviso)
@@ -706,7 +781,7 @@ void PantallaCatalogo::padreInexistente()
 
 void PantallaCatalogo::fallaEscritura(const ErrorBD &e)
 {
-    MensajeError(m_sesion.prompts(), Mensajes::NoSeAlmacenoReporte + m_sesion.DobleSalto + e.numeroYTexto());
+    MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
 }
 
 // ---- hooks
@@ -770,6 +845,11 @@ QString PantallaCatalogo::preguntaDeBaja(const QVariantList &clave) const
     return QStringLiteral("Confirma la eliminación de la clave ") + clave.last().toString() + QStringLiteral(" ?");
 }
 
+bool PantallaCatalogo::revisaRespuestaDeBusqueda(const QString &respuesta)
+{
+    return !respuesta.isEmpty();
+}
+
 bool PantallaCatalogo::permiteBaja(const QVariantList &)
 {
     return true;
@@ -806,6 +886,8 @@ QSqlQuery PantallaCatalogo::leeRejilla()
 
 ResultadoAlta PantallaCatalogo::inserta(QVariantList &clave, const QVariantList &valores)
 {
+    if (m_d.clave.origen == OrigenClave::Propuesta && !m_claveTecleada)
+        return InsertaNumerado(m_sesion.conexion(), m_tabla, m_d.clave.ancho, clave, valores);
     return InsertaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores);
 }
 
@@ -843,11 +925,22 @@ void PantallaCatalogo::Agregar()
     limpiaCampos(true);
     if (m_d.clave.origen == OrigenClave::Generada) {
         // The hidden key box keeps its text; the first field takes the typing.
-        for (const CampoCatalogo &campo : std::as_const(m_d.campos))
-            if (!esCampoDeClavePadre(campo)) {
-                m_controles.value(campo.columna)->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+        enfocaPrimerCampo();
+    } else if (m_d.clave.origen == OrigenClave::Propuesta) {
+        // The key shown is only a proposal: the insert numbers it again.
+        m_claveTecleada = false;
+        aplicaEstado(Estado::Alta);
+        limpiaClave(mascaraDeAlta());
+        try {
+            const QString propuesta = ClaveSiguiente(m_sesion.conexion(), m_tabla, m_d.clave.ancho, m_clavePadre);
+            if (m_clave->inputMask().isEmpty())
+                m_clave->setText(propuesta);
+            else
+                EscribeConMascara(m_clave, propuesta);
+        } catch (const ErrorBD &e) {
+            fallaLectura(e);
+        }
+        enfocaPrimerCampo();
     } else {
         limpiaClave(mascaraDeAlta());
         m_clave->setFocus(Qt::OtherFocusReason);
@@ -855,16 +948,21 @@ void PantallaCatalogo::Agregar()
     alAgregar();
 }
 
+void PantallaCatalogo::enfocaPrimerCampo()
+{
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+        if (!esCampoDeClavePadre(campo)) {
+            m_controles.value(campo.columna)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void PantallaCatalogo::Corregir()
 {
     m_modoEdicion = QStringLiteral("2");
     m_apartados = aparta();
     aplicaEstado(Estado::Correccion);
-    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
-        if (!esCampoDeClavePadre(campo)) {
-            m_controles.value(campo.columna)->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    enfocaPrimerCampo();
 }
 
 void PantallaCatalogo::Cancelar()
@@ -942,7 +1040,7 @@ void PantallaCatalogo::Guardar()
     // Passwords are hashed before any transaction starts: the hashing takes a noticeable moment.
     QVariantList valores;
     if (m_modoEdicion == QLatin1String("1")) {
-        if (m_d.clave.origen != OrigenClave::Generada && claveVacia()) {
+        if (m_d.clave.origen != OrigenClave::Generada && !m_d.claveVaciaSeRevisa && claveVacia()) {
             limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
             limpiaCampos(false);
             m_clave->setFocus(Qt::OtherFocusReason);
@@ -967,9 +1065,18 @@ void PantallaCatalogo::Guardar()
         }
         if (resultado == ResultadoAlta::ClaveExistente) {
             avisa(Aviso::ClaveExistente);
+            if (m_d.clave.origen == OrigenClave::Propuesta && m_d.clave.tecleadaTrasRechazo) {
+                // The proposal was taken: the user types a key now.
+                m_claveTecleada = true;
+                aplicaEstado(Estado::Alta);
+            }
             alRechazarClaveExistente();
-            limpiaCampos(false);
-            m_clave->setFocus(Qt::OtherFocusReason);
+            if (!m_d.conservaAlRechazar)
+                limpiaCampos(false);
+            if (m_clave->isEnabled() && !m_clave->isReadOnly())
+                m_clave->setFocus(Qt::OtherFocusReason);
+            else
+                enfocaPrimerCampo();
             return;
         }
         // The key box shows the key as stored, the one every later statement uses.
@@ -1013,7 +1120,7 @@ void PantallaCatalogo::Guardar()
 void PantallaCatalogo::Buscar()
 {
     const std::optional<QString> respuesta = m_sesion.prompts().entrada(m_d.promptBusqueda, titulo(), QString());
-    if (!respuesta || respuesta->isEmpty())
+    if (!revisaRespuestaDeBusqueda(respuesta.value_or(QString())))
         return;
     const QString clave = FormaDeClave(m_d.clave.paraBuscar, m_d.clave.ancho, *respuesta);
     std::optional<QSqlRecord> registro;
@@ -1069,7 +1176,7 @@ void PantallaCatalogo::CierraGrid()
         for (const CampoCatalogo &campo : std::as_const(m_d.campos))
             if (!campo.encabezado.isEmpty())
                 if (const std::optional<QString> valor = celda(campo.encabezado))
-                    muestraValor(campo, *valor);
+                    muestraValor(campo, *valor, celda(campo.encabezadoLocalidad).value_or(QString()));
     }
     aplicaEstado(Estado::Consulta);
 }
@@ -1087,7 +1194,9 @@ void PantallaCatalogo::Eliminar()
     QStringList completa;
     for (const QVariant &v : std::as_const(m_claveGuardada))
         completa << v.toString();
-    if (m_d.protegidas.contains(completa.join(QLatin1Char('/')))) {
+    // "*/key" protects the key under every parent.
+    if (m_d.protegidas.contains(completa.join(QLatin1Char('/')))
+        || (completa.size() > 1 && m_d.protegidas.contains(QStringLiteral("*/") + clave))) {
         informa(
             QStringLiteral("Imposible eliminar la clave ") + clave + QStringLiteral(" porque el sistema la requiere."));
         return;
@@ -1101,9 +1210,8 @@ void PantallaCatalogo::Eliminar()
         fallaLectura(e);
         return;
     }
-    if (m_sesion.prompts().pregunta(
-            QStringLiteral("Confirma la eliminación de la clave ") + clave + QStringLiteral(" ?"), titulo(),
-            Prompts::Icono::Pregunta, Prompts::Botones::AceptarCancelar, Prompts::Respuesta::Aceptar)
+    if (m_sesion.prompts().pregunta(preguntaDeBaja(m_claveGuardada), titulo(), Prompts::Icono::Pregunta,
+            Prompts::Botones::AceptarCancelar, Prompts::Respuesta::Aceptar)
         != Prompts::Respuesta::Aceptar)
         return;
     Baja baja;

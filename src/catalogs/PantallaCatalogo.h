@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -73,6 +74,9 @@ protected:
     virtual QString tituloDeAviso(Aviso aviso) const;
     // The delete's question, given the stored key.
     virtual QString preguntaDeBaja(const QVariantList &clave) const;
+    // Whether the search's answer (empty for Cancelar) is looked for; a refusal shows its own message. Default:
+    // an empty answer does nothing.
+    virtual bool revisaRespuestaDeBusqueda(const QString &respuesta);
     // The screen's own refusal of a delete, before the guards and the question: shows its message and answers
     // false.
     virtual bool permiteBaja(const QVariantList &clave);
@@ -96,6 +100,7 @@ protected:
 
     // For the hooks.
     Sesion &sesion() { return m_sesion; }
+    const Sesion &sesion() const { return m_sesion; }
     QString titulo() const;
     void informa(const QString &texto, const QString &tituloDelAviso);
     void informa(const QString &texto) { informa(texto, titulo()); }
@@ -108,6 +113,8 @@ protected:
     // Empties the key box, setting `mascara` again when given (none: the box keeps no mask).
     void limpiaClave(const std::optional<QString> &mascara);
     QWidget *control(const QString &columna) const;
+    // Shows the value in the field of that column, as a record read from the table would.
+    void ponValor(const QString &columna, const QString &valor);
     // A required field left empty, in the fields' order; nullptr when none.
     const CampoCatalogo *primerObligatorioVacio() const;
     // When a required field is empty: says "Falta especificar valor" with the screen's title and answers true.
@@ -160,6 +167,7 @@ private:
     void restaura(const Apartados &a);
     void llenaListas();
     bool claveVacia() const;
+    void enfocaPrimerCampo();
     void padreInexistente();
 
     void Agregar();
@@ -184,6 +192,8 @@ private:
     bool m_iniciada = false;
     bool m_revisandoClave = false;
     bool m_colocada = false;
+    bool m_claveTecleada = false; // a proposed key refused, the user types one (OrigenClave::Propuesta)
+    QSet<QString> m_maestrosElegidos; // the lists picked since Agregar or Corregir
 
     QToolButton *CmdImprimir = nullptr;
     QToolButton *CmdBuscar = nullptr;

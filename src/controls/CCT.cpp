@@ -12,12 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-constexpr int LargoCCT = 10;
-
-} // namespace
-
 CCT::CCT(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
     , m_sesion(sesion)
@@ -132,13 +126,5 @@ bool CCT::alSalir()
 
 void CCT::escribeClave(const QString &clave)
 {
-    // A stored key that does not fit the mask would be shown (and read back) as another key: it is shown
-    // as it is, and LimpiaControles brings the mask back.
-    PonMascara(MskCCT, Mascaras::CCT);
-    EscribeConMascara(MskCCT, clave);
-    if (CveCCT() != clave) {
-        MskCCT->setInputMask(QString());
-        MskCCT->setMaxLength(LargoCCT);
-        MskCCT->setText(clave);
-    }
+    EscribeClaveConMascara(MskCCT, Mascaras::CCT, clave);
 }

@@ -46,6 +46,21 @@ void EscribeConMascara(QLineEdit *caja, const QString &texto)
     caja->setCursorPosition(fin);
 }
 
+void EscribeClaveConMascara(QLineEdit *caja, const QString &mascara, const QString &clave)
+{
+    PonMascara(caja, mascara);
+    EscribeConMascara(caja, clave);
+    QString escrita = TextoConBlancos(caja);
+    while (escrita.endsWith(QLatin1Char(' ')))
+        escrita.chop(1);
+    if (escrita != clave) {
+        const int posiciones = caja->maxLength(); // the mask's
+        caja->setInputMask(QString());
+        caja->setMaxLength(posiciones);
+        caja->setText(clave);
+    }
+}
+
 QString TextoConBlancos(const QLineEdit *caja)
 {
     return caja->inputMask().isEmpty() ? caja->text() : caja->displayText();

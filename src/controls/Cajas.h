@@ -16,6 +16,9 @@ void PonMascara(QLineEdit *caja, const QString &mascara);
 // Writes the text with the caret after its last character that is not a blank, where typing goes on
 // (QLineEdit leaves it after the mask's last position, where nothing can be typed).
 void EscribeConMascara(QLineEdit *caja, const QString &texto);
+// Writes a stored key under the mask. A key that does not fit the mask would be shown (and read back) as another
+// key: it is shown as it is, without the mask, which PonMascara brings back.
+void EscribeClaveConMascara(QLineEdit *caja, const QString &mascara, const QString &clave);
 // The box as it reads on screen: one character per position, a blank where nothing was typed. Unlike
 // QLineEdit::text(), which drops untyped positions and closes the gaps between typed ones ("1 2" reads "12").
 QString TextoConBlancos(const QLineEdit *caja);

@@ -9,11 +9,16 @@ constexpr int AnchoLocalidad = 4;
 } // namespace
 
 CmbMuniLoca::CmbMuniLoca(Sesion &sesion, QWidget *parent)
+    : CmbMuniLoca(sesion, QStringLiteral("CmbMunicipios"), QStringLiteral("CmbLocalidades"), parent)
+{
+}
+
+CmbMuniLoca::CmbMuniLoca(
+    Sesion &sesion, const QString &nombreMunicipio, const QString &nombreLocalidad, QWidget *parent)
     : ParDeCombos(sesion,
-        {QStringLiteral("CmbMunicipios"), QStringLiteral("Municipio:"), AnchoMunicipio,
-            QStringLiteral("SIN MUNICIPIO - 000"), QStringLiteral("CmbLocalidades"), QStringLiteral("Localidad:"),
-            AnchoLocalidad, QStringLiteral("SIN LOCALIDAD - 0000"), ConsultaControles::LocalidadesDeUnMunicipio,
-            QStringLiteral("localidades")},
+        {nombreMunicipio, QStringLiteral("Municipio:"), AnchoMunicipio, QStringLiteral("SIN MUNICIPIO - 000"),
+            nombreLocalidad, QStringLiteral("Localidad:"), AnchoLocalidad, QStringLiteral("SIN LOCALIDAD - 0000"),
+            ConsultaControles::LocalidadesDeUnMunicipio, QStringLiteral("localidades")},
         parent)
 {
 }

@@ -7,6 +7,9 @@ class CmbMuniLoca : public ParDeCombos {
     Q_OBJECT
 public:
     explicit CmbMuniLoca(Sesion &sesion, QWidget *parent = nullptr);
+    // The same with the two combos named as the host screen names them.
+    CmbMuniLoca(
+        Sesion &sesion, const QString &nombreMunicipio, const QString &nombreLocalidad, QWidget *parent = nullptr);
 
     // Fill the municipalities, or the localities of one municipality (trimmed on both ends); throw ErrorBD.
     void LlenaCmbMunicipios();

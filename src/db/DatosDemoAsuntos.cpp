@@ -4,6 +4,7 @@
 #include "db/Fechas.h"
 
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -935,8 +936,16 @@ void cargaAsuntos(Conexion &conexion, const QDateTime &ahora)
             {QStringLiteral("Folio"), QStringLiteral("Anio"), QStringLiteral("CveAreaEnt"), QStringLiteral("CveArea"),
                 QStringLiteral("CveAreaInt")},
             {}};
-        for (const QString &interna : lista(a.internas))
+        QSet<QString> yaResponsables;
+        for (const QString &interna : lista(a.internas)) {
             internas.filas.append({folio, anio, area, areaDestino, interna});
+            yaResponsables.insert(areaDestino + interna);
+        }
+        // The routing screen also makes internal areas of the capturing area responsible; every area of the demo
+        // has "001" and "002".
+        const QString propia = i % 2 ? QStringLiteral("002") : QStringLiteral("001");
+        if (turnado && !yaResponsables.contains(area + propia))
+            internas.filas.append({folio, anio, area, area, propia});
         inserta(conexion, internas);
 
         Tabla copias{QStringLiteral("CopiaFuncionario"),

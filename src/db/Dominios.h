@@ -123,6 +123,9 @@ inline const TransicionEstatus Respuesta{"respuesta", EstatusSegui::ConRespuesta
     TipoOperacion::Respuesta, {}, MensajeSegui::Respuesta};
 inline const TransicionEstatus Conclusion{"conclusión", EstatusSegui::ConcluidoA, EstatusAsunto::Concluido,
     TipoOperacion::Conclusion, {}, MensajeSegui::Conclusion};
+// A matter concluded for information only taken back to where a routing leaves it, to be followed up by hand.
+inline const TransicionEstatus Reactivacion{"reactivación", EstatusSegui::TurnadoA, EstatusAsunto::EnTramite,
+    TipoOperacion::Turnado, AsuntoAceptado::SinRespuesta, MensajeSegui::Turnado};
 inline const TransicionEstatus Reestablecido{"reestablecido", EstatusSegui::ParaTurnar, EstatusAsunto::Capturado,
     TipoOperacion::Reestablecido, AsuntoAceptado::SinRespuesta, MensajeSegui::Reestablecido};
 } // namespace Transiciones

@@ -234,12 +234,15 @@ const QStringList IndicesDeBusquedaPostgres = {
                    " (sin_acentos(ReferenciaAsunto) gin_trgm_ops)"),
 };
 
-// The follow-up texts an internal area records for a matter beside its status, and its last operation.
-const QStringList ComplementoAreaInterna = {
-    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ComenAceptaRechazaTurno varchar(500)"),
-    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ReferDoctoRespuesta varchar(200)"),
-    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN TipoDeRespuesta varchar(15)"),
-    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ComenActEdoAsunto varchar(500)"),
+// What each internal area records of its own follow-up of a matter, beside its status: the comment before the
+// response, the outgoing documents' reference, the kind of response, the closing comment and the last
+// operation's code (the response's detail is Respuesta). Rows written before these columns read as nothing
+// recorded.
+const QStringList SeguimientoPropioDeAreasInternas = {
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ComenAceptaRechazaTurno varchar(500) DEFAULT ''"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ReferDoctoRespuesta varchar(200) DEFAULT ''"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN TipoDeRespuesta varchar(15) DEFAULT ''"),
+    QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN ComenActEdoAsunto varchar(500) DEFAULT ''"),
     QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN TipoOperacion varchar(2)"),
 };
 
@@ -252,7 +255,7 @@ const std::vector<Migracion> &migraciones()
         {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
         {5, "contador de folios por área y año", ContadorDeFolios, {}},
         {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
-        {7, "textos del seguimiento de las áreas internas", ComplementoAreaInterna, {}},
+        {7, "seguimiento propio de cada área interna", SeguimientoPropioDeAreasInternas, {}},
     };
     return lista;
 }
@@ -308,7 +311,7 @@ int actualiza(Conexion &conexion)
             if (m.version <= actual)
                 continue;
             const QString operacion
-                = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QLatin1String(m.descripcion));
+                = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QString::fromUtf8(m.descripcion));
             for (const QString &s : m.sentencias)
                 conexion.ejecuta(conexion.dialecto().ddl(s), {}, operacion);
             if (conexion.dialecto().esPostgres()) {
@@ -317,7 +320,7 @@ int actualiza(Conexion &conexion)
             }
             conexion.ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion)"
                                             " VALUES (?, ?, ?)"),
-                {m.version, QString::fromLatin1(m.descripcion),
+                {m.version, QString::fromUtf8(m.descripcion),
                     conexion.FechaServidor().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
                 operacion);
             ++aplicadas;

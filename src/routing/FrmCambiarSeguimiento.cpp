@@ -10,6 +10,7 @@
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/CambioSeguimiento.h"
+#include "db/procedures/Seguimiento.h"
 #include "platform/Controles.h"
 
 #include <QComboBox>
@@ -245,8 +246,10 @@ void FrmCambiarSeguimiento::DatosCapturaInicial_ExisteFolio()
         // A user of the head office reads the head office's own follow-up only when the matter is delegated to
         // it; otherwise the area's.
         const bool deAreaInterna = m_sesion.CveAreaInt != Valores::AreaIntJefatura || m_delegadoAJefatura;
-        textos = LeeTextosSeguimiento(m_sesion.conexion(), clave, m_sesion.CveArea,
-            deAreaInterna ? std::optional<QString>(m_sesion.CveAreaInt) : std::nullopt);
+        const DatosSeguimiento d = TKMSDatosSeguimiento(m_sesion.conexion(),
+            {clave, deAreaInterna ? std::optional<QString>(m_sesion.CveAreaInt) : std::nullopt, m_sesion.CveArea});
+        textos = {d.ComenAceptaRechazaTurno, d.ReferDoctoRespuesta, d.ResumenRespuesta, d.TipoDeRespuesta,
+            d.ComenActEdoAsunto};
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), FallaAlRecuperar + m_sesion.DobleSalto + e.numeroYTexto());
         return;

@@ -259,6 +259,24 @@ TEST_F(CatalogosSqlite, EstatusTecleadoEnMayusculasPegadoComoSePego)
     EXPECT_FALSE(forma->isVisible());
 }
 
+// Guards against control characters (a NUL cuts the text on some backends) reaching a catalog's key or text.
+TEST_F(CatalogosSqlite, CaracteresDeControlNoLleganAlCatalogo)
+{
+    abre(std::make_unique<FrmCatEstatusAsunto>(s.sesion()));
+    clic("CmdAgregar");
+    QLineEdit *cve = caja("txtFields0");
+    cve->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("AR%1CH").arg(QChar(1)));
+    QTest::keyClick(cve, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cve->text(), "ARCH");
+    caja("txtFields1")->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("En%1archivo").arg(QChar(0)));
+    QTest::keyClick(caja("txtFields1"), Qt::Key_V, Qt::ControlModifier);
+    clic("CmdGuardar");
+    EXPECT_EQ(
+        s.c().valor("SELECT Descripcion FROM EstatusAsunto WHERE CveEstatusAsunto = 'ARCH'").toString(), "Enarchivo");
+}
+
 // Guards against a year outside 2005 to 2015 getting through the key box, and against a refused year not
 // being cleared before the save reads it.
 TEST_F(CatalogosSqlite, AnioSeRevisaAlSalirDeLaClave)

@@ -199,12 +199,18 @@ TEST_P(DatosDemoTest, CadaAsuntoConcuerdaConSuEstatus)
         " r.FolioInicial HAVING min(a.Folio) <> r.FolioInicial OR"
         " CAST(max(a.Folio) AS integer) - CAST(min(a.Folio) AS integer) + 1 <> count(*)")));
 
-    // Internal areas belong to the area the matter went to; copies go to routed matters.
+    // Internal areas belong to the area the matter went to or to the area that routed it, and every routed matter
+    // has some of the latter, as the routing screen writes them; copies go to routed matters.
     EXPECT_GE(cuenta(QStringLiteral("Turno_AreaInterna")), 1);
     EXPECT_GE(cuenta(QStringLiteral("CopiaFuncionario")), 1);
     EXPECT_FALSE(c().existe(QStringLiteral(
         "SELECT 1 FROM Turno_AreaInterna t JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio AND"
-        " a.CveAreaEnt = t.CveAreaEnt WHERE a.CveArea IS NULL OR a.CveArea <> t.CveArea")));
+        " a.CveAreaEnt = t.CveAreaEnt WHERE a.CveArea IS NULL OR (a.CveArea <> t.CveArea AND a.CveAreaEnt <> "
+        "t.CveArea)")));
+    EXPECT_FALSE(c().existe(QStringLiteral(
+        "SELECT 1 FROM DetalleDelAsunto a WHERE a.CveEstatusSegui <> 'PARATURNAR' AND NOT EXISTS (SELECT 1 FROM"
+        " Turno_AreaInterna t WHERE t.Folio = a.Folio AND t.Anio = a.Anio AND t.CveAreaEnt = a.CveAreaEnt AND"
+        " t.CveArea = a.CveAreaEnt)")));
 }
 
 // Guards against a demo that never shows the reminder notice: the users of roles "rol02" and "rol06" find a

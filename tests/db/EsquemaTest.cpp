@@ -55,6 +55,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES (?, ?, '001')"),
             {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026")});
     }
+    // An internal area's follow-up row of before its own follow-up columns.
+    c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
+                               " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
 
@@ -67,9 +70,11 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_THROW(
         c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
         << "the index of the search panel's version is missing";
-    EXPECT_NO_THROW(c().valor(QStringLiteral("SELECT ComenActEdoAsunto, TipoOperacion FROM SeguimientoAreaInterna")))
-        << "the internal areas' follow-up texts are missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+    // The internal area's row of before reads as nothing recorded in its new columns.
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
+                                          " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"
+                                          " AND TipoDeRespuesta = '' AND ComenActEdoAsunto = ''")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).
     QStringList contadores;

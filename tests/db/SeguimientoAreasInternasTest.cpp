@@ -1,5 +1,6 @@
 #include "db/procedures/SeguimientoAreasInternas.h"
 #include "db/ErrorBD.h"
+#include "db/procedures/Seguimiento.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 
@@ -52,8 +53,7 @@ TEST_P(SeguimientoAreasInternas, ComplementoSeLeeDeVuelta)
     TKMUComplementarSeguimiento(c(), area("002"),
         {QStringLiteral("PREVIO"), QStringLiteral("OF. 'X'"), QStringLiteral("DETALLE"), QStringLiteral("Favorable"),
             {}});
-    const TextosSeguimiento t
-        = LeeTextosSeguimiento(c(), Asunto, QStringLiteral("001"), std::optional<QString>(QStringLiteral("002")));
+    const DatosSeguimiento t = TKMSDatosSeguimiento(c(), {Asunto, QStringLiteral("002"), QStringLiteral("001")});
     EXPECT_EQ(t.ComenAceptaRechazaTurno, QStringLiteral("PREVIO"));
     EXPECT_EQ(t.ReferDoctoRespuesta, QStringLiteral("OF. 'X'"));
     EXPECT_EQ(t.ResumenRespuesta, QStringLiteral("DETALLE"));
@@ -62,9 +62,8 @@ TEST_P(SeguimientoAreasInternas, ComplementoSeLeeDeVuelta)
     EXPECT_EQ(asunto("TipoOperacion"), QStringLiteral("CS"));
     EXPECT_EQ(asunto("CveEstatusSegui"), QStringLiteral("TURNADOA"));
     // The other internal area still reads nothing of it.
-    EXPECT_EQ(LeeTextosSeguimiento(c(), Asunto, QStringLiteral("001"), std::optional<QString>(QStringLiteral("001")))
-                  .ResumenRespuesta,
-        QString());
+    EXPECT_EQ(
+        TKMSDatosSeguimiento(c(), {Asunto, QStringLiteral("001"), QStringLiteral("001")}).ResumenRespuesta, QString());
     TKMUComplementarSeguimiento(c(), area("002"), {QStringLiteral("SOLO COMENTARIO"), {}, {}, {}, {}});
     EXPECT_EQ(deArea("002", "Respuesta"), QString());
 }

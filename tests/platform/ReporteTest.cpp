@@ -187,6 +187,47 @@ TEST_F(Reportes_, ListadosDeCatalogoComoSusReferencias)
     }
 }
 
+// Guards against the organisation listings drifting from their references: every row, also one whose related
+// keys name no catalog row, and the internal areas and subscribers of the one area given.
+TEST_F(Reportes_, ListadosDeOrganizacionComoSusReferencias)
+{
+    for (const char *fila : {
+             "INSERT INTO Municipios VALUES ('087', 'CAPITAL')",
+             "INSERT INTO Localidades VALUES ('0001', '087', 'CAPITAL')",
+             "INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
+             "INSERT INTO Cargos VALUES ('001', 'DIRECTOR')",
+             "INSERT INTO Genero VALUES ('M', 'MUJER')",
+             "INSERT INTO Areas VALUES ('002', 'RECURSOS HUMANOS', NULL, NULL, 'NORMAL', 'RH', 10, '00100')",
+             "INSERT INTO Areas VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'SP', 'DG', 150, '00001')",
+             "INSERT INTO AreasInternas VALUES ('001', '001', 'OFICINA DE O''HIGGINS', 'ANA')",
+             "INSERT INTO AreasInternas VALUES ('001', '000', 'Jefatura', '')",
+             "INSERT INTO AreasInternas VALUES ('002', '000', 'Jefatura', '')",
+             "INSERT INTO Funcionarios VALUES ('002', 'ZOE RUIZ', '002', NULL, NULL, 'M', '', 'NO', NULL, NULL)",
+             "INSERT INTO Funcionarios VALUES ('001', 'ANA PÉREZ', '001', '001', '001', 'M', 'ana@example.org', 'SI',"
+             " '087', '0001')",
+             "INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DPR0001A', '087', '0001',"
+             " 'PRIMARIA BENITO JUÁREZ', 'AV. INDEPENDENCIA 200')",
+             "INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DJN0012K', '099', '0001',"
+             " 'JARDÍN DE NIÑOS', NULL)",
+             "INSERT INTO SuscriptorFrecuente VALUES ('001', '002', 'LIC. ÓSCAR O''BRIEN', 'DIRECTOR', 'SECRETARÍA',"
+             " 'SI', 'H', '087', '0001')",
+             "INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'DE OTRA ÁREA', '', '', 'NO', 'M', '', '')",
+         })
+        m_c->ejecuta(QString::fromUtf8(fila));
+    const std::vector<std::pair<const char *, QVariantList>> listados
+        = {{"CatAreas", {}}, {"CatAreasInternas", {QStringLiteral("001")}}, {"TKMSRepCatFuncionarios", {}},
+            {"CatCCTs", {}}, {"CatSuscriptorFrecuente", {QStringLiteral("002")}}};
+    for (const auto &[nombre, parametros] : listados) {
+        SCOPED_TRACE(nombre);
+        Reportes::Reporte r(Reportes::diseno(QString::fromLatin1(nombre)), Entidad, parametros);
+        r.fechaImpresion(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+        r.carga(*m_c);
+        const QStringList paginas = renderiza(r);
+        ASSERT_EQ(paginas.size(), 1);
+        comparaConReferencia(paginas[0], QString::fromLatin1(nombre) + QStringLiteral(".txt"));
+    }
+}
+
 // Guards against lost, repeated or reordered rows over many pages, headers missing after the first page and
 // a page count that disagrees with the pages printed.
 TEST_F(Reportes_, DiezMilFilasEnOrdenConEncabezadosYPaginasCorrectas)

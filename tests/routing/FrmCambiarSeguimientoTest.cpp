@@ -2,6 +2,7 @@
 #include "app/Botones.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
+#include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
 
@@ -41,7 +42,11 @@ protected:
             {QStringLiteral("ResumenRespuesta"), QStringLiteral("RESPUESTA AREA")},
             {QStringLiteral("TipoDeRespuesta"), QStringLiteral("Favorable")},
             {QStringLiteral("ComenActEdoAsunto"), QStringLiteral("POSTERIOR AREA")},
-            {QStringLiteral("MensajeSegui"), QStringLiteral("MENSAJE DEL ASUNTO")}};
+            {QStringLiteral("MensajeSegui"), QStringLiteral("MENSAJE DEL ASUNTO")},
+            {QStringLiteral("Antecedentes"), QString(QLatin1String(""))},
+            {QStringLiteral("FechaAceptaRechazaTurno"), Fechas::FechaNula()},
+            {QStringLiteral("FechaRespuesta"), Fechas::FechaNula()},
+            {QStringLiteral("FechaActEdoAsunto"), Fechas::FechaNula()}};
         const auto asunto = [&](const char *folio, const char *segui, const char *estatus, QStringList internas) {
             QVariantMap v = textos;
             v.insert(QStringLiteral("CveEstatusSegui"), QString::fromLatin1(segui));
@@ -251,8 +256,8 @@ TEST_P(FrmCambiarSeguimientoTest, CargaFallidaOtroRegistroYF2)
     p().limpia();
     busca("00001");
     ASSERT_EQ(p().textos().size(), 1);
-    EXPECT_TRUE(p().textos()[0].startsWith(
-        QStringLiteral("No fué posible recuperar los datos. intentarlo nuevamente.\r\r50001 ")));
+    EXPECT_TRUE(
+        p().textos()[0].startsWith(QStringLiteral("No fué posible recuperar los datos. intentarlo nuevamente.\r\r")));
     EXPECT_FALSE(guardarHabilitado());
     EXPECT_FALSE(tabVisible(1));
     EXPECT_EQ(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->toPlainText(), QString());
@@ -276,6 +281,21 @@ TEST_P(FrmCambiarSeguimientoTest, CargaFallidaOtroRegistroYF2)
         QStringList{s().Saludo
             + QStringLiteral("Esta función está deshabilitada para éste"
                              " módulo. :(")});
+}
+
+// Guards the correction screen's hand-over: the folio and year stand in the panel, nothing is looked up until
+// the user asks, and then the matter loads as any other.
+TEST_P(FrmCambiarSeguimientoTest, TraspasoDeLaCorreccion)
+{
+    s().AreaHabilitada = false;
+    m_forma = std::make_unique<FrmCambiarSeguimiento>(s(), nullptr, QStringLiteral("00001"), QStringLiteral("2025"));
+    m_forma->show();
+    EXPECT_EQ(hijo<QLineEdit>("MskFolio")->text(), QStringLiteral("00001"));
+    EXPECT_EQ(hijo<CmbClaveDescrip>("CmbAnio")->Text(), QStringLiteral("2025"));
+    EXPECT_FALSE(tabVisible(1));
+    hijo<CmbClaveDescrip>("CmbAnio")->setText(QStringLiteral("2026"));
+    QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+    EXPECT_TRUE(tabVisible(1));
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmCambiarSeguimientoTest);

@@ -372,6 +372,11 @@ TEST(FrmInicial, AbrePantallasModalesCentradasSobreLaVentana)
         {"MnuAcercaDe", "FrmCreditos"},
         {"MnuTips", "FrmTips"},
         {"MnuComentario", "FrmComentario"},
+        {"MnuAreas", "FrmCatAreas"},
+        {"MnuAreasInternas", "FrmCatAreasInternas"},
+        {"MnuFuncionarios", "FrmCatFuncionarios"},
+        {"MnuCCTs", "FrmCatCtba"},
+        {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente"},
     };
     for (const auto &[menu, pantalla] : casos) {
         SCOPED_TRACE(menu);

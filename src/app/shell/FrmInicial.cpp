@@ -15,17 +15,24 @@
 #include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegistro.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
+#include "catalogs/FrmCatAreas.h"
+#include "catalogs/FrmCatAreasInternas.h"
 #include "catalogs/FrmCatCategoriaAsuntos.h"
+#include "catalogs/FrmCatCtba.h"
 #include "catalogs/FrmCatDependencias.h"
 #include "catalogs/FrmCatEstadosRepublica.h"
+#include "catalogs/FrmCatFuncionarios.h"
 #include "catalogs/FrmCatInstruccionAsunto.h"
 #include "catalogs/FrmCatLugarDeRecepcion.h"
 #include "catalogs/FrmCatMunicipios.h"
 #include "catalogs/FrmCatOrigenDocto.h"
 #include "catalogs/FrmCatPrioridadAsunto.h"
+#include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
+#include "correction/FrmModificoDatosAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
 #include "reports/FrmRepConcluidaYSinConcluir.h"
@@ -35,6 +42,7 @@
 #include "reports/FrmReportesFrecuentes.h"
 #include "routing/FrmCambiarSeguimiento.h"
 #include "routing/FrmClonarSeguimiento.h"
+#include "routing/FrmTurnarAsunto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,13 +167,13 @@ struct Destino {
 // clang-format off
 const Destino Destinos[] = {
     {"MnuLugarDeRecepcion", "FrmCatLugarDeRecepcion", &crea<FrmCatLugarDeRecepcion>},
-    {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente", nullptr},
+    {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente", &crea<FrmCatSuscriptorFrecuente>},
     {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
-    {"MnuAreasInternas", "FrmCatAreasInternas", nullptr},
-    {"MnuAreas", "FrmCatAreas", nullptr},
+    {"MnuAreasInternas", "FrmCatAreasInternas", &crea<FrmCatAreasInternas>},
+    {"MnuAreas", "FrmCatAreas", &crea<FrmCatAreas>},
     {"MnuDependencias", "FrmCatDependencias", &crea<FrmCatDependencias>},
     {"MnuCargosFun", "frmCatCargos", &crea<frmCatCargos>},
-    {"MnuFuncionarios", "FrmCatFuncionarios", nullptr},
+    {"MnuFuncionarios", "FrmCatFuncionarios", &crea<FrmCatFuncionarios>},
     {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", &crea<FrmCatCategoriaAsuntos>, nullptr, Apertura::SinModal},
     {"MnuTipoDoctos", "FrmCatTipoDocto", &crea<FrmCatTipoDocto>},
     {"MnuOrigenDoctos", "FrmCatOrigenDocto", &crea<FrmCatOrigenDocto>},
@@ -173,22 +181,22 @@ const Destino Destinos[] = {
     {"MnuEstadosRep", "FrmCatEstadosRepublica", &crea<FrmCatEstadosRepublica>},
     {"MnuInstrucciones", "FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
     {"MnuPrioridades", "FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
-    {"MnuCCTs", "FrmCatCtba", nullptr},
+    {"MnuCCTs", "FrmCatCtba", &crea<FrmCatCtba>},
     {"MnuPreferencias", "FrmCatPreferencias", &crea<FrmCatPreferencias>},
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
-    {"MnuTurnarAsunto", "FrmTurnarAsunto", nullptr, "Turnar"},
+    {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
     {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
-    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", nullptr},
+    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
-    {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", nullptr, "Seguimiento"},
+    {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
     {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
-    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", nullptr, "Consulta"},
+    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
     {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
     {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},

@@ -44,42 +44,6 @@ bool TKMSVerificarSiAsuntoEstaDelegadoAJefatura(Conexion &conexion, const ClaveA
         QStringLiteral("TKMSVerificarSiAsuntoEstaDelegadoAJefatura"));
 }
 
-TextosSeguimiento LeeTextosSeguimiento(
-    Conexion &conexion, const ClaveAsunto &clave, const QString &cveArea, const std::optional<QString> &cveAreaInt)
-{
-    const QString operacion = QStringLiteral("TKMSDatosSeguimiento");
-    std::optional<QSqlRecord> r;
-    if (cveAreaInt) {
-        // The internal area's row exists once it recorded something: until then its texts are empty.
-        r = conexion.primerRegistro(
-            QStringLiteral(
-                "SELECT COALESCE(s.ComenAceptaRechazaTurno, '') AS ComenAceptaRechazaTurno,"
-                " COALESCE(s.ReferDoctoRespuesta, '') AS ReferDoctoRespuesta,"
-                " COALESCE(s.Respuesta, '') AS ResumenRespuesta,"
-                " COALESCE(s.TipoDeRespuesta, '') AS TipoDeRespuesta,"
-                " COALESCE(s.ComenActEdoAsunto, '') AS ComenActEdoAsunto"
-                " FROM Turno_AreaInterna t LEFT JOIN SeguimientoAreaInterna s ON s.Folio = t.Folio"
-                " AND s.Anio = t.Anio AND s.CveAreaEnt = t.CveAreaEnt AND s.CveArea = t.CveArea"
-                " AND s.CveAreaInt = t.CveAreaInt"
-                " WHERE t.Folio = ? AND t.Anio = ? AND t.CveAreaEnt = ? AND t.CveArea = ? AND t.CveAreaInt = ?"),
-            valoresDe(clave) + QVariantList{cveArea, *cveAreaInt}, operacion);
-        if (!r)
-            throw sinResultado(
-                QStringLiteral("El área interna %1 no tiene turnado el asunto.").arg(*cveAreaInt), operacion);
-    } else {
-        r = conexion.primerRegistro(
-            QStringLiteral("SELECT ComenAceptaRechazaTurno, ReferDoctoRespuesta, ResumenRespuesta, TipoDeRespuesta,"
-                           " ComenActEdoAsunto FROM DetalleDelAsunto WHERE")
-                + CondicionClave,
-            valoresDe(clave), operacion);
-        if (!r)
-            throw sinResultado(QStringLiteral("El asunto no existe."), operacion);
-    }
-    return {texto(*r, "ComenAceptaRechazaTurno", operacion), texto(*r, "ReferDoctoRespuesta", operacion),
-        texto(*r, "ResumenRespuesta", operacion), texto(*r, "TipoDeRespuesta", operacion),
-        texto(*r, "ComenActEdoAsunto", operacion)};
-}
-
 void TKMUDatosSeguimiento(Conexion &conexion, const ParametrosTKMUDatosSeguimiento &p)
 {
     const QString operacion = QStringLiteral("TKMUDatosSeguimiento");

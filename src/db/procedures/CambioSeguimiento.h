@@ -24,12 +24,6 @@ struct TextosSeguimiento {
     QString ComenActEdoAsunto;
 };
 
-// The follow-up texts of a matter: its own (no internal area), or those that the internal area of the area
-// recorded (empty texts where it recorded nothing yet). Throws ErrorBD (SinResultado) when there is no such
-// matter, or the internal area is not responsible for it, and when a text of the matter is null.
-TextosSeguimiento LeeTextosSeguimiento(
-    Conexion &conexion, const ClaveAsunto &clave, const QString &cveArea, const std::optional<QString> &cveAreaInt);
-
 // TKMUDatosSeguimiento: replaces the follow-up texts, statuses untouched, operation "MS" by the user as the
 // matter's last operation. The texts go to the internal area's follow-up when the user's internal area is not
 // the head office ("000") or the head office holds the matter, else to the matter's own. A plain data edit:

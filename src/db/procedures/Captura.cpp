@@ -280,7 +280,7 @@ std::optional<QString> revisaCaptura(
         return NoEsPosible + QStringLiteral("La fecha de emisión no puede ser mayor a la fecha de recepcion. :(");
     if (d.NombreSuscriptor.isEmpty())
         return NoEsPosible + QStringLiteral("Falta el nombre del suscriptor. :(");
-    if (!d.GeneroElegido)
+    if (d.PideGenero && !d.GeneroElegido)
         return NoEsPosible + QStringLiteral("Falta seleccionar el género del suscriptor. :(");
     if (d.CveLocaSuscriptor.isEmpty() || d.CveMuniSuscriptor.isEmpty())
         return NoEsPosible + QStringLiteral("Es necesario seleccionar el municipio y localidad del suscriptor. :(");
@@ -293,7 +293,7 @@ std::optional<QString> revisaCaptura(
         return NoEsPosible + QStringLiteral("Falta el nombre del interesado. :(");
     if (d.CveEstadoRep.isEmpty())
         return NoEsPosible + QStringLiteral("Falta seleccionar el estado del interesado. :(");
-    if (d.CveEstadoRep == Valores::EstadoLocal) {
+    if (d.CveEstadoRep == Valores::EstadoLocal || !d.LugarDelInteresadoSoloEnEstadoLocal) {
         if (d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty())
             return NoEsPosible + QStringLiteral("Es necesario seleccionar el municipio y localidad del interesado. :(");
         if (!existeMunicipio(c, d.CveMuniInteresado))
@@ -302,7 +302,7 @@ std::optional<QString> revisaCaptura(
         if (!existeLocalidad(c, d.CveMuniInteresado, d.CveLocaInteresado))
             return tresPuntos(QStringLiteral("En el apartado de municipio y localidad del interesado: "));
     }
-    if (d.Resumen.isEmpty())
+    if (d.PideResumen && d.Resumen.isEmpty())
         return NoEsPosible + QStringLiteral("Falta capturar el resumen del asunto. :(");
     return std::nullopt;
 }

@@ -85,6 +85,11 @@ struct RevisionCaptura {
     QString CveMuniInteresado;
     QString CveLocaInteresado;
     QString Resumen;
+    // The correction of a stored matter asks neither gender nor summary, and asks the interested party's
+    // municipality and locality whatever the state.
+    bool PideGenero = true;
+    bool PideResumen = true;
+    bool LugarDelInteresadoSoloEnEstadoLocal = true;
 };
 
 // The first reason not to store the matter, as the message to show; nothing when it may be stored.

@@ -70,6 +70,48 @@ ResultadoAlta InsertaEnCatalogo(
     }
 }
 
+QString ClaveSiguiente(Conexion &conexion, const TablaCatalogo &tabla, int ancho, const QVariant &clavePadre)
+{
+    const bool conPadre = tabla.columnasClave.size() > 1;
+    const QString &columna = tabla.columnasClave.last();
+    QString sql = QStringLiteral("SELECT max(%1) FROM %2").arg(Dialecto::entero(columna), tabla.tabla);
+    if (conPadre)
+        sql += QStringLiteral(" WHERE %1 = ?").arg(tabla.columnasClave.first());
+    const QVariant mayor = conexion.valor(
+        sql, conPadre ? QVariantList{clavePadre} : QVariantList{}, QStringLiteral("clave siguiente de ") + tabla.tabla);
+    int limite = 1;
+    for (int i = 0; i < ancho; ++i)
+        limite *= 10;
+    // Past the widest key the count starts again at zero, where a stored key refuses the insert.
+    const qint64 siguiente = (mayor.isNull() ? 0 : mayor.toLongLong()) + 1;
+    return QStringLiteral("%1").arg(siguiente % limite, ancho, 10, QLatin1Char('0'));
+}
+
+ResultadoAlta InsertaNumerado(
+    Conexion &conexion, const TablaCatalogo &tabla, int ancho, QVariantList &clave, const QVariantList &valores)
+{
+    const QString operacion = QStringLiteral("alta en ") + tabla.tabla;
+    const QVariant padre = tabla.columnasClave.size() > 1 ? clave.value(0) : QVariant();
+    try {
+        return enTransaccion(conexion, [&] {
+            // The parent's lock makes the workstations adding under one parent number one after another; the
+            // table's unique key stands behind it.
+            if (!bloqueaPadre(conexion, tabla, padre))
+                return ResultadoAlta::PadreInexistente;
+            const QString siguiente = ClaveSiguiente(conexion, tabla, ancho, padre);
+            QVariantList nueva = padre.isValid() ? QVariantList{padre, siguiente} : QVariantList{siguiente};
+            const ResultadoAlta r = InsertaEnCatalogo(conexion, tabla, nueva, valores);
+            if (r == ResultadoAlta::Insertado)
+                clave = nueva;
+            return r;
+        });
+    } catch (const ErrorBD &e) {
+        if (conexion.dialecto().violacion(e) == Violacion::ClaveDuplicada)
+            return ResultadoAlta::ClaveExistente;
+        throw;
+    }
+}
+
 bool ActualizaEnCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
 {
@@ -129,6 +171,10 @@ Baja EliminaDeCatalogo(
                 return Baja{ResultadoBaja::Inexistente, {}};
             if (std::optional<QString> rechazo = RevisaGuardias(conexion, guardias, clave))
                 return Baja{ResultadoBaja::Rechazado, *rechazo};
+            for (const QString &dependiente : tabla.dependientes)
+                conexion.ejecuta(
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(dependiente, tabla.columnasClave.first()),
+                    {clave.value(0)}, operacion);
             if (conexion.ejecuta(
                     QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla.tabla, condicion), clave, operacion)
                 != 1)

@@ -40,6 +40,8 @@ struct TablaCatalogo {
     // A child catalog's parent table, whose key column is the first key column: a row is written only while
     // the parent's row stands, read with a lock in the write's transaction. Empty in a flat catalog.
     QString tablaPadre = {};
+    // Tables whose rows of the first key column's value are deleted with the row (EliminaDeCatalogo).
+    QStringList dependientes = {};
 };
 
 enum class ResultadoAlta { Insertado, ClaveExistente, PadreInexistente };
@@ -51,6 +53,18 @@ enum class ResultadoCambio { Actualizado, Inexistente, PadreInexistente };
 // nothing is written then.
 ResultadoAlta InsertaEnCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
+
+// The next key within the parent `clave` (the parent's key, a child catalog's only): the highest stored key
+// that is a number, plus one, with zeros in front to `ancho` digits; "001" when there is none, and after the
+// widest ("999") the zeros ("000"). Reads only; throws ErrorBD.
+QString ClaveSiguiente(Conexion &conexion, const TablaCatalogo &tabla, int ancho, const QVariant &clavePadre);
+
+// In one transaction, with the parent's row locked (so that workstations adding under one parent take their
+// turn): takes ClaveSiguiente and inserts it with the values; `clave` (the parent's key first) gets the key
+// stored. ClaveExistente when that key is stored already (after the widest key, say), PadreInexistente when
+// the parent is gone; nothing is written then. Throws ErrorBD on any other failure.
+ResultadoAlta InsertaNumerado(
+    Conexion &conexion, const TablaCatalogo &tabla, int ancho, QVariantList &clave, const QVariantList &valores);
 
 // Writes the values into the row of that key, in one transaction. False when no row (or more than one) has
 // the key, as when another workstation deleted it meanwhile: nothing is written then. Throws ErrorBD.
@@ -71,10 +85,10 @@ struct Baja {
     QString rechazo; // when Rechazado
 };
 
-// In one transaction: locks the row of the key (Inexistente when there is none), runs the guards again and
-// deletes exactly that row. A reference written meanwhile by another workstation refuses the delete, found by
-// a guard or by the table's foreign key, with the first guard's text. Throws ErrorBD on any other failure;
-// nothing is deleted then.
+// In one transaction: locks the row of the key (Inexistente when there is none), runs the guards again,
+// deletes the rows of the dependent tables and then exactly that row. A reference written meanwhile by another
+// workstation refuses the delete, found by a guard or by the table's foreign key, with the first guard's text. Throws
+// ErrorBD on any other failure; nothing is deleted then.
 Baja EliminaDeCatalogo(
     Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias, const QVariantList &clave);
 

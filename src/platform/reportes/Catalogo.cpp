@@ -42,6 +42,11 @@ constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"CatRolOpcion", &CatRolOpcion},
     {"CatOpciones", &CatOpciones},
     {"CatPreferencias", &CatPreferencias},
+    {"CatAreas", &CatAreas},
+    {"CatAreasInternas", &CatAreasInternas},
+    {"TKMSRepCatFuncionarios", &TKMSRepCatFuncionarios},
+    {"CatCCTs", &CatCCTs},
+    {"CatSuscriptorFrecuente", &CatSuscriptorFrecuente},
 };
 
 } // namespace

@@ -55,5 +55,11 @@ Diseno CatRoles();
 Diseno CatRolOpcion();
 Diseno CatOpciones();
 Diseno CatPreferencias();
+// Organisation listings (Organizacion.cpp); the internal areas and the subscribers of one area, given first.
+Diseno CatAreas();
+Diseno CatAreasInternas();
+Diseno TKMSRepCatFuncionarios();
+Diseno CatCCTs();
+Diseno CatSuscriptorFrecuente();
 
 } // namespace Reportes

@@ -1,0 +1,1011 @@
+#include "correction/FrmModificoDatosAsunto.h"
+
+#include "app/Botones.h"
+#include "app/CorrectorOrtografico.h"
+#include "app/Generales.h"
+#include "app/MensajeTemporal.h"
+#include "app/Prompts.h"
+#include "app/Sesion.h"
+#include "controls/Cajas.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/CmbMuniLoca.h"
+#include "controls/Foco.h"
+#include "controls/Suscriptor.h"
+#include "correction/CompuertaDeCorreccion.h"
+#include "db/Dominios.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/Controles.h"
+#include "db/procedures/Correccion.h"
+#include "db/procedures/VentanaPrincipal.h"
+#include "platform/Controles.h"
+#include "routing/FrmCambiarSeguimiento.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AnchoClave = 2; // the catalog keys of the key-first lists
+constexpr double LetraInicial = 9.75;
+
+const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
+const QString ModoSeguimiento = QStringLiteral("Seguimiento");
+const QString ModoConsulta = QStringLiteral("Consulta");
+// A failed store of the routing, correction and follow-up-change screens.
+const QString NoSeAlmaceno = QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.");
+
+// The lists, key first; the types of one category are read when a category is chosen.
+const QString SqlTiposDocto
+    = QStringLiteral("Select CveTipoDocto, upper(substr(Descripcion, 1, 1)) || substr(Descripcion, 2) From TipoDocto"
+                     " Order By CveTipoDocto");
+const QString SqlCategorias
+    = QStringLiteral("Select CveCatAsunto, Descripcion From CategoriaAsuntos Order By CveCatAsunto");
+const QString SqlTiposDeUnaCategoria = QStringLiteral(
+    "Select CveTipoAsunto, Descripcion From TipoAsuntos Where CveCatAsunto = ? Order By CveTipoAsunto");
+const QString SqlOrigenes
+    = QStringLiteral("Select CveOrigenDocto, Descripcion From OrigenDocto Order By CveOrigenDocto");
+const QString SqlEstados
+    = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By CveEstadoRepublica");
+
+QDateTimeEdit *selectorDeFecha(const char *nombre)
+{
+    auto *fecha = new QDateTimeEdit;
+    fecha->setObjectName(QString::fromLatin1(nombre));
+    fecha->setCalendarPopup(true);
+    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return fecha;
+}
+
+QDateTime hoy()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+// A stored date, or today when the matter has none.
+QDateTime oHoy(const QDateTime &fecha)
+{
+    return fecha.isValid() ? fecha : hoy();
+}
+
+// A text box that stops typing at the column's width; a longer text written by code (EscribeEntero) is kept
+// whole, so that the save refuses it instead of storing it cut.
+QLineEdit *cajaDeTexto(QLineEdit *&miembro, const char *nombre, QWidget *padre, int largo)
+{
+    miembro = creaControl<QLineEdit>(nombre, padre);
+    LimitaLoEscrito(miembro, largo);
+    return miembro;
+}
+
+// The widget that takes the focus for a control: its focus proxy, or its first part that takes Tab.
+QWidget *parada(QWidget *control)
+{
+    QWidget *w = control;
+    while (w->focusProxy())
+        w = w->focusProxy();
+    if (w->focusPolicy() & Qt::TabFocus)
+        return w;
+    for (QWidget *hijo : w->findChildren<QWidget *>()) {
+        if ((hijo->focusPolicy() & Qt::TabFocus) && !hijo->focusProxy())
+            return hijo;
+    }
+    return w;
+}
+
+// The hand-overs to the program's own screens. Routing, follow-up, the agreement change and the agenda are
+// connected here as they become part of the program; until then a hand-over to them opens nothing.
+void abreTurnado(Sesion &, QWidget *, const ClaveAsunto &)
+{
+}
+void abreSeguimiento(Sesion &, QWidget *, const ClaveAsunto &)
+{
+}
+bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
+{
+    return false;
+}
+void abreAgenda(Sesion &, QWidget *)
+{
+}
+void abreCambioDeSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
+{
+    FrmCambiarSeguimiento forma(sesion, padre, clave.Folio, clave.Anio);
+    forma.exec();
+}
+
+} // namespace
+
+FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre)
+    : FrmModificoDatosAsunto(sesion, {}, padre)
+{
+}
+
+FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
+    : QDialog(padre)
+    , m_sesion(sesion)
+    , m_traspasos(std::move(traspasos))
+{
+    if (!m_traspasos.turnar)
+        m_traspasos.turnar = [this](const ClaveAsunto &clave) { abreTurnado(m_sesion, this, clave); };
+    if (!m_traspasos.seguimiento)
+        m_traspasos.seguimiento = [this](const ClaveAsunto &clave) { abreSeguimiento(m_sesion, this, clave); };
+    if (!m_traspasos.cambiaAcuerdo)
+        m_traspasos.cambiaAcuerdo
+            = [this](const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(m_sesion, this, acuerdo); };
+    if (!m_traspasos.agenda)
+        m_traspasos.agenda = [this] { abreAgenda(m_sesion, this); };
+    if (!m_traspasos.cambiaSeguimiento)
+        m_traspasos.cambiaSeguimiento
+            = [this](const ClaveAsunto &clave) { abreCambioDeSeguimiento(m_sesion, this, clave); };
+
+    setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
+    setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
+    // No close box: only "&Cerrar" leaves the screen.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    creaControles();
+    ordenaTabulacion();
+    conecta();
+    carga();
+}
+
+FrmModificoDatosAsunto::~FrmModificoDatosAsunto() = default;
+
+void FrmModificoDatosAsunto::creaControles()
+{
+    auto *datos = new QVBoxLayout;
+    datos->addWidget(creaDatosDocto());
+    datos->addWidget(creaDatosSuscriptor());
+    datos->addWidget(creaDatosInteresado());
+    datos->addLayout(creaResumen());
+
+    auto *principal = new QHBoxLayout(this);
+    principal->addLayout(datos, 1);
+    principal->addLayout(creaBotones());
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Over the screen, not in its layout: shown only while the spell-check runs.
+    VELTA_CREA(MensajeTemporal, this);
+    MensajeTemporal->hide();
+}
+
+QGroupBox *FrmModificoDatosAsunto::creaDatosDocto()
+{
+    VELTA_CREA(FramDatosDocto, QStringLiteral("Datos del documento"), this);
+    QWidget *f = FramDatosDocto;
+
+    VELTA_CREA(TxtFolio, f);
+    TxtFolio->setMaxLength(5);
+    TxtFolio->setFixedWidth(TxtFolio->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    VELTA_CREA(CboAnio, m_sesion, f);
+    CboAnio->setFixedWidth(CboAnio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
+    VELTA_CREA(CmdValidaFolio, QStringLiteral("..."), f);
+    CmdValidaFolio->setFixedWidth(CmdValidaFolio->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    VELTA_CREA(LblInicialesDelArea, f);
+    comoDato(LblInicialesDelArea, Qt::AlignHCenter);
+    LblInicialesDelArea->setMinimumWidth(LblInicialesDelArea->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")));
+    cajaDeTexto(TxtReferencia, "TxtReferencia", f, 50);
+    VELTA_CREA(CboTipoDocto, m_sesion, f);
+    VELTA_CREA(CboCategoriaAsunto, m_sesion, f);
+    VELTA_CREA(CboTipoAsunto, m_sesion, f);
+    VELTA_CREA(CboOrigenDocto, m_sesion, f);
+    DtpFechaEmision = selectorDeFecha("DtpFechaEmision");
+    DtpFechaRecepcion = selectorDeFecha("DtpFechaRecepcion");
+    DtpFechaCaptura = selectorDeFecha("DtpFechaCaptura");
+
+    auto *clave = new QHBoxLayout;
+    clave->addWidget(creaEtiqueta(QStringLiteral("Folio:"), TxtFolio, f));
+    clave->addWidget(TxtFolio);
+    clave->addWidget(CboAnio);
+    clave->addWidget(CmdValidaFolio);
+    clave->addWidget(LblInicialesDelArea);
+    clave->addSpacing(16);
+    clave->addWidget(creaEtiqueta(QStringLiteral("Referencia:"), TxtReferencia, f));
+    clave->addWidget(TxtReferencia, 1);
+
+    // The classification and the document on the left, its three dates on the right.
+    auto *documento = new QGridLayout;
+    documento->addWidget(creaEtiqueta(QStringLiteral("Tipo Docto.:"), CboTipoDocto, f), 0, 0);
+    documento->addWidget(CboTipoDocto, 0, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Tipo Asunto:"), CboCategoriaAsunto, f), 1, 0);
+    documento->addWidget(CboCategoriaAsunto, 1, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Contexto Asunto:"), CboTipoAsunto, f), 2, 0);
+    documento->addWidget(CboTipoAsunto, 2, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CboOrigenDocto, f), 3, 0);
+    documento->addWidget(CboOrigenDocto, 3, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Emisión:"), DtpFechaEmision, f), 0, 2);
+    documento->addWidget(DtpFechaEmision, 0, 3);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Recepción:"), DtpFechaRecepcion, f), 1, 2);
+    documento->addWidget(DtpFechaRecepcion, 1, 3);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Captura:"), DtpFechaCaptura, f), 2, 2);
+    documento->addWidget(DtpFechaCaptura, 2, 3);
+    documento->setColumnStretch(1, 1);
+    documento->setColumnMinimumWidth(1, 360);
+
+    auto *layout = new QVBoxLayout(FramDatosDocto);
+    layout->addLayout(clave);
+    layout->addLayout(documento);
+    return FramDatosDocto;
+}
+
+QGroupBox *FrmModificoDatosAsunto::creaDatosSuscriptor()
+{
+    VELTA_CREA(FraDatosSuscriptor, QStringLiteral("Datos del Suscriptor"), this);
+    QWidget *f = FraDatosSuscriptor;
+
+    CboSuscriptor = CreaComboDeTexto(60);
+    CboSuscriptor->setObjectName(QStringLiteral("CboSuscriptor"));
+    CboSuscriptor->setMaxVisibleItems(15);
+    InstalaAutoCompletado(CboSuscriptor, m_sesion.NoAutocompletar);
+    m_suscriptores = std::make_unique<ListaDeSuscriptores>(m_sesion, CboSuscriptor);
+    CboCargoSuscriptor = CreaComboDeTexto(100);
+    CboCargoSuscriptor->setObjectName(QStringLiteral("CboCargoSuscriptor"));
+    CboDependenciaSuscriptor = CreaComboDeTexto(80);
+    CboDependenciaSuscriptor->setObjectName(QStringLiteral("CboDependenciaSuscriptor"));
+    VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
+    VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
+    GeneroExcluyente(OptGenero0, OptGenero1);
+    CmbMuniLocaSuscriptor = new CmbMuniLoca(
+        m_sesion, QStringLiteral("CboMunicipiosuscriptor"), QStringLiteral("CboLocalidadSuscriptor"), f);
+    CmbMuniLocaSuscriptor->setObjectName(QStringLiteral("CmbMuniLocaSuscriptor"));
+
+    auto *genero = new QHBoxLayout;
+    genero->addWidget(creaEtiqueta(QStringLiteral("Género:"), OptGenero0, f));
+    genero->addWidget(OptGenero0);
+    genero->addWidget(OptGenero1);
+    genero->addStretch();
+
+    auto *rejilla = new QGridLayout(FraDatosSuscriptor);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Suscriptor:"), CboSuscriptor, f), 0, 0);
+    rejilla->addWidget(CboSuscriptor, 0, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo:"), CboCargoSuscriptor, f), 1, 0);
+    rejilla->addWidget(CboCargoSuscriptor, 1, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Dependencia:"), CboDependenciaSuscriptor, f), 2, 0);
+    rejilla->addWidget(CboDependenciaSuscriptor, 2, 1);
+    rejilla->addLayout(genero, 0, 2);
+    rejilla->addWidget(CmbMuniLocaSuscriptor, 1, 2, 2, 1);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(2, 2);
+    rejilla->setColumnMinimumWidth(1, 360);
+    rejilla->setColumnMinimumWidth(2, 300);
+    return FraDatosSuscriptor;
+}
+
+QGroupBox *FrmModificoDatosAsunto::creaDatosInteresado()
+{
+    VELTA_CREA(FraDatosInteresado, QStringLiteral("Datos del Interesado"), this);
+    QWidget *f = FraDatosInteresado;
+
+    cajaDeTexto(TxtNombreInteresado, "TxtNombreInteresado", f, 60);
+    VELTA_CREA(LblF3, QStringLiteral("[F3]"), f);
+    LblF3->setToolTip(QStringLiteral("Pegar datos del suscriptor"));
+    QFont negrita = LblF3->font();
+    negrita.setBold(true);
+    LblF3->setFont(negrita);
+    cajaDeTexto(TxtDomicilioInteresado, "TxtDomicilioInteresado", f, 80);
+    cajaDeTexto(TxtColoniaInteresado, "TxtColoniaInteresado", f, 30);
+    cajaDeTexto(TxtCPInteresado, "TxtCPInteresado", f, 5);
+    TxtCPInteresado->setFixedWidth(TxtCPInteresado->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    CmbMuniLocaInteresado = new CmbMuniLoca(
+        m_sesion, QStringLiteral("CboMunicipioInteresado"), QStringLiteral("CboLocalidadInteresado"), f);
+    CmbMuniLocaInteresado->setObjectName(QStringLiteral("CmbMuniLocaInteresado"));
+    VELTA_CREA(CboEstadoInteresado, m_sesion, f);
+    VELTA_CREA(MskCCT, f);
+    PonMascara(MskCCT, Mascaras::CCT);
+    MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 24);
+    VELTA_CREA(LblNombreCCT, f);
+    comoDato(LblNombreCCT);
+
+    auto *nombre = new QHBoxLayout;
+    nombre->addWidget(TxtNombreInteresado, 1);
+    nombre->addWidget(LblF3);
+
+    auto *rejilla = new QGridLayout(FraDatosInteresado);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Nombre:"), TxtNombreInteresado, f), 0, 0);
+    rejilla->addLayout(nombre, 0, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo o Domicilio:"), TxtDomicilioInteresado, f), 1, 0);
+    rejilla->addWidget(TxtDomicilioInteresado, 1, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Depend. o Colonia:"), TxtColoniaInteresado, f), 2, 0);
+    rejilla->addWidget(TxtColoniaInteresado, 2, 1);
+    auto *cp = new QHBoxLayout;
+    cp->addWidget(TxtCPInteresado);
+    cp->addStretch();
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("CP.:"), TxtCPInteresado, f), 3, 0);
+    rejilla->addLayout(cp, 3, 1);
+
+    auto *lugar = new QGridLayout;
+    lugar->addWidget(CmbMuniLocaInteresado, 0, 0, 2, 2);
+    lugar->addWidget(creaEtiqueta(QStringLiteral("Estado:"), CboEstadoInteresado, f), 2, 0);
+    lugar->addWidget(CboEstadoInteresado, 2, 1);
+    auto *ct = new QHBoxLayout;
+    ct->addWidget(MskCCT);
+    ct->addWidget(LblNombreCCT, 1);
+    lugar->addWidget(creaEtiqueta(QStringLiteral("CCT:"), MskCCT, f), 3, 0);
+    lugar->addLayout(ct, 3, 1);
+    lugar->setColumnStretch(1, 1);
+    rejilla->addLayout(lugar, 0, 2, 4, 1);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(2, 2);
+    rejilla->setColumnMinimumWidth(1, 360);
+    rejilla->setColumnMinimumWidth(2, 300);
+    return FraDatosInteresado;
+}
+
+QLayout *FrmModificoDatosAsunto::creaResumen()
+{
+    auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
+    VELTA_CREA(TamanioLetra, this);
+    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
+    TamanioLetra->setRange(6, 36);
+    TamanioLetra->setSingleStep(1);
+    TamanioLetra->setDecimals(2);
+    TamanioLetra->setValue(LetraInicial);
+    VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
+    LblOrtografia->hide();
+    VELTA_CREA(RtbAsunto, 1500, this);
+    RtbAsunto->setAcceptRichText(false);
+    QFont letra = RtbAsunto->font();
+    letra.setPointSizeF(LetraInicial);
+    RtbAsunto->setFont(letra);
+    RtbAsunto->setMinimumHeight(110);
+    etiqueta->setBuddy(RtbAsunto);
+    VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
+    TxtObsAdicionalDelAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtObsAdicionalDelAsunto->setFixedHeight(TxtObsAdicionalDelAsunto->fontMetrics().lineSpacing() * 3 + 12);
+    auto *etiquetaObs = creaEtiqueta(
+        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"),
+        TxtObsAdicionalDelAsunto, this);
+
+    auto *encabezado = new QHBoxLayout;
+    encabezado->addWidget(etiqueta);
+    encabezado->addWidget(TamanioLetra);
+    encabezado->addSpacing(16);
+    encabezado->addWidget(LblOrtografia);
+    encabezado->addStretch();
+
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(encabezado);
+    layout->addWidget(RtbAsunto);
+    layout->addWidget(etiquetaObs);
+    layout->addWidget(TxtObsAdicionalDelAsunto);
+    return layout;
+}
+
+QLayout *FrmModificoDatosAsunto::creaBotones()
+{
+    const struct {
+        QPushButton *&boton;
+        const char *nombre;
+        const char *caption;
+        const char *tooltip;
+    } botones[] = {
+        {CmdDatosSeguimiento, "CmdDatosSeguimiento", "Modificar &Seguim.", "Modificar datos del seguimiento"},
+        {CmdDatosAcuerdo, "CmdDatosAcuerdo", "Modificar &Acuerdo", "Modificar datos del acuerdo"},
+        {CmdDarSeguimiento, "CmdDarSeguimiento", "&Seguim.", "Dar seguimiento al asunto"},
+        {CmdTurnar, "CmdTurnar", "&Turnar", "Turnar y delegar el asunto"},
+    };
+    auto *layout = new QVBoxLayout;
+    for (const auto &b : botones) {
+        b.boton = creaControl<QPushButton>(b.nombre, QString::fromUtf8(b.caption), this);
+        b.boton->setToolTip(QString::fromUtf8(b.tooltip));
+        // Enter presses only "..." while it is the default button.
+        b.boton->setAutoDefault(false);
+        Botones::AtajoComoClic(b.boton);
+        layout->addWidget(b.boton);
+    }
+    CmdValidaFolio->setAutoDefault(false);
+    VELTA_CREA(CmdGuardar, this);
+    VELTA_CREA(CmdCancelar, this);
+    VELTA_CREA(CmdCerrar, this);
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdGuardar, CmdCancelar, CmdCerrar})
+        layout->addWidget(boton);
+    layout->addStretch();
+    return layout;
+}
+
+void FrmModificoDatosAsunto::ordenaTabulacion()
+{
+    auto *suscriptorMunicipio
+        = CmbMuniLocaSuscriptor->findChild<CmbClaveDescrip *>(QStringLiteral("CboMunicipiosuscriptor"));
+    auto *suscriptorLocalidad
+        = CmbMuniLocaSuscriptor->findChild<CmbClaveDescrip *>(QStringLiteral("CboLocalidadSuscriptor"));
+    auto *interesadoMunicipio
+        = CmbMuniLocaInteresado->findChild<CmbClaveDescrip *>(QStringLiteral("CboMunicipioInteresado"));
+    auto *interesadoLocalidad
+        = CmbMuniLocaInteresado->findChild<CmbClaveDescrip *>(QStringLiteral("CboLocalidadInteresado"));
+    const QList<QWidget *> orden = {TxtFolio, CboAnio, CmdValidaFolio, TxtReferencia, CboTipoDocto, CboCategoriaAsunto,
+        CboTipoAsunto, CboOrigenDocto, DtpFechaEmision, DtpFechaRecepcion, DtpFechaCaptura, CboSuscriptor,
+        CboCargoSuscriptor, CboDependenciaSuscriptor, OptGenero0, OptGenero1, suscriptorMunicipio, suscriptorLocalidad,
+        TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado, TxtCPInteresado, interesadoMunicipio,
+        interesadoLocalidad, CboEstadoInteresado, MskCCT, TamanioLetra, RtbAsunto, TxtObsAdicionalDelAsunto,
+        CmdDatosSeguimiento, CmdDatosAcuerdo, CmdDarSeguimiento, CmdTurnar, CmdGuardar, CmdCancelar, CmdCerrar};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(parada(orden.at(i - 1)), parada(orden.at(i)));
+}
+
+void FrmModificoDatosAsunto::conecta()
+{
+    VeTeclasAntes(this, [this](QKeyEvent *evento) { return teclaPrevia(evento); });
+    connect(CmdValidaFolio, &QPushButton::clicked, this, &FrmModificoDatosAsunto::ConsultaAsunto);
+    new VigilanteDeFoco(TxtFolio,
+        {[this] {
+             MensajeBarraEstado(m_sesion,
+                 QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
+         },
+            {}, [this] { MensajeBarraEstado(m_sesion, QString()); }});
+    new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
+    connect(CboCategoriaAsunto, &CmbClaveDescrip::Click, this, &FrmModificoDatosAsunto::llenaTiposDeAsunto);
+    connect(CboCategoriaAsunto, &CmbClaveDescrip::Validate, this, [this](bool &) { llenaTiposDeAsunto(); });
+
+    connect(CboSuscriptor, &QComboBox::activated, this, &FrmModificoDatosAsunto::eligeSuscriptor);
+    connect(CboSuscriptor->lineEdit(), &QLineEdit::textEdited, this, [this] { m_suscriptorCargado = false; });
+    // Leaving the name looks it up; it never keeps the focus.
+    new VigilanteDeFoco(CboSuscriptor,
+        {{},
+            [this] {
+                dejaSuscriptor();
+                return false;
+            },
+            {}});
+    new VigilanteDeFoco(MskCCT,
+        {{},
+            [this] {
+                revisaCCT();
+                return false;
+            },
+            {}});
+    TxtNombreInteresado->installEventFilter(this);
+    new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
+    CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
+    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
+        QFont letra = RtbAsunto->font();
+        letra.setPointSizeF(tamanio);
+        RtbAsunto->setFont(letra);
+    });
+
+    connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdTurnar_Click);
+    connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDarSeguimiento_Click);
+    connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosAcuerdo_Click);
+    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosSeguimiento_Click);
+    connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdGuardar_Click);
+    connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdCancelar_Click);
+    connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
+}
+
+void FrmModificoDatosAsunto::carga()
+{
+    CboAnio->LlenaCmbConUnDato(QStringLiteral("Select Anio From Anio"));
+    CboAnio->setText(QString::number(QDate::currentDate().year()));
+    CboAnio->setEnabled(true);
+    CboTipoDocto->LLenaCmbClaveDescrip(SqlTiposDocto);
+    CboCategoriaAsunto->LLenaCmbClaveDescrip(SqlCategorias);
+    CboOrigenDocto->LLenaCmbClaveDescrip(SqlOrigenes);
+    CboEstadoInteresado->LLenaCmbClaveDescrip(SqlEstados);
+    m_suscriptores->llena();
+    CmbMuniLocaSuscriptor->LlenaCmbMunicipios();
+    CmbMuniLocaInteresado->LlenaCmbMunicipios();
+    const QDateTime ahora = hoy();
+    DtpFechaEmision->setDateTime(ahora);
+    DtpFechaRecepcion->setDateTime(ahora);
+    DtpFechaCaptura->setDateTime(ahora);
+    for (QWidget *boton :
+        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
+        boton->setEnabled(false);
+    CmdGuardar->Enabled(false);
+    hazPredeterminado(true);
+    PonMascara(MskCCT, Mascaras::CCT);
+    TxtFolio->setFocus();
+    CentraForma(m_sesion, this);
+}
+
+void FrmModificoDatosAsunto::hazPredeterminado(bool siONo)
+{
+    CmdValidaFolio->setDefault(siONo);
+}
+
+void FrmModificoDatosAsunto::ConsultaAsunto()
+{
+    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
+    std::optional<AsuntoACorregir> asunto;
+    QString nombreCCT;
+    try {
+        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
+        if (asunto && !asunto->CT.isEmpty()) {
+            if (const auto ct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT}))
+                nombreCCT = ct->Nombre;
+        }
+    } catch (const ErrorBD &e) {
+        // The screen stays as it was; the save still writes only the matter it shows.
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+        return;
+    }
+    if (!asunto) {
+        sinAsunto();
+        return;
+    }
+    muestra(*asunto, nombreCCT);
+    m_clave = asunto->Clave;
+    aplicaCompuerta(*asunto);
+    vEstadoActual = asunto->CveEstatusAsunto;
+    vResumenRespuesta = asunto->ResumenRespuesta;
+    vReferDoctoRespuesta = asunto->ReferDoctoRespuesta;
+    vComenActEdoAsunto = asunto->ComenActEdoAsunto;
+    vTipoDeRespuesta = asunto->TipoDeRespuesta;
+}
+
+void FrmModificoDatosAsunto::sinAsunto()
+{
+    m_sesion.prompts().mensaje(
+        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
+    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
+        boton->setEnabled(false);
+    CmdGuardar->Enabled(false);
+    Limpia_texto();
+    hazPredeterminado(true);
+    TxtFolio->setFocus();
+}
+
+void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &nombreCCT)
+{
+    // A key that its list lacks leaves the list empty (never the previous matter's item): the save refuses it.
+    for (CmbClaveDescrip *lista :
+        {CboTipoDocto, CboCategoriaAsunto, CboTipoAsunto, CboOrigenDocto, CboEstadoInteresado})
+        lista->QuitaSeleccion();
+    CmbMuniLocaSuscriptor->LimpiaControles();
+    CmbMuniLocaInteresado->LimpiaControles();
+
+    CboTipoDocto->EstableceElemento(a.CveTipoDocto, AnchoClave);
+    EscribeEntero(TxtReferencia, a.ReferenciaAsunto);
+    CboCategoriaAsunto->EstableceElemento(a.CveCatAsunto, AnchoClave);
+    llenaTiposDeAsunto();
+    CboTipoAsunto->EstableceElemento(a.CveTipoAsunto, AnchoClave);
+    CboOrigenDocto->EstableceElemento(a.CveOrigenDocto, AnchoClave);
+    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
+    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
+    // The capture date keeps its time of day: the picker changes only the day.
+    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
+
+    // Written by code, the name is not completed: a stored name that begins a longer entry stays as stored.
+    CboSuscriptor->setCurrentIndex(-1);
+    CboSuscriptor->setEditText(a.NombreSuscriptor);
+    m_suscriptorCargado = true;
+    CboCargoSuscriptor->setEditText(a.CargoSuscriptor);
+    CboDependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
+    if (a.GeneroSuscriptor == Valores::GeneroHombre)
+        OptGenero0->setChecked(true);
+    else
+        OptGenero1->setChecked(true);
+
+    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
+    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
+    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
+    CboEstadoInteresado->EstableceElemento(a.CveEstadoRepublica, AnchoClave);
+    LblInicialesDelArea->setText(a.Iniciales);
+    LblInicialesDelArea->setToolTip(a.NombreArea);
+    if (a.CT.isEmpty())
+        PonMascara(MskCCT, Mascaras::CCT);
+    else
+        EscribeClaveConMascara(MskCCT, Mascaras::CCT, a.CT);
+    LblNombreCCT->setText(nombreCCT);
+    EscribeEntero(TxtCPInteresado, a.CPInteresado);
+    RtbAsunto->setPlainText(a.ResumenAsunto);
+    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
+    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
+    CmbMuniLocaSuscriptor->EstableceMpioYLoca(a.CveMuniSuscriptor, a.CveLocaSuscriptor);
+    CmbMuniLocaInteresado->EstableceMpioYLoca(a.CveMuniInteresado, a.CveLocaInteresado);
+}
+
+void FrmModificoDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
+{
+    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
+    CmdTurnar->setEnabled(c.Turnar);
+    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
+    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
+    CmdDatosSeguimiento->setEnabled(false);
+    CmdGuardar->Enabled(c.Guardar);
+    // Enter in a field no longer loads the matter again, which would drop the clerk's edits; in the folio box it
+    // still does.
+    hazPredeterminado(false);
+    if (c.ConservaAcuerdo) {
+        vCveInstruccionAsunto = a.CveInstruccionAsunto;
+        vCvePrioridadAsunto = a.CvePrioridadAsunto;
+        vIndicacion = a.Indicacion;
+        TxtReferencia->setFocus();
+    } else {
+        vCveInstruccionAsunto.clear();
+        vCvePrioridadAsunto.clear();
+        vIndicacion.clear();
+    }
+    if (!c.Advertencia.isEmpty())
+        MensajeInformativo(m_sesion.prompts(), c.Advertencia);
+}
+
+void FrmModificoDatosAsunto::llenaTiposDeAsunto()
+{
+    const QString categoria = CboCategoriaAsunto->Text().isEmpty() ? QString() : CboCategoriaAsunto->Clave(AnchoClave);
+    if (categoria == m_categoriaDeTipos && CboTipoAsunto->ListCount() > 0)
+        return;
+    CboTipoAsunto->Clear();
+    m_categoriaDeTipos = categoria;
+    if (categoria.isEmpty())
+        return;
+    try {
+        CboTipoAsunto->LLenaCmbClaveDescrip(SqlTiposDeUnaCategoria, {categoria});
+    } catch (const ErrorBD &e) {
+        m_categoriaDeTipos.clear();
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible obtener la lista de tipos de asunto.") + m_sesion.DobleSalto
+                + e.numeroYTexto());
+    }
+}
+
+void FrmModificoDatosAsunto::Limpia_texto()
+{
+    m_clave = {};
+    for (QLineEdit *caja :
+        {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado, TxtCPInteresado})
+        caja->clear();
+    RtbAsunto->clear();
+    TxtObsAdicionalDelAsunto->clear();
+    for (CmbClaveDescrip *lista :
+        {CboTipoDocto, CboCategoriaAsunto, CboTipoAsunto, CboOrigenDocto, CboEstadoInteresado})
+        lista->QuitaSeleccion();
+    CmbMuniLocaSuscriptor->LimpiaControles();
+    CmbMuniLocaInteresado->LimpiaControles();
+    CboSuscriptor->setCurrentIndex(-1);
+    CboSuscriptor->setEditText(QString());
+    m_suscriptorCargado = false;
+    CboCargoSuscriptor->setEditText(QString());
+    CboDependenciaSuscriptor->setEditText(QString());
+    PonMascara(MskCCT, Mascaras::CCT);
+    LblNombreCCT->clear();
+    LblInicialesDelArea->clear();
+    LblInicialesDelArea->setToolTip(QString());
+}
+
+void FrmModificoDatosAsunto::CmdCancelar_Click()
+{
+    Limpia_texto();
+    const QDateTime ahora = hoy();
+    DtpFechaEmision->setDateTime(ahora);
+    DtpFechaRecepcion->setDateTime(ahora);
+    DtpFechaCaptura->setDateTime(ahora);
+    TxtFolio->setFocus();
+    hazPredeterminado(true);
+    CmdGuardar->Enabled(false);
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
+        boton->setEnabled(false);
+}
+
+void FrmModificoDatosAsunto::RecibeFolio(const QString &folio, const QString &anio)
+{
+    CmdCancelar_Click();
+    TxtFolio->setText(folio);
+    if (!anio.isEmpty())
+        CboAnio->setText(anio);
+}
+
+void FrmModificoDatosAsunto::CmdGuardar_Click()
+{
+    try {
+        guarda();
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(NoSeAlmaceno, e));
+    }
+}
+
+void FrmModificoDatosAsunto::guarda()
+{
+    if (TxtFolio->text().isEmpty()) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible actualizar porque el folio ha sido borrado, debe proporcionar nuevamente el"
+                           " folio y volver a corregir el registro."));
+        CmdCancelar_Click();
+        return;
+    }
+    // The screen writes only the matter it loaded: a folio or year typed since then names another matter.
+    if (m_clave.vacia() || TxtFolio->text().trimmed() != m_clave.Folio || CboAnio->Text() != m_clave.Anio) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
+                           " guardar."));
+        return;
+    }
+    RevisionCorreccion r;
+    r.Captura.ClaveCatAsunto = CboCategoriaAsunto->Clave(AnchoClave);
+    r.Captura.ClaveTipoAsunto = CboTipoAsunto->Clave(AnchoClave);
+    r.Captura.TextoTipoDocto = CboTipoDocto->Text();
+    r.Captura.TextoOrigenDocto = CboOrigenDocto->Text();
+    r.Captura.FechaEmision = QDateTime(DtpFechaEmision->date(), QTime(0, 0));
+    r.Captura.FechaRecepcion = QDateTime(DtpFechaRecepcion->date(), QTime(0, 0));
+    r.Captura.NombreSuscriptor = CboSuscriptor->currentText();
+    // The keys are cut from the texts: an empty text gives an empty key.
+    r.Captura.CveMuniSuscriptor = CmbMuniLocaSuscriptor->ClaveMunicipio();
+    r.Captura.CveLocaSuscriptor = CmbMuniLocaSuscriptor->ClaveLocalidad();
+    r.Captura.NombreInteresado = TxtNombreInteresado->text();
+    r.Captura.CveEstadoRep = CboEstadoInteresado->Clave(AnchoClave);
+    r.Captura.CveMuniInteresado = CmbMuniLocaInteresado->ClaveMunicipio();
+    r.Captura.CveLocaInteresado = CmbMuniLocaInteresado->ClaveLocalidad();
+    r.FechaRecepcion = DtpFechaRecepcion->date();
+    r.FechaCaptura = DtpFechaCaptura->date();
+    const auto rechazo = revisaCorreccion(m_sesion.conexion(), r, [this] {
+        if (TxtReferencia->text().isEmpty())
+            EscribeEntero(TxtReferencia, Valores::SinReferencia);
+    });
+    if (rechazo) {
+        MensajeError(m_sesion.prompts(), *rechazo);
+        return;
+    }
+
+    ParamTKMUDatosAsuntoSinTelIntYLoc p;
+    p.Clave = m_clave;
+    DetalleDelAsuntoNuevo &d = p.Datos;
+    d.Anio = m_clave.Anio;
+    d.CveAreaEnt = m_clave.CveAreaEnt;
+    d.CveTipoDocto = CboTipoDocto->Clave(AnchoClave);
+    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
+    d.CveCatAsunto = r.Captura.ClaveCatAsunto;
+    d.CveTipoAsunto = r.Captura.ClaveTipoAsunto;
+    d.CveOrigenDocto = CboOrigenDocto->Clave(AnchoClave);
+    d.FechaEmision = DtpFechaEmision->date();
+    d.FechaRecepcion = DtpFechaRecepcion->date();
+    p.FechaEnvioALaUAS = DtpFechaCaptura->dateTime();
+    d.NombreSuscriptor = CboSuscriptor->currentText().trimmed();
+    d.CargoSuscriptor = CboCargoSuscriptor->currentText().trimmed();
+    d.DependenciaSuscriptor = CboDependenciaSuscriptor->currentText().trimmed();
+    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
+    d.CveMuniSuscriptor = r.Captura.CveMuniSuscriptor;
+    d.CveLocaSuscriptor = r.Captura.CveLocaSuscriptor;
+    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
+    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
+    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
+    d.CveMuniInteresado = r.Captura.CveMuniInteresado;
+    d.CveLocaInteresado = r.Captura.CveLocaInteresado;
+    d.CveEstadoRepublica = r.Captura.CveEstadoRep;
+    d.CPInteresado = TxtCPInteresado->text().trimmed();
+    d.CT = TextoConBlancos(MskCCT).trimmed();
+    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
+    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
+    d.CveUsuario = m_sesion.CveUsuario;
+    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
+    if (const auto largo = revisaLargos(d)) {
+        MensajeError(m_sesion.prompts(), *largo);
+        return;
+    }
+    // A key typed over a list is refused here, not by the database's constraint.
+    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
+        MensajeError(m_sesion.prompts(), *clave);
+        return;
+    }
+    TKMUDatosAsuntoSinTelIntYLoc(m_sesion.conexion(), p);
+    MensajeInformativo(
+        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
+    CmdGuardar->Enabled(false);
+    TxtFolio->setFocus();
+}
+
+void FrmModificoDatosAsunto::CmdTurnar_Click()
+{
+    if (m_clave.vacia())
+        return;
+    m_traspasos.turnar(m_clave);
+}
+
+void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
+{
+    if (m_clave.vacia())
+        return;
+    // The follow-up screen works in the mode the user's menus allow, and the mode before comes back after it.
+    QString modo;
+    try {
+        const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
+        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoSeguimiento : ModoConsulta;
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        return;
+    }
+    const auto restaura
+        = qScopeGuard([this, anterior = m_sesion.ModoSeguimiento] { m_sesion.ModoSeguimiento = anterior; });
+    m_sesion.ModoSeguimiento = modo;
+    m_traspasos.seguimiento(m_clave);
+}
+
+void FrmModificoDatosAsunto::CmdDatosAcuerdo_Click()
+{
+    if (m_clave.vacia())
+        return;
+    if (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
+        CmdDatosAcuerdo->setEnabled(false);
+        TxtFolio->setFocus();
+    }
+}
+
+// Never enabled: it stays as the screen has it.
+void FrmModificoDatosAsunto::CmdDatosSeguimiento_Click()
+{
+    if (!m_clave.vacia())
+        m_traspasos.cambiaSeguimiento(m_clave);
+}
+
+void FrmModificoDatosAsunto::eligeSuscriptor(int indice)
+{
+    m_suscriptorCargado = false;
+    std::optional<DatosDeSuscriptor> datos;
+    try {
+        datos = m_suscriptores->datos(indice);
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
+                + e.numeroYTexto());
+        return;
+    }
+    // A subscriber no longer on file leaves post, body and gender as they were.
+    if (!datos)
+        return;
+    CboCargoSuscriptor->setEditText(datos->DescripcionCargo);
+    CboDependenciaSuscriptor->setEditText(datos->NombreDep);
+    if (datos->CveGenero == Valores::GeneroHombre)
+        OptGenero0->setChecked(true);
+    else
+        OptGenero1->setChecked(true);
+    OptGenero0->setEnabled(false);
+    OptGenero1->setEnabled(false);
+}
+
+void FrmModificoDatosAsunto::dejaSuscriptor()
+{
+    const int i = m_suscriptores->entrada(CboSuscriptor->currentText());
+    if (i < 0) {
+        // A subscriber typed freely: the clerk chooses the gender.
+        OptGenero0->setEnabled(true);
+        OptGenero1->setEnabled(true);
+        return;
+    }
+    // Passing through the name as loaded keeps the stored post and body.
+    if (m_suscriptorCargado)
+        return;
+    CboSuscriptor->setCurrentIndex(i);
+    eligeSuscriptor(i);
+}
+
+void FrmModificoDatosAsunto::revisaCCT()
+{
+    const QString ct = TextoConBlancos(MskCCT).trimmed();
+    if (ct.isEmpty()) {
+        LblNombreCCT->clear();
+        return;
+    }
+    std::optional<DatosCCT> datos;
+    try {
+        datos = QRVSDatosCCT(m_sesion.conexion(), {ct});
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible consultar el centro de trabajo.") + m_sesion.DobleSalto + e.numeroYTexto());
+        LblNombreCCT->clear();
+        return;
+    }
+    if (datos) {
+        LblNombreCCT->setText(datos->Nombre);
+        return;
+    }
+    MensajeError(
+        m_sesion.prompts(), QStringLiteral("La clave de CT: < ") + ct + QStringLiteral(" > no existe, verifica. :("));
+    PonMascara(MskCCT, Mascaras::CCT);
+    LblNombreCCT->clear();
+}
+
+void FrmModificoDatosAsunto::dejaReferencia()
+{
+    if (TxtReferencia->text().trimmed().isEmpty() && TxtFolio->text().trimmed().isEmpty())
+        EscribeEntero(TxtReferencia, Valores::SinReferencia);
+}
+
+void FrmModificoDatosAsunto::pegaSuscriptor()
+{
+    if (CboSuscriptor->currentText().isEmpty()) {
+        m_sesion.prompts().mensaje(
+            QStringLiteral("Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."),
+            m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+        return;
+    }
+    // Whole: a post longer than the box is refused by the save, not cut here.
+    EscribeEntero(TxtNombreInteresado, CboSuscriptor->currentText());
+    EscribeEntero(TxtDomicilioInteresado, CboCargoSuscriptor->currentText());
+    EscribeEntero(TxtColoniaInteresado, CboDependenciaSuscriptor->currentText());
+}
+
+QString FrmModificoDatosAsunto::TodoTieneDatos()
+{
+    if (!TxtFolio->text().trimmed().isEmpty())
+        return Valores::Si;
+    const auto falta = [this](const QString &texto, QWidget *control) {
+        if (!texto.isEmpty())
+            MensajeInformativo(m_sesion.prompts(), texto);
+        control->setFocus();
+        return Valores::No;
+    };
+    auto *localidadSuscriptor
+        = CmbMuniLocaSuscriptor->findChild<CmbClaveDescrip *>(QStringLiteral("CboLocalidadSuscriptor"));
+    auto *localidadInteresado
+        = CmbMuniLocaInteresado->findChild<CmbClaveDescrip *>(QStringLiteral("CboLocalidadInteresado"));
+    if (TxtReferencia->text().trimmed().isEmpty()) {
+        EscribeEntero(TxtReferencia, Valores::SinReferencia);
+        return falta(QString(), TxtReferencia);
+    }
+    if (CboTipoAsunto->ListIndex() < 0)
+        return falta(QStringLiteral("Selecciona el tipo de asunto."), CboTipoAsunto);
+    if (DtpFechaRecepcion->date() < DtpFechaEmision->date())
+        return falta(
+            QStringLiteral("La fecha de recepción no puede ser menor a la fecha de emisión"), DtpFechaRecepcion);
+    if (localidadSuscriptor->ListIndex() < 0)
+        return falta(QStringLiteral("Selecciona una localidad."), localidadSuscriptor);
+    if (TxtNombreInteresado->text().trimmed().isEmpty())
+        return falta(QStringLiteral("Debe proporcionar un nombre de interesado."), TxtNombreInteresado);
+    if (localidadInteresado->ListIndex() < 0)
+        return falta(QStringLiteral("Selecciona una localidad."), localidadInteresado);
+    if (RtbAsunto->toPlainText().trimmed().isEmpty())
+        return falta(QStringLiteral("Debes introducir el asunto."), RtbAsunto);
+    return Valores::No;
+}
+
+bool FrmModificoDatosAsunto::teclaPrevia(QKeyEvent *evento)
+{
+    const int tecla = evento->key();
+    if (tecla == Qt::Key_F4) {
+        m_traspasos.agenda();
+        return true;
+    }
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+        return false;
+    QWidget *foco = QApplication::focusWidget();
+    if (foco == TxtFolio) {
+        ConsultaAsunto();
+        return true;
+    }
+    // Enter presses no button but the default one ("..."), and only while it is the default.
+    return qobject_cast<QAbstractButton *>(foco) && foco != CmdValidaFolio;
+}
+
+bool FrmModificoDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TxtNombreInteresado && evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F3) {
+        pegaSuscriptor();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmModificoDatosAsunto::keyPressEvent(QKeyEvent *evento)
+{
+    // Esc does not close the screen.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FrmModificoDatosAsunto::closeEvent(QCloseEvent *evento)
+{
+    // Only "&Cerrar" closes the screen (the window manager's close is refused).
+    if (evento->spontaneous()) {
+        evento->ignore();
+        return;
+    }
+    QDialog::closeEvent(evento);
+}

@@ -1,0 +1,861 @@
+#include "PantallaDeCorreccion.h"
+
+#include "app/CorrectorOrtografico.h"
+#include "app/shell/FrmInicial.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/CmbMuniLoca.h"
+#include "db/Fechas.h"
+#include "platform/DialogoOrtografia.h"
+#include "support/AsuntosDePrueba.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+namespace {
+
+using Icono = Prompts::Icono;
+
+const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
+const QString Actualizado = QStringLiteral("Prueba\r\rEl registro ha sido actualizado correctamente.");
+const QString NoCorresponde = QStringLiteral(
+    "El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de guardar.");
+
+QString advertencia(bool concluido)
+{
+    return concluido
+        ? QStringLiteral(
+            "¡Advertencia:! \r\rEl asunto YA está CONCLUIDO.\r\rYA NO es posible hacerle cambios al asunto, a menos que"
+            " haga lo siguiente:\r\r1) Reestablecer el asunto (pero se eliminará todo el seguimiento que ya tiene)\r"
+            "2) Turnarlo nuevamente para iniciar desde el principio e\r3) Informar a la(s) persona(s) o áreas"
+            " involucrada(s) en ésta asunto para darle nuevamente seguimiento.")
+        : QStringLiteral(
+            "¡Advertencia:! \r\rEl asunto YA está en seguimiento.\r\rPuede modificar cualquier dato de esta pantalla"
+            " pero, si desea realizar cambios al acuerdo, es necesario:\r\r1) Reestablecer el asunto (se eliminará"
+            " todo el seguimiento que ya tiene el asunto)\r2) Turnarlo nuevamente para iniciar desde el principio e\r"
+            "3) Informar a la(s) persona(s) o áreas involucrada(s) en ésta asunto para darle nuevamente"
+            " seguimiento.");
+}
+
+QString hoyTexto()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QStringList elementos(const QComboBox *combo)
+{
+    QStringList r;
+    for (int i = 0; i < combo->count(); ++i)
+        r << combo->itemText(i);
+    return r;
+}
+
+class FrmModificoDatosAsuntoTest : public PantallaDeCorreccion {
+protected:
+    QComboBox *combo(const char *lista) const
+    {
+        return this->lista(lista)->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    }
+    QDateTimeEdit *fecha(const char *nombre) const { return hijo<QDateTimeEdit>(nombre); }
+    // Selects the item of a key/description list by its key, as a pick would.
+    void elige(const char *nombre, const QString &clave, bool derecha = false)
+    {
+        CmbClaveDescrip *l = lista(nombre);
+        for (int i = 0; i < l->ListCount(); ++i) {
+            const QString item = combo(nombre)->itemText(i);
+            if (derecha ? item.endsWith(clave) : item.startsWith(clave)) {
+                l->setListIndex(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << clave.toStdString() << " in " << nombre;
+    }
+    QString ct() const { return hijo<QLineEdit>("MskCCT")->displayText().trimmed(); }
+};
+
+// Guards against the screen opening with a button enabled, the wrong lists or list texts, a close path other
+// than "&Cerrar", or its menu item left without it.
+TEST_P(FrmModificoDatosAsuntoTest, AlAbrir)
+{
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Modificación de datos del asunto"));
+    EXPECT_FALSE(forma->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(lista("CboAnio")->Text(), QString::number(QDate::currentDate().year()));
+    for (const char *boton : {"CmdGuardar", "CmdTurnar", "CmdDarSeguimiento", "CmdDatosAcuerdo", "CmdDatosSeguimiento"})
+        EXPECT_FALSE(habilitado(boton)) << boton;
+    EXPECT_TRUE(folioPredeterminado());
+    EXPECT_EQ(foco(), QStringLiteral("TxtFolio"));
+    for (const char *f : {"DtpFechaEmision", "DtpFechaRecepcion", "DtpFechaCaptura"})
+        EXPECT_EQ(fecha(f)->text(), hoyTexto()) << f;
+    EXPECT_EQ(elementos(combo("CboTipoDocto")), QStringList({"01 Circular", "02 OFICIO"}));
+    EXPECT_EQ(elementos(combo("CboCategoriaAsunto")), QStringList({"01 PETICIONES", "06 OTROS"}));
+    EXPECT_EQ(elementos(combo("CboOrigenDocto")), QStringList({"01 ESCUELA", "26 OTRO"}));
+    EXPECT_EQ(elementos(combo("CboEstadoInteresado")), QStringList({"KX ESTADO LOCAL", "KY OTRO ESTADO"}));
+    EXPECT_EQ(elementos(combo("CboMunicipiosuscriptor")),
+        QStringList({"CAPITAL - 087", "NORTE - 010", "SIN MUNICIPIO - 000"}));
+    EXPECT_EQ(
+        elementos(suscriptor()), QStringList({"ANA PÉREZ", "JOSÉ ÁLVAREZ", "LUIS GÓMEZ", "MARTA SOL", "ZOE RÍOS"}));
+    EXPECT_EQ(hijo<QLabel>("LblOrtografia")->text(), QStringLiteral("[F7] = Verificar la ortografía."));
+    EXPECT_FALSE(hijo<QLabel>("LblOrtografia")->isVisible());
+    EXPECT_EQ(hijo<QLabel>("LblF3")->toolTip(), QStringLiteral("Pegar datos del suscriptor"));
+
+    QTest::keyClick(forma.get(), Qt::Key_Escape);
+    EXPECT_TRUE(forma->isVisible());
+    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuModificaDatosAsunto")));
+    EXPECT_TRUE(prompts().vacio());
+}
+
+// Guards against a field shown from the wrong column, a list item chosen by its text instead of its key, a
+// stored subscriber completed to another name, the capture time lost, or the work centre's name missing.
+TEST_P(FrmModificoDatosAsuntoTest, CargaMuestraElAsunto)
+{
+    ASSERT_TRUE(enfoca(hijo("TxtFolio")));
+    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00001"));
+    lista("CboAnio")->setText(QStringLiteral("2026"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(prompts().vacio());
+    EXPECT_EQ(forma->claveCargada(), (ClaveAsunto{"00001", "2026", "001"}));
+
+    const std::pair<const char *, QString> campos[] = {
+        {"CboTipoDocto", QStringLiteral("01 Circular")},
+        {"TxtReferencia", QStringLiteral("REF-00001")},
+        {"CboCategoriaAsunto", QStringLiteral("01 PETICIONES")},
+        {"CboTipoAsunto", QStringLiteral("02 CAMBIOS")},
+        {"CboOrigenDocto", QStringLiteral("01 ESCUELA")},
+        {"CboSuscriptor", QStringLiteral("ANA")},
+        {"CboCargoSuscriptor", QStringLiteral("DIRECTOR")},
+        {"CboDependenciaSuscriptor", QStringLiteral("ESCUELA 5")},
+        {"CboMunicipiosuscriptor", QStringLiteral("NORTE - 010")},
+        {"CboLocalidadSuscriptor", QStringLiteral("PUEBLO - 0002")},
+        {"TxtNombreInteresado", QStringLiteral("MARÍA RUIZ")},
+        {"TxtDomicilioInteresado", QStringLiteral("CALLE 3")},
+        {"TxtColoniaInteresado", QStringLiteral("CENTRO")},
+        {"TxtCPInteresado", QStringLiteral("29000")},
+        {"CboMunicipioInteresado", QStringLiteral("CAPITAL - 087")},
+        {"CboLocalidadInteresado", QStringLiteral("CAPITAL - 0001")},
+        {"CboEstadoInteresado", QStringLiteral("KX ESTADO LOCAL")},
+    };
+    for (const auto &[nombre, valor] : campos)
+        EXPECT_EQ(texto(nombre), valor) << nombre;
+    EXPECT_EQ(genero(), QStringLiteral("M"));
+    EXPECT_EQ(fecha("DtpFechaEmision")->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(fecha("DtpFechaRecepcion")->date(), QDate(2026, 3, 4));
+    EXPECT_EQ(fecha("DtpFechaCaptura")->dateTime(), QDateTime(QDate(2026, 3, 4), QTime(10, 30)));
+    EXPECT_EQ(ct(), QStringLiteral("25DPR0001A"));
+    EXPECT_EQ(hijo<QLabel>("LblNombreCCT")->text(), QStringLiteral("ESCUELA PRIMARIA BENITO JUÁREZ"));
+    EXPECT_EQ(hijo<QLabel>("LblInicialesDelArea")->text(), QStringLiteral("DG"));
+    EXPECT_EQ(hijo<QLabel>("LblInicialesDelArea")->toolTip(), QStringLiteral("DIRECCIÓN GENERAL"));
+    EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("SOLICITA 00001"));
+    EXPECT_EQ(hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")->toPlainText(), QStringLiteral("OBS 00001"));
+    EXPECT_EQ(forma->vEstadoActual, QStringLiteral("CAPTURADO"));
+    EXPECT_TRUE(habilitado("CmdGuardar"));
+    EXPECT_TRUE(habilitado("CmdTurnar"));
+    EXPECT_FALSE(folioPredeterminado());
+
+    // A matter without a work centre shows an empty box and name.
+    insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
+    carga(QStringLiteral("00002"));
+    EXPECT_EQ(ct(), QString());
+    EXPECT_EQ(hijo<QLabel>("LblNombreCCT")->text(), QString());
+    EXPECT_EQ(texto("CboSuscriptor"), QStringLiteral("JUAN LÓPEZ"));
+    EXPECT_EQ(texto("CboMunicipiosuscriptor"), QStringLiteral("CAPITAL - 087"));
+}
+
+// Guards against a folio padded or found in another area or year, a failed load leaving the previous matter's
+// buttons or key behind, or the screen not cleared.
+TEST_P(FrmModificoDatosAsuntoTest, FolioQueNoExiste)
+{
+    insertaAsuntoCapturado(c(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"));
+    insertaAsuntoCapturado(c(), QStringLiteral("00006"), QStringLiteral("2025"), QStringLiteral("001"));
+    const struct {
+        const char *caso;
+        QString folio;
+        QString anio;
+    } casos[] = {
+        {"sin ceros a la izquierda", QStringLiteral("1"), QStringLiteral("2026")},
+        {"de otra área", QStringLiteral("00005"), QStringLiteral("2026")},
+        {"de otro año", QStringLiteral("00006"), QStringLiteral("2026")},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        carga(QStringLiteral("00001"));
+        ASSERT_TRUE(habilitado("CmdTurnar"));
+        prompts().limpia();
+        carga(caso.folio, caso.anio);
+        ASSERT_EQ(prompts().mostrados().size(), 1u);
+        EXPECT_EQ(prompts().ultimo().texto, QStringLiteral("Prueba\r\rEl folio no existe"));
+        EXPECT_EQ(prompts().ultimo().titulo, QStringLiteral("VELTA"));
+        EXPECT_EQ(prompts().ultimo().icono, Icono::Informativo);
+        for (const char *boton : {"CmdGuardar", "CmdTurnar", "CmdDarSeguimiento", "CmdDatosAcuerdo"})
+            EXPECT_FALSE(habilitado(boton)) << boton;
+        EXPECT_TRUE(folioPredeterminado());
+        EXPECT_EQ(foco(), QStringLiteral("TxtFolio"));
+        EXPECT_EQ(texto("TxtFolio"), caso.folio);
+        for (const char *campo : {"TxtReferencia", "CboTipoDocto", "CboSuscriptor", "TxtNombreInteresado",
+                 "CboMunicipiosuscriptor", "CboEstadoInteresado"})
+            EXPECT_EQ(texto(campo), QString()) << campo;
+        EXPECT_EQ(ct(), QString());
+        EXPECT_EQ(hijo<QLabel>("LblInicialesDelArea")->text(), QString());
+        EXPECT_TRUE(forma->claveCargada().vacia());
+        clic("CmdDarSeguimiento");
+        EXPECT_TRUE(traspasos.empty());
+    }
+}
+
+// Guards against a gating cell out of place: by follow-up status and role (compared exactly), the enabled
+// buttons, whether "..." stays the default button, the warning and where the focus goes.
+TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
+{
+    const struct {
+        const char *folio;
+        QString segui;
+        QString asunto;
+    } estatus[] = {
+        {"00011", QStringLiteral("PARATURNAR"), QStringLiteral("CAPTURADO")},
+        {"00012", QStringLiteral("TURNADOA"), QStringLiteral("ENTRAMITE")},
+        {"00013", QStringLiteral("ACEPTADO"), QStringLiteral("ENTRAMITE")},
+        {"00014", QStringLiteral("CONRESPUESTA"), QStringLiteral("ENTRAMITE")},
+        {"00015", QStringLiteral("CONCLUIDOA"), QStringLiteral("CONCLUIDO")},
+        {"00016", QStringLiteral("CONCLUIDOC"), QStringLiteral("CONCLUIDO")},
+    };
+    for (const auto &e : estatus)
+        insertaAsuntoTurnado(c(), QString::fromLatin1(e.folio), QStringLiteral("2026"), QStringLiteral("001"), {},
+            {{QStringLiteral("CveEstatusSegui"), e.segui}, {QStringLiteral("CveEstatusAsunto"), e.asunto}});
+    for (const QString rol : {"rol01", "rol02", "rol04", "rol03", "rol06", "ROL01"}) {
+        s->sesion().ClaveRol = rol;
+        const bool turna = rol == "rol01" || rol == "rol02" || rol == "rol04";
+        for (const auto &e : estatus) {
+            SCOPED_TRACE((rol + " " + e.segui).toStdString());
+            prompts().limpia();
+            ASSERT_TRUE(enfoca(hijo("TxtFolio")));
+            hijo<QLineEdit>("TxtFolio")->setText(QString::fromLatin1(e.folio));
+            lista("CboAnio")->setText(QStringLiteral("2026"));
+            tecla(Qt::Key_Return);
+            const bool paraTurnar = e.segui == "PARATURNAR";
+            const bool turnado = e.segui == "TURNADOA";
+            const bool adelante = !paraTurnar && !turnado;
+            const bool concluido = e.asunto == "CONCLUIDO";
+            EXPECT_EQ(habilitado("CmdTurnar"), paraTurnar && turna);
+            EXPECT_EQ(habilitado("CmdDarSeguimiento"), (turnado && turna) || adelante);
+            EXPECT_EQ(habilitado("CmdDatosAcuerdo"), turnado && turna);
+            EXPECT_FALSE(habilitado("CmdDatosSeguimiento"));
+            EXPECT_EQ(habilitado("CmdGuardar"), !concluido);
+            EXPECT_FALSE(folioPredeterminado());
+            EXPECT_EQ(foco(), turnado && turna ? QStringLiteral("TxtReferencia") : QStringLiteral("TxtFolio"));
+            EXPECT_EQ(forma->vIndicacion, turnado && turna ? QStringLiteral("ATENDER") : QString());
+            if (adelante) {
+                ASSERT_EQ(prompts().mostrados().size(), 1u);
+                EXPECT_EQ(prompts().ultimo().texto, advertencia(concluido));
+                EXPECT_EQ(prompts().ultimo().icono, Icono::Informativo);
+            } else {
+                EXPECT_TRUE(prompts().vacio());
+            }
+        }
+    }
+}
+
+// Guards against a save writing the screen's data over another matter: a year or folio changed after the load,
+// or a folio whose load failed.
+TEST_P(FrmModificoDatosAsuntoTest, SoloSeGuardaElAsuntoCargado)
+{
+    insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001"));
+    insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
+    const std::pair<QString, QString> otros[]
+        = {{QStringLiteral("00001"), QStringLiteral("2025")}, {QStringLiteral("00002"), QStringLiteral("2026")}};
+    for (const auto &[folio, anio] : otros) {
+        SCOPED_TRACE((folio + "/" + anio).toStdString());
+        carga(QStringLiteral("00001"));
+        hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("OTRO NOMBRE"));
+        hijo<QLineEdit>("TxtFolio")->setText(folio);
+        lista("CboAnio")->setText(anio);
+        prompts().limpia();
+        guarda();
+        EXPECT_EQ(prompts().textos(), QStringList{NoCorresponde});
+        EXPECT_EQ(prompts().ultimo().icono, Icono::Critico);
+        EXPECT_TRUE(habilitado("CmdGuardar"));
+        for (const auto &[f, a] : {std::pair{QStringLiteral("00001"), QStringLiteral("2026")}, otros[0], otros[1]})
+            EXPECT_TRUE(asunto(f, a).isNull(QStringLiteral("TipoOperacion"))) << f.toStdString();
+        // The hand-overs too go to the matter loaded.
+        clic("CmdTurnar");
+        ASSERT_EQ(traspasos.size(), 1u);
+        EXPECT_EQ(traspasos.back().clave, (ClaveAsunto{"00001", "2026", "001"}));
+        traspasos.clear();
+    }
+    // A failed load after a good one leaves nothing to save or hand over.
+    carga(QStringLiteral("00001"));
+    carga(QStringLiteral("00009"));
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(habilitado("CmdTurnar"));
+    EXPECT_TRUE(asunto(QStringLiteral("00001")).isNull(QStringLiteral("TipoOperacion")));
+}
+
+// Guards against a list keeping the previous matter's item when the loaded key has none (the save would store
+// that item), and a matter with a missing key being hidden.
+TEST_P(FrmModificoDatosAsuntoTest, ClaveSinElementoDejaLaListaVacia)
+{
+    insertaAsuntoCapturado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("CveEstadoRepublica"), QVariant(QMetaType::fromType<QString>())},
+            {QStringLiteral("CveOrigenDocto"), QVariant(QMetaType::fromType<QString>())},
+            {QStringLiteral("CveMuniSuscriptor"), QVariant(QMetaType::fromType<QString>())},
+            {QStringLiteral("CveLocaSuscriptor"), QVariant(QMetaType::fromType<QString>())}});
+    carga(QStringLiteral("00001"));
+    ASSERT_EQ(texto("CboEstadoInteresado"), QStringLiteral("KX ESTADO LOCAL"));
+    carga(QStringLiteral("00003"));
+    EXPECT_TRUE(prompts().vacio());
+    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
+    for (const char *l : {"CboEstadoInteresado", "CboOrigenDocto", "CboMunicipiosuscriptor", "CboLocalidadSuscriptor"})
+        EXPECT_EQ(texto(l), QString()) << l;
+    guarda();
+    EXPECT_EQ(prompts().textos(), QStringList{NoEsPosible + "Falta seleccionar el origen del documento. :("});
+}
+
+// Guards against a check out of its order or text, blanks counted as empty, the reference's "S/R" missing or
+// written too late, and a refused save writing anything.
+TEST_P(FrmModificoDatosAsuntoTest, RevisionesAntesDeGuardar)
+{
+    const QDate recepcion(2026, 3, 4);
+    const struct {
+        const char *caso;
+        std::function<void()> cambia;
+        QString mensaje; // empty: saved
+        QString referencia; // the reference box afterwards
+    } casos[] = {
+        {"folio borrado", [&] { hijo<QLineEdit>("TxtFolio")->clear(); },
+            QStringLiteral("No es posible actualizar porque el folio ha sido borrado, debe proporcionar nuevamente el"
+                           " folio y volver a corregir el registro."),
+            QString()},
+        {"sin tipo de asunto", [&] { lista("CboCategoriaAsunto")->QuitaSeleccion(); },
+            NoEsPosible + " Es necesario seleccionar el tipo y el contexto del asunto :(", "REF-00001"},
+        {"sin contexto", [&] { lista("CboTipoAsunto")->QuitaSeleccion(); },
+            NoEsPosible + " Es necesario seleccionar el tipo y el contexto del asunto :(", "REF-00001"},
+        {"sin tipo de documento",
+            [&] {
+                lista("CboTipoDocto")->QuitaSeleccion();
+                hijo<QLineEdit>("TxtReferencia")->clear();
+            },
+            NoEsPosible + "Falta seleccionar el tipo de documento. :(", QString()},
+        {"sin origen", [&] { lista("CboOrigenDocto")->QuitaSeleccion(); },
+            NoEsPosible + "Falta seleccionar el origen del documento. :(", "REF-00001"},
+        {"emisión después de la recepción, sin referencia",
+            [&] {
+                hijo<QLineEdit>("TxtReferencia")->clear();
+                fecha("DtpFechaEmision")->setDate(recepcion.addDays(1));
+            },
+            NoEsPosible + "La fecha de emisión no puede ser mayor a la fecha de recepcion. :(", "S/R"},
+        {"sin suscriptor", [&] { suscriptor()->setEditText(QString()); },
+            NoEsPosible + "Falta el nombre del suscriptor. :(", "REF-00001"},
+        {"sin municipio del suscriptor", [&] { lista("CboMunicipiosuscriptor")->QuitaSeleccion(); },
+            NoEsPosible + "Es necesario seleccionar el municipio y localidad del suscriptor. :(", "REF-00001"},
+        {"sin localidad del suscriptor", [&] { lista("CboLocalidadSuscriptor")->QuitaSeleccion(); },
+            NoEsPosible + "Es necesario seleccionar el municipio y localidad del suscriptor. :(", "REF-00001"},
+        {"sin interesado", [&] { hijo<QLineEdit>("TxtNombreInteresado")->clear(); },
+            NoEsPosible + "Falta el nombre del interesado. :(", "REF-00001"},
+        {"sin estado", [&] { lista("CboEstadoInteresado")->QuitaSeleccion(); },
+            NoEsPosible + "Falta seleccionar el estado del interesado. :(", "REF-00001"},
+        {"otro estado sin municipio",
+            [&] {
+                elige("CboEstadoInteresado", QStringLiteral("KY"));
+                lista("CboMunicipioInteresado")->QuitaSeleccion();
+            },
+            NoEsPosible + "Es necesario seleccionar el municipio y localidad del interesado. :(", "REF-00001"},
+        {"sin localidad del interesado", [&] { lista("CboLocalidadInteresado")->QuitaSeleccion(); },
+            NoEsPosible + "Es necesario seleccionar el municipio y localidad del interesado. :(", "REF-00001"},
+        {"captura antes de la recepción", [&] { fecha("DtpFechaCaptura")->setDate(recepcion.addDays(-1)); },
+            QStringLiteral("No es posible almacenar el registro porque la fecha de captura no puede ser menor a la de"
+                           " recepción, verifique."),
+            "REF-00001"},
+        {"sin género ni resumen",
+            [&] {
+                resumen()->clear();
+                hijo<QAbstractButton>("OptGenero1")->setChecked(false);
+            },
+            QString(), "REF-00001"},
+        {"referencia vacía", [&] { hijo<QLineEdit>("TxtReferencia")->clear(); }, QString(), "S/R"},
+        {"blancos",
+            [&] {
+                hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("   "));
+                suscriptor()->setEditText(QStringLiteral("  "));
+                hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral(" "));
+            },
+            QString(), "   "},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        carga(QStringLiteral("00001"));
+        caso.cambia();
+        prompts().limpia();
+        guarda();
+        ASSERT_EQ(prompts().mostrados().size(), 1u);
+        EXPECT_EQ(texto("TxtReferencia"), caso.referencia);
+        const QSqlRecord r = asunto(QStringLiteral("00001"));
+        if (!caso.mensaje.isEmpty()) {
+            EXPECT_EQ(prompts().ultimo().texto, caso.mensaje);
+            EXPECT_EQ(prompts().ultimo().icono, Icono::Critico);
+            EXPECT_TRUE(r.isNull(QStringLiteral("TipoOperacion")));
+            continue;
+        }
+        EXPECT_EQ(prompts().ultimo().texto, Actualizado);
+        EXPECT_EQ(r.value(QStringLiteral("TipoOperacion")).toString(), QStringLiteral("MA"));
+        c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET TipoOperacion = NULL"));
+        if (QLatin1String(caso.caso) == QLatin1String("blancos")) {
+            for (const char *columna : {"ReferenciaAsunto", "NombreSuscriptor", "NombreInteresado"})
+                EXPECT_EQ(r.value(QLatin1String(columna)).toString(), QString()) << columna;
+        } else if (QLatin1String(caso.caso) == QLatin1String("sin género ni resumen")) {
+            EXPECT_EQ(r.value(QStringLiteral("GeneroSuscriptor")).toString(), QStringLiteral("M"));
+            EXPECT_EQ(r.value(QStringLiteral("ResumenAsunto")).toString(), QString());
+        } else {
+            EXPECT_EQ(r.value(QStringLiteral("ReferenciaAsunto")).toString(), QStringLiteral("S/R"));
+        }
+    }
+    // The empty folio also clears the screen as "&Limpiar" does.
+    carga(QStringLiteral("00001"));
+    hijo<QLineEdit>("TxtFolio")->clear();
+    fecha("DtpFechaEmision")->setDate(QDate(2020, 1, 1));
+    guarda();
+    EXPECT_EQ(texto("TxtNombreInteresado"), QString());
+    EXPECT_EQ(fecha("DtpFechaEmision")->text(), hoyTexto());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(habilitado("CmdTurnar"));
+    EXPECT_TRUE(folioPredeterminado());
+}
+
+// Guards against a value sent to the wrong column, a column missed, the capture time lost, an empty work
+// centre stored as a text, the status or another matter touched, or success reported before the write.
+TEST_P(FrmModificoDatosAsuntoTest, GuardaLosDatosCorregidos)
+{
+    insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("002"));
+    carga(QStringLiteral("00001"));
+    elige("CboTipoDocto", QStringLiteral("02"));
+    hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("OF. 9/2026"));
+    elige("CboCategoriaAsunto", QStringLiteral("06"));
+    elige("CboTipoAsunto", QStringLiteral("07"));
+    elige("CboOrigenDocto", QStringLiteral("26"));
+    fecha("DtpFechaEmision")->setDate(QDate(2026, 3, 1));
+    fecha("DtpFechaRecepcion")->setDate(QDate(2026, 3, 3));
+    fecha("DtpFechaCaptura")->setDate(QDate(2026, 3, 5));
+    eligeDeLaLista(suscriptor(), 1);
+    hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor")->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
+    hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("Pedro O'Brien"));
+    hijo<QLineEdit>("TxtDomicilioInteresado")->setText(QStringLiteral("Reforma 12"));
+    hijo<QLineEdit>("TxtColoniaInteresado")->setText(QStringLiteral("Norte"));
+    hijo<QLineEdit>("TxtCPInteresado")->setText(QStringLiteral("01000"));
+    elige("CboEstadoInteresado", QStringLiteral("KY"));
+    hijo<CmbMuniLoca>("CmbMuniLocaInteresado")->EstableceMpioYLoca(QStringLiteral("010"), QStringLiteral("0002"));
+    ASSERT_TRUE(enfoca(hijo("MskCCT")));
+    hijo<QLineEdit>("MskCCT")->selectAll();
+    tecla(Qt::Key_Delete);
+    resumen()->setPlainText(QStringLiteral("Primera línea\nSegunda línea"));
+    hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")->setPlainText(QStringLiteral("Nota"));
+    prompts().limpia();
+    guarda();
+    EXPECT_EQ(prompts().textos(), QStringList{Actualizado});
+    EXPECT_EQ(prompts().ultimo().icono, Icono::Informativo);
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_EQ(foco(), QStringLiteral("TxtFolio"));
+
+    const QSqlRecord r = asunto(QStringLiteral("00001"));
+    const std::pair<const char *, QString> esperados[] = {
+        {"CveTipoDocto", "02"},
+        {"ReferenciaAsunto", "OF. 9/2026"},
+        {"CveCatAsunto", "06"},
+        {"CveTipoAsunto", "07"},
+        {"CveOrigenDocto", "26"},
+        {"NombreSuscriptor", "JOSÉ ÁLVAREZ"},
+        {"CargoSuscriptor", "SUBDIRECTOR"},
+        {"DependenciaSuscriptor", "UNIVERSIDAD DEL ESTADO"},
+        {"GeneroSuscriptor", "H"},
+        {"CveMuniSuscriptor", "087"},
+        {"CveLocaSuscriptor", "0001"},
+        {"NombreInteresado", "Pedro O'Brien"},
+        {"CalleYNumInteresado", "Reforma 12"},
+        {"ColoniaInteresado", "Norte"},
+        {"CveMuniInteresado", "010"},
+        {"CveLocaInteresado", "0002"},
+        {"CveEstadoRepublica", "KY"},
+        {"CPInteresado", "01000"},
+        {"ResumenAsunto", "Primera línea\nSegunda línea"},
+        {"ObsAdicionalDelAsunto", "Nota"},
+        {"TipoOperacion", "MA"},
+        {"CveUsuario", "prueba"},
+        {"CveEstatusSegui", "PARATURNAR"},
+        {"CveEstatusAsunto", "CAPTURADO"},
+        {"MensajeSegui", "CAPTURADO"},
+    };
+    for (const auto &[columna, valor] : esperados)
+        EXPECT_EQ(r.value(QLatin1String(columna)).toString(), valor) << columna;
+    EXPECT_TRUE(r.isNull(QStringLiteral("CT")));
+    EXPECT_EQ(Fechas::desdeBD(r.value(QStringLiteral("FechaEmision"))), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(Fechas::desdeBD(r.value(QStringLiteral("FechaRecepcion"))), QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+    EXPECT_EQ(
+        Fechas::desdeBD(r.value(QStringLiteral("FechaEnvioALaUAS"))), QDateTime(QDate(2026, 3, 5), QTime(10, 30)));
+    EXPECT_FALSE(r.isNull(QStringLiteral("FechaOperacion")));
+    const auto otra = c().primerRegistro(QStringLiteral(
+        "SELECT NombreInteresado, TipoOperacion FROM DetalleDelAsunto WHERE Folio = '00001' AND CveAreaEnt = '002'"));
+    ASSERT_TRUE(otra.has_value());
+    EXPECT_EQ(otra->value(0).toString(), QStringLiteral("MARÍA RUIZ"));
+    EXPECT_TRUE(otra->isNull(1));
+}
+
+// Guards against a failed store reported as success or losing the screen's data, and a text longer than its
+// column (F3 copies a 100-character post into an 80-character box) stored cut.
+TEST_P(FrmModificoDatosAsuntoTest, FallasAlGuardar)
+{
+    carga(QStringLiteral("00001"));
+    c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00001'"));
+    prompts().limpia();
+    guarda();
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(prompts().ultimo().texto.startsWith(
+        QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.\r\r50001 ")));
+    EXPECT_EQ(prompts().ultimo().icono, Icono::Critico);
+    EXPECT_TRUE(habilitado("CmdGuardar"));
+    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
+
+    insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
+    carga(QStringLiteral("00001"));
+    hijo<QComboBox>("CboCargoSuscriptor")->setEditText(QString(100, QLatin1Char('C')));
+    ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(texto("TxtDomicilioInteresado").size(), 100);
+    prompts().limpia();
+    guarda();
+    EXPECT_EQ(prompts().textos(),
+        QStringList{NoEsPosible
+            + "El texto de \"Cargo o Domicilio:\" tiene 100 caracteres y solo caben 80;"
+              " acórtelo, por favor. :("});
+    EXPECT_TRUE(asunto(QStringLiteral("00001")).isNull(QStringLiteral("TipoOperacion")));
+}
+
+// Guards against a pick looked up in the wrong table (the third entry is the first external subscriber, whose
+// key an official also has), the gender options left enabled after a pick or disabled for a free name, a loaded
+// subscriber's stored post overwritten by tabbing through, and a name set by code completed.
+TEST_P(FrmModificoDatosAsuntoTest, ListaDeSuscriptores)
+{
+    insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("NombreSuscriptor"), QStringLiteral("LUIS GÓMEZ")},
+            {QStringLiteral("CargoSuscriptor"), QStringLiteral("DIRECTOR DE LA ESCUELA")}});
+    auto *masculino = hijo<QAbstractButton>("OptGenero0");
+    auto *femenino = hijo<QAbstractButton>("OptGenero1");
+    carga(QStringLiteral("00001"));
+    // The stored name that begins "ANA PÉREZ" stays as stored; tabbing through keeps post and body.
+    EXPECT_EQ(texto("CboSuscriptor"), QStringLiteral("ANA"));
+    ASSERT_TRUE(enfoca(suscriptor()));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), QStringLiteral("CboCargoSuscriptor"));
+    EXPECT_EQ(texto("CboCargoSuscriptor"), QStringLiteral("DIRECTOR"));
+    EXPECT_EQ(texto("CboDependenciaSuscriptor"), QStringLiteral("ESCUELA 5"));
+    EXPECT_TRUE(masculino->isEnabled() && femenino->isEnabled());
+
+    const struct {
+        int indice;
+        const char *cargo;
+        const char *dependencia;
+        const char *genero;
+    } picks[] = {
+        {2, "PADRE DE FAMILIA", "PARTICULAR", "H"},
+        {0, "DIRECTOR", "SECRETARÍA DE EDUCACIÓN", "M"},
+        {1, "SUBDIRECTOR", "UNIVERSIDAD DEL ESTADO", "H"},
+        {4, "VECINA", "COLONIA", "M"},
+    };
+    for (const auto &p : picks) {
+        SCOPED_TRACE(p.indice);
+        eligeDeLaLista(suscriptor(), p.indice);
+        EXPECT_EQ(texto("CboCargoSuscriptor"), QString::fromUtf8(p.cargo));
+        EXPECT_EQ(texto("CboDependenciaSuscriptor"), QString::fromUtf8(p.dependencia));
+        EXPECT_EQ(genero(), QString::fromLatin1(p.genero));
+        EXPECT_FALSE(masculino->isEnabled() || femenino->isEnabled());
+    }
+
+    // Typed, the name completes from the list and leaving it picks the entry.
+    ASSERT_TRUE(enfoca(suscriptor()));
+    suscriptor()->lineEdit()->selectAll();
+    teclea(suscriptor(), QStringLiteral("mar"));
+    EXPECT_EQ(texto("CboSuscriptor"), QStringLiteral("MARTA SOL"));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(texto("CboCargoSuscriptor"), QStringLiteral("MAESTRA"));
+    // A name that differs from an entry in letter case is a free name: the gender is the clerk's to choose.
+    hijo<QComboBox>("CboCargoSuscriptor")->setEditText(QStringLiteral("CARGO PROPIO"));
+    ASSERT_TRUE(enfoca(suscriptor()));
+    suscriptor()->setEditText(QStringLiteral("Marta Sol"));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(texto("CboSuscriptor"), QStringLiteral("Marta Sol"));
+    EXPECT_EQ(texto("CboCargoSuscriptor"), QStringLiteral("CARGO PROPIO"));
+    EXPECT_TRUE(masculino->isEnabled() && femenino->isEnabled());
+
+    // A loaded name equal to an entry is no pick either: its stored post stays.
+    carga(QStringLiteral("00002"));
+    ASSERT_TRUE(enfoca(suscriptor()));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(texto("CboCargoSuscriptor"), QStringLiteral("DIRECTOR DE LA ESCUELA"));
+    guarda();
+    const QSqlRecord r = asunto(QStringLiteral("00002"));
+    EXPECT_EQ(r.value(QStringLiteral("NombreSuscriptor")).toString(), QStringLiteral("LUIS GÓMEZ"));
+    EXPECT_EQ(r.value(QStringLiteral("CargoSuscriptor")).toString(), QStringLiteral("DIRECTOR DE LA ESCUELA"));
+    carga(QStringLiteral("00001"));
+    guarda();
+    EXPECT_EQ(
+        asunto(QStringLiteral("00001")).value(QStringLiteral("NombreSuscriptor")).toString(), QStringLiteral("ANA"));
+}
+
+// Guards against an unknown work centre kept in the box, a lookup of an empty box, or a known one's name missing.
+TEST_P(FrmModificoDatosAsuntoTest, RevisionDelCentroDeTrabajo)
+{
+    carga(QStringLiteral("00001"));
+    auto *caja = hijo<QLineEdit>("MskCCT");
+    const struct {
+        const char *tecleado;
+        QString mensaje;
+        QString nombre;
+        QString queda;
+    } casos[] = {
+        {"25dpr9999z", QStringLiteral("La clave de CT: < 25DPR9999Z > no existe, verifica. :("), QString(), QString()},
+        {"25dpr0001a", QString(), QStringLiteral("ESCUELA PRIMARIA BENITO JUÁREZ"), QStringLiteral("25DPR0001A")},
+        {"", QString(), QString(), QString()},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        hijo<QLabel>("LblNombreCCT")->setText(QStringLiteral("algo"));
+        ASSERT_TRUE(enfoca(caja));
+        caja->selectAll();
+        tecla(Qt::Key_Delete);
+        caja->home(false);
+        teclea(caja, QString::fromLatin1(caso.tecleado));
+        prompts().limpia();
+        tecla(Qt::Key_Tab);
+        EXPECT_NE(foco(), QStringLiteral("MskCCT"));
+        EXPECT_EQ(prompts().textos(), caso.mensaje.isEmpty() ? QStringList() : QStringList{caso.mensaje});
+        EXPECT_EQ(hijo<QLabel>("LblNombreCCT")->text(), caso.nombre);
+        EXPECT_EQ(ct(), caso.queda);
+    }
+}
+
+// Guards against F3 copying from the wrong fields or without a subscriber, and the key's message box.
+TEST_P(FrmModificoDatosAsuntoTest, F3PegaElSuscriptor)
+{
+    carga(QStringLiteral("00001"));
+    suscriptor()->setEditText(QString());
+    ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
+    prompts().limpia();
+    tecla(Qt::Key_F3);
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."));
+    EXPECT_EQ(prompts().ultimo().icono, Icono::Ninguno);
+    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
+
+    suscriptor()->setEditText(QStringLiteral("Libre"));
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("Libre"));
+    EXPECT_EQ(texto("TxtDomicilioInteresado"), QStringLiteral("DIRECTOR"));
+    EXPECT_EQ(texto("TxtColoniaInteresado"), QStringLiteral("ESCUELA 5"));
+    EXPECT_EQ(prompts().mostrados().size(), 1u);
+}
+
+// Guards against a hand-over of no matter, of a folio typed after the load, of the wrong agreement, in the wrong
+// mode or without the mode given back, and the agreement button left on after a stored change.
+TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
+{
+    for (const QString &sql : {QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'TURNA')"),
+             QStringLiteral("INSERT INTO Roles VALUES"
+                            " ('rol06', 'CONSULTA')"),
+             QStringLiteral("INSERT INTO Opciones VALUES ('MnuSeguimientoAsunto', 'Seguimiento')"),
+             QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol02', 'MnuSeguimientoAsunto')"),
+             QStringLiteral("INSERT INTO Usuarios VALUES ('turna', '001', '000', '', 'TURNA', 'rol02', 'Turna', 'SI')"),
+             QStringLiteral(
+                 "INSERT INTO Usuarios VALUES ('consulta', '001', '000', '', 'CONSULTA', 'rol06', 'Consulta', 'SI')")})
+        c().ejecuta(sql);
+    insertaAsuntoTurnado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"));
+    insertaAsuntoTurnado(c(), QStringLiteral("00004"), QStringLiteral("2026"), QStringLiteral("001"), {},
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")}});
+    s->sesion().ModoSeguimiento = QStringLiteral("Turnar");
+
+    carga(QStringLiteral("00001"));
+    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00003"));
+    clic("CmdTurnar");
+    ASSERT_EQ(traspasos.size(), 1u);
+    EXPECT_EQ(traspasos[0].a, QStringLiteral("turnar"));
+    EXPECT_EQ(traspasos[0].clave, (ClaveAsunto{"00001", "2026", "001"}));
+
+    carga(QStringLiteral("00003"));
+    clic("CmdDarSeguimiento");
+    acuerdoAlmacenado = false;
+    clic("CmdDatosAcuerdo");
+    EXPECT_TRUE(habilitado("CmdDatosAcuerdo"));
+    acuerdoAlmacenado = true;
+    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
+    clic("CmdDatosAcuerdo");
+    EXPECT_FALSE(habilitado("CmdDatosAcuerdo"));
+    EXPECT_EQ(foco(), QStringLiteral("TxtFolio"));
+    ASSERT_EQ(traspasos.size(), 4u);
+    EXPECT_EQ(traspasos[1].a, QStringLiteral("seguimiento"));
+    EXPECT_EQ(traspasos[1].clave, (ClaveAsunto{"00003", "2026", "001"}));
+    EXPECT_EQ(traspasos[1].modo, QStringLiteral("Seguimiento"));
+    EXPECT_EQ(traspasos[2].a, QStringLiteral("acuerdo"));
+    EXPECT_EQ(traspasos[2].acuerdo.Clave, (ClaveAsunto{"00003", "2026", "001"}));
+    EXPECT_EQ(traspasos[2].acuerdo.CveInstruccionAsunto, QStringLiteral("C"));
+    EXPECT_EQ(traspasos[2].acuerdo.CvePrioridadAsunto, QStringLiteral("1"));
+    EXPECT_EQ(traspasos[2].acuerdo.Indicacion, QStringLiteral("ATENDER"));
+    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+
+    // The follow-up opens in the mode the user's menus grant.
+    for (const auto &[usuario, rol, modo] :
+        {std::tuple{"turna", "rol02", "Seguimiento"}, std::tuple{"consulta", "rol06", "Consulta"}}) {
+        SCOPED_TRACE(usuario);
+        s->sesion().CveUsuario = QString::fromLatin1(usuario);
+        s->sesion().ClaveRol = QString::fromLatin1(rol);
+        traspasos.clear();
+        carga(QStringLiteral("00004"));
+        clic("CmdDarSeguimiento");
+        ASSERT_EQ(traspasos.size(), 1u);
+        EXPECT_EQ(traspasos[0].modo, QString::fromLatin1(modo));
+        EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    }
+
+    // After "&Limpiar" "&Seguim." stays enabled but hands nothing over; F4 opens the agenda.
+    traspasos.clear();
+    clic("CmdCancelar");
+    EXPECT_TRUE(habilitado("CmdDarSeguimiento"));
+    clic("CmdDarSeguimiento");
+    EXPECT_TRUE(traspasos.empty());
+    tecla(Qt::Key_F4);
+    ASSERT_EQ(traspasos.size(), 1u);
+    EXPECT_EQ(traspasos[0].a, QStringLiteral("agenda"));
+}
+
+// Guards against F7 not reaching the spell-check on the summary or losing its line breaks.
+TEST_P(FrmModificoDatosAsuntoTest, F7RevisaLaOrtografiaDelResumen)
+{
+    carga(QStringLiteral("00001"));
+    auto *corrector = resumen()->findChild<CorrectorOrtografico *>();
+    ASSERT_NE(corrector, nullptr);
+    corrector->opciones().ejecutaDialogo = [](DialogoOrtografia &d) {
+        d.show();
+        EXPECT_EQ(d.palabraActual(), QStringLiteral("escuala"));
+        auto *cambiarA = d.findChild<QLineEdit *>(QStringLiteral("TxtCambiarA"));
+        cambiarA->selectAll();
+        QTest::keyClicks(cambiarA, QStringLiteral("escuela"));
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("CmdCambiar")), Qt::LeftButton);
+        return d.result();
+    };
+    resumen()->setPlainText(QStringLiteral("Solicita una plaza\npara la escuala"));
+    ASSERT_TRUE(enfoca(resumen()));
+    EXPECT_TRUE(hijo<QLabel>("LblOrtografia")->isVisible());
+    prompts().limpia();
+    tecla(Qt::Key_F7);
+    EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Solicita una plaza\npara la escuela"));
+    EXPECT_TRUE(prompts().vacio());
+    EXPECT_FALSE(hijo("MensajeTemporal")->isVisible());
+}
+
+// Guards against a step of the check out of order, with the wrong text or focus, or a check made while a folio
+// stands in the box.
+TEST_P(FrmModificoDatosAsuntoTest, TodoTieneDatos)
+{
+    carga(QStringLiteral("00001"));
+    prompts().limpia();
+    EXPECT_EQ(forma->TodoTieneDatos(), QStringLiteral("SI"));
+    clic("CmdCancelar");
+    hijo<QLineEdit>("TxtFolio")->clear();
+    EXPECT_TRUE(prompts().vacio());
+    const struct {
+        QString mensaje;
+        const char *foco;
+        std::function<void()> completa;
+    } pasos[] = {
+        {QString(), "TxtReferencia", [] {}},
+        {QStringLiteral("Selecciona el tipo de asunto."), "CboTipoAsunto",
+            [&] {
+                elige("CboCategoriaAsunto", QStringLiteral("01"));
+                elige("CboTipoAsunto", QStringLiteral("01"));
+                fecha("DtpFechaRecepcion")->setDate(QDate::currentDate().addDays(-1));
+            }},
+        {QStringLiteral("La fecha de recepción no puede ser menor a la fecha de emisión"), "DtpFechaRecepcion",
+            [&] { fecha("DtpFechaRecepcion")->setDate(QDate::currentDate()); }},
+        {QStringLiteral("Selecciona una localidad."), "CboLocalidadSuscriptor",
+            [&] {
+                hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor")
+                    ->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
+            }},
+        {QStringLiteral("Debe proporcionar un nombre de interesado."), "TxtNombreInteresado",
+            [&] { hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("ALGUIEN")); }},
+        {QStringLiteral("Selecciona una localidad."), "CboLocalidadInteresado",
+            [&] {
+                hijo<CmbMuniLoca>("CmbMuniLocaInteresado")
+                    ->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
+            }},
+        {QStringLiteral("Debes introducir el asunto."), "RtbAsunto",
+            [&] { resumen()->setPlainText(QStringLiteral("Algo")); }},
+    };
+    for (const auto &paso : pasos) {
+        SCOPED_TRACE(paso.foco);
+        prompts().limpia();
+        EXPECT_EQ(forma->TodoTieneDatos(), QStringLiteral("NO"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts().textos(), paso.mensaje.isEmpty() ? QStringList() : QStringList{paso.mensaje});
+        if (!paso.mensaje.isEmpty()) {
+            EXPECT_EQ(prompts().ultimo().icono, Icono::Informativo);
+        }
+        EXPECT_EQ(foco(), QString::fromLatin1(paso.foco));
+        paso.completa();
+    }
+    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("S/R"));
+    prompts().limpia();
+    EXPECT_EQ(forma->TodoTieneDatos(), QStringLiteral("NO"));
+    EXPECT_TRUE(prompts().vacio());
+}
+
+// Guards against the agenda's hand-over loading a matter, keeping the previous one's key or buttons, or losing
+// the year; and against the reference's "S/R" while a folio stands in the box.
+TEST_P(FrmModificoDatosAsuntoTest, AgendaLimpiaYEscribeElFolio)
+{
+    carga(QStringLiteral("00001"));
+    forma->RecibeFolio(QStringLiteral("00002"), QStringLiteral("2025"));
+    EXPECT_EQ(texto("TxtFolio"), QStringLiteral("00002"));
+    EXPECT_EQ(lista("CboAnio")->Text(), QStringLiteral("2025"));
+    EXPECT_EQ(texto("TxtNombreInteresado"), QString());
+    EXPECT_TRUE(forma->claveCargada().vacia());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(habilitado("CmdTurnar"));
+    EXPECT_TRUE(folioPredeterminado());
+    EXPECT_TRUE(prompts().vacio());
+    forma->RecibeFolio(QStringLiteral("00001"));
+    EXPECT_EQ(lista("CboAnio")->Text(), QStringLiteral("2025"));
+
+    // Leaving an empty reference writes "S/R" only while the folio box is empty too.
+    for (const QString &folio : {QStringLiteral("00001"), QString()}) {
+        hijo<QLineEdit>("TxtFolio")->setText(folio);
+        ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(texto("TxtReferencia"), folio.isEmpty() ? QStringLiteral("S/R") : QString());
+    }
+}
+
+// Guards against a category pick leaving the previous category's types, and Enter reloading over the clerk's
+// edits once a matter is on the screen.
+TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
+{
+    carga(QStringLiteral("00001"));
+    ASSERT_EQ(elementos(combo("CboTipoAsunto")), QStringList({"01 PLAZAS", "02 CAMBIOS"}));
+    elige("CboCategoriaAsunto", QStringLiteral("06"));
+    EXPECT_EQ(texto("CboTipoAsunto"), QString());
+    EXPECT_EQ(elementos(combo("CboTipoAsunto")), QStringList({"07 VARIOS"}));
+
+    hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("EDITADA"));
+    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("EDITADA"));
+    ASSERT_TRUE(enfoca(hijo("TxtFolio")));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("REF-00001"));
+}
+
+} // namespace
+
+VELTA_EN_AMBOS_MOTORES(FrmModificoDatosAsuntoTest);

@@ -1,0 +1,201 @@
+#include "PantallaDeCorreccion.h"
+
+#include "app/Botones.h"
+#include "controls/CmbClaveDescrip.h"
+#include "db/Fechas.h"
+#include "support/AsuntosDePrueba.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+void PantallaDeCorreccion::SetUp()
+{
+    if (!BaseDePrueba::disponible(GetParam()))
+        GTEST_SKIP() << "VELTA_TEST_PG is not set";
+    s = std::make_unique<SesionDePrueba>(GetParam());
+    const QStringList filas = {
+        QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('01', 'PETICIONES')"),
+        QStringLiteral(
+            "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '01', 'PLAZAS')"),
+        QStringLiteral(
+            "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('02', '01', 'CAMBIOS')"),
+        QStringLiteral("INSERT INTO TipoDocto VALUES ('01', 'circular', 'la')"),
+        QStringLiteral("INSERT INTO OrigenDocto VALUES ('01', 'ESCUELA')"),
+        QStringLiteral("INSERT INTO EstadosRepublica VALUES ('KY', 'OTRO ESTADO')"),
+        QStringLiteral("INSERT INTO Municipios VALUES ('010', 'NORTE')"),
+        QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '010', 'PUEBLO')"),
+        QStringLiteral("INSERT INTO Cargos VALUES ('002', 'SUBDIRECTOR')"),
+        QStringLiteral("INSERT INTO Dependencias VALUES ('002', 'UNIVERSIDAD DEL ESTADO')"),
+        QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '002', '002', 'H', '', 'SI',"
+                       " '087', '0001')"),
+        QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '001')"),
+        QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '002')"),
+        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'LUIS GÓMEZ', 'PADRE DE FAMILIA',"
+                       " 'PARTICULAR', 'SI', 'H', '087', '0001')"),
+        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('002', '001', 'MARTA SOL', 'MAESTRA', 'ESCUELA 9',"
+                       " 'SI', 'M', '087', '0001')"),
+        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('003', '001', 'ZOE RÍOS', 'VECINA', 'COLONIA',"
+                       " 'SI', 'M', '087', '0001')"),
+        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '002', 'OTRA ÁREA', 'X', 'Y', 'SI', 'H',"
+                       " '087', '0001')"),
+        QStringLiteral("INSERT INTO Ctba VALUES ('25DPR0001A', '087', '0001', 'ESCUELA PRIMARIA BENITO JUÁREZ',"
+                       " 'CENTRO', '01', '015')"),
+    };
+    for (const QString &f : filas)
+        c().ejecuta(f);
+    insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("CveCatAsunto"), QStringLiteral("01")},
+            {QStringLiteral("CveTipoAsunto"), QStringLiteral("02")},
+            {QStringLiteral("CveTipoDocto"), QStringLiteral("01")},
+            {QStringLiteral("CveOrigenDocto"), QStringLiteral("01")},
+            {QStringLiteral("NombreSuscriptor"), QStringLiteral("ANA")},
+            {QStringLiteral("GeneroSuscriptor"), QStringLiteral("M")},
+            {QStringLiteral("CveMuniSuscriptor"), QStringLiteral("010")},
+            {QStringLiteral("CveLocaSuscriptor"), QStringLiteral("0002")},
+            {QStringLiteral("CT"), QStringLiteral("25DPR0001A")}});
+    abre();
+}
+
+void PantallaDeCorreccion::abre()
+{
+    forma.reset();
+    TraspasosDeCorreccion t;
+    t.turnar = [this](const ClaveAsunto &clave) {
+        traspasos.push_back({QStringLiteral("turnar"), clave, s->sesion().ModoSeguimiento, {}});
+    };
+    t.seguimiento = [this](const ClaveAsunto &clave) {
+        traspasos.push_back({QStringLiteral("seguimiento"), clave, s->sesion().ModoSeguimiento, {}});
+    };
+    t.cambiaAcuerdo = [this](const AcuerdoACambiar &acuerdo) {
+        traspasos.push_back({QStringLiteral("acuerdo"), acuerdo.Clave, s->sesion().ModoSeguimiento, acuerdo});
+        return acuerdoAlmacenado;
+    };
+    t.agenda = [this] { traspasos.push_back({QStringLiteral("agenda"), {}, s->sesion().ModoSeguimiento, {}}); };
+    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), t);
+    forma->show();
+    forma->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+}
+
+CmbClaveDescrip *PantallaDeCorreccion::lista(const char *nombre) const
+{
+    return hijo<CmbClaveDescrip>(nombre);
+}
+
+QString PantallaDeCorreccion::texto(const char *nombre) const
+{
+    QWidget *w = hijo(nombre);
+    if (auto *caja = qobject_cast<QLineEdit *>(w))
+        return caja->text();
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentText();
+    if (auto *cmb = qobject_cast<CmbClaveDescrip *>(w))
+        return cmb->Text();
+    ADD_FAILURE() << nombre << " has no text";
+    return {};
+}
+
+QComboBox *PantallaDeCorreccion::suscriptor() const
+{
+    return hijo<QComboBox>("CboSuscriptor");
+}
+
+QTextEdit *PantallaDeCorreccion::resumen() const
+{
+    return hijo<QTextEdit>("RtbAsunto");
+}
+
+QString PantallaDeCorreccion::genero() const
+{
+    if (hijo<QAbstractButton>("OptGenero0")->isChecked())
+        return QStringLiteral("H");
+    return hijo<QAbstractButton>("OptGenero1")->isChecked() ? QStringLiteral("M") : QString();
+}
+
+bool PantallaDeCorreccion::habilitado(const char *boton) const
+{
+    if (auto *control = forma->findChild<Botones::BotonControl *>(QLatin1String(boton)))
+        return control->boton()->isEnabled();
+    return hijo(boton)->isEnabled();
+}
+
+bool PantallaDeCorreccion::folioPredeterminado() const
+{
+    return hijo<QPushButton>("CmdValidaFolio")->isDefault();
+}
+
+void PantallaDeCorreccion::carga(const QString &folio, const QString &anio)
+{
+    hijo<QLineEdit>("TxtFolio")->setText(folio);
+    lista("CboAnio")->setText(anio);
+    QTest::mouseClick(hijo<QPushButton>("CmdValidaFolio"), Qt::LeftButton);
+}
+
+void PantallaDeCorreccion::guarda()
+{
+    clic("CmdGuardar");
+}
+
+void PantallaDeCorreccion::clic(const char *boton)
+{
+    if (auto *control = forma->findChild<Botones::BotonControl *>(QLatin1String(boton)))
+        QTest::mouseClick(control->boton(), Qt::LeftButton);
+    else
+        QTest::mouseClick(hijo<QAbstractButton>(boton), Qt::LeftButton);
+}
+
+bool PantallaDeCorreccion::enfoca(QWidget *w)
+{
+    w->setFocus(Qt::TabFocusReason);
+    const bool enfocado
+        = QTest::qWaitFor([&] { return w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus()); });
+    QCoreApplication::processEvents();
+    return enfocado;
+}
+
+QString PantallaDeCorreccion::foco()
+{
+    for (QWidget *w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        const QString n = w->objectName();
+        if (!n.isEmpty() && n != QLatin1String("CmbClaveDescrip") && !n.startsWith(QLatin1String("qt_")))
+            return n;
+    }
+    return {};
+}
+
+void PantallaDeCorreccion::tecla(Qt::Key t)
+{
+    QWidget *w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr) << "no control has the focus";
+    QTest::keyClick(w, t);
+}
+
+QSqlRecord PantallaDeCorreccion::asunto(const QString &folio, const QString &anio)
+{
+    const auto r = c().primerRegistro(
+        QStringLiteral("SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = '001'"),
+        {folio, anio});
+    EXPECT_TRUE(r.has_value()) << folio.toStdString();
+    return r.value_or(QSqlRecord());
+}
+
+void PantallaDeCorreccion::eligeDeLaLista(QComboBox *combo, int indice)
+{
+    ASSERT_TRUE(enfoca(combo));
+    combo->showPopup();
+    QAbstractItemView *vista = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+    const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+    // The offscreen platform does not give the screen back its activation when the list closes.
+    forma->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "correction/FrmModificoDatosAsunto.h"
+#include "support/SesionDePrueba.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CmbClaveDescrip;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// What the correction screen handed over, and to whom.
+struct Traspaso {
+    QString a; // "turnar", "seguimiento", "acuerdo" or "agenda"
+    ClaveAsunto clave;
+    QString modo; // ModoSeguimiento while the other screen was open
+    AcuerdoACambiar acuerdo;
+};
+
+// The correction screen on a fresh database of area "001" (user "prueba", role rol01), shown and active, its
+// hand-overs recorded instead of opening other screens. The area has two frequent officials (ANA PÉREZ "001",
+// JOSÉ ÁLVAREZ "002") and three external subscribers (LUIS GÓMEZ "001", MARTA SOL "002", ZOE RÍOS "003"), so the
+// subscriber list reads ANA PÉREZ, JOSÉ ÁLVAREZ, LUIS GÓMEZ, MARTA SOL, ZOE RÍOS. The catalogs add category
+// "01" with types "01" and "02", document type "01" ("circular"), origin "01", state "KY", municipality "010"
+// with locality "0002", and the work centre "25DPR0001A".
+// Matter "00001" of 2026 of area "001" uses every one of them and is waiting to be routed; its subscriber is
+// "ANA", the beginning of an entry.
+class PantallaDeCorreccion : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override;
+    // Opens the screen again (after changing the user context).
+    void abre();
+
+    ScriptedPrompts &prompts() { return s->prompts(); }
+    Conexion &c() { return s->c(); }
+
+    template <typename T = QWidget> T *hijo(const char *nombre) const
+    {
+        T *w = forma->findChild<T *>(QLatin1String(nombre));
+        EXPECT_NE(w, nullptr) << nombre;
+        return w;
+    }
+    CmbClaveDescrip *lista(const char *nombre) const;
+    QString texto(const char *nombre) const; // a line edit's, a combo's or a key/description combo's text
+    QComboBox *suscriptor() const;
+    QTextEdit *resumen() const;
+    // "H", "M" or empty when neither option is set.
+    QString genero() const;
+    bool habilitado(const char *boton) const;
+    bool folioPredeterminado() const;
+
+    // Types the folio and year and presses "...".
+    void carga(const QString &folio, const QString &anio = QStringLiteral("2026"));
+    void guarda();
+    void clic(const char *boton);
+    bool enfoca(QWidget *w);
+    // The focused control's name.
+    static QString foco();
+    static void tecla(Qt::Key t);
+    // Picks the entry from the combo's open list with the mouse, as a user would.
+    void eligeDeLaLista(QComboBox *combo, int indice);
+
+    // The stored matter of area "001".
+    QSqlRecord asunto(const QString &folio, const QString &anio = QStringLiteral("2026"));
+
+    std::unique_ptr<SesionDePrueba> s;
+    std::unique_ptr<FrmModificoDatosAsunto> forma;
+    std::vector<Traspaso> traspasos;
+    bool acuerdoAlmacenado = true; // what the agreement change answers
+};

@@ -1,0 +1,344 @@
+#include "followup/PantallaDeSeguimiento.h"
+
+#include "app/Prompts.h"
+#include "db/Dominios.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace {
+
+using Escrituras = PantallaDeSeguimiento;
+using R = Prompts::Respuesta;
+
+const QDateTime Entrega(QDate(2026, 3, 6), QTime(0, 0));
+
+QString texto(const QSqlRecord &r, const char *campo)
+{
+    return r.value(QLatin1String(campo)).toString();
+}
+QDateTime fecha(const QSqlRecord &r, const char *campo)
+{
+    return Fechas::desdeBD(r.value(QLatin1String(campo)));
+}
+
+// Guards the chain on one screen without reloading: each step writes its statuses, message, operation code
+// and stamp (the step's date equal to the operation date), leaves the physical delivery alone, and opens the
+// next step; the longest texts the boxes take are stored whole, and nothing more than they take.
+TEST_P(Escrituras, AceptaRespondeYConcluye)
+{
+    turnado(QStringLiteral("00001"), {{QStringLiteral("FechaEntregaFisica"), Entrega}});
+    abre();
+    carga(QStringLiteral("00001"));
+    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+
+    const QString comentario(500, QLatin1Char('a'));
+    const QString detalle = QString(1499, QLatin1Char('d')) + QStringLiteral("ñ");
+    const QString cierre(500, QLatin1Char('c'));
+    struct Paso {
+        const char *paso;
+        std::function<void()> haz;
+        const char *estatusSegui, *estatusAsunto, *operacion, *aceptado;
+        QString mensajeSegui;
+        const char *fechaDelPaso;
+        QString mensajePantalla;
+        const char *marcos; // acceptance, response, conclusion
+    };
+    const Paso pasos[] = {
+        {"acepta",
+            [&] {
+                auto *caja = hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno");
+                caja->setFocus();
+                QTest::keyClicks(caja, comentario + QStringLiteral("x"));
+                prompts().responde(R::Si);
+                clic("CmdNotificarAceptacionORechazo");
+            },
+            "ACEPTADO", "ENTRAMITE", "AA", "SI", MensajeSegui::Aceptacion, "FechaAceptaRechazaTurno",
+            QStringLiteral("El asunto ha sido aceptado para darle seguimiento."), "de-"},
+        {"responde",
+            [&] {
+                hijo<QLineEdit>("TxtReferenciaDoctoRespuesta")->setText(QStringLiteral("OF. 9/2026"));
+                auto *caja = hijo<QPlainTextEdit>("TxtResumenRespuesta");
+                caja->setFocus();
+                QTest::keyClicks(caja, QString(1499, QLatin1Char('d')));
+                teclea(caja, QStringLiteral("ñz"));
+                prompts().responde(R::Si);
+                clic("CmdNotificarRespuesta");
+            },
+            "CONRESPUESTA", "ENTRAMITE", "NR", "SI", MensajeSegui::Respuesta, "FechaRespuesta",
+            QStringLiteral("La respuesta ha quedado registrada correctamente."), "dde"},
+        {"concluye",
+            [&] {
+                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(2);
+                auto *caja = hijo<QPlainTextEdit>("TxtComenActEdoAsunto");
+                caja->setFocus();
+                QTest::keyClicks(caja, cierre + QStringLiteral("x"));
+                prompts().responde(R::Si);
+                clic("CmdConcluir");
+            },
+            "CONCLUIDOA", "CONCLUIDO", "SC", "SI", MensajeSegui::Conclusion, "FechaActEdoAsunto",
+            QStringLiteral("El asunto ha quedado cerrado y concluído correctamente."), "ddd"},
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.paso);
+        p.haz();
+        EXPECT_TRUE(prompts().sinRespuestasPendientes());
+        ASSERT_EQ(prompts().mostrados().size(), 1u) << prompts().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts().ultimo().tipo, ScriptedPrompts::Mostrado::Tipo::Pregunta);
+        prompts().limpia();
+        const QSqlRecord r = fila(QStringLiteral("00001"));
+        EXPECT_EQ(texto(r, "CveEstatusSegui"), QLatin1String(p.estatusSegui));
+        EXPECT_EQ(texto(r, "CveEstatusAsunto"), QLatin1String(p.estatusAsunto));
+        EXPECT_EQ(texto(r, "TipoOperacion"), QLatin1String(p.operacion));
+        EXPECT_EQ(texto(r, "AsuntoAceptado"), QLatin1String(p.aceptado));
+        EXPECT_EQ(texto(r, "MensajeSegui"), p.mensajeSegui);
+        EXPECT_EQ(texto(r, "CveUsuario"), QStringLiteral("prueba"));
+        EXPECT_FALSE(fecha(r, p.fechaDelPaso).isNull());
+        EXPECT_EQ(fecha(r, p.fechaDelPaso), fecha(r, "FechaOperacion"));
+        EXPECT_EQ(fecha(r, "FechaEntregaFisica"), Entrega);
+        EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), p.mensajePantalla);
+        QString marcos;
+        for (const char *m : {"FraAceptaRechaza", "FraRespuesta", "FraEstadoAsunto"}) {
+            auto *f = hijo<QGroupBox>(m);
+            marcos += f->isHidden() ? QLatin1Char('-') : f->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
+        }
+        EXPECT_EQ(marcos, QLatin1String(p.marcos));
+    }
+    const QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "ComenAceptaRechazaTurno"), comentario);
+    EXPECT_EQ(texto(r, "ReferDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
+    EXPECT_EQ(texto(r, "ResumenRespuesta"), detalle);
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), cierre);
+    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QStringLiteral("Parcial Favora"));
+    // After the conclusion nothing more can be written.
+    for (const char *b : {"CmdNotificarAceptacionORechazo", "CmdNotificarRespuesta", "CmdConcluir"})
+        EXPECT_FALSE(hijo<QPushButton>(b)->isEnabled()) << b;
+}
+
+// Guards the order of the refusals and that a refused step writes nothing: the acceptance asks first and then
+// wants its comment; the response wants its detail before asking; the conclusion wants the kind before the
+// comment, then asks; No leaves everything as it was.
+TEST_P(Escrituras, RechazosEnOrden)
+{
+    turnado(QStringLiteral("00001"));
+    abre();
+    carga(QStringLiteral("00001"));
+    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    const auto operacion = [&] { return texto(fila(QStringLiteral("00001")), "TipoOperacion"); };
+    const QString saludo = sesion().Saludo;
+
+    // Acceptance: No first, even with the comment empty; then Yes with the comment empty.
+    prompts().responde(R::No);
+    clic("CmdNotificarAceptacionORechazo");
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(prompts().ultimo().texto.contains(QStringLiteral("No podrá deshacer esta accción.")));
+    EXPECT_EQ(QApplication::focusWidget(), hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"));
+    prompts().limpia();
+    prompts().responde(R::Si);
+    clic("CmdNotificarAceptacionORechazo");
+    ASSERT_EQ(prompts().mostrados().size(), 2u);
+    EXPECT_EQ(prompts().ultimo().texto,
+        saludo + QStringLiteral("Es necesario proporcionar un comentario u observación de aceptación. ;)"));
+    EXPECT_EQ(operacion(), QStringLiteral("AT"));
+    prompts().limpia();
+
+    // Blanks are a comment.
+    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("  "));
+    prompts().responde(R::Si);
+    clic("CmdNotificarAceptacionORechazo");
+    EXPECT_EQ(operacion(), QStringLiteral("AA"));
+    prompts().limpia();
+
+    // Response: the detail before the question.
+    clic("CmdNotificarRespuesta");
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_EQ(prompts().ultimo().texto,
+        saludo + QStringLiteral("Es necesario proporcionar el detalle de la respuesta que se dió al asunto. ;)"));
+    prompts().limpia();
+    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("RESPUESTA"));
+    prompts().responde(R::No);
+    clic("CmdNotificarRespuesta");
+    EXPECT_EQ(operacion(), QStringLiteral("AA"));
+    EXPECT_TRUE(hijo<QGroupBox>("FraEstadoAsunto")->isHidden());
+    prompts().limpia();
+    prompts().responde(R::Si);
+    clic("CmdNotificarRespuesta");
+    EXPECT_EQ(operacion(), QStringLiteral("NR"));
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoDeRespuesta"), QString());
+    prompts().limpia();
+
+    // Conclusion: the kind before the comment, then the comment, then the question.
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("LISTO"));
+    clic("CmdConcluir");
+    EXPECT_EQ(
+        prompts().textos(), QStringList{saludo + QStringLiteral("Es necesario seleccionar el tipo de respuesta.")});
+    prompts().limpia();
+    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->clear();
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().textos(),
+        QStringList{
+            saludo + QStringLiteral("Es necesario proporcionar un comentario u observación de conclusión. :)")});
+    prompts().limpia();
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("LISTO"));
+    prompts().responde(R::No);
+    clic("CmdConcluir");
+    EXPECT_TRUE(prompts().ultimo().texto.endsWith(QStringLiteral("¿Desea concluirlo?")));
+    EXPECT_EQ(operacion(), QStringLiteral("NR"));
+    EXPECT_TRUE(hijo<QPushButton>("CmdConcluir")->isEnabled());
+}
+
+// Guards each status write against a matter another workstation moved after this screen loaded it: nothing is
+// written, the one message says so, and the tab's writes stay closed until the matter is loaded again.
+TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
+{
+    struct Caso {
+        const char *caso;
+        const char *estatus, *aceptado;
+        const char *cambio; // what the other workstation writes
+        std::function<void()> escribe;
+        const char *boton;
+    };
+    const Caso casos[] = {
+        {"aceptación", "TURNADOA", "  ",
+            "UPDATE DetalleDelAsunto SET AsuntoAceptado = 'SI', CveEstatusSegui = 'ACEPTADO'",
+            [&] {
+                hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("OK"));
+                prompts().responde(R::Si);
+            },
+            "CmdNotificarAceptacionORechazo"},
+        {"respuesta", "ACEPTADO", "SI", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONRESPUESTA'",
+            [&] {
+                hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("OK"));
+                prompts().responde(R::Si);
+            },
+            "CmdNotificarRespuesta"},
+        {"conclusión", "CONRESPUESTA", "SI",
+            "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'PARATURNAR', CveEstatusAsunto = 'CAPTURADO'",
+            [&] {
+                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+                hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("OK"));
+                prompts().responde(R::Si);
+            },
+            "CmdConcluir"},
+        {"reactivación", "CONCLUIDOC", "  ", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'TURNADOA'",
+            [&] { prompts().responde(R::Si); }, "CmdReactivaAsunto"},
+    };
+    int n = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.caso);
+        const QString folio = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
+        turnado(folio,
+            {{QStringLiteral("CveEstatusSegui"), QString::fromLatin1(k.estatus)},
+                {QStringLiteral("AsuntoAceptado"), QString::fromLatin1(k.aceptado)}});
+        abre();
+        carga(folio);
+        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+        auto otra = t->base().conecta();
+        otra->ejecuta(
+            QString::fromLatin1(k.cambio) + QStringLiteral(", TipoOperacion = 'XX' WHERE Folio = ?"), {folio});
+        k.escribe();
+        clic(k.boton);
+        ASSERT_FALSE(prompts().vacio());
+        EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+        EXPECT_EQ(texto(fila(folio), "TipoOperacion"), QStringLiteral("XX"));
+        EXPECT_FALSE(hijo<QPushButton>(k.boton)->isEnabled());
+        prompts().limpia();
+        forma.reset();
+    }
+}
+
+// Guards the reactivation as decided: back where a routing leaves it, the for-information conclusion wiped,
+// the agreement, reminder, internal areas and delivery kept; offered in "Consulta" too, never for a matter
+// concluded by its area; No keeps the matter; the offer goes once the tab is selected again.
+TEST_P(Escrituras, Reactivacion)
+{
+    const QDateTime concluido(QDate(2026, 3, 7), QTime(8, 0));
+    const QDateTime recordatorio(QDate(2026, 4, 1), QTime(0, 0));
+    for (const char *folio : {"00001", "00002"})
+        turnado(QString::fromLatin1(folio),
+            {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOC")},
+                {QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO")},
+                {QStringLiteral("CveInstruccionAsunto"), QStringLiteral("D")},
+                {QStringLiteral("ResumenRespuesta"), QStringLiteral("Para conocimiento.")},
+                {QStringLiteral("ComenActEdoAsunto"), QStringLiteral("Concluído por ser solo para conocimiento.")},
+                {QStringLiteral("TipoDeRespuesta"), QStringLiteral("No Aplica")},
+                {QStringLiteral("FechaActEdoAsunto"), concluido}, {QStringLiteral("FechaOperacion"), concluido},
+                {QStringLiteral("TipoOperacion"), QStringLiteral("AC")},
+                {QStringLiteral("FechaRecordatorio"), recordatorio}, {QStringLiteral("FechaEntregaFisica"), Entrega}},
+            {QStringLiteral("001")});
+    turnado(QStringLiteral("00003"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    sesion().ModoSeguimiento = QStringLiteral("Consulta");
+    abre();
+    auto *etiqueta = hijo<QLabel>("LblReactivarAsunto");
+    auto *boton = hijo<QPushButton>("CmdReactivaAsunto");
+    const auto vaATab = [&](int i) {
+        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::DetalleDelTurno);
+        pestanias()->setCurrentIndex(i);
+    };
+
+    carga(QStringLiteral("00003"));
+    vaATab(FrmSeguimientoAsunto::Seguimiento);
+    EXPECT_FALSE(etiqueta->isVisible());
+    EXPECT_FALSE(boton->isVisible());
+
+    carga(QStringLiteral("00002"));
+    vaATab(FrmSeguimientoAsunto::Seguimiento);
+    ASSERT_TRUE(boton->isVisible() && boton->isEnabled());
+    EXPECT_TRUE(etiqueta->isVisible());
+    prompts().responde(R::No);
+    clic("CmdReactivaAsunto");
+    EXPECT_TRUE(prompts().ultimo().texto.startsWith(
+        QStringLiteral("El asunto será reactivado para darle seguimiento manual.\r\r")));
+    EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El asunto ha quedado intacto. ;)"));
+    EXPECT_EQ(texto(fila(QStringLiteral("00002")), "CveEstatusSegui"), QStringLiteral("CONCLUIDOC"));
+
+    carga(QStringLiteral("00001"));
+    vaATab(FrmSeguimientoAsunto::Seguimiento);
+    prompts().responde(R::Si);
+    clic("CmdReactivaAsunto");
+    EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(),
+        QStringLiteral("El asunto ha sido reactivado correctamente y deberá darle seguimiento ;)"));
+    EXPECT_TRUE(boton->isVisible());
+    EXPECT_FALSE(boton->isEnabled());
+    vaATab(FrmSeguimientoAsunto::Seguimiento);
+    EXPECT_FALSE(boton->isVisible());
+    EXPECT_FALSE(etiqueta->isVisible());
+
+    const QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("  "));
+    EXPECT_EQ(texto(r, "MensajeSegui"),
+        QStringLiteral("Es necesaria su apreciable colaboración para darle seguimiento a este asunto."));
+    for (const char *vacio :
+        {"ComenAceptaRechazaTurno", "ReferDoctoRespuesta", "ResumenRespuesta", "ComenActEdoAsunto", "TipoDeRespuesta"})
+        EXPECT_EQ(texto(r, vacio), QString()) << vacio;
+    for (const char *nula : {"FechaAceptaRechazaTurno", "FechaRespuesta", "FechaActEdoAsunto"})
+        EXPECT_TRUE(Fechas::esNula(fecha(r, nula))) << nula;
+    EXPECT_EQ(texto(r, "CveInstruccionAsunto"), QStringLiteral("D"));
+    EXPECT_EQ(texto(r, "CveFuncionario"), QStringLiteral("001"));
+    EXPECT_EQ(fecha(r, "FechaRecordatorio"), recordatorio);
+    EXPECT_EQ(fecha(r, "FechaEntregaFisica"), Entrega);
+    EXPECT_EQ(texto(r, "CveUsuario"), QStringLiteral("prueba"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("AT"));
+    EXPECT_GT(fecha(r, "FechaOperacion"), concluido);
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE Folio = '00001'")));
+
+    // Loaded again it is followed up like any routed matter (outside "Consulta").
+    sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
+    carga(QStringLiteral("00001"));
+    vaATab(FrmSeguimientoAsunto::Seguimiento);
+    EXPECT_FALSE(boton->isVisible());
+    EXPECT_TRUE(hijo<QPushButton>("CmdNotificarAceptacionORechazo")->isEnabled());
+}
+
+VELTA_EN_AMBOS_MOTORES(Escrituras);
+
+} // namespace

@@ -1,0 +1,817 @@
+#include "routing/FrmTurnarAsunto.h"
+#include "app/Botones.h"
+#include "app/Prompts.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/DatosCapturaInicial.h"
+#include "db/Fechas.h"
+#include "db/procedures/Turnos.h"
+#include "routing/FrmTurnarCopia.h"
+#include "support/AsuntosDePrueba.h"
+#include "support/SesionDePrueba.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString anio()
+{
+    return QString::number(QDate::currentDate().year());
+}
+
+const QString Prefijo = QStringLiteral("No es posible guardar el registro.\r\r");
+const QString SinTitular
+    = QStringLiteral("Es posible que el área no tenga asignado ningun titular, por favor verifiquelo. :)");
+
+QString solicitud(const QString &folio)
+{
+    return QStringLiteral("Se solicita de la manera más atenta su colaboración para darle seguimiento y  resolución"
+                          " a éste asunto. Y, con el fin de mantener informado al interesado de su trámite, me permito"
+                          " solicitar que nos informe de la resolución con referencia al folio DG/")
+        + folio + QLatin1Char('/') + anio();
+}
+
+// The routing screen over area "001" (user "prueba", initials "DG"): internal areas "000" to "003"; officials
+// "001" ANA PÉREZ (of area 002; her key is the user's area's, so she is pre-selected), "002" LUIS GÓMEZ (head of
+// area 002) and "003" BETO RUIZ; area "003" without head official. Matters of this year: 00001 to 00009 wait to
+// be routed; 00020 routed with a due date to internal areas "001" and "003"; 00021 routed without due date;
+// 00022 concluded with a due date; 00023 marked routed without any agreement.
+class FrmTurnarAsuntoTest : public ::testing::TestWithParam<Motor> {
+public:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        Conexion &c = s->c();
+        if (!c.existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anio()}))
+            c.ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anio(), anio()});
+        for (const char *sql : {
+                 "INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')",
+                 "INSERT INTO AreasInternas VALUES ('001', '003', 'JURÍDICO', '')",
+                 "INSERT INTO PrioridadAsunto VALUES ('2', 'URGENTE')",
+                 "INSERT INTO Funcionarios VALUES ('002', 'LUIS GÓMEZ', '002', '001', '001', 'H', '', 'SI', '087',"
+                 " '0001')",
+                 "INSERT INTO Funcionarios VALUES ('003', 'BETO RUIZ', '001', '001', '001', 'H', '', 'SI', '087',"
+                 " '0001')",
+                 "UPDATE AreasInternas SET NomResponsable = 'LUIS GÓMEZ' WHERE CveArea = '002' AND CveAreaInt = '000'",
+                 "INSERT INTO Areas VALUES ('003', 'OFICINA SIN TITULAR', NULL, NULL, 'NORMAL', 'OS', 10, '00001')",
+                 "INSERT INTO AreasInternas VALUES ('003', '000', 'Jefatura', '')",
+             })
+            c.ejecuta(QString::fromUtf8(sql));
+        for (int i = 1; i <= 9; ++i)
+            insertaAsuntoCapturado(c, QStringLiteral("0000%1").arg(i), anio(), QStringLiteral("001"));
+        const QDateTime vence(QDate(2027, 2, 10), QTime(0, 0));
+        insertaAsuntoTurnado(c, QStringLiteral("00020"), anio(), QStringLiteral("001"),
+            {QStringLiteral("001"), QStringLiteral("003")},
+            {{QStringLiteral("FechaVencimiento"), vence}, {QStringLiteral("CvePrioridadAsunto"), QStringLiteral("2")},
+                {QStringLiteral("CveFuncionario"), QStringLiteral("002")},
+                {QStringLiteral("Indicacion"), QStringLiteral("Revisar y contestar.")}});
+        insertaAsuntoTurnado(c, QStringLiteral("00021"), anio(), QStringLiteral("001"), {QStringLiteral("000")});
+        insertaAsuntoTurnado(c, QStringLiteral("00022"), anio(), QStringLiteral("001"), {QStringLiteral("001")},
+            {{QStringLiteral("FechaVencimiento"), vence},
+                {QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA")},
+                {QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO")}});
+        insertaAsuntoCapturado(c, QStringLiteral("00023"), anio(), QStringLiteral("001"),
+            {{QStringLiteral("CveEstatusSegui"), QStringLiteral("TURNADOA")}});
+        abre();
+    }
+
+    void abre(std::optional<ClaveAsunto> asunto = {})
+    {
+        forma = std::make_unique<FrmTurnarAsunto>(s->sesion(), nullptr, asunto);
+        forma->show();
+        forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    }
+
+    ScriptedPrompts &prompts() { return s->prompts(); }
+    Conexion &c() { return s->c(); }
+
+    template <typename T = QWidget> T *hijo(const char *nombre) const
+    {
+        T *w = forma->findChild<T *>(QLatin1String(nombre));
+        EXPECT_NE(w, nullptr) << nombre;
+        return w;
+    }
+    QString texto(const char *etiqueta) const { return hijo<QLabel>(etiqueta)->text(); }
+    CmbClaveDescrip *cmb(const char *nombre) const { return hijo<CmbClaveDescrip>(nombre); }
+    QPlainTextEdit *indicacion() const { return hijo<QPlainTextEdit>("TxtIndicacion"); }
+    QListWidget *internas() const { return hijo<QListWidget>("LstAreasInternas"); }
+    bool tabAcuerdoVisible() const { return hijo<QTabWidget>("SSTTurnarAsunto")->isTabVisible(1); }
+    bool habilitado(const char *boton) const { return hijo<Botones::BotonConEnabled>(boton)->Enabled(); }
+    void clic(const char *boton)
+    {
+        auto *b = hijo<Botones::BotonControl>(boton);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << boton;
+        b->boton()->click();
+    }
+
+    // Looks the matter up as the user does: folio, year, "...".
+    void muestra(const QString &folio)
+    {
+        DatosCapturaInicial *panel = forma->DatosCapturaInicial();
+        panel->AsignaFolioAControl(folio);
+        panel->AsignaAnioACombo(anio());
+        hijo<QPushButton>("CmdRecuperaDatos")->click();
+        // The clerk goes on to the agreement's tab when it shows.
+        auto *pestanas = hijo<QTabWidget>("SSTTurnarAsunto");
+        if (pestanas->isTabVisible(1))
+            pestanas->setCurrentIndex(1);
+    }
+    // Official mode, when the frame is in the other one.
+    void porFuncionario()
+    {
+        if (!hijo<QRadioButton>("OptPorFunc")->isChecked())
+            hijo<QRadioButton>("OptPorFunc")->click();
+    }
+    void marca(std::initializer_list<int> filas)
+    {
+        for (int fila : filas)
+            internas()->item(fila)->setCheckState(Qt::Checked);
+    }
+    void guarda() { clic("CmdGuardar"); }
+    QSqlRecord fila(const QString &folio)
+    {
+        auto r = c().primerRegistro(QStringLiteral("SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND"
+                                                   " CveAreaEnt = '001'"),
+            {folio, anio()});
+        EXPECT_TRUE(r.has_value());
+        return r.value_or(QSqlRecord());
+    }
+    QString columna(const QString &folio, const char *nombre)
+    {
+        return fila(folio).value(QLatin1String(nombre)).toString();
+    }
+    QDateTime fecha(const QString &folio, const char *nombre)
+    {
+        return Fechas::desdeBD(fila(folio).value(QLatin1String(nombre)));
+    }
+    QStringList filas(const QString &sql, const QString &folio)
+    {
+        QStringList r;
+        QSqlQuery q = c().consulta(sql, {folio, anio()});
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    }
+    QStringList copias(const QString &folio)
+    {
+        return filas(QStringLiteral("SELECT cveFuncionario FROM CopiaFuncionario WHERE Folio = ? AND Anio = ? AND"
+                                    " CveAreaEnt = '001' ORDER BY cveFuncionario"),
+            folio);
+    }
+    QStringList areasInternas(const QString &folio)
+    {
+        return filas(QStringLiteral("SELECT CveAreaInt FROM Turno_AreaInterna WHERE Folio = ? AND Anio = ? AND"
+                                    " CveAreaEnt = '001' AND CveArea = '001' ORDER BY CveAreaInt"),
+            folio);
+    }
+    // The copies dialog, opened from the screen and left open (its own event loop runs in the test).
+    FrmTurnarCopia *abreCopias()
+    {
+        QTimer::singleShot(0, forma.get(), [this] {
+            if (auto *dialogo = forma->findChild<FrmTurnarCopia *>())
+                dialogo->hide();
+        });
+        hijo<QPushButton>("CmdTurnarCopia")->click();
+        return forma->findChild<FrmTurnarCopia *>();
+    }
+    void marcaCopia(FrmTurnarCopia *dialogo, const QString &clave, bool marcada = true)
+    {
+        auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("LstFuncionarios"));
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->text().startsWith(clave))
+                lista->item(i)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+    }
+    void pulsa(FrmTurnarCopia *dialogo, const char *boton)
+    {
+        dialogo->findChild<Botones::BotonControl *>(QLatin1String(boton))->boton()->click();
+    }
+    QColor colorCopia() const { return hijo<QPushButton>("CmdTurnarCopia")->palette().color(QPalette::Button); }
+
+    std::unique_ptr<SesionDePrueba> s;
+    std::unique_ptr<FrmTurnarAsunto> forma;
+};
+
+// Guards the empty screen: only the matter's tab, nothing to save, the user's area locked, a due date three days
+// ahead, mode "Turnar", and no way out but "&Cerrar".
+TEST_P(FrmTurnarAsuntoTest, PantallaVacia)
+{
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Turnar Asunto"));
+    EXPECT_FALSE(forma->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(tabAcuerdoVisible());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(habilitado("CmdCambiarRegistro"));
+    EXPECT_TRUE(texto("LblMensajeAUsuario").isEmpty());
+    EXPECT_FALSE(hijo<QPushButton>("CmdSeguimiento")->isVisible());
+    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_EQ(forma->DatosCapturaInicial()->CveAreaQTurnaAsunto(), QStringLiteral("001"));
+    EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate().addDays(3));
+    EXPECT_EQ(internas()->count(), 4);
+    EXPECT_EQ(internas()->item(3)->text(), QStringLiteral("JURÍDICO"));
+    EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isEnabled());
+
+    QTest::keyClick(forma.get(), Qt::Key_Escape);
+    EXPECT_TRUE(forma->isVisible());
+    clic("CmdCerrar");
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(forma->result(), QDialog::Accepted);
+}
+
+// Guards a matter waiting to be routed: the defaults the clerk starts from, exactly.
+TEST_P(FrmTurnarAsuntoTest, AsuntoEnEsperaDeTurno)
+{
+    muestra(QStringLiteral("00001"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+    EXPECT_TRUE(tabAcuerdoVisible());
+    EXPECT_EQ(texto("LblConsultaFolio"), QStringLiteral("DG/00001/") + anio());
+    EXPECT_EQ(cmb("CmbInstruccionAsunto")->Text(), QStringLiteral("C Para su atención y/o resolución"));
+    EXPECT_EQ(cmb("CmbPrioridadAsunto")->Text(), QStringLiteral("1 Normal"));
+    EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));
+    EXPECT_EQ(cmb("CmbFuncionario")->Text(), QStringLiteral("ANA PÉREZ - 001"));
+    EXPECT_EQ(texto("LblArea"), QStringLiteral("RECURSOS HUMANOS"));
+    EXPECT_EQ(texto("LblCargo"), QStringLiteral("DIRECTOR"));
+    EXPECT_EQ(texto("LblDomicilio"), QStringLiteral("CALLE 2"));
+    EXPECT_TRUE(hijo<QLineEdit>("TxtEstablecerFechaVen")->isVisible());
+    EXPECT_EQ(hijo<QLineEdit>("TxtEstablecerFechaVen")->text(), QStringLiteral("Clic = Establecer Fecha"));
+    EXPECT_FALSE(hijo<QComboBox>("CmbFechaRecordatorio")->isVisible());
+    EXPECT_FALSE(hijo<QToolButton>("CmdDeshacer")->isVisible());
+    for (int i = 0; i < internas()->count(); ++i)
+        EXPECT_EQ(internas()->item(i)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(texto("LblMensajeAUsuario"), QStringLiteral("CAPTURADO")); // the matter's MensajeSegui
+    EXPECT_TRUE(habilitado("CmdGuardar"));
+    EXPECT_TRUE(habilitado("CmdCambiarRegistro"));
+    EXPECT_FALSE(habilitado("CmdImprimir"));
+    EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isEnabled());
+    EXPECT_TRUE(hijo<QGroupBox>("FraDatosAcuerdo")->isEnabled());
+    EXPECT_FALSE(hijo<QLineEdit>("MskFolio")->isEnabled());
+    EXPECT_FALSE(hijo<QLabel>("LblFechaEnvioALaUAS")->text().isEmpty());
+
+    // "D" puts the for-information text, any other instruction the request again; what was typed is lost.
+    indicacion()->setPlainText(QStringLiteral("lo que escribió"));
+    cmb("CmbInstruccionAsunto")->EstableceElemento(QStringLiteral("D"), 1);
+    EXPECT_EQ(indicacion()->toPlainText(), QStringLiteral("Para conocimiento."));
+    cmb("CmbInstruccionAsunto")->EstableceElemento(QStringLiteral("C"), 1);
+    EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));
+}
+
+// Guards the save's checks: in their order, only the first reason shown, a blank-only indication accepted, and
+// nothing written by a refused save.
+TEST_P(FrmTurnarAsuntoTest, RevisionesAntesDeGuardar)
+{
+    struct Caso {
+        const char *caso;
+        std::function<void(FrmTurnarAsuntoTest &)> prepara;
+        QString razon; // empty: saved
+    };
+    const auto sinFuncionario = [](FrmTurnarAsuntoTest &t) { t.cmb("CmbFuncionario")->setListIndex(-1); };
+    const auto sinNada = [sinFuncionario](FrmTurnarAsuntoTest &t) {
+        sinFuncionario(t);
+        t.cmb("CmbInstruccionAsunto")->setListIndex(-1);
+        t.cmb("CmbPrioridadAsunto")->setListIndex(-1);
+        t.indicacion()->clear();
+    };
+    const auto porArea = [](FrmTurnarAsuntoTest &t) { t.hijo<QRadioButton>("OptPorArea")->click(); };
+    const auto areaSinTitular = [porArea](FrmTurnarAsuntoTest &t) {
+        porArea(t);
+        auto *areas = t.hijo<QComboBox>("CmbAreas");
+        areas->setCurrentIndex(areas->findText(QStringLiteral("OFICINA SIN TITULAR")));
+        t.marca({1});
+    };
+    const Caso casos[] = {
+        {"todo falta, por funcionario", sinNada,
+            QStringLiteral("Falta seleccionar el funcionario al que se le turnará el asunto. :(")},
+        {"todo falta, por área",
+            [sinNada, porArea](FrmTurnarAsuntoTest &t) {
+                sinNada(t);
+                porArea(t);
+            },
+            QStringLiteral("Falta seleccionar el área al que se turnará el asunto. :(")},
+        {"área sin titular", areaSinTitular, SinTitular},
+        {"sin instrucción",
+            [](FrmTurnarAsuntoTest &t) {
+                t.cmb("CmbInstruccionAsunto")->setListIndex(-1);
+                t.indicacion()->clear();
+            },
+            QStringLiteral("Falta seleccionar la instrucción para el asunto. :(")},
+        {"sin prioridad", [](FrmTurnarAsuntoTest &t) { t.cmb("CmbPrioridadAsunto")->setListIndex(-1); },
+            QStringLiteral("Falta seleccionar la prioridad para el asunto. :(")},
+        {"sin indicación", [](FrmTurnarAsuntoTest &t) { t.indicacion()->clear(); },
+            QStringLiteral("Falta capturar la indicación para el asunto. :(")},
+        {"sin área interna", [](FrmTurnarAsuntoTest &) {},
+            QStringLiteral("Falta seleccionar al menos una de las áreas internas a la que delegará el asunto. :(")},
+        {"funcionario escrito que no existe",
+            [](FrmTurnarAsuntoTest &t) {
+                t.cmb("CmbFuncionario")->setText(QStringLiteral("NADIE - 999"));
+                t.marca({1});
+            },
+            QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)")},
+        {"indicación de blancos",
+            [](FrmTurnarAsuntoTest &t) {
+                t.indicacion()->setPlainText(QStringLiteral("   "));
+                t.marca({1});
+            },
+            QString()},
+    };
+    int folio = 1;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QString f = QStringLiteral("0000%1").arg(folio);
+        // Each case from the defaults of a matter just shown.
+        if (habilitado("CmdCambiarRegistro"))
+            clic("CmdCambiarRegistro");
+        muestra(f);
+        porFuncionario();
+        prompts().limpia();
+        caso.prepara(*this);
+        guarda();
+        if (caso.razon.isEmpty()) {
+            EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+            EXPECT_EQ(columna(f, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+            EXPECT_EQ(columna(f, "Indicacion"), QStringLiteral("   "));
+            ++folio;
+            continue;
+        }
+        // For the area without head official its choice has already said so once.
+        ASSERT_FALSE(prompts().vacio());
+        EXPECT_EQ(prompts().ultimo().texto, Prefijo + caso.razon);
+        EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+        EXPECT_EQ(columna(f, "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
+        EXPECT_TRUE(areasInternas(f).isEmpty());
+        EXPECT_TRUE(habilitado("CmdGuardar"));
+    }
+}
+
+// Guards the stored routing of a matter to be attended, made as a clerk does: by official, due date with a
+// reminder, two internal areas and a copy; and the routed state of the screen afterwards.
+TEST_P(FrmTurnarAsuntoTest, TurnoPorFuncionarioConFechaRecordatorioYCopia)
+{
+    muestra(QStringLiteral("00001"));
+    cmb("CmbFuncionario")->EstableceElementoDerecha(QStringLiteral("002"), 3);
+    EXPECT_EQ(texto("LblArea"), QStringLiteral("RECURSOS HUMANOS"));
+    cmb("CmbPrioridadAsunto")->EstableceElemento(QStringLiteral("2"), 1);
+    hijo<QDateEdit>("DTPFechaVencimiento")->setDate(QDate(2027, 3, 10));
+    QTest::mouseClick(hijo<QLineEdit>("TxtEstablecerFechaVen"), Qt::LeftButton);
+    auto *recordatorio = hijo<QComboBox>("CmbFechaRecordatorio");
+    EXPECT_TRUE(recordatorio->isVisible());
+    EXPECT_TRUE(hijo<QToolButton>("CmdDeshacer")->isVisible());
+    recordatorio->setCurrentIndex(2);
+    emit recordatorio->activated(2);
+    marca({1, 3});
+    FrmTurnarCopia *copia = abreCopias();
+    ASSERT_NE(copia, nullptr);
+    marcaCopia(copia, QStringLiteral("003"));
+    pulsa(copia, "CmdAceptar");
+    EXPECT_TRUE(forma->CopiaParaFuncionario());
+    EXPECT_EQ(colorCopia(), QColor(255, 192, 128));
+    guarda();
+
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+    const QString f = QStringLiteral("00001");
+    EXPECT_EQ(columna(f, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(columna(f, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(columna(f, "TipoOperacion"), QStringLiteral("AT"));
+    EXPECT_EQ(columna(f, "CveFuncionario"), QStringLiteral("002"));
+    EXPECT_EQ(columna(f, "CveArea"), QStringLiteral("002"));
+    EXPECT_EQ(columna(f, "CvePrioridadAsunto"), QStringLiteral("2"));
+    EXPECT_EQ(columna(f, "Indicacion"), solicitud(f));
+    EXPECT_EQ(fecha(f, "FechaVencimiento"), QDateTime(QDate(2027, 3, 10), QTime(0, 0)));
+    EXPECT_EQ(fecha(f, "FechaRecordatorio"), QDateTime(QDate(2027, 3, 8), QTime(0, 0)));
+    EXPECT_EQ(fecha(f, "FechaDeAcuerdo"), fecha(f, "FechaOperacion"));
+    EXPECT_EQ(areasInternas(f), QStringList({"001", "003"}));
+    EXPECT_EQ(copias(f), QStringList({"003"}));
+
+    EXPECT_EQ(texto("LblMensajeAUsuario"), QStringLiteral("El asunto fue turnado correctamente. ;)"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraDatosAcuerdo")->isEnabled());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_TRUE(habilitado("CmdImprimir"));
+    EXPECT_TRUE(hijo<QCheckBox>("Chkfirma")->isEnabled());
+    EXPECT_FALSE(hijo<QToolButton>("CmdDeshacer")->isVisible());
+    EXPECT_FALSE(forma->CopiaParaFuncionario());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forma->findChild<FrmTurnarCopia *>(), nullptr);
+}
+
+// Guards the reminder: computed from the due date when chosen (a week before the 10th is the 3rd), kept when the
+// date moves afterwards, cleared by the undo button, and nothing at all without a due date.
+TEST_P(FrmTurnarAsuntoTest, RecordatorioAlElegirlo)
+{
+    struct Caso {
+        int entrada;
+        int diaRecordatorio; // 0: FechaNula
+        bool mueveFecha;
+        bool deshace;
+        bool sinFecha;
+    };
+    const Caso casos[] = {{1, 9, false, false, false}, {2, 8, false, false, false}, {3, 7, false, false, false},
+        {4, 3, true, false, false}, {0, 0, false, false, false}, {4, 0, false, true, false},
+        {0, 0, false, false, true}};
+    int folio = 1;
+    for (const Caso &caso : casos) {
+        const QString f = QStringLiteral("0000%1").arg(folio++);
+        SCOPED_TRACE(f.toStdString());
+        if (habilitado("CmdCambiarRegistro"))
+            clic("CmdCambiarRegistro");
+        muestra(f);
+        auto *fechaVen = hijo<QDateEdit>("DTPFechaVencimiento");
+        fechaVen->setDate(QDate(2027, 3, 10));
+        if (!caso.sinFecha) {
+            QTest::mouseClick(hijo<QLineEdit>("TxtEstablecerFechaVen"), Qt::LeftButton);
+            auto *lista = hijo<QComboBox>("CmbFechaRecordatorio");
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Nunca"));
+            lista->setCurrentIndex(caso.entrada);
+            emit lista->activated(caso.entrada);
+        }
+        if (caso.mueveFecha)
+            fechaVen->setDate(QDate(2027, 3, 25));
+        if (caso.deshace) {
+            hijo<QToolButton>("CmdDeshacer")->click();
+            EXPECT_TRUE(hijo<QLineEdit>("TxtEstablecerFechaVen")->isVisible());
+            EXPECT_FALSE(hijo<QComboBox>("CmbFechaRecordatorio")->isVisible());
+        }
+        marca({0});
+        guarda();
+        EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+        const bool conFecha = !caso.sinFecha && !caso.deshace;
+        EXPECT_EQ(
+            fecha(f, "FechaVencimiento"), conFecha ? QDateTime(fechaVen->date(), QTime(0, 0)) : Fechas::FechaNula());
+        EXPECT_EQ(fecha(f, "FechaRecordatorio"),
+            caso.diaRecordatorio ? QDateTime(QDate(2027, 3, caso.diaRecordatorio), QTime(0, 0)) : Fechas::FechaNula());
+    }
+    // The next matter starts without due date and without reminder.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00008"));
+    EXPECT_TRUE(hijo<QLineEdit>("TxtEstablecerFechaVen")->isVisible());
+    EXPECT_FALSE(hijo<QComboBox>("CmbFechaRecordatorio")->isVisible());
+    EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate());
+}
+
+// Guards routing for information only from the screen: concluded at once, with the routing's own stamp.
+TEST_P(FrmTurnarAsuntoTest, TurnoParaConocimiento)
+{
+    muestra(QStringLiteral("00001"));
+    cmb("CmbInstruccionAsunto")->EstableceElemento(QStringLiteral("D"), 1);
+    marca({0, 2});
+    guarda();
+    const QString f = QStringLiteral("00001");
+    EXPECT_EQ(columna(f, "CveEstatusSegui"), QStringLiteral("CONCLUIDOC"));
+    EXPECT_EQ(columna(f, "CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    EXPECT_EQ(columna(f, "TipoOperacion"), QStringLiteral("AC"));
+    EXPECT_EQ(columna(f, "Indicacion"), QStringLiteral("Para conocimiento."));
+    EXPECT_EQ(columna(f, "ResumenRespuesta"), QStringLiteral("Para conocimiento."));
+    EXPECT_EQ(fecha(f, "FechaActEdoAsunto"), fecha(f, "FechaDeAcuerdo"));
+    EXPECT_EQ(fecha(f, "FechaVencimiento"), Fechas::FechaNula());
+    EXPECT_EQ(fecha(f, "FechaRecordatorio"), Fechas::FechaNula());
+    EXPECT_EQ(areasInternas(f), QStringList({"000", "002"}));
+    EXPECT_EQ(texto("LblMensajeAUsuario"), QStringLiteral("El asunto fue turnado correctamente. ;)"));
+}
+
+// Guards the copies dialog: two confirmed copies are written; a confirmation whose ticks were then removed writes
+// none; closing with "SI" drops the choice and the colour, "NO" keeps the dialog and its ticks.
+TEST_P(FrmTurnarAsuntoTest, CopiasAFuncionarios)
+{
+    muestra(QStringLiteral("00001"));
+    FrmTurnarCopia *copia = abreCopias();
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->windowTitle(), QStringLiteral("Turnar Copia a Funcionario"));
+    auto *lista = copia->findChild<QListWidget *>(QStringLiteral("LstFuncionarios"));
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("001 ANA PÉREZ"));
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("003 BETO RUIZ"));
+    EXPECT_EQ(copia->findChild<Botones::BotonControl *>(QStringLiteral("CmdAceptar"))->toolTip(),
+        QStringLiteral("Cerrar y confirmar selección"));
+    pulsa(copia, "CmdAceptar"); // nothing ticked: no confirmation
+    EXPECT_FALSE(forma->CopiaParaFuncionario());
+    marcaCopia(copia, QStringLiteral("001"));
+    marcaCopia(copia, QStringLiteral("002"));
+    pulsa(copia, "CmdAceptar");
+    EXPECT_TRUE(forma->CopiaParaFuncionario());
+    EXPECT_FALSE(copia->isVisible());
+    EXPECT_EQ(abreCopias(), copia); // the same dialog, its ticks kept
+    EXPECT_EQ(copia->FuncionariosMarcados(), QStringList({"001", "002"}));
+
+    prompts().responde(Prompts::Respuesta::No);
+    pulsa(copia, "CmdCerrar");
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("Ha hecho clic en el botón cerrar...\r\rSi seleccionó algún funcionario ya no se le enviará"
+                       " notificación del asunto.\r\r¿Desea continuar sin enviar copia a los funcionarios"
+                       " seleccionados?"));
+    EXPECT_TRUE(forma->CopiaParaFuncionario());
+    EXPECT_EQ(copia->FuncionariosMarcados(), QStringList({"001", "002"}));
+
+    marca({1});
+    guarda();
+    EXPECT_EQ(copias(QStringLiteral("00001")), QStringList({"001", "002"}));
+
+    // Confirmed, then every tick removed: no copy.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00002"));
+    copia = abreCopias();
+    marcaCopia(copia, QStringLiteral("003"));
+    pulsa(copia, "CmdAceptar");
+    abreCopias();
+    marcaCopia(copia, QStringLiteral("003"), false);
+    pulsa(copia, "CmdAceptar");
+    EXPECT_TRUE(forma->CopiaParaFuncionario());
+    marca({1});
+    guarda();
+    EXPECT_EQ(columna(QStringLiteral("00002"), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_TRUE(copias(QStringLiteral("00002")).isEmpty());
+
+    // Closed with "SI": the choice is dropped.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00003"));
+    copia = abreCopias();
+    marcaCopia(copia, QStringLiteral("001"));
+    pulsa(copia, "CmdAceptar");
+    EXPECT_EQ(colorCopia(), QColor(255, 192, 128));
+    abreCopias();
+    prompts().responde(Prompts::Respuesta::Si);
+    pulsa(copia, "CmdCerrar");
+    EXPECT_FALSE(forma->CopiaParaFuncionario());
+    EXPECT_NE(colorCopia(), QColor(255, 192, 128));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forma->findChild<FrmTurnarCopia *>(), nullptr);
+    marca({1});
+    guarda();
+    EXPECT_TRUE(copias(QStringLiteral("00003")).isEmpty());
+}
+
+// Guards a save whose chain fails at its last insert: nothing written, the failure shown with its number and
+// text, the screen still in new routing with its copies kept, and the retry then routes.
+TEST_P(FrmTurnarAsuntoTest, FallaAlFinalDeLaCadenaNoDejaNada)
+{
+    muestra(QStringLiteral("00001"));
+    FrmTurnarCopia *copia = abreCopias();
+    marcaCopia(copia, QStringLiteral("002"));
+    pulsa(copia, "CmdAceptar");
+    marca({1, 2});
+    // The last internal area ticked disappears from the catalog after the screen listed it.
+    c().ejecuta(QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '001' AND CveAreaInt = '002'"));
+    guarda();
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(prompts().ultimo().texto.startsWith(
+        QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+    EXPECT_EQ(columna(QStringLiteral("00001"), "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
+    EXPECT_TRUE(copias(QStringLiteral("00001")).isEmpty());
+    EXPECT_TRUE(areasInternas(QStringLiteral("00001")).isEmpty());
+    EXPECT_TRUE(habilitado("CmdGuardar"));
+    EXPECT_TRUE(hijo<QGroupBox>("FraDatosAcuerdo")->isEnabled());
+    EXPECT_TRUE(forma->CopiaParaFuncionario());
+    EXPECT_EQ(copia->FuncionariosMarcados(), QStringList({"002"}));
+
+    internas()->item(2)->setCheckState(Qt::Unchecked);
+    guarda();
+    EXPECT_EQ(columna(QStringLiteral("00001"), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(copias(QStringLiteral("00001")), QStringList({"002"}));
+}
+
+// Guards two workstations routing one matter: the second screen's save says exactly that another workstation
+// changed it, and writes nothing of its own.
+TEST_P(FrmTurnarAsuntoTest, OtraEstacionLoTurnoAntes)
+{
+    muestra(QStringLiteral("00001"));
+    {
+        auto otra = s->base().conecta();
+        TurnoDelAsunto t;
+        t.Acuerdo = {{QStringLiteral("00001"), anio(), QStringLiteral("001")}, Fechas::FechaNula(),
+            QStringLiteral("003"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("001"),
+            QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("DE LA OTRA"), {}, {}, QStringLiteral("prueba"),
+            {}, Fechas::FechaNula()};
+        t.AreasInternas = {QStringLiteral("000")};
+        t.CveAreaUsuario = QStringLiteral("001");
+        turnaAsunto(*otra, t);
+    }
+    FrmTurnarCopia *copia = abreCopias();
+    marcaCopia(copia, QStringLiteral("002"));
+    pulsa(copia, "CmdAceptar");
+    marca({2});
+    guarda();
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+    EXPECT_EQ(columna(QStringLiteral("00001"), "Indicacion"), QStringLiteral("DE LA OTRA"));
+    EXPECT_EQ(areasInternas(QStringLiteral("00001")), QStringList({"000"}));
+    EXPECT_TRUE(copias(QStringLiteral("00001")).isEmpty());
+}
+
+// Guards an already routed matter: read-only, its stored agreement and ticks, the due-date banner, "&Seguim.";
+// "No Tiene" for no due date and for a concluded matter; a routed matter without agreement says so.
+TEST_P(FrmTurnarAsuntoTest, AsuntoYaTurnado)
+{
+    muestra(QStringLiteral("00020"));
+    EXPECT_EQ(texto("LblMensajeAUsuario"), QStringLiteral("El asunto ya ha sido turnado."));
+    EXPECT_TRUE(tabAcuerdoVisible());
+    EXPECT_FALSE(hijo<QGroupBox>("FraDatosAcuerdo")->isEnabled());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_TRUE(habilitado("CmdImprimir"));
+    EXPECT_TRUE(hijo<QCheckBox>("Chkfirma")->isEnabled());
+    EXPECT_TRUE(hijo<QPushButton>("CmdSeguimiento")->isVisible());
+    EXPECT_EQ(cmb("CmbFuncionario")->Text(), QStringLiteral("LUIS GÓMEZ - 002"));
+    EXPECT_EQ(cmb("CmbInstruccionAsunto")->Text(), QStringLiteral("C PARA SU ATENCIÓN"));
+    EXPECT_EQ(cmb("CmbPrioridadAsunto")->Text(), QStringLiteral("2 URGENTE"));
+    EXPECT_EQ(indicacion()->toPlainText(), QStringLiteral("Revisar y contestar."));
+    EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate(2027, 2, 10));
+    EXPECT_FALSE(hijo<QLineEdit>("TxtEstablecerFechaVen")->isVisible());
+    EXPECT_TRUE(hijo<QLabel>("LblMensajeFechaVen")->isVisible());
+    EXPECT_EQ(texto("LblMensajeFechaVen"),
+        QStringLiteral("El asunto ha sido marcado con una Fecha de Vencimiento para su atención y/o resolución."));
+    QStringList marcadas;
+    for (int i = 0; i < internas()->count(); ++i)
+        if (internas()->item(i)->checkState() == Qt::Checked)
+            marcadas << internas()->item(i)->text();
+    EXPECT_EQ(marcadas, QStringList({"OFICINA", "JURÍDICO"}));
+
+    for (const char *folio : {"00021", "00022"}) {
+        SCOPED_TRACE(folio);
+        clic("CmdCambiarRegistro");
+        muestra(QString::fromLatin1(folio));
+        EXPECT_TRUE(hijo<QLineEdit>("TxtEstablecerFechaVen")->isVisible());
+        EXPECT_EQ(hijo<QLineEdit>("TxtEstablecerFechaVen")->text(), QStringLiteral("No Tiene"));
+        EXPECT_FALSE(hijo<QLabel>("LblMensajeFechaVen")->isVisible());
+    }
+
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00023"));
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_EQ(prompts().ultimo().texto, QStringLiteral("El asunto no ha sido turnado, verifique."));
+    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+    EXPECT_FALSE(tabAcuerdoVisible());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+}
+
+// Guards "&Otro Reg": the matter's fields unlocked and the agreement cleared, the save disabled until another
+// matter is shown, and "&Seguim." kept once shown.
+TEST_P(FrmTurnarAsuntoTest, OtroRegistro)
+{
+    muestra(QStringLiteral("00020"));
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00001"));
+    hijo<QCheckBox>("Chkfirma")->setChecked(true);
+    clic("CmdCambiarRegistro");
+    EXPECT_FALSE(tabAcuerdoVisible());
+    EXPECT_EQ(hijo<QTabWidget>("SSTTurnarAsunto")->currentIndex(), 0);
+    EXPECT_TRUE(hijo<QLineEdit>("MskFolio")->isEnabled());
+    EXPECT_FALSE(habilitado("CmdCambiarRegistro"));
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_TRUE(cmb("CmbFuncionario")->Text().isEmpty());
+    EXPECT_TRUE(texto("LblArea").isEmpty() && texto("LblCargo").isEmpty());
+    EXPECT_TRUE(cmb("CmbInstruccionAsunto")->Text().isEmpty());
+    EXPECT_TRUE(indicacion()->toPlainText().isEmpty());
+    EXPECT_TRUE(texto("LblFechaEnvioALaUAS").isEmpty());
+    EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isChecked());
+    EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate());
+    EXPECT_TRUE(forma->DatosCapturaInicial()->ClaveMostrada().vacia());
+    EXPECT_FALSE(hijo<QPushButton>("CmdSeguimiento")->isHidden());
+}
+
+// Guards the hand-overs: a matter handed in is written into the panel once, at the first showing, with its year;
+// "&Seguim." hands the follow-up screen the matter shown in mode "Seguimiento" and restores "Turnar"; with no
+// matter shown it does nothing.
+TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
+{
+    abre(ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")});
+    auto *folio = hijo<QLineEdit>("MskFolio");
+    EXPECT_EQ(folio->text(), QStringLiteral("00021"));
+    EXPECT_TRUE(forma->DatosCapturaInicial()->ClaveMostrada().vacia()); // not looked up by itself
+    folio->clear();
+    forma->hide();
+    forma->show();
+    forma->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    EXPECT_TRUE(folio->text().isEmpty());
+
+    QList<std::pair<ClaveAsunto, QString>> aperturas;
+    forma->EstableceAperturaDeSeguimiento([&](const ClaveAsunto &clave) {
+        aperturas.append({clave, s->sesion().ModoSeguimiento});
+    });
+    muestra(QStringLiteral("00021"));
+    hijo<QPushButton>("CmdSeguimiento")->click();
+    ASSERT_EQ(aperturas.size(), 1);
+    EXPECT_EQ(aperturas.first().first, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
+    EXPECT_EQ(aperturas.first().second, QStringLiteral("Seguimiento"));
+    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+
+    clic("CmdCambiarRegistro");
+    hijo<QPushButton>("CmdSeguimiento")->click();
+    EXPECT_EQ(aperturas.size(), 1);
+    // A matter waiting to be routed can still be opened here afterwards.
+    muestra(QStringLiteral("00001"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+    EXPECT_TRUE(habilitado("CmdGuardar"));
+}
+
+// Guards the receiver choice: the filters (empty lists everything, no match empties and says so), the mode switch
+// emptying the receiver shown, an area without head official, routing by area to its head official, and an
+// official typed into the combo being the one routed to.
+TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
+{
+    muestra(QStringLiteral("00001"));
+    auto *funcionarios = cmb("CmbFuncionario");
+    auto *filtrar = hijo<QPushButton>("CmdFiltrar");
+    auto *nombreFunc = hijo<QLineEdit>("TxtNombreFunc");
+    nombreFunc->setText(QStringLiteral("gomez"));
+    filtrar->click();
+    EXPECT_EQ(funcionarios->ListCount(), 1);
+    nombreFunc->setText(QStringLiteral("zz'z"));
+    filtrar->click();
+    EXPECT_EQ(funcionarios->ListCount(), 0);
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("No existen nombres que conicidan con la palabra o frase que proporcionó, verifique."));
+    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Informativo);
+    nombreFunc->clear();
+    filtrar->click();
+    EXPECT_EQ(funcionarios->ListCount(), 3);
+
+    hijo<QRadioButton>("OptPorArea")->click();
+    EXPECT_FALSE(funcionarios->isVisible());
+    EXPECT_TRUE(funcionarios->Text().isEmpty());
+    EXPECT_TRUE(texto("LblCargo").isEmpty() && texto("LblDomicilio").isEmpty());
+    auto *areas = hijo<QComboBox>("CmbAreas");
+    EXPECT_TRUE(areas->isVisible());
+    EXPECT_EQ(areas->count(), 3);
+    EXPECT_EQ(areas->currentIndex(), -1);
+    auto *nombreArea = hijo<QLineEdit>("TxtNombreArea");
+    nombreArea->setText(QStringLiteral("ninguna"));
+    filtrar->click();
+    EXPECT_EQ(areas->count(), 0);
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("No existen áreas que conicidan con la palabra o frase que proporcionó, verifique."));
+    nombreArea->setText(QStringLiteral("recursos"));
+    filtrar->click();
+    EXPECT_EQ(areas->count(), 1);
+    nombreArea->clear();
+    filtrar->click();
+    EXPECT_EQ(areas->count(), 3);
+
+    prompts().limpia();
+    areas->setCurrentIndex(areas->findText(QStringLiteral("OFICINA SIN TITULAR")));
+    EXPECT_EQ(prompts().ultimo().texto, SinTitular);
+    areas->setCurrentIndex(areas->findText(QStringLiteral("RECURSOS HUMANOS")));
+    EXPECT_EQ(texto("LblNombreFuncionario"), QStringLiteral("LUIS GÓMEZ"));
+    EXPECT_EQ(texto("LblCargo"), QStringLiteral("DIRECTOR"));
+    EXPECT_EQ(texto("LblTelefonos"), QStringLiteral("556"));
+    marca({0});
+    prompts().limpia();
+    guarda();
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("00001"), "CveFuncionario"), QStringLiteral("002"));
+    EXPECT_EQ(columna(QStringLiteral("00001"), "CveArea"), QStringLiteral("002"));
+
+    // By official, a name typed over the pre-selected one and left: that official receives the matter.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00002"));
+    porFuncionario();
+    funcionarios->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    EXPECT_EQ(funcionarios->Text(), QStringLiteral("ANA PÉREZ - 001"));
+    funcionarios->setText(QStringLiteral("BETO RUIZ - 003"));
+    bool cancelar = false;
+    emit funcionarios->Validate(cancelar);
+    EXPECT_FALSE(cancelar);
+    EXPECT_EQ(texto("LblArea"), QStringLiteral("001 DIRECCIÓN GENERAL"));
+    EXPECT_EQ(texto("LblCargo"), QStringLiteral("001 DIRECTOR"));
+    marca({0});
+    guarda();
+    EXPECT_EQ(columna(QStringLiteral("00002"), "CveFuncionario"), QStringLiteral("003"));
+    EXPECT_EQ(columna(QStringLiteral("00002"), "CveArea"), QStringLiteral("001"));
+
+    // A typed official that does not exist keeps the focus in the combo.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00003"));
+    funcionarios->setText(QStringLiteral("NADIE - 999"));
+    emit funcionarios->Validate(cancelar);
+    EXPECT_TRUE(cancelar);
+    EXPECT_EQ(prompts().ultimo().texto,
+        QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)"));
+}
+
+// The copies dialog on its own: nothing ticked at first, and its close box and Esc refused.
+TEST_P(FrmTurnarAsuntoTest, DialogoDeCopiasSolo)
+{
+    FrmTurnarCopia dialogo(s->sesion());
+    dialogo.show();
+    EXPECT_TRUE(dialogo.FuncionariosMarcados().isEmpty());
+    EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(&dialogo, Qt::Key_Escape);
+    EXPECT_TRUE(dialogo.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, FrmTurnarAsuntoTest, ::testing::Values(Motor::Sqlite, Motor::Postgres), nombreMotor);
+
+} // namespace
