@@ -62,6 +62,10 @@ protected:
         sinFecha.insert(QStringLiteral("FechaRespuesta"), QVariant());
         insertaAsuntoTurnado(c(), folio(19), QStringLiteral("2026"), QStringLiteral("001"), {}, sinFecha);
         insertaAsuntoTurnado(c(), folio(20), QStringLiteral("2026"), QStringLiteral("001"));
+        // A message that the clone's mark would take past its column's 100 characters.
+        QVariantMap largo = concluido;
+        largo.insert(QStringLiteral("MensajeSegui"), QString(80, QLatin1Char('M')));
+        insertaAsuntoTurnado(c(), folio(21), QStringLiteral("2026"), QStringLiteral("001"), {}, largo);
 
         m_forma = std::make_unique<FrmClonarSeguimiento>(s());
         m_forma->show();
@@ -122,7 +126,8 @@ protected:
 };
 
 // Guards the recovery against taking a source it must refuse (missing, another area's, not concluded, a null
-// in its follow-up) and against keeping a refused recovery's predecessor: after one, nothing can be saved.
+// in its follow-up, a clone message too long for its column) and against keeping a refused recovery's predecessor:
+// after one, nothing can be saved.
 TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazaYOlvidaLaFuente)
 {
     const struct {
@@ -135,6 +140,9 @@ TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazaYOlvidaLaFuente)
             QStringLiteral("No es posible clonar este folio. \r\rPara heredar el seguimiento de éste folio a otros"
                            " folios, debe estar totalmente conlcuído. ;)")},
         {19, QStringLiteral("No fué posible recuperar los datos. intentarlo nuevamente.\r\r50001 ")},
+        {21,
+            QStringLiteral("No es posible clonar este folio. \r\rSu mensaje de seguimiento con la marca del clon pasa"
+                           " de 100 caracteres. ;)")},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.folio);
