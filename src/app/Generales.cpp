@@ -1,5 +1,6 @@
 #include "app/Generales.h"
 
+#include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/Conexion.h"
 
@@ -16,6 +17,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -63,9 +65,10 @@ private:
 
 class FiltroTeclasDeDialogo : public QObject {
 public:
-    FiltroTeclasDeDialogo(QDialog *dialogo, bool cuadroDeCierre)
+    FiltroTeclasDeDialogo(QDialog *dialogo, bool cuadroDeCierre, bool enterAlPredeterminado)
         : QObject(dialogo)
         , m_cuadroDeCierre(cuadroDeCierre)
+        , m_enterAlPredeterminado(enterAlPredeterminado)
     {
     }
 
@@ -76,7 +79,8 @@ protected:
             // Seen here only when no control of the dialog took it: QDialog would close on Esc and press the
             // default button on Enter.
             const int tecla = static_cast<QKeyEvent *>(evento)->key();
-            return tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+            return tecla == Qt::Key_Escape
+                || (!m_enterAlPredeterminado && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter));
         }
         if (evento->type() == QEvent::Close && evento->spontaneous() && !m_cuadroDeCierre) {
             evento->ignore();
@@ -87,6 +91,7 @@ protected:
 
 private:
     bool m_cuadroDeCierre;
+    bool m_enterAlPredeterminado;
 };
 
 class FiltroSeleccion : public QObject {
@@ -153,6 +158,22 @@ int MuestraModal(Sesion &sesion, QDialog *forma)
     return forma->exec();
 }
 
+void AbreModal(Sesion &sesion, const std::function<QDialog *()> &crea)
+{
+    try {
+        const std::unique_ptr<QDialog> forma(crea());
+        MuestraModal(sesion, forma.get());
+    } catch (const ErrorBD &e) {
+        MensajeNoSeAbrioLaPantalla(sesion, e);
+    }
+}
+
+void MensajeNoSeAbrioLaPantalla(Sesion &sesion, const ErrorBD &error)
+{
+    MensajeError(sesion.prompts(),
+        QStringLiteral("No fue posible abrir la pantalla.") + sesion.DobleSalto + error.numeroYTexto());
+}
+
 void MensajeBarraEstado(Sesion &sesion, const QString &texto)
 {
     if (!sesion.BarraEstado)
@@ -183,7 +204,7 @@ void EnterComoTab(QWidget *forma)
     });
 }
 
-void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre, bool enterAlPredeterminado)
 {
     // A focused push button takes Enter as a click before the dialog sees it; also one added later.
     VeTeclasAntes(dialogo, [](QKeyEvent *tecla) {
@@ -193,7 +214,7 @@ void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre)
     if (!cuadroDeCierre)
         dialogo->setWindowFlags(
             (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre));
+    dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre, enterAlPredeterminado));
 }
 
 void ConservaEnter(QWidget *control)

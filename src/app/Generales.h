@@ -6,6 +6,7 @@
 #include <functional>
 
 class Conexion;
+class ErrorBD;
 class QComboBox;
 class QDialog;
 class QKeyEvent;
@@ -19,6 +20,11 @@ class Sesion;
 void CentraForma(Sesion &sesion, QWidget *forma);
 // Shows the dialog modal, centred over the main window, and returns its result.
 int MuestraModal(Sesion &sesion, QDialog *forma);
+// Shows modal the screen that crea builds, then deletes it. A screen whose constructor cannot read what it needs
+// (ErrorBD) is not shown: the user is told why, and the caller goes on.
+void AbreModal(Sesion &sesion, const std::function<QDialog *()> &crea);
+// The message of a screen that could not be opened because the database did not answer.
+void MensajeNoSeAbrioLaPantalla(Sesion &sesion, const ErrorBD &error);
 // Shows the hint in the main window's status bar; an empty text clears it.
 void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // The window sees every key pressed in it before its controls do (a form's key preview): the handler returns true
@@ -33,8 +39,9 @@ void EnterComoTab(QWidget *forma);
 void ConservaEnter(QWidget *control);
 // Makes the dialog take only the keys its screen gives: Esc does nothing and Enter presses no button (a box of
 // several lines still takes it). A dialog without a close box (cuadroDeCierre false) has none and refuses the
-// window's own close: its close button is the way out.
-void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre);
+// window's own close: its close button is the way out. With enterAlPredeterminado, Enter that no control took
+// still presses the dialog's default button (a screen whose lookup button is its default), never a focused one.
+void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre, bool enterAlPredeterminado = false);
 // Selects the whole text of the box; SeleccionaTextoAlEntrar does it each time the box gets the focus.
 void SeleccionaTexto(QLineEdit *caja);
 void SeleccionaTextoAlEntrar(QLineEdit *caja);

@@ -62,6 +62,21 @@ void MensajeTemporal::LeyendaProceso(const QString &texto)
     }
 }
 
+void MensajeTemporal::AlPieDe(QWidget *pie)
+{
+    m_pie = pie;
+}
+
+void MensajeTemporal::showEvent(QShowEvent *evento)
+{
+    if (m_pie && parentWidget()) {
+        const QPoint abajo = m_pie->mapTo(parentWidget(), m_pie->rect().bottomLeft());
+        move((parentWidget()->width() - width()) / 2, abajo.y() - height());
+        raise();
+    }
+    QFrame::showEvent(evento);
+}
+
 void MensajeTemporal::resizeEvent(QResizeEvent *evento)
 {
     ajustaEtiquetas();

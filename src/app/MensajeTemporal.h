@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QLabel;
 
@@ -15,13 +16,18 @@ public:
     QString leyenda() const;
     // Shows the banner and paints it at once, before the caller's long work blocks the event loop.
     void muestraAhora();
+    // Each time it shows, the banner stands centred across its parent with its bottom at the bottom of `pie`, a
+    // control of the parent: low on a screen, where a dialog centred over the screen leaves it in sight.
+    void AlPieDe(QWidget *pie);
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     void ajustaEtiquetas();
 
+    QPointer<QWidget> m_pie;
     QLabel *LblProceso;
     QLabel *LblLeyenda2;
 };

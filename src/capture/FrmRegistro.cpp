@@ -14,6 +14,7 @@
 #include "controls/Foco.h"
 #include "controls/Folio.h"
 #include "controls/Suscriptor.h"
+#include "controls/TamanioLetra.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Captura.h"
@@ -135,7 +136,8 @@ void FrmRegistro::creaControles()
     // Over the screen, not in its layout: shown only while the spell-check runs.
     VELTA_CREA(MensajeTemporal, this);
     MensajeTemporal->hide();
-    MensajeTemporal->installEventFilter(this);
+    // Low on the screen, under the summary whose check it announces.
+    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
 }
 
 QGroupBox *FrmRegistro::creaDatosDocto()
@@ -246,11 +248,6 @@ QLayout *FrmRegistro::creaResumen()
     negrita.setPointSizeF(LetraInicial);
     Label2->setFont(negrita);
     VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
     VELTA_CREA(
         LblOrtografia, QStringLiteral("[F3] = Pegar Nombre Interesado    [F7] = Verificar la ortografía."), this);
     LblOrtografia->setStyleSheet(QStringLiteral("QLabel { color: #FF8000; font-weight: bold; }"));
@@ -262,9 +259,7 @@ QLayout *FrmRegistro::creaResumen()
     VELTA_CREA(RTBAsunto, 1000, this);
     RTBAsunto->setAcceptRichText(false);
     RTBAsunto->setTabChangesFocus(true);
-    QFont letra = RTBAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RTBAsunto->setFont(letra);
+    PreparaTamanioLetra(TamanioLetra, RTBAsunto);
     QPalette colores = RTBAsunto->palette();
     colores.setColor(QPalette::Base, colores.color(QPalette::ToolTipBase));
     colores.setColor(QPalette::Text, colores.color(QPalette::ToolTipText));
@@ -371,11 +366,6 @@ void FrmRegistro::conecta()
         [this](int tecla, Qt::KeyboardModifiers) { copiaSuscriptorAInteresado(tecla); });
     RTBAsunto->installEventFilter(this);
     CorrectorOrtografico::instala(RTBAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::FallaFrmRegistro);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RTBAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RTBAsunto->setFont(letra);
-    });
     connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmRegistro::limpia);
     connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmRegistro::guarda);
     connect(CmdRegVacio, &QToolButton::clicked, this, &FrmRegistro::reservaFolioVacio);
@@ -480,13 +470,6 @@ void FrmRegistro::pegaNombreInteresado()
 
 bool FrmRegistro::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MensajeTemporal && evento->type() == QEvent::Show) {
-        // Low on the screen, under the summary whose check it announces, where the check's dialog (centred over
-        // the screen) leaves it in sight.
-        const QPoint pie = TxtObsAdicionalDelAsunto->mapTo(this, TxtObsAdicionalDelAsunto->rect().bottomLeft());
-        MensajeTemporal->move((width() - MensajeTemporal->width()) / 2, pie.y() - MensajeTemporal->height());
-        MensajeTemporal->raise();
-    }
     if (objeto == RTBAsunto) {
         switch (evento->type()) {
         case QEvent::FocusIn:

@@ -82,11 +82,12 @@ struct CampoCatalogo {
     QString mascara; // Texto: a masked box (Qt input mask), enabled only while editing; writes its typed
                      // characters without the blanks of untyped places
     bool numerico = false; // Texto: written as a whole number (empty: null); a required one must be above zero
-    bool editable = false; // ListaFija: takes typing too, stored as typed
+    bool editable = false; // ListaFija: takes typing too (up to largo), stored as typed
     bool esperaAlMaestro = false; // Lista with dependeDe: opens in Agregar or Corregir only once its master
                                   // list has been picked in that mode
     bool soloElValor = false; // Lista: holds only the item of the value shown, read by sqlLista with the value
     QString encabezadoLocalidad; // MuniLoca: the grid heading of the locality's key
+    bool quedaAlRechazar = false; // kept when the save finds the typed key stored already
 };
 
 // What a screen lets the user do with the records.

@@ -26,6 +26,8 @@ CampoCatalogo cifras(
     CampoCatalogo c = campo(columna, control, etiqueta, largo, encabezado);
     c.mascara = QString(largo, QLatin1Char('0'));
     c.obligatorio = true;
+    // A key found stored empties the rest, not these.
+    c.quedaAlRechazar = true;
     return c;
 }
 
@@ -59,6 +61,7 @@ DescripcionCatalogo FrmCatAreas::descripcion()
     tipo.tipo = TipoCampo::ListaFija;
     tipo.elementos = {QStringLiteral("SP"), QStringLiteral("NORMAL")};
     tipo.editable = true;
+    tipo.largo = 10; // the column's width
     tipo.encabezado = QStringLiteral("Tipo");
     CampoCatalogo regs = cifras(QStringLiteral("RegsARecuperar"), QStringLiteral("MskRegARecuperar"),
         QStringLiteral("Regs. a recuperar:"), 3, QStringLiteral("Regs. a Rec."));

@@ -239,6 +239,8 @@ QGroupBox *PantallaCatalogo::creaMarco()
                 lista->setEditable(true);
                 lista->setInsertPolicy(QComboBox::NoInsert);
                 lista->setMinimumContentsLength(10);
+                if (campo.largo > 0)
+                    lista->lineEdit()->setMaxLength(campo.largo);
             }
             lista->setCurrentIndex(-1);
             lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -583,10 +585,10 @@ void PantallaCatalogo::muestra(const QSqlRecord &registro)
             campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
 }
 
-void PantallaCatalogo::limpiaCampos(bool alAgregar)
+void PantallaCatalogo::limpiaCampos(bool alAgregar, bool alRechazar)
 {
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
-        if (campo.conservaEnAlta || esCampoDeClavePadre(campo))
+        if (campo.conservaEnAlta || esCampoDeClavePadre(campo) || (alRechazar && campo.quedaAlRechazar))
             continue;
         QWidget *w = m_controles.value(campo.columna);
         if (campo.tipo == TipoCampo::Texto)
@@ -653,8 +655,11 @@ void PantallaCatalogo::llenaListas()
                 auto *lista = static_cast<QComboBox *>(w);
                 lista->clear();
                 // A dependent list is filled once its master shows a key, a list of the value shown with it.
-                if (campo.dependeDe.isEmpty() && !campo.soloElValor)
+                if (campo.dependeDe.isEmpty() && !campo.soloElValor) {
                     lista->addItems(ElementosDeLista(m_sesion.conexion(), campo.sqlLista));
+                    // The style elides the longest item by a few letters in a list only as wide as its hint.
+                    lista->setMinimumWidth(lista->sizeHint().width() + 2 * lista->fontMetrics().averageCharWidth());
+                }
                 lista->setCurrentIndex(-1);
             } else if (campo.tipo == TipoCampo::MuniLoca) {
                 static_cast<CmbMuniLoca *>(w)->LlenaCmbMunicipios();
@@ -1072,7 +1077,7 @@ void PantallaCatalogo::Guardar()
             }
             alRechazarClaveExistente();
             if (!m_d.conservaAlRechazar)
-                limpiaCampos(false);
+                limpiaCampos(false, true);
             if (m_clave->isEnabled() && !m_clave->isReadOnly())
                 m_clave->setFocus(Qt::OtherFocusReason);
             else
@@ -1150,7 +1155,9 @@ void PantallaCatalogo::ConsultaTodo()
     for (const auto &[encabezado, twips] : std::as_const(m_d.anchosTwips))
         for (int c = 0; c < m_modelo->columnCount(); ++c)
             if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
-                DGTodoElCatalogo->setColumnWidth(c, twips / TwipsPorPixel);
+                // Never narrower than its heading, which reads whole.
+                DGTodoElCatalogo->setColumnWidth(
+                    c, qMax(twips / TwipsPorPixel, DGTodoElCatalogo->horizontalHeader()->sectionSizeHint(c)));
     aplicaEstado(Estado::Rejilla);
     if (m_modelo->rowCount() > 0)
         DGTodoElCatalogo->setCurrentIndex(m_modelo->index(0, 0));
@@ -1273,6 +1280,11 @@ void PantallaCatalogo::showEvent(QShowEvent *evento)
     // Placed once, when first shown, whoever centred it before: over the main window, then moved aside.
     if (m_d.centrada && !m_colocada) {
         m_colocada = true;
+        // Sized once polished, wide enough for the longest item its lists hold.
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
+        layout()->activate();
+        adjustSize();
         CentraForma(m_sesion, this);
         if (m_d.desplazamientoTwips)
             move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);

@@ -162,7 +162,9 @@ private:
     void muestra(const QSqlRecord &registro);
     void muestraValor(const CampoCatalogo &campo, const QString &valor, const QString &localidad = {});
     QString textoDe(const CampoCatalogo &campo) const;
-    void limpiaCampos(bool alAgregar);
+    // Empties the fields: all of them for Agregar; for the save's clearing steps the text boxes only, and after
+    // a key found stored (alRechazar) not those that stay then.
+    void limpiaCampos(bool alAgregar, bool alRechazar = false);
     Apartados aparta() const;
     void restaura(const Apartados &a);
     void llenaListas();

@@ -11,18 +11,19 @@
 #include "controls/CmbMuniLoca.h"
 #include "controls/Foco.h"
 #include "controls/Suscriptor.h"
+#include "controls/TamanioLetra.h"
 #include "correction/CompuertaDeCorreccion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "routing/FrmCambiarSeguimiento.h"
+#include "routing/FrmTurnarAsunto.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -40,11 +41,10 @@
 namespace {
 
 constexpr int AnchoClave = 2; // the catalog keys of the key-first lists
-constexpr double LetraInicial = 9.75;
 
 const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
-const QString ModoSeguimiento = QStringLiteral("Seguimiento");
-const QString ModoConsulta = QStringLiteral("Consulta");
+const QString ModoDeSeguimiento = QStringLiteral("Seguimiento");
+const QString ModoDeConsulta = QStringLiteral("Consulta");
 // A failed store of the routing, correction and follow-up-change screens.
 const QString NoSeAlmaceno = QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.");
 
@@ -105,13 +105,16 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens. Routing, follow-up, the agreement change and the agenda are
-// connected here as they become part of the program; until then a hand-over to them opens nothing.
-void abreTurnado(Sesion &, QWidget *, const ClaveAsunto &)
+// The hand-overs to the program's own screens. The agreement change and the agenda are connected here as they
+// become part of the program; until then a hand-over to them opens nothing.
+void abreTurnado(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
+    AbreModal(sesion, [&] { return new FrmTurnarAsunto(sesion, padre, clave); });
 }
-void abreSeguimiento(Sesion &, QWidget *, const ClaveAsunto &)
+// The follow-up screen gets the matter in its panel and leaves the lookup to the user.
+void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
+    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, AsuntoEntregado{clave, false}); });
 }
 bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
 {
@@ -120,10 +123,10 @@ bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
 void abreAgenda(Sesion &, QWidget *)
 {
 }
+// The follow-up change gets the folio and year in its panel and leaves the lookup to the user.
 void abreCambioDeSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
-    FrmCambiarSeguimiento forma(sesion, padre, clave.Folio, clave.Anio);
-    forma.exec();
+    AbreModal(sesion, [&] { return new FrmCambiarSeguimiento(sesion, padre, clave.Folio, clave.Anio); });
 }
 
 } // namespace
@@ -153,8 +156,8 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
 
     setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
-    // No close box: only "&Cerrar" leaves the screen.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No close box and no Esc: only "&Cerrar" leaves the screen. Enter presses "..." while it is the default.
+    TomaSoloSusTeclas(this, false, true);
     creaControles();
     ordenaTabulacion();
     conecta();
@@ -179,6 +182,8 @@ void FrmModificoDatosAsunto::creaControles()
     // Over the screen, not in its layout: shown only while the spell-check runs.
     VELTA_CREA(MensajeTemporal, this);
     MensajeTemporal->hide();
+    // Low on the screen, under the summary whose check it announces.
+    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
 }
 
 QGroupBox *FrmModificoDatosAsunto::creaDatosDocto()
@@ -307,6 +312,9 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosInteresado()
     MskCCT->setFixedWidth(MskCCT->fontMetrics().horizontalAdvance(QStringLiteral("00WWW0000W")) + 24);
     VELTA_CREA(LblNombreCCT, f);
     comoDato(LblNombreCCT);
+    // A long name does not widen the screen: it reads whole in the tool tip.
+    LblNombreCCT->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LblNombreCCT->setMinimumWidth(LblNombreCCT->fontMetrics().averageCharWidth() * 36);
 
     auto *nombre = new QHBoxLayout;
     nombre->addWidget(TxtNombreInteresado, 1);
@@ -347,18 +355,12 @@ QLayout *FrmModificoDatosAsunto::creaResumen()
 {
     auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
     VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
     VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
     LblOrtografia->hide();
     VELTA_CREA(RtbAsunto, 1500, this);
     RtbAsunto->setAcceptRichText(false);
-    QFont letra = RtbAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RtbAsunto->setFont(letra);
+    RtbAsunto->setTabChangesFocus(true);
+    PreparaTamanioLetra(TamanioLetra, RtbAsunto);
     RtbAsunto->setMinimumHeight(110);
     etiqueta->setBuddy(RtbAsunto);
     VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
@@ -469,11 +471,6 @@ void FrmModificoDatosAsunto::conecta()
     TxtNombreInteresado->installEventFilter(this);
     new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
     CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RtbAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RtbAsunto->setFont(letra);
-    });
 
     connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdTurnar_Click);
     connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDarSeguimiento_Click);
@@ -600,7 +597,7 @@ void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &no
         PonMascara(MskCCT, Mascaras::CCT);
     else
         EscribeClaveConMascara(MskCCT, Mascaras::CCT, a.CT);
-    LblNombreCCT->setText(nombreCCT);
+    ponNombreCCT(nombreCCT);
     EscribeEntero(TxtCPInteresado, a.CPInteresado);
     RtbAsunto->setPlainText(a.ResumenAsunto);
     TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
@@ -672,7 +669,7 @@ void FrmModificoDatosAsunto::Limpia_texto()
     CboCargoSuscriptor->setEditText(QString());
     CboDependenciaSuscriptor->setEditText(QString());
     PonMascara(MskCCT, Mascaras::CCT);
-    LblNombreCCT->clear();
+    ponNombreCCT({});
     LblInicialesDelArea->clear();
     LblInicialesDelArea->setToolTip(QString());
 }
@@ -812,10 +809,9 @@ void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
     QString modo;
     try {
         const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
-        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoSeguimiento : ModoConsulta;
+        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
         return;
     }
     const auto restaura
@@ -886,7 +882,7 @@ void FrmModificoDatosAsunto::revisaCCT()
 {
     const QString ct = TextoConBlancos(MskCCT).trimmed();
     if (ct.isEmpty()) {
-        LblNombreCCT->clear();
+        ponNombreCCT({});
         return;
     }
     std::optional<DatosCCT> datos;
@@ -895,17 +891,23 @@ void FrmModificoDatosAsunto::revisaCCT()
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
             QStringLiteral("No es posible consultar el centro de trabajo.") + m_sesion.DobleSalto + e.numeroYTexto());
-        LblNombreCCT->clear();
+        ponNombreCCT({});
         return;
     }
     if (datos) {
-        LblNombreCCT->setText(datos->Nombre);
+        ponNombreCCT(datos->Nombre);
         return;
     }
     MensajeError(
         m_sesion.prompts(), QStringLiteral("La clave de CT: < ") + ct + QStringLiteral(" > no existe, verifica. :("));
     PonMascara(MskCCT, Mascaras::CCT);
-    LblNombreCCT->clear();
+    ponNombreCCT({});
+}
+
+void FrmModificoDatosAsunto::ponNombreCCT(const QString &nombre)
+{
+    LblNombreCCT->setText(nombre);
+    LblNombreCCT->setToolTip(nombre);
 }
 
 void FrmModificoDatosAsunto::dejaReferencia()
@@ -971,13 +973,10 @@ bool FrmModificoDatosAsunto::teclaPrevia(QKeyEvent *evento)
     }
     if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
         return false;
-    QWidget *foco = QApplication::focusWidget();
-    if (foco == TxtFolio) {
-        ConsultaAsunto();
-        return true;
-    }
-    // Enter presses no button but the default one ("..."), and only while it is the default.
-    return qobject_cast<QAbstractButton *>(foco) && foco != CmdValidaFolio;
+    if (QApplication::focusWidget() != TxtFolio)
+        return false;
+    ConsultaAsunto();
+    return true;
 }
 
 bool FrmModificoDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
@@ -988,24 +987,4 @@ bool FrmModificoDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
-}
-
-void FrmModificoDatosAsunto::keyPressEvent(QKeyEvent *evento)
-{
-    // Esc does not close the screen.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void FrmModificoDatosAsunto::closeEvent(QCloseEvent *evento)
-{
-    // Only "&Cerrar" closes the screen (the window manager's close is refused).
-    if (evento->spontaneous()) {
-        evento->ignore();
-        return;
-    }
-    QDialog::closeEvent(evento);
 }

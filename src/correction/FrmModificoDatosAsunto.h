@@ -87,8 +87,6 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void creaControles();
@@ -113,6 +111,7 @@ private:
     void eligeSuscriptor(int indice);
     void dejaSuscriptor();
     void revisaCCT();
+    void ponNombreCCT(const QString &nombre);
     void dejaReferencia();
     void pegaSuscriptor();
     bool teclaPrevia(QKeyEvent *evento);

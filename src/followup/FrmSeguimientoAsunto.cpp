@@ -918,8 +918,7 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
             this);
         MuestraModal(m_sesion, &lista);
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
     }
 }
 

@@ -107,6 +107,7 @@ void EleccionDeReceptor::creaControles()
     rejilla->addWidget(new QLabel(QStringLiteral("Teléfonos:"), this), 8, 0);
     rejilla->addWidget(LblTelefonos, 8, 1, 1, 2);
     rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(9, 1);
 }
 
 void EleccionDeReceptor::carga()
@@ -226,28 +227,40 @@ void EleccionDeReceptor::eligeArea(int indice)
     }
 }
 
+std::optional<DatosDelFuncionario> EleccionDeReceptor::leeFuncionario(const QString &clave)
+{
+    try {
+        auto f = TKMSDatosFuncionario(m_sesion.conexion(), {clave});
+        if (!f)
+            MensajeError(m_sesion.prompts(), FuncionarioInexistente);
+        return f;
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(), FuncionarioInexistente + m_sesion.DobleSalto + e.numeroYTexto());
+        return std::nullopt;
+    }
+}
+
+void EleccionDeReceptor::guardaClaves(const QString &clave, const DatosDelFuncionario &f)
+{
+    LblCveFunc->setText(clave);
+    LblCveCargo->setText(f.CveCargo);
+    LblCveArea->setText(f.CveArea);
+    LblCveDependencia->setText(f.CveDependencia);
+}
+
 void EleccionDeReceptor::eligeFuncionario()
 {
     if (CmbFuncionario->ListIndex() < 0)
         return;
     const QString clave = CmbFuncionario->ClaveDerecha(AnchoClave);
-    try {
-        const auto f = TKMSDatosFuncionario(m_sesion.conexion(), {clave});
-        if (!f) {
-            MensajeError(m_sesion.prompts(), FuncionarioInexistente);
-            return;
-        }
-        LblCveFunc->setText(clave);
-        LblCargo->setText(f->DescripCargo);
-        LblCveCargo->setText(f->CveCargo);
-        LblArea->setText(f->NombreArea);
-        LblCveArea->setText(f->CveArea);
-        LblDependencia->setText(f->NombreDependencia);
-        LblCveDependencia->setText(f->CveDependencia);
-        muestraDomicilio(f->Domicilio, f->Telefono);
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(), FuncionarioInexistente + m_sesion.DobleSalto + e.numeroYTexto());
-    }
+    const auto f = leeFuncionario(clave);
+    if (!f)
+        return;
+    guardaClaves(clave, *f);
+    LblCargo->setText(f->DescripCargo);
+    LblArea->setText(f->NombreArea);
+    LblDependencia->setText(f->NombreDependencia);
+    muestraDomicilio(f->Domicilio, f->Telefono);
 }
 
 void EleccionDeReceptor::dejaFuncionario(bool &cancelar)
@@ -255,27 +268,18 @@ void EleccionDeReceptor::dejaFuncionario(bool &cancelar)
     if (CmbFuncionario->Text().isEmpty())
         return;
     const QString clave = CmbFuncionario->ClaveDerecha(AnchoClave);
-    try {
-        const auto f = TKMSDatosFuncionario(m_sesion.conexion(), {clave});
-        if (!f) {
-            MensajeError(m_sesion.prompts(), FuncionarioInexistente);
-            cancelar = true;
-            return;
-        }
-        const auto unidos = [](const QString &c, const QString &d) { return c + QLatin1Char(' ') + d; };
-        LblCargo->setText(unidos(f->CveCargo, f->DescripCargo));
-        LblArea->setText(unidos(f->CveArea, f->NombreArea));
-        LblDependencia->setText(unidos(f->CveDependencia, f->NombreDependencia));
-        muestraDomicilio(f->Domicilio, f->Telefono);
-        // The official typed and left in the combo is the one shown, so it is the one the save routes to.
-        LblCveFunc->setText(clave);
-        LblCveCargo->setText(f->CveCargo);
-        LblCveArea->setText(f->CveArea);
-        LblCveDependencia->setText(f->CveDependencia);
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(), FuncionarioInexistente + m_sesion.DobleSalto + e.numeroYTexto());
+    const auto f = leeFuncionario(clave);
+    if (!f) {
         cancelar = true;
+        return;
     }
+    const auto unidos = [](const QString &c, const QString &d) { return c + QLatin1Char(' ') + d; };
+    LblCargo->setText(unidos(f->CveCargo, f->DescripCargo));
+    LblArea->setText(unidos(f->CveArea, f->NombreArea));
+    LblDependencia->setText(unidos(f->CveDependencia, f->NombreDependencia));
+    muestraDomicilio(f->Domicilio, f->Telefono);
+    // The official typed and left in the combo is the one shown, so it is the one the save routes to.
+    guardaClaves(clave, *f);
 }
 
 EleccionDeReceptor::Eleccion EleccionDeReceptor::ReceptorElegido()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/procedures/Controles.h"
+
 #include <QGroupBox>
 #include <QString>
 #include <QStringList>
@@ -55,6 +57,10 @@ private:
     void eligeArea(int indice);
     void eligeFuncionario();
     void dejaFuncionario(bool &cancelar);
+    // The official of the key; nothing, after saying so, when there is none or the read fails.
+    std::optional<DatosDelFuncionario> leeFuncionario(const QString &clave);
+    // The keys the save sends, of the official shown.
+    void guardaClaves(const QString &clave, const DatosDelFuncionario &f);
     void limpiaEtiquetas();
     void muestraDomicilio(const QString &domicilio, const QString &telefono);
 

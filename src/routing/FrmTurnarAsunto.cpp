@@ -14,6 +14,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Turnos.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "routing/EleccionDeReceptor.h"
 #include "routing/FrmTurnarCopia.h"
@@ -55,6 +56,10 @@ FrmTurnarAsunto::FrmTurnarAsunto(Sesion &sesion, QWidget *padre, std::optional<C
 {
     setObjectName(QStringLiteral("FrmTurnarAsunto"));
     setWindowTitle(QStringLiteral("Turnar Asunto"));
+    // "&Seguim." opens the follow-up screen, which looks the matter up at once.
+    m_abreSeguimiento = [this](const ClaveAsunto &clave) {
+        AbreModal(m_sesion, [&] { return new FrmSeguimientoAsunto(m_sesion, this, AsuntoEntregado{clave, true}); });
+    };
     creaControles();
     conecta();
     EnterComoTab(this);
@@ -100,7 +105,7 @@ QWidget *FrmTurnarAsunto::creaDatosAcuerdo()
     VELTA_CREA(Chkfirma, QStringLiteral("Con apartado de firma"), t);
     Chkfirma->setEnabled(false);
     VELTA_CREA(CmdImprimir, t);
-    CmdImprimir->setToolTip(QStringLiteral("&Imprimir Asunto"));
+    CmdImprimir->setToolTip(QStringLiteral("Imprimir Asunto"));
     VELTA_CREA(MensajeTemporal, t);
     MensajeTemporal->hide();
 
@@ -135,6 +140,8 @@ QGroupBox *FrmTurnarAsunto::creaFraDatosAcuerdo()
     TxtEstablecerFechaVen->setCursor(Qt::PointingHandCursor);
     TxtEstablecerFechaVen->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFC0; }"));
     TxtEstablecerFechaVen->installEventFilter(this);
+    DTPFechaVencimiento->setMinimumWidth(
+        TxtEstablecerFechaVen->fontMetrics().horizontalAdvance(ClicEstablecerFecha) + 32);
     VELTA_CREA(CmdDeshacer, f);
     CmdDeshacer->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     CmdDeshacer->setToolTip(QStringLiteral("Clic para NO tomar en cuenta fecha de vencimiento"));

@@ -1,6 +1,7 @@
 #include "admin/ManejoDePantalla.h"
 
 #include "catalogs/FrmCatAreasInternas.h"
+#include "platform/Reporte.h"
 
 #include <QTableView>
 
@@ -97,7 +98,15 @@ TEST_F(FrmCatAreasInternasTest, BusquedaEnTodasLasAreasParaCualquierRol)
         busca(p, "005");
         EXPECT_EQ(p.hijo<QComboBox>("cboArea")->currentText(), "RECURSOS HUMANOS - 002");
         EXPECT_EQ(p.forma->claveGuardada(), (QVariantList{"002", "005"}));
-        EXPECT_EQ(p.forma->descripcion().reporte, "CatAreasInternas");
+        // The listing printed is that area's.
+        QStringList impresas;
+        s.sesion().vistaPreviaDeReportes = [&](Reportes::Reporte &r, QWidget *) {
+            for (const QSqlRecord &fila : r.filas())
+                impresas << fila.value("CveAreaInt").toString();
+        };
+        s.prompts().responde(R::No);
+        p.clic("CmdImprimir");
+        EXPECT_EQ(impresas, (QStringList{"000", "005"}));
         p.clic("CmdCorregir");
         p.escribe("TxtNombre", QString("NÓMINA ") + rol);
         p.clic("CmdGuardar");

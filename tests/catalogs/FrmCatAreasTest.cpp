@@ -105,7 +105,11 @@ TEST_P(FrmCatAreasEnAmbos, BajaConSusGuardiasYLoQueLePertenece)
             "DELETE FROM Usuarios WHERE CveUsuario = 'plan'"},
         {"INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00051', '2026', '005')",
             "DELETE FROM DetalleDelAsunto WHERE Folio = '00051'"},
+        {"INSERT INTO Turno_AreaInterna VALUES ('00052', '2026', '001', '005', '001')",
+            "DELETE FROM Turno_AreaInterna"},
     };
+    // A matter of another area delegated to one of this area's internal areas.
+    c.ejecuta("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00052', '2026', '001')");
     for (const auto &g : guardias) {
         SCOPED_TRACE(g.referencia);
         c.ejecuta(g.referencia);
@@ -165,6 +169,7 @@ TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)
     EXPECT_TRUE(p.hijo<QLineEdit>("MskRegARecuperar")->isEnabled());
     p.escribe("MaskEdBox1", "9");
     p.escribe("txtFields1", "CONTRALORÍA");
+    EXPECT_EQ(p.hijo<QComboBox>("Combo1")->lineEdit()->maxLength(), 10);
     p.hijo<QComboBox>("Combo1")->setFocus();
     teclea(p.hijo<QComboBox>("Combo1")->lineEdit(), "ESPECIAL");
     p.escribe("MskRegARecuperar", "150");
@@ -180,6 +185,25 @@ TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)
     EXPECT_TRUE(fila->value(3).isNull());
     EXPECT_EQ(fila->value(4).toString(), "");
     EXPECT_FALSE(p.hijo<QLineEdit>("MskRegARecuperar")->isEnabled());
+
+    // A key found stored empties the key and the texts; the numbers stay. Untouched, the key empties all.
+    s.prompts().limpia();
+    p.clic("CmdAgregar");
+    p.escribe("MaskEdBox1", "1");
+    p.escribe("txtFields1", "REPETIDA");
+    p.escribe("MskRegARecuperar", "30");
+    p.escribe("MskFolioInicial", "5");
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s.prompts().textos(),
+        QStringList{"Clave existente en el catálogo, modifique los datos y vuelva a intentar..."});
+    EXPECT_EQ(p.hijo<QLineEdit>("MaskEdBox1")->text(), "");
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields1")->text(), "");
+    EXPECT_EQ(p.hijo<QLineEdit>("MskRegARecuperar")->text(), "30");
+    EXPECT_EQ(p.hijo<QLineEdit>("MskFolioInicial")->text(), "5");
+    p.clic("CmdGuardar");
+    EXPECT_EQ(p.hijo<QLineEdit>("MskRegARecuperar")->text(), "");
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
+    p.clic("CmdCancelar");
 
     // The correction opens the numbers but not the key; the grid's row comes back whole.
     p.clic("CmdCorregir");

@@ -2,6 +2,7 @@
 
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "controls/Cajas.h"
+#include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
 
 namespace {
@@ -30,6 +31,8 @@ TEST(FrmCatSuscriptorFrecuente, NumeradosPorArea)
     EXPECT_EQ(p.hijo<QComboBox>("CmbHM")->currentText(), "H");
     auto *lugar = p.hijo<CmbMuniLoca>("CmbMuniLocaSuscriptorF");
     EXPECT_TRUE(lugar->isEnabled());
+    // The area had no subscriber: the municipalities are offered all the same.
+    EXPECT_EQ(lugar->findChild<CmbClaveDescrip *>("CmbMunicipios")->findChild<QComboBox *>()->count(), 2);
     p.escribe("txtFields1", "Lic. Óscar O'Brien");
     p.escribe("txtFields2", "Director");
     p.escribe("txtFields3", "Secretaría");

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -113,14 +114,23 @@ TEST_P(FrmModificoDatosAsuntoTest, AlAbrir)
 }
 
 // Guards against a field shown from the wrong column, a list item chosen by its text instead of its key, a
-// stored subscriber completed to another name, the capture time lost, or the work centre's name missing.
+// stored subscriber completed to another name, the capture time lost, the work centre's name missing, or the
+// folio box's hints left out.
 TEST_P(FrmModificoDatosAsuntoTest, CargaMuestraElAsunto)
 {
+    QStatusBar barra;
+    s->sesion().BarraEstado = &barra;
+    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
     ASSERT_TRUE(enfoca(hijo("TxtFolio")));
+    EXPECT_EQ(barra.currentMessage(),
+        QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
     hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00001"));
     lista("CboAnio")->setText(QStringLiteral("2026"));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(prompts().vacio());
+    EXPECT_EQ(barra.currentMessage(), QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
+    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
+    EXPECT_EQ(barra.currentMessage(), QString());
     EXPECT_EQ(forma->claveCargada(), (ClaveAsunto{"00001", "2026", "001"}));
 
     const std::pair<const char *, QString> campos[] = {
@@ -837,8 +847,8 @@ TEST_P(FrmModificoDatosAsuntoTest, AgendaLimpiaYEscribeElFolio)
     }
 }
 
-// Guards against a category pick leaving the previous category's types, and Enter reloading over the clerk's
-// edits once a matter is on the screen.
+// Guards against a category pick leaving the previous category's types, Enter reloading over the clerk's edits
+// once a matter is on the screen, or Enter pressing a focused button.
 TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
 {
     carga(QStringLiteral("00001"));
@@ -854,6 +864,17 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
     ASSERT_TRUE(enfoca(hijo("TxtFolio")));
     tecla(Qt::Key_Return);
     EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("REF-00001"));
+
+    // With no matter on the screen "..." is the default button again: Enter in a field loads the folio typed.
+    clic("CmdCancelar");
+    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00001"));
+    ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
+    // Enter on a focused button presses nothing.
+    ASSERT_TRUE(enfoca(hijo("CmdTurnar")));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(traspasos.empty());
 }
 
 } // namespace

@@ -167,6 +167,23 @@ TEST_P(TurnosTest, TurnoParaConocimientoConcluye)
     EXPECT_EQ(areasInternas(), QStringList({"001001001"}));
 }
 
+// Guards an official whose post, area or body the catalog leaves empty: the matter is routed to them, those keys
+// stored as none instead of refused by the catalogs' keys.
+TEST_P(TurnosTest, FuncionarioSinCargoNiArea)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO Funcionarios (CveFuncionario, Nombre) VALUES ('004', 'SIN DATOS')"));
+    TurnoDelAsunto t = turno();
+    t.Acuerdo.CveFuncionario = QStringLiteral("004");
+    t.Acuerdo.CveCargo.clear();
+    t.Acuerdo.CveArea.clear();
+    t.Acuerdo.CveDependencia.clear();
+    turnaAsunto(c(), t);
+    const QSqlRecord r = fila();
+    EXPECT_EQ(texto(r, "CveFuncionario"), QStringLiteral("004"));
+    for (const char *campo : {"CveCargo", "CveArea", "CveDependencia"})
+        EXPECT_TRUE(r.value(QLatin1String(campo)).isNull()) << campo;
+}
+
 // Guards the due date and the reminder being stored as days, whatever time of day the screen's dates carry.
 TEST_P(TurnosTest, VencimientoYRecordatorioComoDias)
 {

@@ -5,11 +5,14 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
 #include "db/procedures/Turnos.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -24,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,6 +407,7 @@ TEST_P(FrmTurnarAsuntoTest, TurnoPorFuncionarioConFechaRecordatorioYCopia)
     EXPECT_TRUE(hijo<QCheckBox>("Chkfirma")->isEnabled());
     EXPECT_FALSE(hijo<QToolButton>("CmdDeshacer")->isVisible());
     EXPECT_FALSE(forma->CopiaParaFuncionario());
+    EXPECT_NE(colorCopia(), QColor(255, 192, 128)); // the next matter starts without copies
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forma->findChild<FrmTurnarCopia *>(), nullptr);
 }
@@ -717,6 +722,34 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
     EXPECT_TRUE(habilitado("CmdGuardar"));
 }
 
+// Guards the real hand-over: "&Seguim." opens the follow-up screen modal with the routed matter already looked up
+// (its whole key), and the routing screen is back in its own mode afterwards.
+TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
+{
+    // A routed matter has its history written by the routing.
+    c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Antecedentes = 'TURNADO' WHERE Folio = '00021'"));
+    muestra(QStringLiteral("00021"));
+    ClaveAsunto vista;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(QApplication::activeModalWidget());
+        if (!seguimiento)
+            return;
+        vista = seguimiento->findChild<DatosCapturaInicial *>()->ClaveMostrada();
+        if (!vista.vacia())
+            seguimiento->done(QDialog::Accepted);
+    });
+    espera.start(20);
+    QTimer::singleShot(10000, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            static_cast<QDialog *>(w)->done(QDialog::Rejected);
+    });
+    hijo<QPushButton>("CmdSeguimiento")->click();
+    EXPECT_EQ(vista, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
+    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+}
+
 // Guards the receiver choice: the filters (empty lists everything, no match empties and says so), the mode switch
 // emptying the receiver shown, an area without head official, routing by area to its head official, and an
 // official typed into the combo being the one routed to.
@@ -799,6 +832,60 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     EXPECT_TRUE(cancelar);
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)"));
+}
+
+// Guards a failed read: at load the screen says so and stays usable; on showing a routed matter whose agreement
+// cannot be read it says so and shows no agreement.
+TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
+{
+    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsunto RENAME TO PrioridadAsuntoAparte"));
+    abre();
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible leer las listas de la pantalla.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    prompts().limpia();
+    muestra(QStringLiteral("00020"));
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_TRUE(
+        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el acuerdo del asunto.\r\r")))
+        << prompts().ultimo().texto.toStdString();
+    EXPECT_FALSE(tabAcuerdoVisible());
+    EXPECT_TRUE(habilitado("CmdCambiarRegistro"));
+    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsuntoAparte RENAME TO PrioridadAsunto"));
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00020"));
+    EXPECT_TRUE(tabAcuerdoVisible());
+}
+
+// Guards the keys the screen gives: Enter in the header panel looks the matter up, elsewhere it moves to the next
+// field (a new line in no box); the window manager's close is refused on the screen and the copies dialog.
+TEST_P(FrmTurnarAsuntoTest, TeclasDeLaPantalla)
+{
+    auto *folio = hijo<QLineEdit>("MskFolio");
+    folio->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folio->hasFocus(); }));
+    QTest::keyClicks(folio, QStringLiteral("00001"));
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(forma->DatosCapturaInicial()->ClaveMostrada().Folio, QStringLiteral("00001"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
+
+    hijo<QTabWidget>("SSTTurnarAsunto")->setCurrentIndex(1);
+    indicacion()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicacion()->hasFocus(); }));
+    QTest::keyClick(indicacion(), Qt::Key_Return);
+    EXPECT_FALSE(indicacion()->hasFocus());
+    EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));
+
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(forma->windowHandle(), &cierre);
+    EXPECT_TRUE(forma->isVisible());
+    FrmTurnarCopia copia(s->sesion());
+    copia.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&copia));
+    QCloseEvent cierreCopia;
+    QCoreApplication::sendEvent(copia.windowHandle(), &cierreCopia);
+    EXPECT_TRUE(copia.isVisible());
 }
 
 // The copies dialog on its own: nothing ticked at first, and its close box and Esc refused.

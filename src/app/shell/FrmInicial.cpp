@@ -478,8 +478,7 @@ void FrmInicial::abre(const QString &nombre)
         MuestraModal(m_sesion, pantalla);
         delete pantalla;
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
     }
 }
 

@@ -20,6 +20,12 @@ QDateTime dia(const QDateTime &fecha)
     return fecha.isValid() ? Fechas::inicioDelDia(fecha.date()) : Fechas::FechaNula();
 }
 
+// A receiver's key the catalog leaves empty (an official without post, area or body) is stored as none.
+QVariant claveONula(const QString &clave)
+{
+    return clave.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(clave);
+}
+
 QDateTime oNula(const QDateTime &fecha)
 {
     return fecha.isValid() ? fecha : Fechas::FechaNula();
@@ -57,11 +63,11 @@ void TKMUDatosAcuerdo(Conexion &c, const ParametrosTKMUDatosAcuerdo &p)
                            " FechaOperacion = ?, AsuntoAceptado = ?, FechaRecordatorio = ?, CveAreaInt = ?"
                            " WHERE")
                 + CondicionClave + QStringLiteral(" AND CveEstatusSegui = ?"),
-            {dia(p.FechaVencimiento), p.CveFuncionario, p.CveCargo, p.CveArea, p.CveDependencia, p.CveInstruccionAsunto,
-                p.CvePrioridadAsunto, p.Indicacion, oNula(p.FechaDeAcuerdo), p.TurnadoAlSec, t.estatusAsunto,
-                t.estatusSegui, t.mensajeSegui, p.CveUsuario, t.tipoOperacion, oNula(p.FechaOperacion),
-                t.asuntoAceptado, dia(p.FechaRecordatorio), p.CveAreaInt, p.Clave.Folio, p.Clave.Anio,
-                p.Clave.CveAreaEnt, EstatusSegui::ParaTurnar},
+            {dia(p.FechaVencimiento), p.CveFuncionario, claveONula(p.CveCargo), claveONula(p.CveArea),
+                claveONula(p.CveDependencia), p.CveInstruccionAsunto, p.CvePrioridadAsunto, p.Indicacion,
+                oNula(p.FechaDeAcuerdo), p.TurnadoAlSec, t.estatusAsunto, t.estatusSegui, t.mensajeSegui, p.CveUsuario,
+                t.tipoOperacion, oNula(p.FechaOperacion), t.asuntoAceptado, dia(p.FechaRecordatorio), p.CveAreaInt,
+                p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt, EstatusSegui::ParaTurnar},
             operacion);
     });
     if (filas != 1)
