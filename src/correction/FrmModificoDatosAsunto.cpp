@@ -21,6 +21,7 @@
 #include "followup/FrmFoliosATrabajar.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
+#include "routing/FrmCambiarSeguimiento.h"
 #include "routing/FrmModificarDatosAcuerdo.h"
 #include "routing/FrmTurnarAsunto.h"
 
@@ -131,6 +132,11 @@ void abreAgenda(Sesion &sesion, FrmModificoDatosAsunto *correccion)
         correccion);
     MuestraModal(sesion, &agenda);
 }
+// The follow-up change gets the folio and year in its panel and leaves the lookup to the user.
+void abreCambioDeSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
+{
+    AbreModal(sesion, [&] { return new FrmCambiarSeguimiento(sesion, padre, clave.Folio, clave.Anio); });
+}
 
 } // namespace
 
@@ -153,6 +159,9 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
             = [this](const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(m_sesion, this, acuerdo); };
     if (!m_traspasos.agenda)
         m_traspasos.agenda = [this] { abreAgenda(m_sesion, this); };
+    if (!m_traspasos.cambiaSeguimiento)
+        m_traspasos.cambiaSeguimiento
+            = [this](const ClaveAsunto &clave) { abreCambioDeSeguimiento(m_sesion, this, clave); };
 
     setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
@@ -475,6 +484,7 @@ void FrmModificoDatosAsunto::conecta()
     connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdTurnar_Click);
     connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDarSeguimiento_Click);
     connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosAcuerdo_Click);
+    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosSeguimiento_Click);
     connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdGuardar_Click);
     connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdCancelar_Click);
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
@@ -827,6 +837,13 @@ void FrmModificoDatosAsunto::CmdDatosAcuerdo_Click()
         CmdDatosAcuerdo->setEnabled(false);
         TxtFolio->setFocus();
     }
+}
+
+// Never enabled: it stays as the screen has it.
+void FrmModificoDatosAsunto::CmdDatosSeguimiento_Click()
+{
+    if (!m_clave.vacia())
+        m_traspasos.cambiaSeguimiento(m_clave);
 }
 
 void FrmModificoDatosAsunto::eligeSuscriptor(int indice)

@@ -44,6 +44,8 @@ struct TraspasosDeCorreccion {
     std::function<void(const ClaveAsunto &)> turnar; // the routing screen, the matter written into it
     std::function<void(const ClaveAsunto &)> seguimiento; // the follow-up screen, its lookup left to the user
     std::function<bool(const AcuerdoACambiar &)> cambiaAcuerdo; // true when the change was stored
+    // The follow-up texts' change, its panel holding the folio and year, its lookup left to the user.
+    std::function<void(const ClaveAsunto &)> cambiaSeguimiento;
     std::function<void()> agenda; // the agenda of folios to work on
 };
 
@@ -121,6 +123,7 @@ private:
     void CmdTurnar_Click();
     void CmdDarSeguimiento_Click();
     void CmdDatosAcuerdo_Click();
+    void CmdDatosSeguimiento_Click();
 
     Sesion &m_sesion;
     TraspasosDeCorreccion m_traspasos;

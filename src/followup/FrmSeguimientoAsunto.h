@@ -110,6 +110,14 @@ private:
     // The server's stamp into FechaUltimaOperacion; false (and the failure shown) when it cannot be read.
     bool tomaFechaUltimaOperacion();
     void muestraFallaAlAlmacenar(const ErrorBD &error);
+
+    // The internal area's follow-up: its complement, attended and decline.
+    void CmdMostrarSeguiAreasInt_Click();
+    void CmdGuardar_Click();
+    void CmdQuitarDePendientes_Click();
+    void CmdDeclinarAsunto_Click();
+    // After the internal area attended or declined the matter on this display its complement stays locked.
+    void bloqueaComplemento();
     QString FechaUltimaOperacionCorta() const;
 
     Sesion &m_sesion;
@@ -120,6 +128,7 @@ private:
     QString PreguntaCambioEstado;
     QString PreguntaConclusion;
     bool AsuntoReactivado = false;
+    bool m_complementoBloqueado = false;
     QDateTime FechaUltimaOperacion;
 
     QTabWidget *SSTSeguimiento = nullptr;

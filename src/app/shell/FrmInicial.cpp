@@ -38,9 +38,12 @@
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
 #include "reports/FrmRepConcluidaYSinConcluir.h"
+#include "reports/FrmRepPlantillaAcuerdo.h"
 #include "reports/FrmRepSec.h"
 #include "reports/FrmReportePorFolios.h"
 #include "reports/FrmReportesFrecuentes.h"
+#include "routing/FrmCambiarSeguimiento.h"
+#include "routing/FrmClonarSeguimiento.h"
 #include "routing/FrmTurnarAsunto.h"
 
 #include <QAction>
@@ -190,17 +193,17 @@ const Destino Destinos[] = {
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
-    {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
+    {"MnuCambiarSegui", "FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
-    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
+    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>, nullptr, Apertura::ModalSinCentrar},
     {"MnuRecordarFolios", "FrmRecordarFolios", &crea<FrmRecordarFolios>},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
     {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
     {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
-    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
+    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", &crea<FrmRepPlantillaAcuerdo>},
     {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
     {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
     {"MnuModulos", "FrmCatOpciones", &crea<FrmCatOpciones>},
