@@ -30,6 +30,7 @@
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
+#include "correction/FrmModificaDatosAsunto.h"
 #include "correction/FrmModificoDatosAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
 #include "followup/FrmSeguimientoAsunto.h"
@@ -183,7 +184,7 @@ const Destino Destinos[] = {
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
     {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
-    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
+    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", &crea<FrmModificaDatosAsunto>},
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
