@@ -40,6 +40,7 @@
 #include "reports/FrmRepSec.h"
 #include "reports/FrmReportePorFolios.h"
 #include "reports/FrmReportesFrecuentes.h"
+#include "routing/FrmDelegarSeguimiento.h"
 #include "routing/FrmTurnarAsunto.h"
 
 #include <QAction>
@@ -189,7 +190,7 @@ const Destino Destinos[] = {
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
-    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
+    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", &crea<FrmDelegarSeguimiento>},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
