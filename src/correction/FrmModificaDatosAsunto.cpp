@@ -18,6 +18,7 @@
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
+#include "followup/DialogoCorreccionDeSegui.h"
 #include "platform/Controles.h"
 
 #include <QAbstractButton>
@@ -853,7 +854,18 @@ void FrmModificaDatosAsunto::CmdDatosAcuerdo_Click()
 
 void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
 {
-    // The button is never enabled: the response correction is reached from the follow-up.
+    // The button is never enabled; it would correct the loaded matter's response and conclusion.
+    if (m_clave.vacia())
+        return;
+    try {
+        FrmModificarDatosSegui dialogo(m_sesion, m_clave, vEstadoActual, this);
+        connect(&dialogo, &FrmModificarDatosSegui::DatosAlmacenados, this,
+            [this] { CmdDatosSeguimiento->setEnabled(false); });
+        dialogo.exec();
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+    }
 }
 
 bool FrmModificaDatosAsunto::teclaPrevia(QKeyEvent *evento)
