@@ -140,6 +140,43 @@ void abreCambioDeSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &
 
 } // namespace
 
+void completaTraspasos(Sesion &sesion, QWidget *ventana, TraspasosDeCorreccion &t)
+{
+    if (!t.turnar)
+        t.turnar = [&sesion, ventana](const ClaveAsunto &clave) { abreTurnado(sesion, ventana, clave); };
+    if (!t.seguimiento)
+        t.seguimiento = [&sesion, ventana](const ClaveAsunto &clave) { abreSeguimiento(sesion, ventana, clave); };
+    if (!t.cambiaAcuerdo)
+        t.cambiaAcuerdo = [&sesion, ventana](
+                              const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(sesion, ventana, acuerdo); };
+    // The agenda hands its folios to the live correction screen only; elsewhere F4 opens nothing yet.
+    if (!t.agenda) {
+        if (auto *correccion = qobject_cast<FrmModificoDatosAsunto *>(ventana))
+            t.agenda = [&sesion, correccion] { abreAgenda(sesion, correccion); };
+        else
+            t.agenda = [] {};
+    }
+    if (!t.cambiaSeguimiento)
+        t.cambiaSeguimiento
+            = [&sesion, ventana](const ClaveAsunto &clave) { abreCambioDeSeguimiento(sesion, ventana, clave); };
+}
+
+void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos, const ClaveAsunto &clave)
+{
+    QString modo;
+    try {
+        const MenusOtorgados menus = MenusOtorgadosAlUsuario(sesion.conexion(), {sesion.CveUsuario});
+        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
+    } catch (const ErrorBD &e) {
+        MensajeNoSeAbrioLaPantalla(sesion, e);
+        return;
+    }
+    const auto restaura
+        = qScopeGuard([&sesion, anterior = sesion.ModoSeguimiento] { sesion.ModoSeguimiento = anterior; });
+    sesion.ModoSeguimiento = modo;
+    traspasos.seguimiento(clave);
+}
+
 FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre)
     : FrmModificoDatosAsunto(sesion, {}, padre)
 {
@@ -150,18 +187,7 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
     , m_sesion(sesion)
     , m_traspasos(std::move(traspasos))
 {
-    if (!m_traspasos.turnar)
-        m_traspasos.turnar = [this](const ClaveAsunto &clave) { abreTurnado(m_sesion, this, clave); };
-    if (!m_traspasos.seguimiento)
-        m_traspasos.seguimiento = [this](const ClaveAsunto &clave) { abreSeguimiento(m_sesion, this, clave); };
-    if (!m_traspasos.cambiaAcuerdo)
-        m_traspasos.cambiaAcuerdo
-            = [this](const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(m_sesion, this, acuerdo); };
-    if (!m_traspasos.agenda)
-        m_traspasos.agenda = [this] { abreAgenda(m_sesion, this); };
-    if (!m_traspasos.cambiaSeguimiento)
-        m_traspasos.cambiaSeguimiento
-            = [this](const ClaveAsunto &clave) { abreCambioDeSeguimiento(m_sesion, this, clave); };
+    completaTraspasos(m_sesion, this, m_traspasos);
 
     setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
@@ -814,19 +840,7 @@ void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
 {
     if (m_clave.vacia())
         return;
-    // The follow-up screen works in the mode the user's menus allow, and the mode before comes back after it.
-    QString modo;
-    try {
-        const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
-        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-        return;
-    }
-    const auto restaura
-        = qScopeGuard([this, anterior = m_sesion.ModoSeguimiento] { m_sesion.ModoSeguimiento = anterior; });
-    m_sesion.ModoSeguimiento = modo;
-    m_traspasos.seguimiento(m_clave);
+    traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
 }
 
 void FrmModificoDatosAsunto::CmdDatosAcuerdo_Click()

@@ -49,6 +49,12 @@ struct TraspasosDeCorreccion {
     std::function<void()> agenda; // the agenda of folios to work on
 };
 
+// Fills the hand-overs left empty with the program's own screens, shown modally over `ventana`.
+void completaTraspasos(Sesion &sesion, QWidget *ventana, TraspasosDeCorreccion &traspasos);
+// Hands the matter to the follow-up screen, which works in the mode the user's menus allow; the mode before comes
+// back after it. A failure to read the menus is shown and nothing opens.
+void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos, const ClaveAsunto &clave);
+
 // The correction of the captured data of a matter of the user's own area: document, subscriber, interested
 // party, work centre, summary and internal observation. The clerk loads a matter by folio and year, corrects
 // it and saves it; by the matter's follow-up status and the user's role the screen offers to route it, to open

@@ -30,6 +30,7 @@
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
+#include "correction/FrmModificaDatosAsunto.h"
 #include "correction/FrmModificoDatosAsunto.h"
 #include "correction/FrmReestablecerAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
@@ -44,6 +45,7 @@
 #include "reports/FrmReportesFrecuentes.h"
 #include "routing/FrmCambiarSeguimiento.h"
 #include "routing/FrmClonarSeguimiento.h"
+#include "routing/FrmDelegarSeguimiento.h"
 #include "routing/FrmTurnarAsunto.h"
 
 #include <QAction>
@@ -189,12 +191,12 @@ const Destino Destinos[] = {
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
     {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", nullptr},
-    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
+    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", &crea<FrmModificaDatosAsunto>},
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", nullptr},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
     {"MnuCambiarSegui", "FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
-    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
+    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", &crea<FrmDelegarSeguimiento>},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>, nullptr, Apertura::ModalSinCentrar},
