@@ -18,6 +18,23 @@ namespace Reportes {
 class Reporte;
 }
 
+// What the agenda of folios to work on holds between one opening and the next. A state not Cargada is a fresh
+// agenda: its next opening loads it.
+struct EstadoAgenda {
+    bool Cargada = false;
+    bool TodosLosUsuarios = false; // "De todos los usuarios" rather than the user shown in the combo
+    QString TextoUsuario; // the user combo's text
+    int Periodo = 0; // 0 the day of Hoy, 1 the range of the pickers, 2 no limit of days
+    QDate Hoy; // the day "Del día de hoy" stands for: the workstation's day when loaded or chosen
+    QDate FechaIni;
+    QDate FechaFin;
+    bool CriteriosFijos = false; // a query was made: the criteria wait for "&Limpiar"
+    QStringList FoliosASeleccionar; // the pick list
+    QString TextoASeleccionar; // the pick list's edit box
+    // The picked folios ("folio/year", each one handed over marked " *"), sorted as text.
+    QStringList LstFoliosSeleccionados;
+};
+
 // The user context and the other variables every screen shares, the database connection and the prompts.
 // Screens receive it in their constructor; nothing in the program is global.
 class Sesion {
@@ -58,9 +75,9 @@ public:
 
     // Other shared variables.
     QString FoliosSeleccionados = QStringLiteral("NO");
-    // The agenda's picked folios ("folio/year", the last one taken marked " *"): the agenda hides instead of
-    // closing, so its list lives as long as the program.
-    QStringList FoliosDeLaAgenda;
+    // The agenda of folios to work on as the user left it: the agenda hides instead of closing, so its criteria
+    // and lists live as long as the program (the report screens copy its picked folios).
+    EstadoAgenda Agenda;
     QString ModoSeguimiento;
     QString ClavePadre;
     bool NoAutocompletar = false;

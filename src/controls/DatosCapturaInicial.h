@@ -99,6 +99,10 @@ public:
     void CveAreaIntUsuario(const QString &valor) { m_cveAreaIntUsuario = valor; }
     qint16 RegsARecuperar() const { return m_regsARecuperar; }
     void RegsARecuperar(qint16 valor) { m_regsARecuperar = valor; }
+    // The mode this panel's lookups follow: the one given to the panel, else the session's ModoSeguimiento.
+    // A host that gives its panel a mode leaves the session's, which other screens read, as it stands.
+    QString Modo() const;
+    void Modo(const QString &valor) { m_modo = valor; }
 
 signals:
     // A matter was found, allowed and shown.
@@ -120,6 +124,7 @@ private:
     void muestraLugarInteresado(bool delEstado);
 
     Sesion &m_sesion;
+    QString m_modo;
     CmbClaveDescrip *CmbAreas = nullptr;
     ::Folio *MskFolio = nullptr;
     CmbClaveDescrip *CmbAnio = nullptr;

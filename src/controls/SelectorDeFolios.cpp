@@ -137,5 +137,5 @@ void SelectorDeFolios::agregaFolioTecleado()
 
 void SelectorDeFolios::cargaFoliosDeLaAgenda()
 {
-    lstImprime->addItems(m_sesion.FoliosDeLaAgenda);
+    lstImprime->addItems(m_sesion.Agenda.LstFoliosSeleccionados);
 }

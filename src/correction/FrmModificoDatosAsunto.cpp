@@ -18,8 +18,11 @@
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmFoliosATrabajar.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
+#include "routing/FrmCambiarSeguimiento.h"
+#include "routing/FrmModificarDatosAcuerdo.h"
 #include "routing/FrmTurnarAsunto.h"
 
 #include <QApplication>
@@ -102,26 +105,75 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens. The agreement change and the agenda are connected here as they
-// become part of the program; until then a hand-over to them opens nothing.
+// The hand-overs to the program's own screens.
 void abreTurnado(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
     AbreModal(sesion, [&] { return new FrmTurnarAsunto(sesion, padre, clave); });
 }
-// The follow-up screen gets the matter in its panel and leaves the lookup to the user.
+// The follow-up screen takes the matter and leaves its lookup to the user.
 void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
-    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, AsuntoEntregado{clave, false}); });
+    AbreSeguimiento(sesion, padre, {clave, false});
 }
-bool abreCambioDeAcuerdo(Sesion &, QWidget *, const AcuerdoACambiar &)
+bool abreCambioDeAcuerdo(Sesion &sesion, QWidget *padre, const AcuerdoACambiar &acuerdo)
 {
-    return false;
+    FrmModificarDatosAcuerdo cambio(
+        sesion, acuerdo.Clave, {acuerdo.CveInstruccionAsunto, acuerdo.CvePrioridadAsunto, acuerdo.Indicacion}, padre);
+    MuestraModal(sesion, &cambio);
+    return cambio.DatosAlmacenadosOk();
 }
-void abreAgenda(Sesion &, QWidget *)
+// The agenda's "&Sel. Reg." writes its folio and year into this screen.
+void abreAgenda(Sesion &sesion, FrmModificoDatosAsunto *correccion)
 {
+    FrmFoliosATrabajar agenda(
+        sesion, [correccion](const QString &folio, const QString &anio) { correccion->RecibeFolio(folio, anio); },
+        correccion);
+    MuestraModal(sesion, &agenda);
+}
+// The follow-up change gets the folio and year in its panel and leaves the lookup to the user.
+void abreCambioDeSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
+{
+    AbreModal(sesion, [&] { return new FrmCambiarSeguimiento(sesion, padre, clave.Folio, clave.Anio); });
 }
 
 } // namespace
+
+void completaTraspasos(Sesion &sesion, QWidget *ventana, TraspasosDeCorreccion &t)
+{
+    if (!t.turnar)
+        t.turnar = [&sesion, ventana](const ClaveAsunto &clave) { abreTurnado(sesion, ventana, clave); };
+    if (!t.seguimiento)
+        t.seguimiento = [&sesion, ventana](const ClaveAsunto &clave) { abreSeguimiento(sesion, ventana, clave); };
+    if (!t.cambiaAcuerdo)
+        t.cambiaAcuerdo = [&sesion, ventana](
+                              const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(sesion, ventana, acuerdo); };
+    // The agenda hands its folios to the live correction screen only; elsewhere F4 opens nothing yet.
+    if (!t.agenda) {
+        if (auto *correccion = qobject_cast<FrmModificoDatosAsunto *>(ventana))
+            t.agenda = [&sesion, correccion] { abreAgenda(sesion, correccion); };
+        else
+            t.agenda = [] {};
+    }
+    if (!t.cambiaSeguimiento)
+        t.cambiaSeguimiento
+            = [&sesion, ventana](const ClaveAsunto &clave) { abreCambioDeSeguimiento(sesion, ventana, clave); };
+}
+
+void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos, const ClaveAsunto &clave)
+{
+    QString modo;
+    try {
+        const MenusOtorgados menus = MenusOtorgadosAlUsuario(sesion.conexion(), {sesion.CveUsuario});
+        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
+    } catch (const ErrorBD &e) {
+        MensajeNoSeAbrioLaPantalla(sesion, e);
+        return;
+    }
+    const auto restaura
+        = qScopeGuard([&sesion, anterior = sesion.ModoSeguimiento] { sesion.ModoSeguimiento = anterior; });
+    sesion.ModoSeguimiento = modo;
+    traspasos.seguimiento(clave);
+}
 
 FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre)
     : FrmModificoDatosAsunto(sesion, {}, padre)
@@ -133,15 +185,7 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
     , m_sesion(sesion)
     , m_traspasos(std::move(traspasos))
 {
-    if (!m_traspasos.turnar)
-        m_traspasos.turnar = [this](const ClaveAsunto &clave) { abreTurnado(m_sesion, this, clave); };
-    if (!m_traspasos.seguimiento)
-        m_traspasos.seguimiento = [this](const ClaveAsunto &clave) { abreSeguimiento(m_sesion, this, clave); };
-    if (!m_traspasos.cambiaAcuerdo)
-        m_traspasos.cambiaAcuerdo
-            = [this](const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(m_sesion, this, acuerdo); };
-    if (!m_traspasos.agenda)
-        m_traspasos.agenda = [this] { abreAgenda(m_sesion, this); };
+    completaTraspasos(m_sesion, this, m_traspasos);
 
     setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
@@ -464,6 +508,7 @@ void FrmModificoDatosAsunto::conecta()
     connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdTurnar_Click);
     connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDarSeguimiento_Click);
     connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosAcuerdo_Click);
+    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosSeguimiento_Click);
     connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdGuardar_Click);
     connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdCancelar_Click);
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
@@ -793,19 +838,7 @@ void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
 {
     if (m_clave.vacia())
         return;
-    // The follow-up screen works in the mode the user's menus allow, and the mode before comes back after it.
-    QString modo;
-    try {
-        const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
-        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-        return;
-    }
-    const auto restaura
-        = qScopeGuard([this, anterior = m_sesion.ModoSeguimiento] { m_sesion.ModoSeguimiento = anterior; });
-    m_sesion.ModoSeguimiento = modo;
-    m_traspasos.seguimiento(m_clave);
+    traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
 }
 
 void FrmModificoDatosAsunto::CmdDatosAcuerdo_Click()
@@ -816,6 +849,13 @@ void FrmModificoDatosAsunto::CmdDatosAcuerdo_Click()
         CmdDatosAcuerdo->setEnabled(false);
         TxtFolio->setFocus();
     }
+}
+
+// Never enabled: it stays as the screen has it.
+void FrmModificoDatosAsunto::CmdDatosSeguimiento_Click()
+{
+    if (!m_clave.vacia())
+        m_traspasos.cambiaSeguimiento(m_clave);
 }
 
 void FrmModificoDatosAsunto::eligeSuscriptor(int indice)

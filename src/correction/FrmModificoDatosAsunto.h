@@ -44,8 +44,16 @@ struct TraspasosDeCorreccion {
     std::function<void(const ClaveAsunto &)> turnar; // the routing screen, the matter written into it
     std::function<void(const ClaveAsunto &)> seguimiento; // the follow-up screen, its lookup left to the user
     std::function<bool(const AcuerdoACambiar &)> cambiaAcuerdo; // true when the change was stored
+    // The follow-up texts' change, its panel holding the folio and year, its lookup left to the user.
+    std::function<void(const ClaveAsunto &)> cambiaSeguimiento;
     std::function<void()> agenda; // the agenda of folios to work on
 };
+
+// Fills the hand-overs left empty with the program's own screens, shown modally over `ventana`.
+void completaTraspasos(Sesion &sesion, QWidget *ventana, TraspasosDeCorreccion &traspasos);
+// Hands the matter to the follow-up screen, which works in the mode the user's menus allow; the mode before comes
+// back after it. A failure to read the menus is shown and nothing opens.
+void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos, const ClaveAsunto &clave);
 
 // The correction of the captured data of a matter of the user's own area: document, subscriber, interested
 // party, work centre, summary and internal observation. The clerk loads a matter by folio and year, corrects
@@ -121,6 +129,7 @@ private:
     void CmdTurnar_Click();
     void CmdDarSeguimiento_Click();
     void CmdDatosAcuerdo_Click();
+    void CmdDatosSeguimiento_Click();
 
     Sesion &m_sesion;
     TraspasosDeCorreccion m_traspasos;

@@ -53,6 +53,17 @@ inline const QString Rechazo = QStringLiteral("El asunto ha sido rechazado y deb
 inline const QString Respuesta = QStringLiteral("El asunto tiene una respuesta.");
 inline const QString Conclusion = QStringLiteral("El asunto ha sido concluído.");
 inline const QString Reestablecido = QStringLiteral("Asunto en espera de ser turnado.");
+// The older follow-up screens store messages of their own.
+inline const QString AceptacionLegado = QStringLiteral("El asunto ha sido aceptado por el área y esta en atención.");
+inline const QString RechazoLegado
+    = QStringLiteral("El asunto ha sido rechazado y en espera de ser turnado nuevamente.");
+inline const QString RespuestaLegado = QStringLiteral("El asunto tiene una respuesta por parte del área y la está"
+                                                      " evaluando el área que le turnó el asunto.");
+inline const QString ConclusionLegado = QStringLiteral("El asunto ha quedado cerrado y concluído correctamente.");
+inline const QString ConclusionSP = QStringLiteral("El asunto ha sido concluido por la Secretaría Particular.");
+inline const QString ReturnoSP = QStringLiteral("La Secretaría Particular le ha turnado el asunto para su atención.");
+inline const QString TramiteArea
+    = QStringLiteral("El asunto tiene una respuesta pero es necesario corregirla o complementarla.");
 } // namespace MensajeSegui
 
 namespace AsuntoAceptado {
@@ -128,4 +139,26 @@ inline const TransicionEstatus Reactivacion{"reactivación", EstatusSegui::Turna
     TipoOperacion::Turnado, AsuntoAceptado::SinRespuesta, MensajeSegui::Turnado};
 inline const TransicionEstatus Reestablecido{"reestablecido", EstatusSegui::ParaTurnar, EstatusAsunto::Capturado,
     TipoOperacion::Reestablecido, AsuntoAceptado::SinRespuesta, MensajeSegui::Reestablecido};
+
+// The older follow-up screens: acceptance and rejection both recorded as "AR" with the matter in process, the
+// response evaluated by the routing area, the special area's conclusion and re-routing, and the request to
+// correct a response.
+inline const TransicionEstatus AceptacionLegado{"aceptación", EstatusSegui::Aceptado, EstatusAsunto::EnTramite,
+    TipoOperacion::Rechazo, AsuntoAceptado::Si, MensajeSegui::AceptacionLegado};
+inline const TransicionEstatus RechazoLegado{"rechazo", EstatusSegui::ParaTurnar, EstatusAsunto::EnTramite,
+    TipoOperacion::Rechazo, AsuntoAceptado::No, MensajeSegui::RechazoLegado};
+inline const TransicionEstatus RespuestaLegado{"respuesta", EstatusSegui::ConRespuesta, EstatusAsunto::EnTramite,
+    TipoOperacion::Respuesta, {}, MensajeSegui::RespuestaLegado};
+inline const TransicionEstatus ConclusionLegado{"conclusión", EstatusSegui::ConcluidoA, EstatusAsunto::Concluido,
+    TipoOperacion::Conclusion, {}, MensajeSegui::ConclusionLegado};
+inline const TransicionEstatus ConclusionSP{"conclusión SP", EstatusSegui::ConcluidoS, EstatusAsunto::Concluido,
+    TipoOperacion::Conclusion, {}, MensajeSegui::ConclusionSP};
+inline const TransicionEstatus ReturnoSP{"returno", EstatusSegui::TurnadoA, {}, TipoOperacion::Returno,
+    AsuntoAceptado::SinRespuesta, MensajeSegui::ReturnoSP};
+inline const TransicionEstatus TramiteArea{"corrección de respuesta", EstatusSegui::ConRespuesta,
+    EstatusAsunto::TramitArea, TipoOperacion::Turnado, {}, MensajeSegui::TramiteArea};
+// A concluded matter taken back to its response (or, concluded by the special area without one, to where it
+// stood), with the legacy response message.
+inline const TransicionEstatus ReactivacionLegado{"reactivación", EstatusSegui::ConRespuesta, EstatusAsunto::EnTramite,
+    TipoOperacion::Turnado, {}, MensajeSegui::RespuestaLegado};
 } // namespace Transiciones

@@ -11,6 +11,8 @@
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Seguimiento.h"
+#include "db/procedures/SeguimientoAreasInternas.h"
+#include "db/procedures/Turnos.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosEnTramite.h"
 
@@ -170,6 +172,12 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaSeguimiento()
         3, 1, Qt::AlignTop);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnMinimumWidth(1, 130);
+    rejilla->setRowStretch(4, 1);
+    // Each zoom label is in view while its frame is.
+    for (QGroupBox *f : {FraAceptaRechaza, FraRespuesta, FraEstadoAsunto})
+        f->installEventFilter(this);
+    LblZoomRespuesta->hide();
+    LblZoomConclusion->hide();
 
     creaDato(LblFechaDeAcuerdo, "LblFechaDeAcuerdo", pagina, Qt::AlignHCenter);
     LblFechaDeAcuerdo->setMinimumWidth(150);
@@ -226,7 +234,7 @@ QGroupBox *FrmSeguimientoAsunto::creaAceptaRechaza()
     fecha->addStretch();
     auto *layout = new QHBoxLayout(f);
     layout->addLayout(opciones);
-    layout->addWidget(TxtComenAceptaRechazaTurno, 1);
+    layout->addWidget(TxtComenAceptaRechazaTurno, 1, Qt::AlignTop);
     layout->addLayout(fecha);
     TxtComenAceptaRechazaTurno->setMaximumHeight(TxtComenAceptaRechazaTurno->fontMetrics().lineSpacing() * 4 + 12);
     return f;
@@ -281,7 +289,7 @@ QGroupBox *FrmSeguimientoAsunto::creaEstadoAsunto()
     fecha->addStretch();
     auto *layout = new QHBoxLayout(f);
     layout->addWidget(LblComentario, 0, Qt::AlignTop);
-    layout->addWidget(TxtComenActEdoAsunto, 1);
+    layout->addWidget(TxtComenActEdoAsunto, 1, Qt::AlignTop);
     layout->addLayout(fecha);
     TxtComenActEdoAsunto->setMaximumHeight(TxtComenActEdoAsunto->fontMetrics().lineSpacing() * 4 + 12);
     FraEstadoAsunto->hide();
@@ -536,6 +544,12 @@ void FrmSeguimientoAsunto::conecta()
         TxtZoomDetalle->setFont(letra);
     });
 
+    // The internal area's follow-up.
+    connect(CmdMostrarSeguiAreasInt, &QPushButton::clicked, this, &FrmSeguimientoAsunto::CmdMostrarSeguiAreasInt_Click);
+    connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmSeguimientoAsunto::CmdGuardar_Click);
+    connect(CmdQuitarDePendientes, &QPushButton::clicked, this, &FrmSeguimientoAsunto::CmdQuitarDePendientes_Click);
+    connect(CmdDeclinarAsunto, &QPushButton::clicked, this, &FrmSeguimientoAsunto::CmdDeclinarAsunto_Click);
+
     // The internal area's decline: the free reason is asked for only with "Otra Razón:".
     connect(Option1, &QRadioButton::clicked, TxtOtraRazon, &QWidget::hide);
     connect(Option2, &QRadioButton::clicked, TxtOtraRazon, &QWidget::hide);
@@ -561,6 +575,8 @@ void FrmSeguimientoAsunto::carga()
         + salto2 + QStringLiteral("¿Desea concluirlo?");
 
     muestraPestanias(false);
+    // Wide enough for the header panel's subscriber and the follow-up texts to read whole.
+    resize(1050, 740);
     CentraForma(m_sesion, this);
     AsuntoReactivado = false;
     CmdGuardar->Enabled(false);
@@ -711,6 +727,7 @@ void FrmSeguimientoAsunto::despliegaAreasInternas()
     SSTSeguimiento->setTabVisible(OpcionesSegui, true);
     CmdQuitarDePendientes->setEnabled(true);
     OptComplementarSegui->setEnabled(false);
+    m_complementoBloqueado = false;
     TxtAntecedentes->setPlainText(m_vAntecedentes);
     muestraConsultaAreasInt(true);
 
@@ -829,7 +846,8 @@ void FrmSeguimientoAsunto::SSTSeguimiento_Click()
         CmdReactivaAsunto->setVisible(ofrece);
         CmdReactivaAsunto->setEnabled(ofrece);
     }
-    CmdGuardar->Enabled(pestania == SeguimientoAreaInt && FraConsultaSeGuiAreasInt->isHidden());
+    CmdGuardar->Enabled(
+        pestania == SeguimientoAreaInt && FraConsultaSeGuiAreasInt->isHidden() && !m_complementoBloqueado);
 }
 
 void FrmSeguimientoAsunto::muestraConsultaAreasInt(bool visible)
@@ -865,6 +883,17 @@ void FrmSeguimientoAsunto::muestraZoom(QLabel *etiqueta)
 bool FrmSeguimientoAsunto::eventFilter(QObject *objeto, QEvent *evento)
 {
     switch (evento->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent: {
+        const bool visible = evento->type() == QEvent::ShowToParent;
+        if (objeto == FraAceptaRechaza)
+            LblZoomAceptaRechaza->setVisible(visible);
+        else if (objeto == FraRespuesta)
+            LblZoomRespuesta->setVisible(visible);
+        else if (objeto == FraEstadoAsunto)
+            LblZoomConclusion->setVisible(visible);
+        break;
+    }
     case QEvent::MouseButtonRelease:
         if (auto *etiqueta = qobject_cast<QLabel *>(objeto);
             etiqueta && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
@@ -976,9 +1005,21 @@ void FrmSeguimientoAsunto::CmdNotificarAceptacionORechazo_Click()
     }
     if (!tomaFechaUltimaOperacion())
         return;
-    // The for-information conclusion is offered by no control of this screen.
-    if (OptConcluirPorSerParaConoc->isChecked())
+    if (OptConcluirPorSerParaConoc->isChecked()) {
+        // The conclusion the routing save writes for a matter routed for information only, with this stamp.
+        try {
+            TKMUParaConocimiento(m_sesion.conexion(),
+                conclusionParaConocimiento(DatosCapturaInicial->ClaveMostrada(), m_sesion.CveUsuario,
+                    FechaUltimaOperacion, EstatusSegui::TurnadoA));
+        } catch (const ErrorBD &e) {
+            muestraFallaAlAlmacenar(e);
+            return;
+        }
+        FraAceptaRechaza->setEnabled(false);
+        FraRespuesta->hide();
+        MuestraMensajeAUsuario(MensajeSegui::ParaConocimiento);
         return;
+    }
     if (TxtComenAceptaRechazaTurno->toPlainText().isEmpty()) {
         MensajeError(prompts,
             m_sesion.Saludo
@@ -1104,4 +1145,140 @@ void FrmSeguimientoAsunto::CmdReactivaAsunto_Click()
     AsuntoReactivado = true;
     CmdReactivaAsunto->setEnabled(false);
     MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido reactivado correctamente y deberá darle seguimiento ;)"));
+}
+
+namespace {
+
+AreaInternaQueEscribe areaInterna(const Sesion &sesion, const ClaveAsunto &clave)
+{
+    return {clave, sesion.CveArea, sesion.CveAreaInt, sesion.CveUsuario};
+}
+
+} // namespace
+
+void FrmSeguimientoAsunto::CmdMostrarSeguiAreasInt_Click()
+{
+    const bool mostrar = FraConsultaSeGuiAreasInt->isHidden();
+    muestraConsultaAreasInt(mostrar);
+    CmdGuardar->Enabled(!mostrar && !m_complementoBloqueado);
+}
+
+void FrmSeguimientoAsunto::bloqueaComplemento()
+{
+    m_complementoBloqueado = true;
+    CmdGuardar->Enabled(false);
+}
+
+void FrmSeguimientoAsunto::CmdGuardar_Click()
+{
+    Prompts &prompts = m_sesion.prompts();
+    const QString tipo = CmbTipoRespuestaComp->currentIndex() < 0 ? QString() : CmbTipoRespuestaComp->currentText();
+    const TextosSeguimiento t{TxtComenAceptaRechazaTurnoComp->toPlainText(), TxtReferenciaDoctoRespuestaComp->text(),
+        TxtResumenRespuestaComp->toPlainText(), tipo, TxtComenActEdoAsuntoComp->toPlainText()};
+    if (t.ComenAceptaRechazaTurno.isEmpty() && t.ReferDoctoRespuesta.isEmpty() && t.ResumenRespuesta.isEmpty()
+        && t.TipoDeRespuesta.isEmpty() && t.ComenActEdoAsunto.isEmpty()) {
+        MensajeError(prompts,
+            QStringLiteral("Es obligatorio proporcionar la respuesta") + m_sesion.DobleSalto
+                + QStringLiteral(
+                    "De los 3 apartados de esta pantalla, es obligatorio proporcionar al menos un resumen o"
+                    " detalle en el apartado de la respuesta. Verifique."));
+        TxtResumenRespuestaComp->setFocus();
+        return;
+    }
+    if (!t.ResumenRespuesta.isEmpty() && t.TipoDeRespuesta.isEmpty()) {
+        MensajeInformativo(prompts,
+            QStringLiteral("Al proporcionar la respuesta, es necesario elegir un tipo de respuesta. Verifique."));
+        CmbTipoRespuestaComp->setFocus();
+        return;
+    }
+    try {
+        TKMUComplementarSeguimiento(
+            m_sesion.conexion(), areaInterna(m_sesion, DatosCapturaInicial->ClaveMostrada()), t);
+    } catch (const ErrorBD &e) {
+        // The tail repeated, as the area has always seen it.
+        MensajeError(prompts,
+            TextoDeFallaAlAlmacenar(QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente y si"
+                                                   " el error persiste, reportelo para asesorarle. y si el error"
+                                                   " persiste, reportelo para asesorarle."),
+                e));
+        return;
+    }
+    CmdGuardar->Enabled(false);
+    OptComplementarSegui->setEnabled(true);
+    MuestraMensajeAUsuario(QStringLiteral("Los datos han sido actualizados correctamente. ;)"));
+}
+
+void FrmSeguimientoAsunto::CmdQuitarDePendientes_Click()
+{
+    Prompts &prompts = m_sesion.prompts();
+    if (!OptEnterado->isChecked() && !OptComplementarSegui->isChecked()) {
+        MensajeInformativo(prompts,
+            QStringLiteral("Es necesario seleccionar una de las dos opciones para marcar el asunto como ATENDIDO."
+                           " Verifique."));
+        return;
+    }
+    if (Pregunta(prompts, QStringLiteral("¿Esta segura(o) de marcar como atendido el asunto?")) != Valores::Si) {
+        MensajeInformativo(prompts, QStringLiteral("El asunto ha quedado intacto."));
+        return;
+    }
+    try {
+        const AreaInternaQueEscribe quien = areaInterna(m_sesion, DatosCapturaInicial->ClaveMostrada());
+        if (OptEnterado->isChecked())
+            TKMUParaConocimientoEnAreaInt(m_sesion.conexion(), quien);
+        else
+            TKMUActualizarSeguiEnAreaInterna(m_sesion.conexion(), quien);
+    } catch (const ErrorBD &e) {
+        muestraFallaAlAlmacenar(e);
+        return;
+    }
+    CmdQuitarDePendientes->setEnabled(false);
+    bloqueaComplemento();
+    MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido actualizado correctamente."));
+}
+
+void FrmSeguimientoAsunto::CmdDeclinarAsunto_Click()
+{
+    Prompts &prompts = m_sesion.prompts();
+    QString razon;
+    if (Option1->isChecked())
+        razon = QStringLiteral("Declinó Asunto(No corresponde al área)");
+    else if (Option2->isChecked())
+        razon = QStringLiteral("Declinó Asunto(Por que no interviene en seguimiento)");
+    else if (Option3->isChecked()) {
+        if (TxtOtraRazon->toPlainText().isEmpty()) {
+            prompts.mensaje(QStringLiteral("Es necesario especificar la razón de la declinación. Verifique."),
+                m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+            TxtOtraRazon->setFocus();
+            return;
+        }
+        razon = QStringLiteral("Declinó Asunto(") + TxtOtraRazon->toPlainText() + QLatin1Char(')');
+    } else {
+        prompts.mensaje(QStringLiteral("Es necesario elegir al menos una de las 3 opciones mostradas. Verifique."),
+            m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+        return;
+    }
+    if (Pregunta(prompts,
+            QStringLiteral("El asunto será excluído de su área y ya no aparecerá como pendiente") + m_sesion.DobleSalto
+                + QStringLiteral("¿Está seguro(a) de declinarlo?"))
+        != Valores::Si) {
+        MensajeInformativo(prompts,
+            QStringLiteral("El asunto ha quedado intacto y su área deberá intervenir para darle seguimiento."));
+        return;
+    }
+    try {
+        TKMUDeclinarSeguimiento(
+            m_sesion.conexion(), areaInterna(m_sesion, DatosCapturaInicial->ClaveMostrada()), razon);
+    } catch (const ErrorBD &e) {
+        muestraFallaAlAlmacenar(e);
+        return;
+    }
+    CmdDeclinarAsunto->setEnabled(false);
+    bloqueaComplemento();
+    MuestraMensajeAUsuario(
+        QStringLiteral("El seguimiento ha sido declinado y ya no aparecerá como pendiente para su área."));
+}
+
+void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado)
+{
+    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, entregado); });
 }

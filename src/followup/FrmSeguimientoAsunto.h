@@ -110,6 +110,14 @@ private:
     // The server's stamp into FechaUltimaOperacion; false (and the failure shown) when it cannot be read.
     bool tomaFechaUltimaOperacion();
     void muestraFallaAlAlmacenar(const ErrorBD &error);
+
+    // The internal area's follow-up: its complement, attended and decline.
+    void CmdMostrarSeguiAreasInt_Click();
+    void CmdGuardar_Click();
+    void CmdQuitarDePendientes_Click();
+    void CmdDeclinarAsunto_Click();
+    // After the internal area attended or declined the matter on this display its complement stays locked.
+    void bloqueaComplemento();
     QString FechaUltimaOperacionCorta() const;
 
     Sesion &m_sesion;
@@ -120,6 +128,7 @@ private:
     QString PreguntaCambioEstado;
     QString PreguntaConclusion;
     bool AsuntoReactivado = false;
+    bool m_complementoBloqueado = false;
     QDateTime FechaUltimaOperacion;
 
     QTabWidget *SSTSeguimiento = nullptr;
@@ -199,3 +208,7 @@ private:
     Botones::CmdCambiaRegistro *CmdCambiarRegistro = nullptr;
     Botones::CmdCerrar *CmdCerrar = nullptr;
 };
+
+// What the routing and correction screens' "&Seguim." do: shows the follow-up screen modally over `padre` with
+// the matter handed over; a screen that cannot be opened says why.
+void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado);

@@ -67,12 +67,14 @@ QStringList lineas(const QString &texto, const QFont &f, double ancho, QPaintDev
     return resultado;
 }
 
-enum class TipoBloque { Fila, Grupo, CuentaGrupo, Total };
+enum class TipoBloque { Fila, Grupo, CuentaGrupo, Total, Firmas, SaltoDePagina };
 
 struct Bloque {
     TipoBloque tipo;
     std::vector<QStringList> celdas; // a row: the lines of each column
     QString texto; // the others: their one line
+    QStringList firmas = {}; // signature lines: the caption under each
+    bool completo = false; // a record's field whose value takes the rest of the line
     int numeroLineas() const
     {
         int n = 1;
@@ -112,12 +114,19 @@ public:
         m_linea = m_metricasCelda.lineSpacing();
         m_lineaGrupo = QFontMetricsF(m_f.grupo, &d).lineSpacing();
 
+        // A record layout has two columns of its own: the captions and the values.
+        QList<double> anchos;
+        if (esFicha())
+            anchos = {0.2, 0.3, 0.2, 0.3};
+        else
+            for (const auto &c : diseno.columnas)
+                anchos << c.ancho;
         double suma = 0;
-        for (const auto &c : diseno.columnas)
-            suma += c.ancho;
+        for (double a : anchos)
+            suma += a;
         double x = 0;
-        for (const auto &c : diseno.columnas) {
-            const double w = suma > 0 ? m_ancho * c.ancho / suma : 0;
+        for (double a : anchos) {
+            const double w = suma > 0 ? m_ancho * a / suma : 0;
             m_x << x;
             m_w << w;
             x += w;
@@ -132,11 +141,12 @@ public:
             + altoLineas(m_criterios, m_f.criterio) + 3 * m_mm;
 
         int lineasEncabezado = 1;
-        for (int i = 0; i < diseno.columnas.size(); ++i) {
+        for (int i = 0; !esFicha() && i < diseno.columnas.size(); ++i) {
             m_encabezados.push_back(lineas(diseno.columnas[i].titulo, m_f.encabezado, anchoUtil(i), &d));
             lineasEncabezado = std::max(lineasEncabezado, int(m_encabezados.back().size()));
         }
-        m_altoEncabezado = lineasEncabezado * QFontMetricsF(m_f.encabezado, &d).lineSpacing() + 2 * m_margenFila;
+        m_altoEncabezado
+            = esFicha() ? 0 : lineasEncabezado * QFontMetricsF(m_f.encabezado, &d).lineSpacing() + 2 * m_margenFila;
         m_altoPie = QFontMetricsF(m_f.pie, &d).lineSpacing() + 2.5 * m_mm;
         m_cuerpo = m_alto - m_altoTitulo - m_altoEncabezado - m_altoPie;
 
@@ -148,26 +158,14 @@ public:
 
     void pinta(QPainter &p, int numero, const QDateTime &fecha) const
     {
-        const Diseno &diseno = m_reporte.diseno();
         double y = 0;
         y = pintaCentradas(p, m_entidad, m_f.entidad, y);
         y = pintaCentradas(p, m_titulo, m_f.titulo, y);
         y = pintaCentradas(p, m_criterios, m_f.criterio, y);
         y += 3 * m_mm;
 
-        // Column header, repeated on every page.
-        p.fillRect(QRectF(0, y, m_ancho, m_altoEncabezado), QColor(225, 225, 225));
-        p.setPen(QPen(Qt::black, 0.25 * m_mm));
-        p.drawLine(QPointF(0, y), QPointF(m_ancho, y));
-        p.drawLine(QPointF(0, y + m_altoEncabezado), QPointF(m_ancho, y + m_altoEncabezado));
-        p.setFont(m_f.encabezado);
-        const QFontMetricsF metricasEnc(m_f.encabezado, &m_d);
-        const double lineaEnc = metricasEnc.lineSpacing();
-        for (int i = 0; i < diseno.columnas.size(); ++i)
-            for (int k = 0; k < m_encabezados[size_t(i)].size(); ++k)
-                pintaLinea(p, metricasEnc,
-                    QRectF(m_x[i] + m_relleno, y + m_margenFila + k * lineaEnc, anchoUtil(i), lineaEnc),
-                    diseno.columnas[i].alineacion, m_encabezados[size_t(i)][k]);
+        if (!esFicha())
+            pintaEncabezado(p, y);
         y += m_altoEncabezado;
 
         const Pagina &pagina = m_paginas[size_t(numero)];
@@ -188,6 +186,31 @@ public:
     }
 
 private:
+    bool esFicha() const { return !m_reporte.diseno().ficha.isEmpty(); }
+
+    Qt::Alignment alineacion(int columna) const
+    {
+        return esFicha() ? Qt::Alignment(Qt::AlignLeft) : m_reporte.diseno().columnas[columna].alineacion;
+    }
+
+    // The column header, repeated on every page.
+    void pintaEncabezado(QPainter &p, double y) const
+    {
+        const Diseno &diseno = m_reporte.diseno();
+        p.fillRect(QRectF(0, y, m_ancho, m_altoEncabezado), QColor(225, 225, 225));
+        p.setPen(QPen(Qt::black, 0.25 * m_mm));
+        p.drawLine(QPointF(0, y), QPointF(m_ancho, y));
+        p.drawLine(QPointF(0, y + m_altoEncabezado), QPointF(m_ancho, y + m_altoEncabezado));
+        p.setFont(m_f.encabezado);
+        const QFontMetricsF metricasEnc(m_f.encabezado, &m_d);
+        const double lineaEnc = metricasEnc.lineSpacing();
+        for (int i = 0; i < diseno.columnas.size(); ++i)
+            for (int k = 0; k < m_encabezados[size_t(i)].size(); ++k)
+                pintaLinea(p, metricasEnc,
+                    QRectF(m_x[i] + m_relleno, y + m_margenFila + k * lineaEnc, anchoUtil(i), lineaEnc),
+                    diseno.columnas[i].alineacion, m_encabezados[size_t(i)][k]);
+    }
+
     // One line of text in a box one line high, placed as drawText with a rectangle places it, without the
     // second layout that call makes: the rows' texts are broken into lines already, and a long report paints
     // tens of thousands of them.
@@ -205,6 +228,17 @@ private:
     }
 
     double anchoUtil(int columna) const { return std::max(1.0, m_w[columna] - 2 * m_relleno); }
+    // The width of a record's value that takes the line from the second column on.
+    double anchoResto() const { return std::max(1.0, m_ancho - m_x[1] - 2 * m_relleno); }
+
+    static QString textoDeCampo(const QSqlRecord &fila, const Campo &campo)
+    {
+        const QString valor = textoDeValor(fila.value(campo.campo), campo.tipo);
+        const bool esFecha = campo.tipo == Tipo::Fecha || campo.tipo == Tipo::FechaHora;
+        if (valor.trimmed().isEmpty() || (esFecha && valor.startsWith(QLatin1String("01/01/9999"))))
+            return campo.sinValor;
+        return valor;
+    }
 
     double altoLineas(const QStringList &l, const QFont &f) const
     {
@@ -223,8 +257,42 @@ private:
         return y;
     }
 
+    // A record layout: each row's sections, a heading over the fields of each, and a page of its own.
+    void creaFichas()
+    {
+        const Filas &filas = m_reporte.filas();
+        for (size_t n = 0; n < filas.size(); ++n) {
+            if (n > 0)
+                m_bloques.push_back({TipoBloque::SaltoDePagina, {}, {}, {}});
+            for (const Seccion &seccion : m_reporte.diseno().ficha) {
+                if (!seccion.titulo.isEmpty())
+                    m_bloques.push_back({TipoBloque::Grupo, {}, seccion.titulo, {}});
+                const QList<Campo> &campos = seccion.campos;
+                for (int i = 0; i < campos.size(); ++i) {
+                    Bloque b{TipoBloque::Fila, {}, {}, {}};
+                    const bool par = campos[i].mitad && i + 1 < campos.size() && campos[i + 1].mitad;
+                    b.completo = !par;
+                    for (int k = 0; k < (par ? 2 : 1); ++k) {
+                        const Campo &campo = campos[i + k];
+                        b.celdas.push_back(lineas(campo.etiqueta, m_f.encabezado, anchoUtil(2 * k), &m_d));
+                        b.celdas.push_back(lineas(
+                            textoDeCampo(filas[n], campo), m_f.celda, par ? anchoUtil(2 * k + 1) : anchoResto(), &m_d));
+                    }
+                    i += par ? 1 : 0;
+                    m_bloques.push_back(std::move(b));
+                }
+                if (!seccion.firmas.isEmpty())
+                    m_bloques.push_back({TipoBloque::Firmas, {}, {}, seccion.firmas});
+            }
+        }
+    }
+
     void creaBloques()
     {
+        if (esFicha()) {
+            creaFichas();
+            return;
+        }
         const Diseno &diseno = m_reporte.diseno();
         const Filas &filas = m_reporte.filas();
         std::optional<QString> grupoActual;
@@ -258,6 +326,7 @@ private:
     }
 
     double altoGrupo() const { return m_lineaGrupo + 2 * m_margenFila + m_mm; }
+    double altoFirmas() const { return 20 * m_mm; }
     double altoFila(int lineas) const { return lineas * m_linea + 2 * m_margenFila; }
     double altoBloque(const Bloque &b) const
     {
@@ -288,6 +357,20 @@ private:
         };
         for (int i = 0; i < int(m_bloques.size()); ++i) {
             const Bloque &b = m_bloques[size_t(i)];
+            if (b.tipo == TipoBloque::SaltoDePagina) {
+                grupo.clear();
+                if (!vacia())
+                    nueva(false);
+                continue;
+            }
+            if (b.tipo == TipoBloque::Firmas) {
+                grupo.clear();
+                if (!vacia() && y + altoFirmas() > m_cuerpo)
+                    nueva(false);
+                m_paginas.back().trozos.push_back({i});
+                y += altoFirmas();
+                continue;
+            }
             if (b.tipo == TipoBloque::Grupo) {
                 grupo.clear();
                 const int siguientes
@@ -331,7 +414,6 @@ private:
 
     double pintaTrozo(QPainter &p, const Trozo &t, const Pagina &pagina, double y) const
     {
-        const Diseno &diseno = m_reporte.diseno();
         if (t.bloque < 0 || m_bloques[size_t(t.bloque)].tipo == TipoBloque::Grupo) {
             const QString texto = t.bloque < 0 ? pagina.grupoQueSigue : m_bloques[size_t(t.bloque)].texto;
             p.setFont(m_f.grupo);
@@ -344,19 +426,39 @@ private:
         }
         const Bloque &b = m_bloques[size_t(t.bloque)];
         if (b.tipo == TipoBloque::Fila) {
-            p.setFont(m_f.celda);
             p.setPen(Qt::black);
-            for (int i = 0; i < diseno.columnas.size(); ++i) {
+            for (int i = 0; i < int(b.celdas.size()); ++i) {
+                // A record's captions are bold; its values and a table's cells are not.
+                const bool etiqueta = esFicha() && i % 2 == 0;
+                p.setFont(etiqueta ? m_f.encabezado : m_f.celda);
+                const QFontMetricsF metricas(etiqueta ? m_f.encabezado : m_f.celda, &m_d);
                 const QStringList &celda = b.celdas[size_t(i)];
+                const double ancho = b.completo && i == 1 ? anchoResto() : anchoUtil(i);
                 for (int k = t.desde; k < t.hasta && k < celda.size(); ++k)
-                    pintaLinea(p, m_metricasCelda,
-                        QRectF(m_x[i] + m_relleno, y + m_margenFila + (k - t.desde) * m_linea, anchoUtil(i), m_linea),
-                        diseno.columnas[i].alineacion, celda[k]);
+                    pintaLinea(p, etiqueta ? metricas : m_metricasCelda,
+                        QRectF(m_x[i] + m_relleno, y + m_margenFila + (k - t.desde) * m_linea, ancho, m_linea),
+                        alineacion(i), celda[k]);
             }
             const double alto = altoFila(t.hasta - t.desde);
-            p.setPen(QPen(QColor(170, 170, 170), 0.1 * m_mm));
-            p.drawLine(QPointF(0, y + alto), QPointF(m_ancho, y + alto));
+            if (!esFicha()) {
+                p.setPen(QPen(QColor(170, 170, 170), 0.1 * m_mm));
+                p.drawLine(QPointF(0, y + alto), QPointF(m_ancho, y + alto));
+            }
             return y + alto;
+        }
+        if (b.tipo == TipoBloque::Firmas) {
+            // One line per signature, side by side, each with its caption centred under it.
+            p.setFont(m_f.celda);
+            const double ancho = m_ancho / b.firmas.size();
+            const double yLinea = y + altoFirmas() - m_linea - 2 * m_mm;
+            for (int i = 0; i < b.firmas.size(); ++i) {
+                const double x = i * ancho;
+                p.setPen(QPen(Qt::black, 0.25 * m_mm));
+                p.drawLine(QPointF(x + 0.12 * ancho, yLinea), QPointF(x + 0.88 * ancho, yLinea));
+                p.setPen(Qt::black);
+                pintaLinea(p, m_metricasCelda, QRectF(x, yLinea + m_mm, ancho, m_linea), Qt::AlignHCenter, b.firmas[i]);
+            }
+            return y + altoFirmas();
         }
         const bool total = b.tipo == TipoBloque::Total;
         p.setFont(total ? m_f.total : m_f.cuenta);
@@ -456,6 +558,11 @@ Reporte::Reporte(Diseno diseno, QString entidad, QVariantList parametros)
     // A column shown only when its parameter is true is left out of this report when it is false.
     m_diseno.columnas.removeIf([this](const Columna &c) {
         return c.siParametro > 0 && c.siParametro <= m_parametros.size() && !m_parametros[c.siParametro - 1].toBool();
+    });
+    // Likewise a section of a record whose parameter does not read as the section asks.
+    m_diseno.ficha.removeIf([this](const Seccion &s) {
+        return s.siParametro > 0 && s.siParametro <= m_parametros.size()
+            && m_parametros[s.siParametro - 1].toBool() != s.cuando;
     });
 }
 

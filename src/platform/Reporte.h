@@ -47,6 +47,28 @@ struct Grupo {
 
 using Filas = std::vector<QSqlRecord>;
 
+// A field of a record layout: its caption on the left, its value beside it, wrapped to the width left.
+struct Campo {
+    QString campo; // field of the query's rows
+    QString etiqueta;
+    Tipo tipo = Tipo::Texto;
+    // Shown instead of a null or empty value, or of a date that holds the no-date value.
+    QString sinValor;
+    // Two half fields in a row share one line; any other field takes the whole width.
+    bool mitad = false;
+};
+
+// A section of a record layout: a heading and its fields, or a row of signature lines with their captions.
+struct Seccion {
+    QString titulo;
+    QList<Campo> campos;
+    QStringList firmas;
+    // When set, the position (from 1) of a parameter: the section is printed only when that parameter reads
+    // as `cuando` (a true/false value, or the texts "true" and "false").
+    int siParametro = 0;
+    bool cuando = true;
+};
+
 struct Diseno {
     QString nombre; // the name callers open it by, e.g. "CatCargos"
     QString titulo;
@@ -59,6 +81,9 @@ struct Diseno {
     // the query when set.
     std::function<Filas(Conexion &, const QVariantList &parametros)> fuente;
     QList<Columna> columnas;
+    // A record layout instead of the column table: each row printed as these sections, starting a page of
+    // its own. There is no column header and no total.
+    QList<Seccion> ficha;
     std::optional<Grupo> grupo;
     bool cuentaTotal = true; // "Total de registros: n" after the last row
     QPageLayout::Orientation orientacion = QPageLayout::Portrait;

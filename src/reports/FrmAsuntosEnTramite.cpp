@@ -12,6 +12,7 @@
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
 #include "reports/ControlesDeReporte.h"
+#include "routing/FrmAreasQueTienenDelElAsunto.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -154,6 +155,7 @@ void FrmAsuntosEnTramite::creaControles()
         &FrmAsuntosEnTramite::muestraFilaActual);
     connect(CmdConsultar, &Botones::BotonControl::Click, this, &FrmAsuntosEnTramite::CmdConsultar_Click);
     connect(CmdSeleccionar, &Botones::BotonControl::Click, this, &FrmAsuntosEnTramite::CmdSeleccionar_Click);
+    connect(CmdConsultarAreasInt, &QPushButton::clicked, this, &FrmAsuntosEnTramite::CmdConsultarAreasInt_Click);
     connect(CmdExcel, &QPushButton::clicked, this, &FrmAsuntosEnTramite::CmdExcel_Click);
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::reject);
 }
@@ -280,6 +282,20 @@ void FrmAsuntosEnTramite::CmdSeleccionar_Click()
         m_entrega(m_modelo->texto(fila, QStringLiteral("Folio")), m_modelo->texto(fila, QStringLiteral("Anio")),
             m_modelo->texto(fila, QStringLiteral("CveAreaEnt")));
     accept();
+}
+
+void FrmAsuntosEnTramite::CmdConsultarAreasInt_Click()
+{
+    // After a query without rows there is no matter to show.
+    const int fila = DataGrid1->currentIndex().row();
+    if (fila < 0)
+        return;
+    // The row's capturing area too: two areas may hold the same folio and year.
+    FrmAreasQueTienenDelElAsunto areas(m_sesion,
+        {m_modelo->texto(fila, QStringLiteral("Folio")), m_modelo->texto(fila, QStringLiteral("Anio")),
+            m_modelo->texto(fila, QStringLiteral("CveAreaEnt"))},
+        this);
+    MuestraModal(m_sesion, &areas);
 }
 
 void FrmAsuntosEnTramite::CmdExcel_Click()

@@ -46,6 +46,7 @@ private:
     void muestraFilaActual();
     void CmdConsultar_Click();
     void CmdSeleccionar_Click();
+    void CmdConsultarAreasInt_Click();
     void CmdExcel_Click();
     bool deAreaInterna() const;
 

@@ -2,11 +2,13 @@
 
 #include "app/Botones.h"
 #include "app/Generales.h"
+#include "app/ImpresionReporte.h"
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/SelectorDeFolios.h"
 #include "platform/Controles.h"
+#include "platform/reportes/Catalogo.h"
 #include "reports/ControlesDeReporte.h"
 
 #include <QCheckBox>
@@ -44,5 +46,12 @@ void FrmRepPlantillaAcuerdo::CmdImprimir_Click()
         MensajeError(m_sesion.prompts(), QStringLiteral("Es necesario capturar al menos un folio. ;("));
         return;
     }
-    // The agreement report itself is the routing sheet's layout, which this program does not hold yet.
+    // Each item is "folio/year" (an item taken over from the agenda may end in " *"): the folio is its first
+    // five characters, the year the four from the seventh, both of the user's area.
+    QList<ClaveAsunto> claves;
+    for (const QString &item : m_folios->elementos())
+        claves.push_back({item.left(5), item.mid(6, 4), m_sesion.CveArea});
+    ImprimeReporte(m_sesion, MensajeTemporal, Reportes::TKMRAcuerdoDe(claves),
+        {m_sesion.NombreArea, ChkFirma->isChecked() ? QStringLiteral("true") : QStringLiteral("false"), false,
+            m_sesion.AreaHabilitada});
 }

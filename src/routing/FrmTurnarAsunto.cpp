@@ -56,14 +56,12 @@ FrmTurnarAsunto::FrmTurnarAsunto(Sesion &sesion, QWidget *padre, std::optional<C
 {
     setObjectName(QStringLiteral("FrmTurnarAsunto"));
     setWindowTitle(QStringLiteral("Turnar Asunto"));
-    // "&Seguim." opens the follow-up screen, which looks the matter up at once.
-    m_abreSeguimiento = [this](const ClaveAsunto &clave) {
-        AbreModal(m_sesion, [&] { return new FrmSeguimientoAsunto(m_sesion, this, AsuntoEntregado{clave, true}); });
-    };
     creaControles();
     conecta();
     EnterComoTab(this);
     carga();
+    // The follow-up screen looks the matter up at once, under its own year.
+    m_abreSeguimiento = [this](const ClaveAsunto &clave) { AbreSeguimiento(m_sesion, this, {clave, true}); };
 }
 
 void FrmTurnarAsunto::EstableceAperturaDeSeguimiento(std::function<void(const ClaveAsunto &)> abre)

@@ -121,7 +121,7 @@ QString PantallaDeCorreccion::genero() const
 
 bool PantallaDeCorreccion::habilitado(const char *boton) const
 {
-    if (auto *control = forma->findChild<Botones::BotonControl *>(QLatin1String(boton)))
+    if (auto *control = ventana()->findChild<Botones::BotonControl *>(QLatin1String(boton)))
         return control->boton()->isEnabled();
     return hijo(boton)->isEnabled();
 }
@@ -145,7 +145,7 @@ void PantallaDeCorreccion::guarda()
 
 void PantallaDeCorreccion::clic(const char *boton)
 {
-    if (auto *control = forma->findChild<Botones::BotonControl *>(QLatin1String(boton)))
+    if (auto *control = ventana()->findChild<Botones::BotonControl *>(QLatin1String(boton)))
         QTest::mouseClick(control->boton(), Qt::LeftButton);
     else
         QTest::mouseClick(hijo<QAbstractButton>(boton), Qt::LeftButton);
@@ -196,6 +196,6 @@ void PantallaDeCorreccion::eligeDeLaLista(QComboBox *combo, int indice)
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
     // The offscreen platform does not give the screen back its activation when the list closes.
-    forma->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    ventana()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana()));
 }

@@ -38,12 +38,15 @@ protected:
     // Opens the screen again (after changing the user context).
     void abre();
 
+    // The screen under test; a fixture of another correction screen returns its own.
+    virtual QWidget *ventana() const { return forma.get(); }
+
     ScriptedPrompts &prompts() { return s->prompts(); }
     Conexion &c() { return s->c(); }
 
     template <typename T = QWidget> T *hijo(const char *nombre) const
     {
-        T *w = forma->findChild<T *>(QLatin1String(nombre));
+        T *w = ventana()->findChild<T *>(QLatin1String(nombre));
         EXPECT_NE(w, nullptr) << nombre;
         return w;
     }

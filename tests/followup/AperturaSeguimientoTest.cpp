@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "db/procedures/Seguimiento.h"
 #include "reports/FrmAsuntosEnTramite.h"
+#include "routing/FrmTurnarAsunto.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -69,6 +70,41 @@ TEST_P(Apertura, MateriaEntregada)
         EXPECT_TRUE(hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro")->isVisible());
         EXPECT_FALSE(hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro")->Enabled());
     }
+}
+
+// Guards the routing screen's "&Seguim.": the follow-up screen opens over it in mode "Seguimiento" with the matter
+// the routing screen shows already looked up, of its own year, and the routing screen is back in "Turnar" after.
+TEST_P(Apertura, DesdeElTurnado)
+{
+    turnado(QStringLiteral("00001"), {}, {}, QStringLiteral("2025"));
+    sesion().ModoSeguimiento = QStringLiteral("Turnar");
+    FrmTurnarAsunto turnar(sesion());
+    turnar.show();
+    auto *suPanel = turnar.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+    ASSERT_NE(suPanel, nullptr);
+    suPanel->AsignaFolioAControl(QStringLiteral("00001"));
+    suPanel->AsignaAnioACombo(QStringLiteral("2025"));
+    suPanel->RecuperaDatos();
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(QApplication::activeModalWidget());
+        if (!seguimiento)
+            return;
+        vista = true;
+        EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Seguimiento"));
+        auto *panel = seguimiento->findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+        EXPECT_EQ(panel->ClaveMostrada(),
+            (ClaveAsunto{QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001")}));
+        EXPECT_TRUE(seguimiento->findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
+                        ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
+        seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton()->click();
+    });
+    auto *seguim = turnar.findChild<QPushButton *>(QStringLiteral("CmdSeguimiento"));
+    ASSERT_TRUE(seguim && seguim->isVisible());
+    seguim->click();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
 }
 
 // Guards what the screen shows of the matter it had when the next lookup finds one that still waits to be

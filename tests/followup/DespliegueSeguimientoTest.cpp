@@ -183,23 +183,39 @@ TEST_P(Despliegue, AreasInternas)
     }
 }
 
-// Guards a follow-up that cannot be read (a column of the matter without a value): the error is shown and
-// nothing can be written, instead of a display built from nothing.
-TEST_P(Despliegue, SeguimientoIlegibleNoSeDespliega)
+// Guards a follow-up that cannot be shown: a column of the matter without a value, or a routed matter without
+// its agreement. The reason is shown and the follow-up tab stays out of reach instead of a display built from
+// nothing (or from the matter shown before).
+TEST_P(Despliegue, SeguimientoQueNoSePuedeMostrar)
 {
     turnado(QStringLiteral("00001"));
     turnado(QStringLiteral("00002"), {{QStringLiteral("ComenAceptaRechazaTurno"), QVariant()}});
+    turnado(QStringLiteral("00003"),
+        {{QStringLiteral("CveFuncionario"), QVariant()}, {QStringLiteral("CveArea"), QVariant()}});
     abre();
-    carga(QStringLiteral("00001"));
-    ASSERT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
-    carga(QStringLiteral("00002"));
-    ASSERT_EQ(prompts().mostrados().size(), 1u);
-    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
-    EXPECT_TRUE(
-        prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el seguimiento del asunto.")));
-    EXPECT_TRUE(prompts().ultimo().texto.contains(QStringLiteral("ComenAceptaRechazaTurno")));
-    EXPECT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::DetalleDelTurno));
-    EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
+    struct Caso {
+        const char *folio;
+        QString inicio;
+    };
+    const Caso casos[] = {
+        {"00002", QStringLiteral("No fue posible consultar el seguimiento del asunto.")},
+        {"00003",
+            QStringLiteral("Es posible que se haya cometido un error al turnar el asunto, verifique el folio con el"
+                           " personal responsable del sistema.")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.folio);
+        carga(QStringLiteral("00001"));
+        ASSERT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
+        carga(QString::fromLatin1(k.folio));
+        ASSERT_EQ(prompts().mostrados().size(), 1u);
+        EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+        EXPECT_TRUE(prompts().ultimo().texto.startsWith(k.inicio)) << prompts().ultimo().texto.toStdString();
+        EXPECT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::DetalleDelTurno));
+        EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
+        EXPECT_TRUE(hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro")->Enabled());
+        prompts().limpia();
+    }
 }
 
 // Guards the small handlers of the tab: the zoom copies the box it belongs to and follows the size, the quick

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <functional>
 
 namespace {
@@ -190,6 +191,52 @@ TEST_P(Escrituras, RechazosEnOrden)
     EXPECT_TRUE(prompts().ultimo().texto.endsWith(QStringLiteral("¿Desea concluirlo?")));
     EXPECT_EQ(operacion(), QStringLiteral("NR"));
     EXPECT_TRUE(hijo<QPushButton>("CmdConcluir")->isEnabled());
+}
+
+// Guards the two choices the screen keeps out of sight: a rejection sends the matter back to be routed, a
+// conclusion for information only closes it as the routing of an instruction "D" does; each says so.
+TEST_P(Escrituras, OpcionesOcultas)
+{
+    struct Caso {
+        const char *opcion;
+        const char *comentario;
+        const char *estatusSegui, *estatusAsunto, *operacion, *aceptado;
+        const char *fechaDelPaso;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"OptAsuntoRechazado", "NO ES DE ESTA ÁREA", "PARATURNAR", "CAPTURADO", "AR", "NO", "FechaAceptaRechazaTurno",
+            QStringLiteral("El asunto ha sido rechazado y deberá ser turnado nuevamente.")},
+        {"OptConcluirPorSerParaConoc", "", "CONCLUIDOC", "CONCLUIDO", "AC", "  ", "FechaActEdoAsunto",
+            QStringLiteral("El asunto ha sido concluído por ser solo para conocimiento.")},
+    };
+    int n = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.opcion);
+        const QString folio = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
+        turnado(folio);
+        abre();
+        carga(folio);
+        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+        EXPECT_TRUE(hijo<QRadioButton>(k.opcion)->isHidden());
+        hijo<QRadioButton>(k.opcion)->setChecked(true);
+        hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QString::fromUtf8(k.comentario));
+        prompts().responde(R::Si);
+        clic("CmdNotificarAceptacionORechazo");
+        const QSqlRecord r = fila(folio);
+        EXPECT_EQ(texto(r, "CveEstatusSegui"), QLatin1String(k.estatusSegui));
+        EXPECT_EQ(texto(r, "CveEstatusAsunto"), QLatin1String(k.estatusAsunto));
+        EXPECT_EQ(texto(r, "TipoOperacion"), QLatin1String(k.operacion));
+        EXPECT_EQ(texto(r, "AsuntoAceptado"), QLatin1String(k.aceptado));
+        EXPECT_FALSE(fecha(r, "FechaOperacion").isNull());
+        EXPECT_EQ(fecha(r, k.fechaDelPaso), fecha(r, "FechaOperacion"));
+        EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), k.mensaje);
+        EXPECT_FALSE(hijo<QGroupBox>("FraAceptaRechaza")->isEnabled());
+        EXPECT_TRUE(hijo<QGroupBox>("FraRespuesta")->isHidden());
+        ASSERT_EQ(prompts().mostrados().size(), 1u);
+        prompts().limpia();
+        forma.reset();
+    }
 }
 
 // Guards each status write against a matter another workstation moved after this screen loaded it: nothing is

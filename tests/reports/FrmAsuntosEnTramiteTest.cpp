@@ -1,11 +1,13 @@
 #include "reports/FrmAsuntosEnTramite.h"
 #include "reports/PantallaDeReporte.h"
+#include "support/DialogoModal.h"
 #include "support/LecturaDeArchivos.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,6 +187,33 @@ TEST_P(FrmAsuntosEnTramiteTest, EntregaElAsuntoElegido)
     EXPECT_EQ(m_entregados[0].anio, QStringLiteral("2026"));
     EXPECT_EQ(m_entregados[0].area, QStringLiteral("002"));
     EXPECT_EQ(m_forma->result(), QDialog::Accepted);
+}
+
+// Guards against the internal areas of another matter shown: the dialog gets the current row's folio, year and
+// capturing area.
+TEST_P(FrmAsuntosEnTramiteTest, VerAreasInternasDelAsuntoDeLaFila)
+{
+    c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00003', '2026', '002', '001', '000')"));
+    abre();
+    consulta();
+    auto *rejilla = hijo<QTableView>(QStringLiteral("DataGrid1"));
+    const auto marcadasAlAbrir = [&](int fila) {
+        rejilla->setCurrentIndex(rejilla->model()->index(fila, 0));
+        QStringList marcadas;
+        const QString abierta
+            = abreYCierraModal([&] { hijo<QPushButton>(QStringLiteral("CmdConsultarAreasInt"))->click(); },
+                [&](QDialog *dialogo) {
+                    auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
+                    for (int i = 0; i < lista->count(); ++i)
+                        if (lista->item(i)->checkState() == Qt::Checked)
+                            marcadas << lista->item(i)->text();
+                });
+        EXPECT_EQ(abierta, QStringLiteral("FrmAreasQueTienenDelElAsunto"));
+        return marcadas;
+    };
+    EXPECT_EQ(marcadasAlAbrir(1), QStringList{QStringLiteral("Jefatura")}); // 00003 of area 002
+    EXPECT_EQ(marcadasAlAbrir(3), QStringList{QStringLiteral("OFICINA")}); // 00002 of ours
+    EXPECT_TRUE(p().vacio());
 }
 
 // Guards against the export cutting at 50 after "last 50" was unticked without a new query, losing columns or

@@ -36,6 +36,62 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ListaOrdenadaYRechazoDeListaVacia)
         QStringList({QStringLiteral("00003/2025"), QStringLiteral("00012/2026")}));
 }
 
+// Guards against the report printed from other matters or parameters than picked: the picked matters of the
+// area in the list's order, field 2 the signature flag as text, field 3 false, field 4 the area option; the
+// session's scratch rows replaced by each run and kept after "Cancelar".
+TEST_P(FrmRepPlantillaAcuerdoTest, ImprimeLosFoliosElegidos)
+{
+    for (const char *folio : {"00012", "00003"})
+        insertaAsunto(c(), QString::fromLatin1(folio), QStringLiteral("2026"), QStringLiteral("001"));
+    insertaAsunto(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("002"));
+    s().NombreArea = QStringLiteral("DIRECCIÓN GENERAL");
+    s().AreaHabilitada = true;
+    FrmRepPlantillaAcuerdo forma(s());
+    auto *folio = forma.findChild<QLineEdit *>(QStringLiteral("txtFolio"));
+    auto *anio = forma.findChild<QComboBox *>(QStringLiteral("CboAnio"));
+    anio->setEditText(QStringLiteral("2026"));
+    for (const char *f : {"00012", "00003"}) {
+        QTest::keyClicks(folio, QString::fromLatin1(f));
+        QTest::keyClick(folio, Qt::Key_Return);
+    }
+    const auto filasDeSesion = [&] {
+        return c()
+            .valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp WHERE IdSesion = ?"), {c().idSesion()})
+            .toInt();
+    };
+
+    imprime(&forma);
+    EXPECT_EQ(ultima().reporte, QStringLiteral("TKMRAcuerdo"));
+    EXPECT_EQ(ultima().folios, QStringList({QStringLiteral("00003/2026"), QStringLiteral("00012/2026")}));
+    EXPECT_EQ(
+        ultima().parametros, QVariantList({QStringLiteral("DIRECCIÓN GENERAL"), QStringLiteral("false"), false, true}));
+    forma.findChild<QCheckBox *>(QStringLiteral("ChkFirma"))->setChecked(true);
+    imprime(&forma, Prompts::Respuesta::Cancelar);
+    EXPECT_EQ(m_corridas.size(), 1u);
+    EXPECT_EQ(filasDeSesion(), 2);
+    imprime(&forma);
+    EXPECT_EQ(ultima().parametros.at(1), QStringLiteral("true"));
+    EXPECT_EQ(filasDeSesion(), 2);
+}
+
+// Guards against a failed read reported as a report or followed by the destination question: the failure box
+// with the error, nothing asked, nothing previewed.
+TEST_P(FrmRepPlantillaAcuerdoTest, UnaLecturaFallidaMuestraLaFalla)
+{
+    insertaAsunto(c(), QStringLiteral("00012"), QStringLiteral("2026"), QStringLiteral("001"));
+    FrmRepPlantillaAcuerdo forma(s());
+    forma.findChild<QComboBox *>(QStringLiteral("CboAnio"))->setEditText(QStringLiteral("2026"));
+    auto *folio = forma.findChild<QLineEdit *>(QStringLiteral("txtFolio"));
+    QTest::keyClicks(folio, QStringLiteral("00012"));
+    QTest::keyClick(folio, Qt::Key_Return);
+    c().ejecuta(QStringLiteral("DROP TABLE TKMSTablaTmp"));
+    imprime(&forma, std::nullopt);
+    EXPECT_TRUE(m_corridas.empty());
+    ASSERT_EQ(p().textos().size(), 1);
+    EXPECT_TRUE(p().textos()[0].startsWith(QStringLiteral("No es posible imprimir el reporte.")));
+    EXPECT_EQ(p().ultimo().icono, Prompts::Icono::Critico);
+}
+
 VELTA_EN_AMBOS_MOTORES(FrmRepPlantillaAcuerdoTest);
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_P(FrmRepSecTest, ElSelectorDeFolios)
 TEST_P(FrmRepSecTest, FoliosDeLaAgenda)
 {
     m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
-    m_s->sesion().FoliosDeLaAgenda = {QStringLiteral("00012/2026 *"), QStringLiteral("00003/2025")};
+    m_s->sesion().Agenda.LstFoliosSeleccionados = {QStringLiteral("00012/2026 *"), QStringLiteral("00003/2025")};
     abre();
     ASSERT_TRUE(agenda->isEnabled());
     agrega(QStringLiteral("00003"), QStringLiteral("2025"));
@@ -148,7 +148,7 @@ TEST_P(FrmRepSecTest, FoliosDeLaAgenda)
 TEST_P(FrmRepSecTest, LlenaLaCartaEnElOrdenDeLaLista)
 {
     m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
-    m_s->sesion().FoliosDeLaAgenda = {QStringLiteral("00012/2026 *")};
+    m_s->sesion().Agenda.LstFoliosSeleccionados = {QStringLiteral("00012/2026 *")};
     abre();
     agrega(QStringLiteral("00003"), QStringLiteral("2025"));
     QTest::mouseClick(agenda, Qt::LeftButton);
@@ -228,7 +228,7 @@ TEST_P(FrmRepSecTest, MasAsuntosQueLineasSeRechaza)
 {
     m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
     for (int i = 0; i < 16; ++i)
-        m_s->sesion().FoliosDeLaAgenda << QStringLiteral("00012/2026");
+        m_s->sesion().Agenda.LstFoliosSeleccionados << QStringLiteral("00012/2026");
     abre();
     QTest::mouseClick(agenda, Qt::LeftButton);
     imprime();

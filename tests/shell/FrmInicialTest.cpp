@@ -1,4 +1,5 @@
 #include "app/shell/FrmInicial.h"
+#include "support/DialogoModal.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAction>
@@ -341,17 +342,27 @@ TEST(FrmInicial, SalidaPreguntaYCierraTodo)
 // Runs the action; when a modal screen opens, hands it to alAbrir and closes it.
 QString abreModal(QAction *accion, const std::function<void(QDialog *)> &alAbrir)
 {
-    QString abierta;
-    QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
-            return;
-        auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        abierta = dialogo->objectName();
-        alAbrir(dialogo);
-        dialogo->reject();
-    });
-    accion->trigger();
-    return abierta;
+    return abreYCierraModal([accion] { accion->trigger(); }, alAbrir);
+}
+
+// Guards against the reset and reminders items (and the reminders notice) opening nothing or another screen.
+TEST(FrmInicial, AbreReestablecerYRecordatorios)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    ventana.show();
+    const auto modal = [](QDialog *d) { EXPECT_TRUE(d->isModal()); };
+    EXPECT_EQ(abreModal(ventana.menu(QStringLiteral("MnuRecordarFolios")), modal), QStringLiteral("FrmRecordarFolios"));
+    EXPECT_EQ(abreModal(ventana.menu(QStringLiteral("MnuReestablecerAsunto")), modal),
+        QStringLiteral("FrmReestablecerAsunto"));
+    // One click on the notice opens the list too.
+    ventana.FraRecordatorio->setVisible(true);
+    // The list opens once the double-click interval is over, from the event loop.
+    const QString abierta = abreYCierraModal(
+        [&] { QTest::mouseClick(ventana.findChild<QLabel *>(QStringLiteral("LblRecordatorio")), Qt::LeftButton); },
+        modal, 5000);
+    EXPECT_EQ(abierta, QStringLiteral("FrmRecordarFolios"));
+    EXPECT_TRUE(t.prompts().vacio());
 }
 
 // Guards against a menu opening the wrong screen, a screen opening modeless or off-centre, and a stale hint.

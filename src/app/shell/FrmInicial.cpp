@@ -33,15 +33,22 @@
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "catalogs/FrmCatTipoDocto.h"
 #include "catalogs/frmCatCargos.h"
+#include "correction/FrmModificaDatosAsunto.h"
 #include "correction/FrmModificoDatosAsunto.h"
+#include "correction/FrmReestablecerAsunto.h"
 #include "db/procedures/VentanaPrincipal.h"
+#include "followup/FrmRecordarFolios.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosPendyConc.h"
 #include "reports/FrmRepConcluidaYSinConcluir.h"
+#include "reports/FrmRepPlantillaAcuerdo.h"
 #include "reports/FrmRepSec.h"
 #include "reports/FrmReportePorFolios.h"
 #include "reports/FrmReportesFrecuentes.h"
+#include "routing/FrmCambiarSeguimiento.h"
+#include "routing/FrmClonarSeguimiento.h"
+#include "routing/FrmDelegarSeguimiento.h"
 #include "routing/FrmTurnarAsunto.h"
 
 #include <QAction>
@@ -151,7 +158,8 @@ template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre)
     return new Pantalla(sesion, padre);
 }
 
-enum class Apertura { Modal, SinModal };
+// Modal screens open centred over the main window, except those that open where the platform puts them.
+enum class Apertura { Modal, SinModal, ModalSinCentrar };
 
 // The screen each menu item opens. A screen not yet part of the program has no factory: its item then stays
 // disabled whatever the role. Where a mode is given, ModoSeguimiento takes it before the screen opens.
@@ -186,21 +194,21 @@ const Destino Destinos[] = {
     {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
     {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
     {"MnuRegistrarAsunto", "FrmRegistroAsunto", &crea<FrmRegistroAsunto>},
-    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", nullptr},
+    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", &crea<FrmModificaDatosAsunto>},
     {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
     {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", &crea<FrmAdjuntarArchivos>},
     {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
-    {"MnuCambiarSegui", "FrmCambiarSeguimiento", nullptr},
-    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", nullptr},
+    {"MnuCambiarSegui", "FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
+    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", &crea<FrmDelegarSeguimiento>},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
-    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", nullptr},
-    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", nullptr},
-    {"MnuRecordarFolios", "FrmRecordarFolios", nullptr},
+    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
+    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>, nullptr, Apertura::ModalSinCentrar},
+    {"MnuRecordarFolios", "FrmRecordarFolios", &crea<FrmRecordarFolios>},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Consulta"},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
     {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
     {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
-    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", nullptr},
+    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", &crea<FrmRepPlantillaAcuerdo>},
     {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
     {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
     {"MnuModulos", "FrmCatOpciones", &crea<FrmCatOpciones>},
@@ -475,7 +483,10 @@ void FrmInicial::abre(const QString &nombre)
             pantalla->show();
             return;
         }
-        MuestraModal(m_sesion, pantalla);
+        if (d->apertura == Apertura::ModalSinCentrar)
+            pantalla->exec();
+        else
+            MuestraModal(m_sesion, pantalla);
         delete pantalla;
     } catch (const ErrorBD &e) {
         MensajeNoSeAbrioLaPantalla(m_sesion, e);

@@ -4,6 +4,7 @@
 #include "db/Contrasenias.h"
 #include "db/Fechas.h"
 #include "db/Version.h"
+#include "db/procedures/Agenda.h"
 
 #include <QSqlRecord>
 
@@ -115,9 +116,8 @@ TKMSOpcionesGralesPorAreaResultado TKMSOpcionesGralesPorArea(
 
 bool ExistenRecordatoriosDelDia(Conexion &conexion, const QString &cveArea, const QDate &dia)
 {
-    return conexion.existe(QStringLiteral("SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto"
-                                          " WHERE CveAreaEnt = ? AND FechaRecordatorio = ?"),
-        {cveArea, Fechas::inicioDelDia(dia)}, QStringLiteral("recordatorios del día"));
+    // The reminders list's own query, so that the notice never announces a matter the list does not show.
+    return FoliosARecordar(conexion, cveArea, dia).next();
 }
 
 void aseguraConfiguracionAcceso(Conexion &conexion)

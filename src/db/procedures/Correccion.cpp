@@ -35,7 +35,8 @@ std::optional<AsuntoACorregir> consultaAsuntoACorregir(Conexion &c, const ClaveA
             "SELECT a.Folio, a.Anio, a.CveAreaEnt, a.CveTipoDocto, a.CveCatAsunto, a.CveTipoAsunto, a.CveOrigenDocto,"
             " a.FechaEmision, a.FechaRecepcion, a.FechaEnvioALaUAS, a.ReferenciaAsunto, a.ResumenAsunto,"
             " a.ResumenRespuesta, a.ReferDoctoRespuesta, a.ComenActEdoAsunto, a.NombreInteresado,"
-            " a.CalleYNumInteresado, a.ColoniaInteresado, a.CPInteresado, a.CT, a.NombreSuscriptor,"
+            " a.CalleYNumInteresado, a.ColoniaInteresado, a.CPInteresado, a.TelInteresado, a.OtraLocalidad, a.CT, "
+            "a.NombreSuscriptor,"
             " a.CargoSuscriptor, a.DependenciaSuscriptor, a.GeneroSuscriptor, a.CveMuniSuscriptor,"
             " a.CveLocaSuscriptor, a.CveMuniInteresado, a.CveLocaInteresado, a.CveEstadoRepublica,"
             " a.CveEstatusSegui, a.CveEstatusAsunto, a.CveInstruccionAsunto, a.CvePrioridadAsunto, a.Indicacion,"
@@ -63,6 +64,8 @@ std::optional<AsuntoACorregir> consultaAsuntoACorregir(Conexion &c, const ClaveA
     a.CalleYNumInteresado = texto(*r, "CalleYNumInteresado");
     a.ColoniaInteresado = texto(*r, "ColoniaInteresado");
     a.CPInteresado = texto(*r, "CPInteresado");
+    a.TelInteresado = texto(*r, "TelInteresado");
+    a.OtraLocalidad = texto(*r, "OtraLocalidad");
     // A matter saved without a work centre may hold blanks or an empty text instead of none.
     a.CT = texto(*r, "CT").trimmed();
     a.NombreSuscriptor = texto(*r, "NombreSuscriptor");
@@ -86,30 +89,35 @@ std::optional<AsuntoACorregir> consultaAsuntoACorregir(Conexion &c, const ClaveA
     return a;
 }
 
-void TKMUDatosAsuntoSinTelIntYLoc(Conexion &c, const ParamTKMUDatosAsuntoSinTelIntYLoc &p)
+namespace {
+
+// The correction's write, with or without the telephone and the free-text locality.
+void actualizaDatosAsunto(Conexion &c, const ParamTKMUDatosAsunto &p, bool conTelYLocalidad, const QString &operacion)
 {
-    const QString operacion = QStringLiteral("TKMUDatosAsuntoSinTelIntYLoc");
     const DetalleDelAsuntoNuevo &d = p.Datos;
+    QString columnas = QStringLiteral(
+        "UPDATE DetalleDelAsunto SET CveTipoDocto = ?, ReferenciaAsunto = ?, CveCatAsunto = ?,"
+        " CveTipoAsunto = ?, CveOrigenDocto = ?, FechaEmision = ?, FechaRecepcion = ?, FechaEnvioALaUAS = ?,"
+        " NombreSuscriptor = ?, CargoSuscriptor = ?, DependenciaSuscriptor = ?, GeneroSuscriptor = ?,"
+        " CveMuniSuscriptor = ?, CveLocaSuscriptor = ?, NombreInteresado = ?, CalleYNumInteresado = ?,"
+        " ColoniaInteresado = ?, CveMuniInteresado = ?, CveLocaInteresado = ?, CveEstadoRepublica = ?,"
+        " CPInteresado = ?, CT = ?, ResumenAsunto = ?, ObsAdicionalDelAsunto = ?, TipoOperacion = ?,"
+        " CveUsuario = ?, FechaOperacion = %1");
+    QVariantList valores = {d.CveTipoDocto, d.ReferenciaAsunto, d.CveCatAsunto, d.CveTipoAsunto, d.CveOrigenDocto,
+        Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion),
+        Fechas::alSegundo(p.FechaEnvioALaUAS), d.NombreSuscriptor, d.CargoSuscriptor, d.DependenciaSuscriptor,
+        d.GeneroSuscriptor, d.CveMuniSuscriptor, d.CveLocaSuscriptor, d.NombreInteresado, d.CalleYNumInteresado,
+        d.ColoniaInteresado, d.CveMuniInteresado, d.CveLocaInteresado, d.CveEstadoRepublica, d.CPInteresado,
+        textoONulo(d.CT), d.ResumenAsunto, d.ObsAdicionalDelAsunto, TipoOperacion::CambioDatosAsunto, d.CveUsuario};
+    if (conTelYLocalidad) {
+        columnas += QStringLiteral(", TelInteresado = ?, OtraLocalidad = ?");
+        valores << d.TelInteresado << d.OtraLocalidad;
+    }
+    valores << p.Clave.Folio << p.Clave.Anio << p.Clave.CveAreaEnt;
     enTransaccion(c, [&] {
-        const int cambiados = c.ejecuta(
-            QStringLiteral(
-                "UPDATE DetalleDelAsunto SET CveTipoDocto = ?, ReferenciaAsunto = ?, CveCatAsunto = ?,"
-                " CveTipoAsunto = ?, CveOrigenDocto = ?, FechaEmision = ?, FechaRecepcion = ?, FechaEnvioALaUAS = ?,"
-                " NombreSuscriptor = ?, CargoSuscriptor = ?, DependenciaSuscriptor = ?, GeneroSuscriptor = ?,"
-                " CveMuniSuscriptor = ?, CveLocaSuscriptor = ?, NombreInteresado = ?, CalleYNumInteresado = ?,"
-                " ColoniaInteresado = ?, CveMuniInteresado = ?, CveLocaInteresado = ?, CveEstadoRepublica = ?,"
-                " CPInteresado = ?, CT = ?, ResumenAsunto = ?, ObsAdicionalDelAsunto = ?, TipoOperacion = ?,"
-                " CveUsuario = ?, FechaOperacion = %1"
-                " WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?")
-                .arg(c.dialecto().ahoraEnSentencia()),
-            {d.CveTipoDocto, d.ReferenciaAsunto, d.CveCatAsunto, d.CveTipoAsunto, d.CveOrigenDocto,
-                Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion),
-                Fechas::alSegundo(p.FechaEnvioALaUAS), d.NombreSuscriptor, d.CargoSuscriptor, d.DependenciaSuscriptor,
-                d.GeneroSuscriptor, d.CveMuniSuscriptor, d.CveLocaSuscriptor, d.NombreInteresado, d.CalleYNumInteresado,
-                d.ColoniaInteresado, d.CveMuniInteresado, d.CveLocaInteresado, d.CveEstadoRepublica, d.CPInteresado,
-                textoONulo(d.CT), d.ResumenAsunto, d.ObsAdicionalDelAsunto, TipoOperacion::CambioDatosAsunto,
-                d.CveUsuario, p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt},
-            operacion);
+        const int cambiados = c.ejecuta((columnas + QStringLiteral(" WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"))
+                                            .arg(c.dialecto().ahoraEnSentencia()),
+            valores, operacion);
         // The key is the whole primary key: one row or none. A matter removed meanwhile is not reported as saved.
         if (cambiados != 1)
             throw ErrorBD(QString::number(NumeroError::SinResultado),
@@ -117,6 +125,30 @@ void TKMUDatosAsuntoSinTelIntYLoc(Conexion &c, const ParamTKMUDatosAsuntoSinTelI
                     .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
                 operacion);
     });
+}
+
+QString oSin(const QString &clave, const QString &sin)
+{
+    return clave.isEmpty() ? sin : clave;
+}
+
+} // namespace
+
+void TKMUDatosAsuntoSinTelIntYLoc(Conexion &c, const ParamTKMUDatosAsuntoSinTelIntYLoc &p)
+{
+    actualizaDatosAsunto(c, p, false, QStringLiteral("TKMUDatosAsuntoSinTelIntYLoc"));
+}
+
+void TKMUDatosAsunto(Conexion &c, const ParamTKMUDatosAsunto &p)
+{
+    // An empty pair would make the matter unshowable: the correction shows another state's free-text locality
+    // only beside "000"/"0000".
+    ParamTKMUDatosAsunto q = p;
+    q.Datos.CveMuniSuscriptor = oSin(p.Datos.CveMuniSuscriptor, Valores::SinMunicipio);
+    q.Datos.CveLocaSuscriptor = oSin(p.Datos.CveLocaSuscriptor, Valores::SinLocalidad);
+    q.Datos.CveMuniInteresado = oSin(p.Datos.CveMuniInteresado, Valores::SinMunicipio);
+    q.Datos.CveLocaInteresado = oSin(p.Datos.CveLocaInteresado, Valores::SinLocalidad);
+    actualizaDatosAsunto(c, q, true, QStringLiteral("TKMUDatosAsunto"));
 }
 
 std::optional<QString> revisaCorreccion(
@@ -131,5 +163,40 @@ std::optional<QString> revisaCorreccion(
     if (d.FechaCaptura < d.FechaRecepcion)
         return QStringLiteral("No es posible almacenar el registro porque la fecha de captura no puede ser menor a la"
                               " de recepción, verifique.");
+    return std::nullopt;
+}
+
+std::optional<RechazoDeCorreccion> revisaCorreccionDePrueba(
+    const RevisionCorreccionDePrueba &d, const std::function<void()> &sinReferencia)
+{
+    const QString prefijo = QStringLiteral("No es posible guardar el registro.\r\r");
+    const auto rechazo = [&](const QString &razon) { return RechazoDeCorreccion{prefijo + razon}; };
+    if (d.ClaveCatAsunto.isEmpty() || d.ClaveTipoAsunto.isEmpty())
+        return rechazo(QStringLiteral(" Es necesario seleccionar el tipo y el contexto del asunto :("));
+    if (d.TextoTipoDocto.isEmpty())
+        return rechazo(QStringLiteral("Falta seleccionar el tipo de documento. :("));
+    if (d.TextoOrigenDocto.isEmpty())
+        return rechazo(QStringLiteral("Falta seleccionar el origen del documento. :("));
+    if (sinReferencia)
+        sinReferencia();
+    if (d.FechaEmision > d.FechaRecepcion)
+        return rechazo(QStringLiteral("La fecha de emisión no puede ser mayor a la fecha de recepcion. :("));
+    if (d.NombreInteresado.isEmpty())
+        return rechazo(QStringLiteral("Falta el nombre del interesado. :("));
+    if (d.CveEstadoRepublica.isEmpty())
+        return rechazo(QStringLiteral("Falta seleccionar el estado del interesado. :("));
+    if (d.CveEstadoRepublica == Valores::EstadoLocal
+        && (d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty()))
+        return rechazo(QStringLiteral("Falta seleccionar el municipio y/o localidad del interesado. :("));
+    if (d.Folio.isEmpty())
+        return RechazoDeCorreccion{QStringLiteral("No es posible actualizar porque el folio ha sido borrado, debe"
+                                                  " proporcionar nuevamente el folio y volver a corregir el"
+                                                  " registro."),
+            true};
+    if (d.NombreSuscriptor.isEmpty())
+        return rechazo(QStringLiteral("Falta el nombre del suscriptor. :("));
+    if (d.FechaCaptura < d.FechaRecepcion)
+        return RechazoDeCorreccion{QStringLiteral("No es posible almacenar el registro porque la fecha de captura no"
+                                                  " puede ser menor a la de recepción, verifique.")};
     return std::nullopt;
 }

@@ -34,6 +34,8 @@ struct AsuntoACorregir {
     QString CalleYNumInteresado;
     QString ColoniaInteresado;
     QString CPInteresado;
+    QString TelInteresado;
+    QString OtraLocalidad; // the interested party's locality outside the home state, as free text
     QString CT;
     QString NombreSuscriptor;
     QString CargoSuscriptor;
@@ -76,6 +78,12 @@ struct ParamTKMUDatosAsuntoSinTelIntYLoc {
 // (NumeroError::SinResultado).
 void TKMUDatosAsuntoSinTelIntYLoc(Conexion &conexion, const ParamTKMUDatosAsuntoSinTelIntYLoc &p);
 
+// TKMUDatosAsunto: the same write, also storing the interested party's telephone and free-text locality
+// (Datos.TelInteresado, Datos.OtraLocalidad). Empty municipality and locality keys, the subscriber's and the
+// interested party's, are stored as "000" and "0000", so that the correction can show the matter again.
+using ParamTKMUDatosAsunto = ParamTKMUDatosAsuntoSinTelIntYLoc;
+void TKMUDatosAsunto(Conexion &conexion, const ParamTKMUDatosAsunto &p);
+
 // What the correction screen checks before it stores, as its fields stand.
 struct RevisionCorreccion {
     RevisionCaptura Captura; // its gender and summary are not checked
@@ -89,3 +97,30 @@ struct RevisionCorreccion {
 // once type and origin have passed (the screen fills an empty reference then).
 std::optional<QString> revisaCorreccion(
     Conexion &conexion, const RevisionCorreccion &datos, const std::function<void()> &alPasarTipoYOrigen = {});
+
+// What the trial correction screen checks before it stores, as its fields stand. Empty means exactly empty.
+struct RevisionCorreccionDePrueba {
+    QString ClaveCatAsunto;
+    QString ClaveTipoAsunto;
+    QString TextoTipoDocto;
+    QString TextoOrigenDocto;
+    QDateTime FechaEmision; // the pickers' values, time of day included
+    QDateTime FechaRecepcion;
+    QDateTime FechaCaptura;
+    QString NombreInteresado;
+    QString CveEstadoRepublica;
+    QString CveMuniInteresado;
+    QString CveLocaInteresado;
+    QString Folio;
+    QString NombreSuscriptor;
+};
+
+// The first refusal of the trial correction's save, in its order; nothing when it may be stored. The folio's
+// refusal asks the screen to clear itself. sinReferencia runs when the checks reach the reference (the screen
+// fills an empty one with "S/R" then).
+struct RechazoDeCorreccion {
+    QString Mensaje;
+    bool Limpia = false;
+};
+std::optional<RechazoDeCorreccion> revisaCorreccionDePrueba(
+    const RevisionCorreccionDePrueba &datos, const std::function<void()> &sinReferencia = {});

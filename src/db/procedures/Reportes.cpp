@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/Fechas.h"
 
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace {
@@ -40,9 +41,12 @@ std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
 QStringList FoliosCapturados(
     Conexion &conexion, const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta)
 {
-    QString sql = QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ?"
-                                 " AND FechaEnvioALaUAS >= ? AND FechaEnvioALaUAS < ?");
-    QVariantList valores = {cveArea, Fechas::inicioDelDia(desde), Fechas::inicioDelDia(hasta.addDays(1))};
+    QString sql = QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ?");
+    QVariantList valores = {cveArea};
+    if (!desde.isNull()) {
+        sql += QStringLiteral(" AND FechaEnvioALaUAS >= ? AND FechaEnvioALaUAS < ?");
+        valores << Fechas::inicioDelDia(desde) << Fechas::inicioDelDia(hasta.addDays(1));
+    }
     if (!usuario.isEmpty()) {
         sql += QStringLiteral(" AND UsuarioCaptura = ?");
         valores << usuario;
@@ -174,4 +178,90 @@ QSqlQuery TKMSObtenerAsuntosPendientesXAreaInt_Excel(Conexion &conexion, const P
 {
     return asuntosPendientes(
         conexion, p, Columnas::Libro, Alcance::AreaInterna, "TKMSObtenerAsuntosPendientesXAreaInt_Excel");
+}
+
+namespace {
+
+// The items of a one-column list, one a line.
+QString lista(Conexion &c, const QString &sql, const ClaveAsunto &clave, const QString &operacion)
+{
+    QSqlQuery q = c.consulta(sql, {clave.Folio, clave.Anio, clave.CveAreaEnt}, operacion);
+    QStringList items;
+    while (q.next())
+        items << q.value(0).toString();
+    return items.join(QLatin1Char('\n'));
+}
+
+void agregaCampo(QSqlRecord &r, const QString &nombre, const QString &valor)
+{
+    QSqlField campo(nombre, QMetaType(QMetaType::QString));
+    campo.setValue(valor);
+    r.append(campo);
+}
+
+} // namespace
+
+std::vector<QSqlRecord> TKMSPlantillaAcuerdo(Conexion &conexion, const QList<ClaveAsunto> &claves)
+{
+    const QString operacion = QStringLiteral("TKMSPlantillaAcuerdo");
+    return enTransaccion(conexion, [&] {
+        // The rows belong to this connection's session, so that two workstations printing at once never read
+        // each other's matters; the previous run's rows go first.
+        const QString sesion = conexion.idSesion();
+        conexion.ejecuta(QStringLiteral("DELETE FROM TKMSTablaTmp WHERE IdSesion = ?"), {sesion}, operacion);
+        for (const ClaveAsunto &clave : claves)
+            conexion.ejecuta(
+                QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt) VALUES (?, ?, ?, ?)"),
+                {sesion, clave.Folio, clave.Anio, clave.CveAreaEnt}, operacion);
+
+        QSqlQuery q = conexion.consulta(
+            QStringLiteral(
+                "SELECT d.Folio, d.Anio, d.CveAreaEnt, ae.Nombre AS AreaCaptura, d.FechaRecepcion, d.FechaEnvioALaUAS,"
+                " d.FechaEmision, td.Descripcion AS TipoDocto, od.Descripcion AS OrigenDocto, d.ReferenciaAsunto,"
+                " d.NombreSuscriptor, d.CargoSuscriptor, d.DependenciaSuscriptor, d.NombreInteresado,"
+                " TRIM(COALESCE(d.CalleYNumInteresado, '') || ' ' || COALESCE(d.ColoniaInteresado, '')) AS"
+                " DomicilioInteresado, mi.Nombre AS MunicipioInteresado, d.TelInteresado, d.ResumenAsunto,"
+                " d.ObsAdicionalDelAsunto, f.Nombre AS NombreFuncionario, cf.Descripcion AS CargoFuncionario,"
+                " ar.Nombre AS AreaTurnada, ia.Descripcion AS Instruccion, pa.Descripcion AS Prioridad, d.Indicacion,"
+                " d.FechaDeAcuerdo, d.FechaVencimiento, d.FechaRecordatorio, d.FechaRespuesta, d.ReferDoctoRespuesta,"
+                " d.ResumenRespuesta, d.TipoDeRespuesta, d.FechaActEdoAsunto, d.ComenActEdoAsunto, d.CveEstatusSegui"
+                " FROM TKMSTablaTmp t"
+                " JOIN DetalleDelAsunto d ON d.Folio = t.Folio AND d.Anio = t.Anio AND d.CveAreaEnt = t.CveAreaEnt"
+                " LEFT JOIN Areas ae ON ae.CveArea = d.CveAreaEnt"
+                " LEFT JOIN TipoDocto td ON td.CveTipoDocto = d.CveTipoDocto"
+                " LEFT JOIN OrigenDocto od ON od.CveOrigenDocto = d.CveOrigenDocto"
+                " LEFT JOIN Municipios mi ON mi.CveMunicipio = d.CveMuniInteresado"
+                " LEFT JOIN Funcionarios f ON f.CveFuncionario = d.CveFuncionario"
+                " LEFT JOIN Cargos cf ON cf.CveCargo = f.CveCargo"
+                " LEFT JOIN Areas ar ON ar.CveArea = d.CveArea"
+                " LEFT JOIN InstruccionAsunto ia ON ia.CveInstruccionAsunto = d.CveInstruccionAsunto"
+                " LEFT JOIN PrioridadAsunto pa ON pa.CvePrioridadAsunto = d.CvePrioridadAsunto"
+                " WHERE t.IdSesion = ? ORDER BY t.Folio, t.Anio, t.CveAreaEnt"),
+            {sesion}, operacion);
+        std::vector<QSqlRecord> filas;
+        while (q.next())
+            filas.push_back(q.record());
+        for (QSqlRecord &r : filas) {
+            const ClaveAsunto clave{r.value(QStringLiteral("Folio")).toString(),
+                r.value(QStringLiteral("Anio")).toString(), r.value(QStringLiteral("CveAreaEnt")).toString()};
+            agregaCampo(r, QStringLiteral("Copias"),
+                lista(conexion,
+                    QStringLiteral("SELECT f.Nombre FROM CopiaFuncionario c"
+                                   " JOIN Funcionarios f ON f.CveFuncionario = c.cveFuncionario"
+                                   " WHERE c.Folio = ? AND c.Anio = ? AND c.CveAreaEnt = ? ORDER BY f.Nombre"),
+                    clave, operacion));
+            agregaCampo(r, QStringLiteral("AreasInternas"),
+                lista(conexion,
+                    QStringLiteral("SELECT ai.Nombre || CASE WHEN COALESCE(s.CveEstatus, '') = '' THEN ''"
+                                   " ELSE ' (' || s.CveEstatus || ')' END"
+                                   " FROM Turno_AreaInterna t"
+                                   " JOIN AreasInternas ai ON ai.CveArea = t.CveArea AND ai.CveAreaInt = t.CveAreaInt"
+                                   " LEFT JOIN SeguimientoAreaInterna s ON s.Folio = t.Folio AND s.Anio = t.Anio"
+                                   " AND s.CveAreaEnt = t.CveAreaEnt AND s.CveArea = t.CveArea"
+                                   " AND s.CveAreaInt = t.CveAreaInt"
+                                   " WHERE t.Folio = ? AND t.Anio = ? AND t.CveAreaEnt = ? ORDER BY t.CveAreaInt"),
+                    clave, operacion));
+        }
+        return filas;
+    });
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "db/ClaveAsunto.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <optional>
+#include <vector>
 
 class Conexion;
 
@@ -27,8 +32,8 @@ struct AsuntoParaPlantilla {
 std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
     Conexion &conexion, const QString &folio, const QString &anio, const QString &cveArea);
 
-// The folios ("folio/year") the area captured from the first day to the last one, both whole, by one user
-// (or by anyone when the user is empty), by year and folio.
+// The folios ("folio/year") the area captured from the first day to the last one, both whole (any day when the
+// first is null), by one user (or by anyone when the user is empty), by year and folio.
 QStringList FoliosCapturados(
     Conexion &conexion, const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta);
 
@@ -60,3 +65,18 @@ SentenciaConValores SentenciaAsuntosPendientes(const ParametrosAsuntosPendientes
 QSqlQuery TKMSObtenerAsuntosPendientesxAreaInt(Conexion &conexion, const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientes_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientesXAreaInt_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);
+
+// TKMSPlantillaAcuerdo: the rows of the agreement report (the routing sheet) for exactly these matters. In one
+// transaction it replaces this connection's rows of the scratch table TKMSTablaTmp by the keys given (the rows
+// of other workstations and sessions are left alone), then reads the matters listed there for this connection,
+// by folio, year and capturing area (a matter listed twice gives two rows; one that no longer exists, none).
+// Each row has the matter, its agreement and its follow-up (Folio, Anio, CveAreaEnt, AreaCaptura,
+// FechaRecepcion, FechaEnvioALaUAS, FechaEmision, TipoDocto, OrigenDocto, ReferenciaAsunto, NombreSuscriptor,
+// CargoSuscriptor, DependenciaSuscriptor, NombreInteresado, DomicilioInteresado, MunicipioInteresado,
+// TelInteresado, ResumenAsunto, ObsAdicionalDelAsunto, NombreFuncionario, CargoFuncionario, AreaTurnada,
+// Instruccion, Prioridad, Indicacion, FechaDeAcuerdo, FechaVencimiento, FechaRecordatorio, FechaRespuesta,
+// ReferDoctoRespuesta, ResumenRespuesta, TipoDeRespuesta, FechaActEdoAsunto, ComenActEdoAsunto,
+// CveEstatusSegui) and two lists, one item a line: Copias (the officials with a copy) and AreasInternas (the
+// internal areas responsible, each with its status when it has one). The rows stay in the scratch table until
+// this connection's next run. Throws ErrorBD; a failure leaves the table as it was.
+std::vector<QSqlRecord> TKMSPlantillaAcuerdo(Conexion &conexion, const QList<ClaveAsunto> &claves);

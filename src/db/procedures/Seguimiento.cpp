@@ -66,6 +66,20 @@ void actualizaConEstatus(Conexion &c, const QString &asignaciones, QVariantList 
     });
 }
 
+// The matter's stored history with the entry added after it on a line of its own (the entry alone when the
+// history is empty or blank). Read inside the caller's transaction; refused when it would not fit its column.
+QString antecedentesConEntrada(Conexion &c, const ClaveAsunto &clave, const QString &entrada, const QString &operacion)
+{
+    const auto r = c.primerRegistro(
+        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave, valoresDe(clave), operacion);
+    if (!r)
+        throw ErrorBD::asuntoModificado(operacion);
+    const QString guardados = r->value(0).isNull() ? QString() : r->value(0).toString();
+    const QString antecedentes = guardados.trimmed().isEmpty() ? entrada : guardados + QStringLiteral("\r") + entrada;
+    revisaLargos({{antecedentes, 1500, "Antecedentes"}}, operacion);
+    return antecedentes;
+}
+
 QString textoRequerido(const QSqlRecord &r, const char *campo, const QString &operacion)
 {
     const QVariant v = r.value(QLatin1String(campo));
@@ -149,15 +163,28 @@ void TKMUAceptaRechaza(Conexion &c, const ParametrosTKMUAceptaRechaza &p)
 {
     const QString operacion = QStringLiteral("TKMUAceptaRechaza");
     revisaLargos({{p.ComenAceptaRechazaTurno, 500, "ComenAceptaRechazaTurno"}}, operacion);
-    const TransicionEstatus &t = p.Rechazo ? Transiciones::Rechazo : Transiciones::Aceptacion;
-    actualizaConEstatus(c,
-        QStringLiteral("FechaAceptaRechazaTurno = ?, ComenAceptaRechazaTurno = ?, CveEstatusSegui = ?,"
-                       " CveEstatusAsunto = ?, MensajeSegui = ?, CveUsuario = ?, TipoOperacion = ?,"
-                       " FechaOperacion = ?, AsuntoAceptado = ?"),
-        {p.FechaAceptaRechazaTurno, p.ComenAceptaRechazaTurno, t.estatusSegui, t.estatusAsunto, t.mensajeSegui,
-            p.CveUsuario, t.tipoOperacion, p.FechaOperacion, t.asuntoAceptado},
-        p.Clave, QStringLiteral("CveEstatusSegui = ? AND AsuntoAceptado = ?"),
-        {EstatusSegui::TurnadoA, AsuntoAceptado::SinRespuesta}, operacion);
+    const TransicionEstatus &t
+        = p.Transicion ? *p.Transicion : (p.Rechazo ? Transiciones::Rechazo : Transiciones::Aceptacion);
+    QString asignaciones = QStringLiteral("FechaAceptaRechazaTurno = ?, ComenAceptaRechazaTurno = ?,"
+                                          " CveEstatusSegui = ?, CveEstatusAsunto = ?, MensajeSegui = ?,"
+                                          " CveUsuario = ?, TipoOperacion = ?, FechaOperacion = ?, AsuntoAceptado = ?");
+    QVariantList valores{p.FechaAceptaRechazaTurno, p.ComenAceptaRechazaTurno, t.estatusSegui, t.estatusAsunto,
+        t.mensajeSegui, p.CveUsuario, t.tipoOperacion, p.FechaOperacion, t.asuntoAceptado};
+    if (p.MarcaEntregaFisica && !p.Rechazo) {
+        // Only over "no date": a delivery already recorded is kept.
+        asignaciones += QStringLiteral(", FechaEntregaFisica = CASE WHEN FechaEntregaFisica = ? THEN ? ELSE"
+                                       " FechaEntregaFisica END");
+        valores << Fechas::FechaNula() << QDateTime(QDate(8888, 1, 1), QTime(0, 0));
+    }
+    enTransaccion(c, [&] {
+        if (p.EntradaAntecedentes) {
+            asignaciones += QStringLiteral(", Antecedentes = ?");
+            valores << antecedentesConEntrada(c, p.Clave, *p.EntradaAntecedentes, operacion);
+        }
+        actualizaConEstatus(c, asignaciones, valores, p.Clave,
+            QStringLiteral("CveEstatusSegui = ? AND AsuntoAceptado = ?"),
+            {EstatusSegui::TurnadoA, AsuntoAceptado::SinRespuesta}, operacion);
+    });
 }
 
 void TKMUDatosRespuesta(Conexion &c, const ParametrosTKMUDatosRespuesta &p)
@@ -165,15 +192,30 @@ void TKMUDatosRespuesta(Conexion &c, const ParametrosTKMUDatosRespuesta &p)
     const QString operacion = QStringLiteral("TKMUDatosRespuesta");
     revisaLargos({{p.ReferDoctoRespuesta, 200, "ReferDoctoRespuesta"}, {p.ResumenRespuesta, 1500, "ResumenRespuesta"}},
         operacion);
-    revisaTipo(p.TipoDeRespuesta, true, operacion);
-    const TransicionEstatus &t = Transiciones::Respuesta;
-    actualizaConEstatus(c,
-        QStringLiteral("ReferDoctoRespuesta = ?, FechaRespuesta = ?, ResumenRespuesta = ?, CveEstatusSegui = ?,"
-                       " CveEstatusAsunto = ?, MensajeSegui = ?, CveUsuario = ?, TipoOperacion = ?,"
-                       " FechaOperacion = ?, TipoDeRespuesta = ?"),
-        {p.ReferDoctoRespuesta, p.FechaRespuesta, p.ResumenRespuesta, t.estatusSegui, t.estatusAsunto, t.mensajeSegui,
-            p.CveUsuario, t.tipoOperacion, p.FechaOperacion, p.TipoDeRespuesta},
-        p.Clave, QStringLiteral("CveEstatusSegui = ?"), {EstatusSegui::Aceptado}, operacion);
+    if (p.Transicion)
+        revisaLargos({{p.TipoDeRespuesta, 15, "TipoDeRespuesta"}}, operacion);
+    else
+        revisaTipo(p.TipoDeRespuesta, true, operacion);
+    const TransicionEstatus &t = p.Transicion ? *p.Transicion : Transiciones::Respuesta;
+    QString asignaciones
+        = QStringLiteral("ReferDoctoRespuesta = ?, FechaRespuesta = ?, ResumenRespuesta = ?,"
+                         " CveEstatusSegui = ?, CveEstatusAsunto = ?, MensajeSegui = ?,"
+                         " CveUsuario = ?, TipoOperacion = ?, FechaOperacion = ?, TipoDeRespuesta = ?");
+    QVariantList valores{p.ReferDoctoRespuesta, p.FechaRespuesta, p.ResumenRespuesta, t.estatusSegui, t.estatusAsunto,
+        t.mensajeSegui, p.CveUsuario, t.tipoOperacion, p.FechaOperacion, p.TipoDeRespuesta};
+    enTransaccion(c, [&] {
+        if (p.EntradaAntecedentes) {
+            asignaciones += QStringLiteral(", Antecedentes = ?");
+            valores << antecedentesConEntrada(c, p.Clave, *p.EntradaAntecedentes, operacion);
+        }
+        if (p.DesdeTramiteArea)
+            actualizaConEstatus(c, asignaciones, valores, p.Clave,
+                QStringLiteral("CveEstatusSegui = ? AND CveEstatusAsunto = ?"),
+                {EstatusSegui::ConRespuesta, EstatusAsunto::TramitArea}, operacion);
+        else
+            actualizaConEstatus(c, asignaciones, valores, p.Clave, QStringLiteral("CveEstatusSegui = ?"),
+                {EstatusSegui::Aceptado}, operacion);
+    });
 }
 
 void TKMUDatosConclusion(Conexion &c, const ParametrosTKMUDatosConclusion &p)
@@ -181,14 +223,19 @@ void TKMUDatosConclusion(Conexion &c, const ParametrosTKMUDatosConclusion &p)
     const QString operacion = QStringLiteral("TKMUDatosConclusion");
     revisaLargos({{p.ComenActEdoAsunto, 500, "ComenActEdoAsunto"}}, operacion);
     revisaTipo(p.TipoDeRespuesta, false, operacion);
-    const TransicionEstatus &t = Transiciones::Conclusion;
+    const TransicionEstatus &t = p.Transicion ? *p.Transicion : Transiciones::Conclusion;
     actualizaConEstatus(c,
         QStringLiteral("FechaActEdoAsunto = ?, ComenActEdoAsunto = ?, TipoDeRespuesta = ?, CveEstatusSegui = ?,"
                        " CveEstatusAsunto = ?, MensajeSegui = ?, CveUsuario = ?, TipoOperacion = ?,"
                        " FechaOperacion = ?"),
         {p.FechaActEdoAsunto, p.ComenActEdoAsunto, p.TipoDeRespuesta, t.estatusSegui, t.estatusAsunto, t.mensajeSegui,
             p.CveUsuario, t.tipoOperacion, p.FechaOperacion},
-        p.Clave, QStringLiteral("CveEstatusSegui = ?"), {EstatusSegui::ConRespuesta}, operacion);
+        p.Clave,
+        p.Transicion ? QStringLiteral("CveEstatusSegui = ? AND CveEstatusAsunto = ?")
+                     : QStringLiteral("CveEstatusSegui = ?"),
+        p.Transicion ? QVariantList{EstatusSegui::ConRespuesta, EstatusAsunto::EnTramite}
+                     : QVariantList{EstatusSegui::ConRespuesta},
+        operacion);
 }
 
 void TKMUReactivarAsuntoParaSeguimiento(Conexion &c, const ParametrosTKMUReactivarAsuntoParaSeguimiento &p)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/ClaveAsunto.h"
+#include "db/Dominios.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,6 +46,10 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &conexion, const ParametrosTKMSDa
 // routed again ("PARATURNAR", "CAPTURADO", "AR", "NO"), with the comment and the stamp as the acceptance date
 // and the operation date. Only a matter routed and not yet accepted or rejected ("TURNADOA", "  ") changes.
 // The physical-delivery date stays as it is.
+// The older follow-up screens pass their own statuses and message (Transicion), an entry added after the
+// stored history, separated by a carriage return (EntradaAntecedentes; a history that would pass its 1500
+// characters is refused) and, with an acceptance, MarcaEntregaFisica: 01/01/8888 written as the
+// physical-delivery date when the matter has none (FechaNula).
 struct ParametrosTKMUAceptaRechaza {
     ClaveAsunto Clave;
     QDateTime FechaAceptaRechazaTurno;
@@ -52,11 +57,18 @@ struct ParametrosTKMUAceptaRechaza {
     bool Rechazo = false;
     QString CveUsuario;
     QDateTime FechaOperacion;
+    std::optional<TransicionEstatus> Transicion = std::nullopt;
+    std::optional<QString> EntradaAntecedentes = std::nullopt;
+    bool MarcaEntregaFisica = false;
 };
 void TKMUAceptaRechaza(Conexion &conexion, const ParametrosTKMUAceptaRechaza &p);
 
 // TKMUDatosRespuesta: records the response of an accepted matter ("ACEPTADO" to "CONRESPUESTA", "ENTRAMITE",
 // "NR"). TipoDeRespuesta is one of the four kinds or empty (none chosen yet).
+// The older follow-up screens pass their own statuses and message (Transicion; the kind of response is then
+// any text of up to 15 characters), an entry added after the stored history as with TKMUAceptaRechaza, and
+// DesdeTramiteArea: the response corrects one the routing area sent back ("CONRESPUESTA", "TRAMITAREA") instead
+// of answering an accepted matter.
 struct ParametrosTKMUDatosRespuesta {
     ClaveAsunto Clave;
     QString ReferDoctoRespuesta;
@@ -65,11 +77,16 @@ struct ParametrosTKMUDatosRespuesta {
     QString CveUsuario;
     QDateTime FechaOperacion;
     QString TipoDeRespuesta;
+    std::optional<TransicionEstatus> Transicion = std::nullopt;
+    std::optional<QString> EntradaAntecedentes = std::nullopt;
+    bool DesdeTramiteArea = false;
 };
 void TKMUDatosRespuesta(Conexion &conexion, const ParametrosTKMUDatosRespuesta &p);
 
 // TKMUDatosConclusion: concludes an answered matter ("CONRESPUESTA" to "CONCLUIDOA", "CONCLUIDO", "SC") with
-// the closing comment and the kind of response, which must be one of the four.
+// the closing comment and the kind of response, which must be one of the four. The older follow-up screens pass
+// their own statuses and message (Transicion) and conclude only a response not sent back for correction
+// ("ENTRAMITE").
 struct ParametrosTKMUDatosConclusion {
     ClaveAsunto Clave;
     QDateTime FechaActEdoAsunto;
@@ -77,6 +94,7 @@ struct ParametrosTKMUDatosConclusion {
     QString TipoDeRespuesta;
     QString CveUsuario;
     QDateTime FechaOperacion;
+    std::optional<TransicionEstatus> Transicion = std::nullopt;
 };
 void TKMUDatosConclusion(Conexion &conexion, const ParametrosTKMUDatosConclusion &p);
 

@@ -32,6 +32,8 @@ QDateTime oNula(const QDateTime &fecha)
 }
 
 const QString CondicionClave = QStringLiteral(" Folio = ? AND Anio = ? AND CveAreaEnt = ?");
+// The instruction a delegation records with each internal area (it has no instruction field of its own).
+const QString InstruccionDelegada = QStringLiteral("C");
 
 // The rows of a catalog by Nombre (then by key), only those whose name holds the text when one is given.
 ConsultaConValores porNombre(const Dialecto &d, const QString &select, const QString &clave, const QString &texto)
@@ -129,6 +131,27 @@ void TKMIInsertarTurnoAAreasInt(Conexion &c, const ParametrosTKMIInsertarTurnoAA
                              " VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
         {p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt, p.CveArea, p.CveAreaInt},
         QStringLiteral("TKMIInsertarTurnoAAreasInt"));
+}
+
+void delegaSeguimiento(Conexion &c, const DelegacionDeSeguimiento &d)
+{
+    const QString operacion = QStringLiteral("delegaSeguimiento");
+    enTransaccion(c, [&] {
+        // Takes the matter's row while it is still routed and not accepted, so that no acceptance slips in
+        // between the check and the writes.
+        const int filas
+            = c.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = CveEstatusSegui WHERE")
+                    + CondicionClave + QStringLiteral(" AND CveEstatusSegui = ?"),
+                {d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt, EstatusSegui::TurnadoA}, operacion);
+        if (filas != 1)
+            throw ErrorBD::asuntoModificado(operacion);
+        c.ejecuta(QStringLiteral("DELETE FROM Turno_AreaInterna WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"
+                                 " AND CveArea = ?"),
+            {d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt, d.CveArea},
+            QStringLiteral("TKMDEliminaAreasIntResponsablesDelSeguimiento"));
+        for (const QString &areaInt : d.AreasInternas)
+            TKMIInsertarTurnoAAreasInt(c, {d.Clave, areaInt, d.CveArea, InstruccionDelegada});
+    });
 }
 
 QDateTime turnaAsunto(Conexion &c, const TurnoDelAsunto &turno)

@@ -86,6 +86,17 @@ struct ParametrosTKMIInsertarTurnoAAreasInt {
 };
 void TKMIInsertarTurnoAAreasInt(Conexion &conexion, const ParametrosTKMIInsertarTurnoAAreasInt &p);
 
+// The delegation of a routed matter's follow-up: the internal areas of the area CveArea (their owner) responsible
+// for the matter become exactly AreasInternas, each recorded with instruction "C". Delete and inserts run in one
+// transaction, only while the matter is still "TURNADOA": when another workstation moved it on (or it is gone)
+// nothing is written and it throws ErrorBD::asuntoModificado. Nothing else of the matter is written.
+struct DelegacionDeSeguimiento {
+    ClaveAsunto Clave;
+    QString CveArea;
+    QStringList AreasInternas;
+};
+void delegaSeguimiento(Conexion &conexion, const DelegacionDeSeguimiento &d);
+
 // The routing save of one matter: the agreement, the conclusion when the instruction is "D", one copy per
 // official and one responsible internal area per key, all in one transaction with one server stamp in every
 // date that means "now". Either all of it is written or nothing is (a matter another workstation changed

@@ -21,6 +21,7 @@ constexpr std::pair<const char *, Fabrica> Disenos[] = {
     {"QRVAsuntosPendYConcDateAreasInt", &QRVAsuntosPendYConcDateAreasInt},
     {"QRVAsuntosPendYConcFolioAreasInt", &QRVAsuntosPendYConcFolioAreasInt},
     {"TKMRAsuntosConcluidosYSinConcluir", &TKMRAsuntosConcluidosYSinConcluir},
+    {"TKMRAcuerdo", &TKMRAcuerdo},
     {"CatCargos", &CatCargos},
     {"CatDependencias", &CatDependencias},
     {"CatEstatusAsunto", &CatEstatusAsunto},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ClaveAsunto.h"
 #include "platform/Reporte.h"
 
 #include <QString>
@@ -29,6 +30,10 @@ Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios);
 Diseno QRVAsuntosPendYConcDateAreasInt();
 Diseno QRVAsuntosPendYConcFolioAreasInt();
 Diseno TKMRAsuntosConcluidosYSinConcluir();
+// The agreement report (Acuerdo.cpp): one page per matter, the routing sheet of a single one.
+Diseno TKMRAcuerdo();
+// The same over exactly these matters (the scratch rows of the connection's session).
+Diseno TKMRAcuerdoDe(const QList<ClaveAsunto> &claves);
 // Catalog listings.
 Diseno CatCargos();
 Diseno CatDependencias();

@@ -1,0 +1,893 @@
+#include "correction/FrmModificaDatosAsunto.h"
+
+#include "app/Botones.h"
+#include "app/CorrectorOrtografico.h"
+#include "app/Generales.h"
+#include "app/MensajeTemporal.h"
+#include "app/Prompts.h"
+#include "app/Sesion.h"
+#include "controls/CCT.h"
+#include "controls/Cajas.h"
+#include "controls/CmbCatTipoAsunto.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/CmbMuniLoca.h"
+#include "controls/Foco.h"
+#include "controls/Suscriptor.h"
+#include "correction/CompuertaDeCorreccion.h"
+#include "db/Dominios.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/Controles.h"
+#include "db/procedures/Correccion.h"
+#include "followup/DialogoCorreccionDeSegui.h"
+#include "platform/Controles.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AnchoClave = 2;
+constexpr double LetraInicial = 9.75;
+const QString MascaraCP = QStringLiteral(">99999");
+
+const QString SqlCategorias
+    = QStringLiteral("Select CveCatAsunto, Descripcion From CategoriaAsuntos Order By Descripcion");
+const QString SqlTiposDocto = QStringLiteral("Select CveTipodocto, Descripcion From TipoDocto Order by Descripcion");
+const QString SqlOrigenes = QStringLiteral("Select CveOrigenDocto, Descripcion From OrigenDocto Order by Descripcion");
+const QString SqlEstados = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By Nombre");
+
+QDateTimeEdit *selectorDeFecha(const char *nombre)
+{
+    auto *fecha = new QDateTimeEdit;
+    fecha->setObjectName(QString::fromLatin1(nombre));
+    fecha->setCalendarPopup(true);
+    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return fecha;
+}
+
+QDateTime hoy()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+QDateTime oHoy(const QDateTime &fecha)
+{
+    return fecha.isValid() ? fecha : hoy();
+}
+
+QLineEdit *cajaDeTexto(QLineEdit *&miembro, const char *nombre, QWidget *padre, int largo)
+{
+    miembro = creaControl<QLineEdit>(nombre, padre);
+    LimitaLoEscrito(miembro, largo);
+    return miembro;
+}
+
+QComboBox *comboDeTexto(QComboBox *&miembro, const char *nombre, int largo)
+{
+    miembro = CreaComboDeTexto(largo);
+    miembro->setObjectName(QString::fromLatin1(nombre));
+    return miembro;
+}
+
+// The postal code under its mask: the digits typed, without the mask's blanks.
+QString digitosDe(const QLineEdit *caja)
+{
+    return TextoConBlancos(caja).remove(QLatin1Char(' '));
+}
+
+} // namespace
+
+FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, QWidget *padre)
+    : FrmModificaDatosAsunto(sesion, {}, padre)
+{
+}
+
+FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
+    : QDialog(padre)
+    , m_sesion(sesion)
+    , m_traspasos(std::move(traspasos))
+{
+    completaTraspasos(m_sesion, this, m_traspasos);
+    setObjectName(QStringLiteral("FrmModificaDatosAsunto"));
+    setWindowTitle(QStringLiteral("Modificación a Datos del Asunto"));
+    // Fixed border, no minimise or maximise box; the close box stays.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    creaControles();
+    conecta();
+    carga();
+}
+
+FrmModificaDatosAsunto::~FrmModificaDatosAsunto() = default;
+
+void FrmModificaDatosAsunto::creaControles()
+{
+    auto *datos = new QVBoxLayout;
+    datos->addWidget(creaDatosDocto());
+    datos->addWidget(creaDatosSuscriptor());
+    datos->addWidget(creaDatosInteresado());
+    datos->addLayout(creaResumen());
+
+    auto *principal = new QHBoxLayout(this);
+    principal->addLayout(datos, 1);
+    principal->addLayout(creaBotones());
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+
+    VELTA_CREA(MensajeTemporal, this);
+    MensajeTemporal->hide();
+}
+
+QGroupBox *FrmModificaDatosAsunto::creaDatosDocto()
+{
+    auto *marco = creaControl<QGroupBox>("FramDatosDocto", QStringLiteral("Datos del documento"), this);
+    QWidget *f = marco;
+    VELTA_CREA(TxtFolio, f);
+    TxtFolio->setMaxLength(5);
+    TxtFolio->setFixedWidth(TxtFolio->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    VELTA_CREA(CboAnio, m_sesion, f);
+    CboAnio->setFixedWidth(CboAnio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
+    VELTA_CREA(LblInicialesDelArea, f);
+    comoDato(LblInicialesDelArea, Qt::AlignHCenter);
+    LblInicialesDelArea->setMinimumWidth(LblInicialesDelArea->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")));
+    VELTA_CREA(CmdValidaFolio, QStringLiteral("..."), f);
+    CmdValidaFolio->setFixedWidth(CmdValidaFolio->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    cajaDeTexto(TxtReferencia, "TxtReferencia", f, 50);
+    VELTA_CREA(CmbCatTipoAsuntos, m_sesion, f);
+    VELTA_CREA(CmbTipoDocto, m_sesion, f);
+    VELTA_CREA(CmbOrigenDocto, m_sesion, f);
+    DtpFechaEmision = selectorDeFecha("DtpFechaEmision");
+    DtpFechaRecepcion = selectorDeFecha("DtpFechaRecepcion");
+    DtpFechaCaptura = selectorDeFecha("DtpFechaCaptura");
+
+    auto *clave = new QHBoxLayout;
+    clave->addWidget(creaEtiqueta(QStringLiteral("Folio:"), TxtFolio, f));
+    clave->addWidget(TxtFolio);
+    clave->addWidget(CboAnio);
+    clave->addWidget(LblInicialesDelArea);
+    clave->addWidget(CmdValidaFolio);
+    clave->addSpacing(16);
+    clave->addWidget(creaEtiqueta(QStringLiteral("Referencia:"), TxtReferencia, f));
+    clave->addWidget(TxtReferencia, 1);
+
+    auto *documento = new QGridLayout;
+    documento->addWidget(CmbCatTipoAsuntos, 0, 0, 2, 2);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Tipo Docto.:"), CmbTipoDocto, f), 2, 0);
+    documento->addWidget(CmbTipoDocto, 2, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CmbOrigenDocto, f), 3, 0);
+    documento->addWidget(CmbOrigenDocto, 3, 1);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Emisión:"), DtpFechaEmision, f), 0, 2);
+    documento->addWidget(DtpFechaEmision, 0, 3);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Recepción:"), DtpFechaRecepcion, f), 1, 2);
+    documento->addWidget(DtpFechaRecepcion, 1, 3);
+    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Captura:"), DtpFechaCaptura, f), 2, 2);
+    documento->addWidget(DtpFechaCaptura, 2, 3);
+    documento->setColumnStretch(1, 1);
+    documento->setColumnMinimumWidth(1, 360);
+
+    auto *layout = new QVBoxLayout(marco);
+    layout->addLayout(clave);
+    layout->addLayout(documento);
+    return marco;
+}
+
+QGroupBox *FrmModificaDatosAsunto::creaDatosSuscriptor()
+{
+    auto *marco = creaControl<QGroupBox>("FraDatosSuscriptor", QStringLiteral("Datos del Suscriptor"), this);
+    QWidget *f = marco;
+    comboDeTexto(CmbSuscriptoresFrec, "CmbSuscriptoresFrec", 60);
+    CmbSuscriptoresFrec->setMaxVisibleItems(15);
+    InstalaAutoCompletado(CmbSuscriptoresFrec, m_sesion.NoAutocompletar);
+    m_suscriptores = std::make_unique<ListaDeSuscriptores>(m_sesion, CmbSuscriptoresFrec);
+    comboDeTexto(CmbCargoSuscriptor, "CmbCargoSuscriptor", 100);
+    comboDeTexto(CmbDependenciaSuscriptor, "CmbDependenciaSuscriptor", 80);
+    VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
+    VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
+    GeneroExcluyente(OptGenero0, OptGenero1);
+    OptGenero0->setEnabled(false);
+    OptGenero1->setEnabled(false);
+    VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);
+
+    auto *genero = new QHBoxLayout;
+    genero->addWidget(creaEtiqueta(QStringLiteral("Género:"), OptGenero0, f));
+    genero->addWidget(OptGenero0);
+    genero->addWidget(OptGenero1);
+    genero->addStretch();
+
+    auto *rejilla = new QGridLayout(marco);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Suscriptor:"), CmbSuscriptoresFrec, f), 0, 0);
+    rejilla->addWidget(CmbSuscriptoresFrec, 0, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo:"), CmbCargoSuscriptor, f), 1, 0);
+    rejilla->addWidget(CmbCargoSuscriptor, 1, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Dependencia:"), CmbDependenciaSuscriptor, f), 2, 0);
+    rejilla->addWidget(CmbDependenciaSuscriptor, 2, 1);
+    rejilla->addLayout(genero, 0, 2);
+    rejilla->addWidget(CmbMuniLocaSuscriptor, 1, 2, 2, 1);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(2, 2);
+    rejilla->setColumnMinimumWidth(1, 360);
+    return marco;
+}
+
+QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
+{
+    auto *marco = creaControl<QGroupBox>("FraDatosInteresado", QStringLiteral("Datos del Interesado"), this);
+    QWidget *f = marco;
+    VELTA_CREA(LblF3, QStringLiteral("[F3]"), f);
+    LblF3->setToolTip(QStringLiteral("Pegar datos del suscriptor"));
+    QFont negrita = LblF3->font();
+    negrita.setBold(true);
+    LblF3->setFont(negrita);
+    cajaDeTexto(TxtNombreInteresado, "TxtNombreInteresado", f, 60);
+    cajaDeTexto(TxtDomicilioInteresado, "TxtDomicilioInteresado", f, 80);
+    cajaDeTexto(TxtColoniaInteresado, "TxtColoniaInteresado", f, 30);
+    for (QLineEdit *caja : {TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado})
+        caja->setText(QStringLiteral(" "));
+    VELTA_CREA(MskCodigoPostal, f);
+    PonMascara(MskCodigoPostal, MascaraCP);
+    MskCodigoPostal->setFixedWidth(MskCodigoPostal->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    VELTA_CREA(CmbEstado, m_sesion, f);
+    VELTA_CREA(CmbMuniLocaInteresado, m_sesion, f);
+    CmbMuniLocaInteresado->hide();
+    VELTA_CREA(LblOrigen, QStringLiteral("Loca.:"), f);
+    LblOrigen->hide();
+    cajaDeTexto(TxtOtroOrigen, "TxtOtroOrigen", f, 30);
+    TxtOtroOrigen->hide();
+    cajaDeTexto(TxtTelInteresado, "TxtTelInteresado", f, 30);
+    VELTA_CREA(CCT1, m_sesion, f);
+
+    auto *nombre = new QHBoxLayout;
+    nombre->addWidget(TxtNombreInteresado, 1);
+    nombre->addWidget(LblF3);
+    auto *cp = new QHBoxLayout;
+    cp->addWidget(MskCodigoPostal);
+    cp->addWidget(creaEtiqueta(QStringLiteral("Teléfonos:"), TxtTelInteresado, f));
+    cp->addWidget(TxtTelInteresado, 1);
+
+    auto *rejilla = new QGridLayout(marco);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Nombre:"), TxtNombreInteresado, f), 0, 0);
+    rejilla->addLayout(nombre, 0, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo o Domicilio:"), TxtDomicilioInteresado, f), 1, 0);
+    rejilla->addWidget(TxtDomicilioInteresado, 1, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("Depend. o Colonia:"), TxtColoniaInteresado, f), 2, 0);
+    rejilla->addWidget(TxtColoniaInteresado, 2, 1);
+    rejilla->addWidget(creaEtiqueta(QStringLiteral("CP.:"), MskCodigoPostal, f), 3, 0);
+    rejilla->addLayout(cp, 3, 1);
+
+    auto *lugar = new QGridLayout;
+    lugar->addWidget(creaEtiqueta(QStringLiteral("Origen:"), CmbEstado, f), 0, 0);
+    lugar->addWidget(CmbEstado, 0, 1);
+    lugar->addWidget(CmbMuniLocaInteresado, 1, 0, 1, 2);
+    lugar->addWidget(LblOrigen, 2, 0);
+    lugar->addWidget(TxtOtroOrigen, 2, 1);
+    lugar->addWidget(CCT1, 3, 0, 1, 2);
+    lugar->setColumnStretch(1, 1);
+    rejilla->addLayout(lugar, 0, 2, 4, 1);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(2, 2);
+    rejilla->setColumnMinimumWidth(1, 360);
+    return marco;
+}
+
+QLayout *FrmModificaDatosAsunto::creaResumen()
+{
+    auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
+    QFont negrita = etiqueta->font();
+    negrita.setBold(true);
+    etiqueta->setFont(negrita);
+    VELTA_CREA(TamanioLetra, this);
+    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
+    TamanioLetra->setRange(6, 36);
+    TamanioLetra->setSingleStep(1);
+    TamanioLetra->setDecimals(2);
+    TamanioLetra->setValue(LetraInicial);
+    VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
+    LblOrtografia->hide();
+    VELTA_CREA(RtbAsunto, 1500, this);
+    RtbAsunto->setAcceptRichText(false);
+    QFont letra = RtbAsunto->font();
+    letra.setPointSizeF(LetraInicial);
+    RtbAsunto->setFont(letra);
+    RtbAsunto->setMinimumHeight(110);
+    etiqueta->setBuddy(RtbAsunto);
+    VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
+    TxtObsAdicionalDelAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtObsAdicionalDelAsunto->setFixedHeight(TxtObsAdicionalDelAsunto->fontMetrics().lineSpacing() * 3 + 12);
+    auto *etiquetaObs = creaEtiqueta(
+        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"),
+        TxtObsAdicionalDelAsunto, this);
+    etiquetaObs->setFont(negrita);
+
+    auto *encabezado = new QHBoxLayout;
+    encabezado->addWidget(etiqueta);
+    encabezado->addWidget(TamanioLetra);
+    encabezado->addSpacing(16);
+    encabezado->addWidget(LblOrtografia);
+    encabezado->addStretch();
+
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(encabezado);
+    layout->addWidget(RtbAsunto);
+    layout->addWidget(etiquetaObs);
+    layout->addWidget(TxtObsAdicionalDelAsunto);
+    return layout;
+}
+
+QLayout *FrmModificaDatosAsunto::creaBotones()
+{
+    const struct {
+        QPushButton *&boton;
+        const char *nombre;
+        const char *caption;
+        const char *tooltip;
+    } botones[] = {
+        {CmdDatosSeguimiento, "CmdDatosSeguimiento", "Modificar &Seguim.", "Modificar datos del seguimiento"},
+        {CmdDatosAcuerdo, "CmdDatosAcuerdo", "Modificar &Acuerdo", "Modificar datos del acuerdo"},
+        {CmdDarSeguimiento, "CmdDarSeguimiento", "&Dar Segui.", "Dar seguimiento al asunto"},
+        {CmdTurnar, "CmdTurnar", "&Turnar", "Turnar y delegar el asunto"},
+    };
+    auto *layout = new QVBoxLayout;
+    for (const auto &b : botones) {
+        b.boton = creaControl<QPushButton>(b.nombre, QString::fromUtf8(b.caption), this);
+        b.boton->setToolTip(QString::fromUtf8(b.tooltip));
+        b.boton->setAutoDefault(false);
+        Botones::AtajoComoClic(b.boton);
+        layout->addWidget(b.boton);
+    }
+    CmdValidaFolio->setAutoDefault(false);
+    VELTA_CREA(CmdGuardar, this);
+    VELTA_CREA(CmdCancelar, this);
+    VELTA_CREA(CmdCerrar, this);
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdGuardar, CmdCancelar, CmdCerrar})
+        layout->addWidget(boton);
+    layout->addStretch();
+    return layout;
+}
+
+void FrmModificaDatosAsunto::conecta()
+{
+    VeTeclasAntes(this, [this](QKeyEvent *evento) { return teclaPrevia(evento); });
+    connect(CmdValidaFolio, &QPushButton::clicked, this, &FrmModificaDatosAsunto::ConsultaAsunto);
+    new VigilanteDeFoco(TxtFolio,
+        {[this] {
+             MensajeBarraEstado(m_sesion,
+                 QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
+         },
+            {}, [this] { MensajeBarraEstado(m_sesion, QString()); }});
+    new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
+
+    connect(CmbSuscriptoresFrec, &QComboBox::activated, this, &FrmModificaDatosAsunto::eligeSuscriptor);
+    new VigilanteDeFoco(CmbSuscriptoresFrec,
+        {{},
+            [this] {
+                dejaSuscriptor();
+                return false;
+            },
+            {}});
+    TxtNombreInteresado->installEventFilter(this);
+    connect(CmbEstado, &CmbClaveDescrip::Click, this, &FrmModificaDatosAsunto::CmbEstado_Click);
+    new VigilanteDeFoco(CmbEstado, {{}, {}, [this] { dejaEstado(); }});
+    connect(CCT1, &CCT::DespuesDeBuscarCT, this, &FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT);
+
+    new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
+    CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
+    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
+        QFont letra = RtbAsunto->font();
+        letra.setPointSizeF(tamanio);
+        RtbAsunto->setFont(letra);
+    });
+
+    connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdTurnar_Click);
+    connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDarSeguimiento_Click);
+    connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDatosAcuerdo_Click);
+    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDatosSeguimiento_Click);
+    connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificaDatosAsunto::CmdGuardar_Click);
+    connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificaDatosAsunto::CmdCancelar_Click);
+    connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
+}
+
+void FrmModificaDatosAsunto::carga()
+{
+    const QString anio = QString::number(QDate::currentDate().year());
+    CboAnio->LlenaCmbConUnDato(QStringLiteral("Select Anio From Anio"));
+    CboAnio->setText(anio);
+    CboAnio->setEnabled(true);
+    CmbCatTipoAsuntos->LlenaCmbCatTipoAsuntos(SqlCategorias);
+    CmbTipoDocto->LLenaCmbDescripClave(SqlTiposDocto);
+    CmbOrigenDocto->LLenaCmbDescripClave(SqlOrigenes);
+    CmbMuniLocaSuscriptor->LlenaCmbMunicipios();
+    CmbMuniLocaInteresado->LlenaCmbMunicipios();
+    CmbEstado->LLenaCmbDescripClave(SqlEstados);
+    m_suscriptores->llena();
+    CmbCargoSuscriptor->setEditText(QString());
+    CmbDependenciaSuscriptor->setEditText(QString());
+    DtpFechaEmision->setDateTime(hoy());
+    DtpFechaRecepcion->setDateTime(hoy());
+    // The capture date shows today too until a matter is loaded.
+    DtpFechaCaptura->setDateTime(hoy());
+    CboAnio->setText(anio);
+    for (QWidget *boton :
+        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
+        boton->setEnabled(false);
+    CmdGuardar->Enabled(false);
+    hazPredeterminado(true);
+    TxtFolio->setFocus();
+    CentraForma(m_sesion, this);
+}
+
+void FrmModificaDatosAsunto::hazPredeterminado(bool siONo)
+{
+    CmdValidaFolio->setDefault(siONo);
+}
+
+void FrmModificaDatosAsunto::ConsultaAsunto()
+{
+    Limpia_texto();
+    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
+    std::optional<AsuntoACorregir> asunto;
+    std::optional<DatosCCT> cct;
+    try {
+        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
+        if (asunto && !asunto->CT.isEmpty())
+            cct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT});
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+        m_clave = {};
+        CmdGuardar->Enabled(false);
+        return;
+    }
+    if (!asunto) {
+        sinAsunto();
+        return;
+    }
+    m_clave = asunto->Clave;
+    muestra(*asunto, cct);
+    aplicaCompuerta(*asunto);
+    vEstadoActual = asunto->CveEstatusAsunto;
+}
+
+void FrmModificaDatosAsunto::sinAsunto()
+{
+    m_sesion.prompts().mensaje(
+        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
+    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
+    m_clave = {};
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
+        boton->setEnabled(false);
+    CmdGuardar->Enabled(false);
+    Limpia_texto();
+    hazPredeterminado(true);
+    TxtFolio->setFocus();
+}
+
+void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::optional<DatosCCT> &cct)
+{
+    CmbTipoDocto->EstableceElementoDerecha(a.CveTipoDocto, AnchoClave);
+    EscribeEntero(TxtReferencia, a.ReferenciaAsunto);
+    CmbCatTipoAsuntos->EstableceTipoyCont(a.CveCatAsunto, a.CveTipoAsunto);
+    CmbOrigenDocto->EstableceElementoDerecha(a.CveOrigenDocto, AnchoClave);
+    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
+    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
+    // The capture date keeps its time of day: the picker changes only the day.
+    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
+
+    // Written by code, the name is not completed: a stored name that begins a longer entry stays as stored.
+    {
+        const QSignalBlocker bloqueo(CmbSuscriptoresFrec);
+        CmbSuscriptoresFrec->setCurrentIndex(-1);
+        CmbSuscriptoresFrec->setEditText(a.NombreSuscriptor);
+    }
+    m_suscriptorSinCambio = a.NombreSuscriptor;
+    m_haySuscriptorSinCambio = true;
+    CmbCargoSuscriptor->setEditText(a.CargoSuscriptor);
+    CmbDependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
+    if (a.GeneroSuscriptor == Valores::GeneroHombre)
+        OptGenero0->setChecked(true);
+    else
+        OptGenero1->setChecked(true);
+
+    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
+    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
+    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
+    LblInicialesDelArea->setText(a.Iniciales);
+    LblInicialesDelArea->setToolTip(a.NombreArea);
+    EscribeClaveConMascara(MskCodigoPostal, MascaraCP, a.CPInteresado);
+    EscribeEntero(TxtTelInteresado, a.TelInteresado);
+    RtbAsunto->setPlainText(a.ResumenAsunto);
+    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
+    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
+
+    CmbMuniLocaSuscriptor->EstableceMpioYLoca(a.CveMuniSuscriptor, a.CveLocaSuscriptor);
+    CmbMuniLocaSuscriptor->setEnabled(false);
+
+    // The interested party's origin: the work centre's, else the stored home-state pair, else another state's
+    // free-text locality.
+    const QString &estado = a.CveEstadoRepublica;
+    if (!a.CT.isEmpty()) {
+        CCT1->EstableceCT(a.CT, cct);
+    } else if (estado == Valores::EstadoLocal && a.CveMuniInteresado != Valores::SinMunicipio
+        && a.CveLocaInteresado != Valores::SinLocalidad) {
+        CCT1->LimpiaControles();
+        CmbMuniLocaInteresado->EstableceMpioYLoca(a.CveMuniInteresado, a.CveLocaInteresado);
+        CmbEstado->EstableceElementoDerecha(estado, AnchoClave);
+    } else if (!estado.isEmpty() && estado != Valores::EstadoLocal && a.CveMuniInteresado == Valores::SinMunicipio
+        && a.CveLocaInteresado == Valores::SinLocalidad) {
+        CCT1->LimpiaControles();
+        CmbEstado->EstableceElementoDerecha(estado, AnchoClave);
+        EscribeEntero(TxtOtroOrigen, a.OtraLocalidad);
+    }
+    EstadoAnterior = estado;
+}
+
+void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
+{
+    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
+    CmdTurnar->setEnabled(c.Turnar);
+    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
+    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
+    CmdDatosSeguimiento->setEnabled(false);
+    CmdGuardar->Enabled(c.Guardar);
+    if (c.ConservaAcuerdo) {
+        vCveInstruccionAsunto = a.CveInstruccionAsunto;
+        vCvePrioridadAsunto = a.CvePrioridadAsunto;
+        vIndicacion = a.Indicacion;
+        // Enter in a field no longer looks the matter up again, which would drop the clerk's edits.
+        hazPredeterminado(false);
+        TxtReferencia->setFocus();
+    }
+    if (!c.Advertencia.isEmpty())
+        MensajeInformativo(m_sesion.prompts(), c.Advertencia);
+}
+
+void FrmModificaDatosAsunto::Limpia_texto()
+{
+    for (QLineEdit *caja : {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado,
+             TxtOtroOrigen, TxtTelInteresado})
+        caja->clear();
+    RtbAsunto->clear();
+    TxtObsAdicionalDelAsunto->clear();
+    {
+        const QSignalBlocker bloqueo(CmbSuscriptoresFrec);
+        CmbSuscriptoresFrec->setCurrentIndex(-1);
+        CmbSuscriptoresFrec->setEditText(QString());
+    }
+    m_haySuscriptorSinCambio = false;
+    CmbCargoSuscriptor->setEditText(QString());
+    CmbDependenciaSuscriptor->setEditText(QString());
+    OptGenero0->setChecked(false);
+    OptGenero1->setChecked(false);
+    for (CmbClaveDescrip *lista : {CmbTipoDocto, CmbOrigenDocto, CmbEstado})
+        lista->QuitaSeleccion();
+    CCT1->LimpiaControles();
+    // The lock of the state and the pair belongs to the work centre just cleared: the next matter may have none.
+    CmbEstado->setEnabled(true);
+    CmbMuniLocaInteresado->setEnabled(true);
+    CmbCatTipoAsuntos->LimpiaControles();
+    CmbMuniLocaInteresado->LimpiaControles();
+    CmbMuniLocaSuscriptor->LimpiaControles();
+    PonMascara(MskCodigoPostal, MascaraCP);
+    LblInicialesDelArea->clear();
+    LblInicialesDelArea->setToolTip(QString());
+}
+
+void FrmModificaDatosAsunto::CmdCancelar_Click()
+{
+    Limpia_texto();
+    for (QDateTimeEdit *fecha : {DtpFechaEmision, DtpFechaRecepcion, DtpFechaCaptura})
+        fecha->setDateTime(hoy());
+    TxtFolio->setFocus();
+    hazPredeterminado(true);
+    CmdGuardar->Enabled(false);
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
+        boton->setEnabled(false);
+}
+
+QString FrmModificaDatosAsunto::claveEstado() const
+{
+    return CmbEstado->ClaveDerecha(AnchoClave);
+}
+
+// Which of the interested party's origin fields the state shows: the municipality pair for the home state, the
+// free-text locality for another one, neither without a state.
+void FrmModificaDatosAsunto::muestraOrigen(const QString &clave)
+{
+    const bool local = clave == Valores::EstadoLocal;
+    const bool otro = !clave.isEmpty() && !local;
+    CmbMuniLocaInteresado->setVisible(local);
+    if (!local)
+        CmbMuniLocaInteresado->LimpiaControles();
+    LblOrigen->setVisible(otro);
+    TxtOtroOrigen->setVisible(otro);
+    if (!otro || clave != EstadoAnterior)
+        TxtOtroOrigen->clear();
+}
+
+void FrmModificaDatosAsunto::CmbEstado_Click()
+{
+    const QString clave = claveEstado();
+    muestraOrigen(clave);
+    EstadoAnterior = clave;
+}
+
+void FrmModificaDatosAsunto::dejaEstado()
+{
+    const QString clave = CmbEstado->Text().isEmpty() ? QString() : claveEstado();
+    muestraOrigen(clave);
+    if (clave.isEmpty())
+        RtbAsunto->setFocus();
+    else if (clave == Valores::EstadoLocal)
+        CmbMuniLocaInteresado->setFocus();
+    else
+        TxtOtroOrigen->setFocus();
+}
+
+void FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT()
+{
+    if (CCT1->ExisteCCT()) {
+        CmbMuniLocaInteresado->EstableceMpioYLoca(CCT1->CveMunicipio(), CCT1->CveLocalidad());
+        CmbMuniLocaInteresado->show();
+        CmbMuniLocaInteresado->setEnabled(false);
+        CmbEstado->EstableceElementoDerecha(Valores::EstadoLocal, AnchoClave);
+        CmbEstado->setEnabled(false);
+        LblOrigen->hide();
+        TxtOtroOrigen->hide();
+        TxtOtroOrigen->clear();
+        EstadoAnterior = Valores::EstadoLocal;
+        return;
+    }
+    const QString clave = claveEstado();
+    if (!clave.isEmpty()) {
+        CmbMuniLocaInteresado->setEnabled(true);
+        CmbEstado->setEnabled(true);
+        EstadoAnterior = clave;
+        return;
+    }
+    CmbMuniLocaInteresado->LimpiaControles();
+    CmbMuniLocaInteresado->setEnabled(true);
+    CmbMuniLocaInteresado->hide();
+    CmbEstado->QuitaSeleccion();
+    CmbEstado->setEnabled(true);
+    LblOrigen->hide();
+    TxtOtroOrigen->hide();
+    TxtOtroOrigen->clear();
+    EstadoAnterior.clear();
+}
+
+void FrmModificaDatosAsunto::eligeSuscriptor(int indice)
+{
+    std::optional<DatosDeSuscriptor> datos;
+    try {
+        datos = m_suscriptores->datos(indice);
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
+                + e.numeroYTexto());
+        return;
+    }
+    m_suscriptorSinCambio = CmbSuscriptoresFrec->currentText();
+    m_haySuscriptorSinCambio = true;
+    if (!datos)
+        return;
+    CmbCargoSuscriptor->setEditText(datos->DescripcionCargo);
+    CmbDependenciaSuscriptor->setEditText(datos->NombreDep);
+    if (datos->CveGenero == Valores::GeneroHombre)
+        OptGenero0->setChecked(true);
+    else
+        OptGenero1->setChecked(true);
+    CmbMuniLocaSuscriptor->EstableceMpioYLoca(datos->CveMunicipio, datos->CveLocalidad);
+    CmbMuniLocaSuscriptor->setEnabled(false);
+    OptGenero0->setEnabled(false);
+    OptGenero1->setEnabled(false);
+}
+
+void FrmModificaDatosAsunto::dejaSuscriptor()
+{
+    const QString texto = CmbSuscriptoresFrec->currentText();
+    // Passing through the name as the lookup or the last pick left it keeps its data.
+    if (m_haySuscriptorSinCambio && texto == m_suscriptorSinCambio)
+        return;
+    const int i = m_suscriptores->entrada(texto);
+    if (i >= 0) {
+        const QSignalBlocker bloqueo(CmbSuscriptoresFrec);
+        CmbSuscriptoresFrec->setCurrentIndex(i);
+        eligeSuscriptor(i);
+        return;
+    }
+    // A subscriber typed by hand: the clerk enters post, body, gender and place.
+    m_haySuscriptorSinCambio = false;
+    CmbCargoSuscriptor->setEditText(QString());
+    CmbDependenciaSuscriptor->setEditText(QString());
+    OptGenero0->setChecked(false);
+    OptGenero1->setChecked(false);
+    CmbMuniLocaSuscriptor->LimpiaControles();
+    CmbMuniLocaSuscriptor->setEnabled(true);
+    OptGenero0->setEnabled(true);
+    OptGenero1->setEnabled(true);
+}
+
+void FrmModificaDatosAsunto::dejaReferencia()
+{
+    if (TxtReferencia->text().trimmed().isEmpty() && TxtFolio->text().trimmed().isEmpty())
+        EscribeEntero(TxtReferencia, Valores::SinReferencia);
+}
+
+void FrmModificaDatosAsunto::pegaSuscriptor()
+{
+    if (CmbSuscriptoresFrec->currentText().isEmpty()) {
+        m_sesion.prompts().mensaje(
+            QStringLiteral("Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."),
+            m_sesion.TituloSistema, Prompts::Icono::Ninguno);
+        return;
+    }
+    EscribeEntero(TxtNombreInteresado, CmbSuscriptoresFrec->currentText());
+    EscribeEntero(TxtDomicilioInteresado, CmbCargoSuscriptor->currentText());
+    EscribeEntero(TxtColoniaInteresado, CmbDependenciaSuscriptor->currentText());
+}
+
+void FrmModificaDatosAsunto::CmdGuardar_Click()
+{
+    try {
+        guarda();
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmaceno, e));
+    }
+}
+
+void FrmModificaDatosAsunto::guarda()
+{
+    RevisionCorreccionDePrueba r;
+    r.ClaveCatAsunto = CmbCatTipoAsuntos->ClaveCatAsunto();
+    r.ClaveTipoAsunto = CmbCatTipoAsuntos->ClaveTipoAsunto();
+    r.TextoTipoDocto = CmbTipoDocto->Text();
+    r.TextoOrigenDocto = CmbOrigenDocto->Text();
+    r.FechaEmision = DtpFechaEmision->dateTime();
+    r.FechaRecepcion = DtpFechaRecepcion->dateTime();
+    r.FechaCaptura = DtpFechaCaptura->dateTime();
+    r.NombreInteresado = TxtNombreInteresado->text();
+    r.CveEstadoRepublica = CmbEstado->Text().isEmpty() ? QString() : claveEstado();
+    r.CveMuniInteresado = CmbMuniLocaInteresado->ClaveMunicipio();
+    r.CveLocaInteresado = CmbMuniLocaInteresado->ClaveLocalidad();
+    r.Folio = TxtFolio->text();
+    r.NombreSuscriptor = CmbSuscriptoresFrec->currentText();
+    const auto rechazo = revisaCorreccionDePrueba(r, [this] {
+        if (TxtReferencia->text().isEmpty())
+            EscribeEntero(TxtReferencia, Valores::SinReferencia);
+    });
+    if (rechazo) {
+        MensajeError(m_sesion.prompts(), rechazo->Mensaje);
+        if (rechazo->Limpia)
+            CmdCancelar_Click();
+        return;
+    }
+    // The screen writes only the matter it looked up: a folio or year typed since then names another matter.
+    if (m_clave.vacia() || TxtFolio->text().trimmed() != m_clave.Folio || CboAnio->Text() != m_clave.Anio) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
+                           " guardar."));
+        return;
+    }
+
+    ParamTKMUDatosAsunto p;
+    p.Clave = m_clave;
+    DetalleDelAsuntoNuevo &d = p.Datos;
+    d.Anio = m_clave.Anio;
+    d.CveAreaEnt = m_clave.CveAreaEnt;
+    d.CveTipoDocto = CmbTipoDocto->ClaveDerecha(AnchoClave);
+    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
+    d.CveCatAsunto = r.ClaveCatAsunto;
+    d.CveTipoAsunto = r.ClaveTipoAsunto;
+    d.CveOrigenDocto = CmbOrigenDocto->ClaveDerecha(AnchoClave);
+    d.FechaEmision = DtpFechaEmision->date();
+    d.FechaRecepcion = DtpFechaRecepcion->date();
+    p.FechaEnvioALaUAS = DtpFechaCaptura->dateTime();
+    d.NombreSuscriptor = CmbSuscriptoresFrec->currentText().trimmed();
+    d.CargoSuscriptor = CmbCargoSuscriptor->currentText().trimmed();
+    d.DependenciaSuscriptor = CmbDependenciaSuscriptor->currentText().trimmed();
+    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
+    d.CveMuniSuscriptor = CmbMuniLocaSuscriptor->ClaveMunicipio();
+    d.CveLocaSuscriptor = CmbMuniLocaSuscriptor->ClaveLocalidad();
+    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
+    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
+    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
+    d.CveMuniInteresado = r.CveMuniInteresado;
+    d.CveLocaInteresado = r.CveLocaInteresado;
+    d.OtraLocalidad = TxtOtroOrigen->text();
+    d.CveEstadoRepublica = r.CveEstadoRepublica;
+    d.TelInteresado = TxtTelInteresado->text();
+    d.CPInteresado = digitosDe(MskCodigoPostal).trimmed();
+    d.CT = CCT1->CveCCT().trimmed();
+    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
+    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
+    d.CveUsuario = m_sesion.CveUsuario;
+    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
+    if (const auto largo = revisaLargos(d)) {
+        MensajeError(m_sesion.prompts(), *largo);
+        return;
+    }
+    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
+        MensajeError(m_sesion.prompts(), *clave);
+        return;
+    }
+    TKMUDatosAsunto(m_sesion.conexion(), p);
+    MensajeInformativo(
+        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
+    CmdGuardar->Enabled(false);
+    TxtFolio->setFocus();
+}
+
+void FrmModificaDatosAsunto::CmdTurnar_Click()
+{
+    if (TxtFolio->text().isEmpty() || m_clave.vacia())
+        return;
+    ClicBotonTurnar = true;
+    m_traspasos.turnar(m_clave);
+}
+
+void FrmModificaDatosAsunto::CmdDarSeguimiento_Click()
+{
+    if (TxtFolio->text().isEmpty() || m_clave.vacia())
+        return;
+    ClicBotonDarSeguimiento = true;
+    traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
+}
+
+void FrmModificaDatosAsunto::CmdDatosAcuerdo_Click()
+{
+    if (m_clave.vacia())
+        return;
+    if (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
+        CmdDatosAcuerdo->setEnabled(false);
+        TxtFolio->setFocus();
+    }
+}
+
+void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
+{
+    // The button is never enabled; it would correct the loaded matter's response and conclusion.
+    if (m_clave.vacia())
+        return;
+    try {
+        FrmModificarDatosSegui dialogo(m_sesion, m_clave, vEstadoActual, this);
+        connect(&dialogo, &FrmModificarDatosSegui::DatosAlmacenados, this,
+            [this] { CmdDatosSeguimiento->setEnabled(false); });
+        dialogo.exec();
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+    }
+}
+
+bool FrmModificaDatosAsunto::teclaPrevia(QKeyEvent *evento)
+{
+    const int tecla = evento->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+        return false;
+    QWidget *foco = QApplication::focusWidget();
+    if (foco == TxtFolio) {
+        ConsultaAsunto();
+        return true;
+    }
+    // Enter presses no button but the default one ("..."), and only while it is the default.
+    return qobject_cast<QAbstractButton *>(foco) && foco != CmdValidaFolio;
+}
+
+bool FrmModificaDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TxtNombreInteresado && evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F3) {
+        pegaSuscriptor();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

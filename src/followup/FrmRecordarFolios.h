@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class ModeloDeRegistros;
+class QLabel;
+class QPlainTextEdit;
+class QTableView;
+class Sesion;
+namespace Botones {
+class CmdCerrar;
+}
+
+// "Folios a recordar el día de hoy": the matters of the user's area whose reminder date is the workstation's
+// day, read when the screen opens, with the summary of the row under the cursor. Writes nothing.
+class FrmRecordarFolios : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmRecordarFolios(Sesion &sesion, QWidget *padre = nullptr);
+
+private:
+    void creaControles();
+    void carga();
+    void muestraAsunto();
+
+    Sesion &m_sesion;
+    ModeloDeRegistros *m_modelo = nullptr;
+    QLabel *LblFoliosARecordar = nullptr;
+    QTableView *DGFoliosARecordar = nullptr;
+    QLabel *LblAsunto = nullptr;
+    QPlainTextEdit *TxtAsunto = nullptr;
+    Botones::CmdCerrar *CmdCerrar = nullptr;
+};

@@ -1,0 +1,168 @@
+#include "db/procedures/SeguimientoAreasInternas.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/Seguimiento.h"
+#include "support/AsuntosDePrueba.h"
+#include "support/BaseDePrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const ClaveAsunto Asunto{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")};
+
+AreaInternaQueEscribe area(const char *interna)
+{
+    return {Asunto, QStringLiteral("001"), QString::fromLatin1(interna), QStringLiteral("prueba")};
+}
+
+// One matter of area "001" routed to the area itself and held by its internal areas "001" and "002".
+class SeguimientoAreasInternas : public PorMotorConDatos {
+protected:
+    void SetUp() override
+    {
+        PorMotorConDatos::SetUp();
+        if (!listo())
+            return;
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
+        insertaAsuntoTurnado(c(), Asunto.Folio, Asunto.Anio, Asunto.CveAreaEnt,
+            {QStringLiteral("001"), QStringLiteral("002")},
+            {{QStringLiteral("Antecedentes"), QStringLiteral("OFICIO PREVIO")}});
+    }
+
+    QString asunto(const char *campo)
+    {
+        return c().valor(QStringLiteral("SELECT %1 FROM DetalleDelAsunto").arg(QLatin1String(campo))).toString();
+    }
+    QString deArea(const char *interna, const char *campo)
+    {
+        return c()
+            .valor(
+                QStringLiteral("SELECT %1 FROM SeguimientoAreaInterna WHERE CveAreaInt = ?").arg(QLatin1String(campo)),
+                {QString::fromLatin1(interna)})
+            .toString();
+    }
+    int responsables() { return c().valor(QStringLiteral("SELECT COUNT(*) FROM Turno_AreaInterna")).toInt(); }
+};
+
+// Guards the complement against being stored elsewhere than its internal area's follow-up, read back other
+// than written, or leaving the matter's last operation untold; a comment alone is a complement.
+TEST_P(SeguimientoAreasInternas, ComplementoSeLeeDeVuelta)
+{
+    if (!listo())
+        return;
+    TKMUComplementarSeguimiento(c(), area("002"),
+        {QStringLiteral("PREVIO"), QStringLiteral("OF. 'X'"), QStringLiteral("DETALLE"), QStringLiteral("Favorable"),
+            {}});
+    const DatosSeguimiento t = TKMSDatosSeguimiento(c(), {Asunto, QStringLiteral("002"), QStringLiteral("001")});
+    EXPECT_EQ(t.ComenAceptaRechazaTurno, QStringLiteral("PREVIO"));
+    EXPECT_EQ(t.ReferDoctoRespuesta, QStringLiteral("OF. 'X'"));
+    EXPECT_EQ(t.ResumenRespuesta, QStringLiteral("DETALLE"));
+    EXPECT_EQ(t.TipoDeRespuesta, QStringLiteral("Favorable"));
+    EXPECT_EQ(deArea("002", "TipoOperacion"), QStringLiteral("CS"));
+    EXPECT_EQ(asunto("TipoOperacion"), QStringLiteral("CS"));
+    EXPECT_EQ(asunto("CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    // The other internal area still reads nothing of it.
+    EXPECT_EQ(
+        TKMSDatosSeguimiento(c(), {Asunto, QStringLiteral("001"), QStringLiteral("001")}).ResumenRespuesta, QString());
+    TKMUComplementarSeguimiento(c(), area("002"), {QStringLiteral("SOLO COMENTARIO"), {}, {}, {}, {}});
+    EXPECT_EQ(deArea("002", "Respuesta"), QString());
+}
+
+// Guards the last attended concluding the matter: the first of two leaves it in process, the second concludes
+// it with its message and "SC"; either way of attending records its own code on its row.
+TEST_P(SeguimientoAreasInternas, LaUltimaAtendidaConcluye)
+{
+    if (!listo())
+        return;
+    TKMUParaConocimientoEnAreaInt(c(), area("001"));
+    EXPECT_EQ(deArea("001", "CveEstatus"), QStringLiteral("ATENDIDO"));
+    EXPECT_EQ(deArea("001", "TipoOperacion"), QStringLiteral("AC"));
+    EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    TKMUActualizarSeguiEnAreaInterna(c(), area("002"));
+    EXPECT_EQ(deArea("002", "TipoOperacion"), QStringLiteral("SC"));
+    EXPECT_EQ(asunto("CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    EXPECT_EQ(asunto("TipoOperacion"), QStringLiteral("SC"));
+    EXPECT_EQ(asunto("MensajeSegui"),
+        QStringLiteral("El asunto ya fué ATENDIDO por todas las áreas involucradas en el asunto"));
+    EXPECT_FALSE(asunto("FechaActEdoAsunto").isEmpty());
+}
+
+// Guards the decline: the internal area leaves the matter, its reason is kept and appended on its own line, the
+// matter concludes when the rest have attended, and not when nobody is left.
+TEST_P(SeguimientoAreasInternas, DeclinarQuitaAgregaYConcluyeSiCorresponde)
+{
+    if (!listo())
+        return;
+    const QString razon = QStringLiteral("Declinó Asunto(No corresponde al área)");
+    TKMUDeclinarSeguimiento(c(), area("001"), razon);
+    EXPECT_EQ(responsables(), 1);
+    EXPECT_EQ(asunto("Antecedentes"), QStringLiteral("OFICIO PREVIO\n") + razon);
+    EXPECT_EQ(deArea("001", "Declinacion"), razon);
+    EXPECT_EQ(asunto("TipoOperacion"), QStringLiteral("DS"));
+    EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    TKMUDeclinarSeguimiento(c(), area("002"), razon);
+    EXPECT_EQ(responsables(), 0);
+    EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+
+    // With "002" attended, declining "001" concludes.
+    c().ejecuta(QStringLiteral("DELETE FROM SeguimientoAreaInterna"));
+    for (const char *interna : {"001", "002"})
+        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00001', '2026', '001', '001', ?)"),
+            {QString::fromLatin1(interna)});
+    TKMUActualizarSeguiEnAreaInterna(c(), area("002"));
+    TKMUDeclinarSeguimiento(c(), area("001"), razon);
+    EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    EXPECT_EQ(asunto("TipoOperacion"), QStringLiteral("SC"));
+}
+
+// Guards every write against an internal area that is not pending (attended, declined, not responsible), a
+// concluded matter, a history too long, and a change made by another workstation after the screen showed it:
+// nothing is written.
+TEST_P(SeguimientoAreasInternas, FueraDePendienteNoSeEscribe)
+{
+    if (!listo())
+        return;
+    const auto todas = [&](const AreaInternaQueEscribe &q) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            try {
+                if (i == 0)
+                    TKMUComplementarSeguimiento(c(), q, {QStringLiteral("X"), {}, {}, {}, {}});
+                else if (i == 1)
+                    TKMUParaConocimientoEnAreaInt(c(), q);
+                else if (i == 2)
+                    TKMUActualizarSeguiEnAreaInterna(c(), q);
+                else
+                    TKMUDeclinarSeguimiento(c(), q, QStringLiteral("Declinó Asunto(X)"));
+                ADD_FAILURE() << "written";
+            } catch (const ErrorBD &e) {
+                EXPECT_EQ(e.numero(), QString::number(NumeroError::AsuntoModificado));
+            }
+        }
+    };
+    // Attended by another workstation between the display and the write.
+    auto otra = base().conecta();
+    TKMUParaConocimientoEnAreaInt(*otra, area("002"));
+    todas(area("002"));
+    // Not responsible.
+    todas(area("000"));
+    EXPECT_EQ(deArea("002", "ComenAceptaRechazaTurno"), QString());
+    EXPECT_EQ(asunto("Antecedentes"), QStringLiteral("OFICIO PREVIO"));
+    // A concluded matter.
+    c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusAsunto = 'CONCLUIDO'"));
+    todas(area("001"));
+    EXPECT_EQ(responsables(), 2);
+
+    // A reason that would take the history past 1500 characters.
+    c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusAsunto = 'ENTRAMITE', Antecedentes = ?"),
+        {QString(1480, QLatin1Char('A'))});
+    EXPECT_THROW(
+        TKMUDeclinarSeguimiento(c(), area("001"), QStringLiteral("Declinó Asunto(No corresponde al área)")), ErrorBD);
+    EXPECT_EQ(responsables(), 2);
+    EXPECT_EQ(asunto("Antecedentes").size(), 1480);
+}
+
+VELTA_EN_AMBOS_MOTORES(SeguimientoAreasInternas);
+
+} // namespace
