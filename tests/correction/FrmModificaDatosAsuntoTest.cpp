@@ -227,9 +227,8 @@ TEST_P(FrmModificaDatosAsuntoTest, CompuertaPorEstatusYRol)
             const bool turnado = e.segui == "TURNADOA";
             EXPECT_EQ(habilitado("CmdDarSeguimiento"), (turnado && turna) || (!turnado && e.segui != "PARATURNAR"));
             // Only a routed matter loaded by a routing role takes "..." off the default.
-            if (turnado && turna)
-                EXPECT_FALSE(folioPredeterminado());
             if (turnado && turna) {
+                EXPECT_FALSE(folioPredeterminado());
                 EXPECT_EQ(prueba->vIndicacion, QStringLiteral("ATENDER"));
             }
             if (esperada.Advertencia.isEmpty()) {
