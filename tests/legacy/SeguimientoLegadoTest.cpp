@@ -249,3 +249,128 @@ TEST_P(Legado, ElVisorMuestraLaHistoriaDeSuPantalla)
 VELTA_EN_AMBOS_MOTORES(Legado);
 
 } // namespace
+
+namespace {
+
+using Cierres = PantallaLegado;
+
+// Guards the closing writes: each leaves the statuses, message and operation of its step, clears what the
+// reactivation undoes, and only from the status the screen showed.
+TEST_P(Cierres, ConcluyeCorrigeYReactiva)
+{
+    const QDateTime respuesta(QDate(2026, 2, 1), QTime(9, 0));
+    const QVariantMap conRespuesta{{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+        {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}, {QStringLiteral("FechaRespuesta"), respuesta},
+        {QStringLiteral("ResumenRespuesta"), QStringLiteral("Hecho")}};
+    turnado(QStringLiteral("00001"), conRespuesta);
+    turnado(QStringLiteral("00002"), conRespuesta);
+    QVariantMap concluido = conRespuesta;
+    concluido.insert(QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    concluido.insert(QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    concluido.insert(QStringLiteral("ComenActEdoAsunto"), QStringLiteral("Cerrado"));
+    concluido.insert(QStringLiteral("TipoDeRespuesta"), QStringLiteral("Favorable"));
+    turnado(QStringLiteral("00003"), concluido);
+
+    // The area's conclusion: the comment first, then the kind, then the question.
+    abre();
+    carga(QStringLiteral("00001"));
+    prompts().responde(R::Si);
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().ultimo().texto,
+        sesion().Saludo
+            + QStringLiteral("Es necesario proporcionar una breve descripción de la conclusión del asunto."));
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    clic("CmdConcluir");
+    EXPECT_TRUE(prompts().ultimo().texto.endsWith(
+        QStringLiteral("Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :(")));
+    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(3);
+    clic("CmdConcluir");
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("SC"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ConclusionLegado);
+    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QStringLiteral("No Favorable"));
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), QStringLiteral("Listo"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraEstadoAsunto")->isEnabled());
+
+    // The correction request, from the consultation form, with an empty comment.
+    abre(true);
+    carga(QStringLiteral("00002"));
+    prompts().responde(R::Si);
+    clic("CmdTramite");
+    r = fila(QStringLiteral("00002"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("TRAMITAREA"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("AT"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::TramiteArea);
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), QString());
+
+    // The reactivation: No leaves the matter, Yes takes it back to its response.
+    abre();
+    carga(QStringLiteral("00003"));
+    prompts().responde(R::No);
+    clic("CmdReactivarAsunto0");
+    EXPECT_EQ(prompts().ultimo().texto, QStringLiteral("El asunto ha quedado intacto. ;)"));
+    EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    prompts().responde(R::Si);
+    clic("CmdReactivarAsunto0");
+    r = fila(QStringLiteral("00003"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::RespuestaLegado);
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), QString());
+    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QString());
+    EXPECT_EQ(fecha(r, "FechaActEdoAsunto"), Fechas::FechaNula());
+    EXPECT_EQ(
+        hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El asunto ha sido reactivado correctamente. ;)"));
+    EXPECT_TRUE(hijo<QPushButton>("CmdReactivarAsunto0")->isHidden());
+}
+
+// Guards the special area: its tab opens only for an "SP" area the matter is routed to; its conclusion keeps
+// the area's response and stores its summary apart; the reactivation of a matter it concluded without a
+// response returns the matter to where it stood.
+TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
+{
+    turnado(QStringLiteral("00001"));
+    abre();
+    carga(QStringLiteral("00001"));
+    EXPECT_FALSE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+
+    c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
+    abre();
+    carga(QStringLiteral("00001"));
+    ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    hijo<QRadioButton>("OptConcluirSP")->click();
+    QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
+    EXPECT_EQ(prompts().ultimo().texto,
+        sesion().Saludo + QStringLiteral("No es posible procesar el registro.") + sesion().DobleSalto
+            + QStringLiteral(
+                "Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :("));
+    hijo<QComboBox>("CmbTipRespuesta")->setCurrentIndex(0);
+    hijo<QPlainTextEdit>("TxtInstrucComenSec")->setPlainText(QStringLiteral("Resuelto por la SP"));
+    hijo<QLineEdit>("TxtReferDoctoSecretaria")->setText(QStringLiteral("SP-1"));
+    prompts().responde(R::Si);
+    QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONCLUIDOS"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ConclusionSP);
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Resuelto por la SP"));
+    EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QStringLiteral("SP-1"));
+    EXPECT_EQ(texto(r, "ResumenRespuesta"), QString());
+    EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El registro se almacenó correctamente. ;)"));
+
+    carga(QStringLiteral("00001"));
+    prompts().responde(R::Si);
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    clic("CmdReactivarAsunto1");
+    r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QString());
+    EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QString());
+}
+
+VELTA_EN_AMBOS_MOTORES(Cierres);
+
+} // namespace
