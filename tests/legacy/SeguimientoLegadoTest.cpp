@@ -2,6 +2,8 @@
 
 #include "app/Prompts.h"
 #include "db/Dominios.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/SeguimientoLegado.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 
 #include <QCheckBox>
@@ -372,5 +374,46 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
 }
 
 VELTA_EN_AMBOS_MOTORES(Cierres);
+
+} // namespace
+
+namespace {
+
+using Returno = PantallaLegado;
+
+// Guards the re-routing: the new official and instruction, not yet accepted, "RA" and TurnadoAlSec "NO",
+// the matter status kept; a text past its column or a matter no longer where the screen showed it is refused
+// with nothing written.
+TEST_P(Returno, ReturnaSoloDesdeLoMostrado)
+{
+    turnado(QStringLiteral("00001"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    const QDateTime ahora(QDate(2026, 5, 4), QTime(10, 30));
+    ParametrosTKMUDatosReturno p{{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")},
+        QStringLiteral("ACEPTADO"), Fechas::FechaNula(), QStringLiteral("001"), QStringLiteral("001"),
+        QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("C"), QStringLiteral("1"),
+        QString(301, QLatin1Char('x')), ahora, ahora, QStringLiteral("prueba"), ahora};
+    EXPECT_THROW(TKMUDatosReturno(c(), p), ErrorBD);
+    p.InstrucComenSec = QStringLiteral("Atender");
+    p.EstatusSeguiMostrado = QStringLiteral("TURNADOA");
+    EXPECT_THROW(TKMUDatosReturno(c(), p), ErrorBD);
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoOperacion"), QStringLiteral("AT"));
+
+    p.EstatusSeguiMostrado = QStringLiteral("ACEPTADO");
+    TKMUDatosReturno(c(), p);
+    const QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("  "));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("RA"));
+    EXPECT_EQ(texto(r, "TurnadoAlSec"), QStringLiteral("NO"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ReturnoSP);
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Atender"));
+    EXPECT_EQ(fecha(r, "FechaReturno"), ahora);
+    EXPECT_EQ(fecha(r, "FechaVencimiento"), Fechas::FechaNula());
+}
+
+VELTA_EN_AMBOS_MOTORES(Returno);
 
 } // namespace
