@@ -425,7 +425,8 @@ QWidget *FrmSeguimientoLegado::creaPestaniaSP()
         QStringLiteral("Clic para NO tomar en cuenta fecha de vencimiento"));
     CmdDeshacer->hide();
     VELTA_CREA(CmdAceptar, sp);
-    boton(CmdReactivarAsunto1, "CmdReactivarAsunto1", QStringLiteral("Reactivar Asunto"), sp);
+    // Outside the frame: a stored action disables the frame, and the reactivation undoes one.
+    boton(CmdReactivarAsunto1, "CmdReactivarAsunto1", QStringLiteral("Reactivar Asunto"), pagina);
     CmdReactivarAsunto1->hide();
     if (m_consulta) {
         CmdAceptar->hide();
@@ -458,7 +459,6 @@ QWidget *FrmSeguimientoLegado::creaPestaniaSP()
     g->addLayout(vence, 6, 2, 1, 2);
     auto *botones = new QVBoxLayout;
     botones->addWidget(CmdAceptar);
-    botones->addWidget(CmdReactivarAsunto1);
     botones->addStretch();
     g->addLayout(botones, 0, 4, 7, 1);
 
@@ -466,6 +466,7 @@ QWidget *FrmSeguimientoLegado::creaPestaniaSP()
     layout->addWidget(sp, 1);
     layout->addWidget(creaZoom(FraZoomDetalleSP, "FraZoomDetalleSP", TxtZoomDetalleSP, "TxtZoomDetalleSP",
         TamanioLetraSP, "TamanioLetraSP", pagina));
+    layout->addWidget(CmdReactivarAsunto1, 0, Qt::AlignRight);
     return pagina;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Botones.h"
 #include "app/Generales.h"
+#include "app/ImpresionReporte.h"
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
@@ -16,6 +17,7 @@
 #include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
+#include "platform/reportes/Catalogo.h"
 #include "routing/EleccionDeReceptor.h"
 #include "routing/FrmTurnarCopia.h"
 
@@ -246,6 +248,7 @@ void FrmTurnarAsunto::conecta()
     connect(CmbFechaRecordatorio, &QComboBox::activated, this, &FrmTurnarAsunto::eligeRecordatorio);
     connect(CmdCambiarRegistro, &Botones::CmdCambiaRegistro::Click, this, &FrmTurnarAsunto::cambiaRegistro);
     connect(CmdSeguimiento, &QPushButton::clicked, this, &FrmTurnarAsunto::seguimiento);
+    connect(CmdImprimir, &Botones::BotonControl::Click, this, &FrmTurnarAsunto::imprimeHoja);
     connect(CmdTurnarCopia, &QPushButton::clicked, this, &FrmTurnarAsunto::abreCopias);
     connect(CmdGuardar, &Botones::CmdGuardar::Click, this, &FrmTurnarAsunto::guarda);
     connect(CmdCerrar, &Botones::CmdCerrar::Click, this, &FrmTurnarAsunto::cierra);
@@ -505,6 +508,18 @@ void FrmTurnarAsunto::seguimiento()
         m_abreSeguimiento(clave);
     // The search dialog, the viewer and the panel serve this screen again.
     m_sesion.ModoSeguimiento = ModoTurnar;
+}
+
+// The routing sheet of the matter shown (its own key, whatever the boxes hold now), with the signature space
+// when "Con apartado de firma" is ticked.
+void FrmTurnarAsunto::imprimeHoja()
+{
+    const ClaveAsunto clave = m_datosCapturaInicial->ClaveMostrada();
+    if (clave.vacia())
+        return;
+    ImprimeReporte(m_sesion, MensajeTemporal, Reportes::TKMRAcuerdoDe({clave}),
+        {m_sesion.NombreArea, Chkfirma->isChecked() ? QStringLiteral("true") : QStringLiteral("false"), true,
+            m_sesion.AreaHabilitada});
 }
 
 void FrmTurnarAsunto::abreCopias()

@@ -75,6 +75,7 @@ private:
     void eligeRecordatorio(int indice);
     void cambiaRegistro();
     void seguimiento();
+    void imprimeHoja();
     void abreCopias();
     void quitaCopias();
     void guarda();

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -221,6 +224,57 @@ TEST_P(Apertura, DatosSeguimientoDeAreaInterna)
     } catch (const ErrorBD &e) {
         EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
     }
+}
+
+// Guards the writes against what their columns cannot hold: a text longer than its column or a kind of response
+// that is none of the four is refused before anything is written, on both backends alike.
+TEST_P(Apertura, EscriturasRechazanLoQueNoCabe)
+{
+    turnado(QStringLiteral("00001"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    turnado(QStringLiteral("00002"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    const auto clave = [](const char *folio) {
+        return ClaveAsunto{QString::fromLatin1(folio), QStringLiteral("2026"), QStringLiteral("001")};
+    };
+    const QDateTime ahora = c().FechaServidor();
+    const std::vector<std::pair<const char *, std::function<void()>>> casos = {
+        {"detail of 1501",
+            [&] {
+                TKMUDatosRespuesta(c(),
+                    {clave("00001"), {}, ahora, QString(1501, QLatin1Char('d')), QStringLiteral("prueba"), ahora, {}});
+            }},
+        {"kind of response unknown",
+            [&] {
+                TKMUDatosRespuesta(c(),
+                    {clave("00001"), {}, ahora, QStringLiteral("OK"), QStringLiteral("prueba"), ahora,
+                        QStringLiteral("Otro")});
+            }},
+        {"conclusion without a kind",
+            [&] {
+                TKMUDatosConclusion(
+                    c(), {clave("00002"), ahora, QStringLiteral("OK"), {}, QStringLiteral("prueba"), ahora});
+            }},
+        {"closing comment of 501",
+            [&] {
+                TKMUDatosConclusion(c(),
+                    {clave("00002"), ahora, QString(501, QLatin1Char('c')), QStringLiteral("Favorable"),
+                        QStringLiteral("prueba"), ahora});
+            }},
+    };
+    for (const auto &[caso, escribe] : casos) {
+        SCOPED_TRACE(caso);
+        try {
+            escribe();
+            ADD_FAILURE() << "written";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), QString::number(NumeroError::DatoInvalido));
+        }
+    }
+    EXPECT_EQ(fila(QStringLiteral("00001")).value(QStringLiteral("TipoOperacion")).toString(), QStringLiteral("AT"));
+    EXPECT_EQ(fila(QStringLiteral("00002")).value(QStringLiteral("TipoOperacion")).toString(), QStringLiteral("AT"));
 }
 
 VELTA_EN_AMBOS_MOTORES(Apertura);

@@ -87,9 +87,10 @@ TEST(VistasDelJefe, AgendaRecordatoriosYReestablecer)
     }
     {
         const auto turnado = sesion.conexion().primerRegistro(
-            QStringLiteral("SELECT Folio, Anio, CveInstruccionAsunto, CvePrioridadAsunto, Indicacion FROM"
-                           " DetalleDelAsunto WHERE CveAreaEnt = ? AND CveEstatusSegui = 'TURNADOA'"
-                           " ORDER BY Anio DESC, Folio DESC"),
+            QStringLiteral(
+                "SELECT Folio, Anio, CveInstruccionAsunto, CvePrioridadAsunto, Indicacion FROM"
+                " DetalleDelAsunto WHERE CveAreaEnt = ? AND CveEstatusSegui = 'TURNADOA' AND Indicacion <> ''"
+                " ORDER BY Anio DESC, Folio DESC"),
             {sesion.CveArea});
         ASSERT_TRUE(turnado);
         FrmModificarDatosAcuerdo acuerdo(sesion,

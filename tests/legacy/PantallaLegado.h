@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/Botones.h"
+#include "controls/DatosCapturaInicial.h"
+#include "db/Fechas.h"
+#include "legacy/FrmSeguimiento.h"
+#include "legacy/FrmSeguimientoConsulta.h"
+#include "support/AsuntosDePrueba.h"
+#include "support/SesionDePrueba.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The older follow-up screens over a fresh database of either backend, user "prueba" of area "001", the
+// session's mode left at "Consulta" so that a screen that wrote it would show.
+class PantallaLegado : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        t = std::make_unique<SesionDePrueba>(GetParam());
+        sesion().ModoSeguimiento = QStringLiteral("Consulta");
+        c().ejecuta(QStringLiteral("INSERT INTO EstatusAsunto VALUES ('TRAMITAREA', 'POR CORREGIR')"));
+    }
+
+    Sesion &sesion() { return t->sesion(); }
+    Conexion &c() { return t->c(); }
+    ScriptedPrompts &prompts() { return t->prompts(); }
+
+    // A matter of area "001" routed to area "001", its follow-up as the capture leaves it and the columns given.
+    void turnado(const QString &folio, const QVariantMap &columnas = {})
+    {
+        const QDateTime nula = Fechas::FechaNula();
+        QVariantMap v{{QStringLiteral("Antecedentes"), QString()},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("  ")},
+            {QStringLiteral("ComenAceptaRechazaTurno"), QString()}, {QStringLiteral("ReferDoctoRespuesta"), QString()},
+            {QStringLiteral("ResumenRespuesta"), QString()}, {QStringLiteral("TipoDeRespuesta"), QString()},
+            {QStringLiteral("ComenActEdoAsunto"), QString()}, {QStringLiteral("FechaAceptaRechazaTurno"), nula},
+            {QStringLiteral("FechaRespuesta"), nula}, {QStringLiteral("FechaActEdoAsunto"), nula},
+            {QStringLiteral("FechaEntregaFisica"), nula}, {QStringLiteral("InstrucComenSec"), QString()},
+            {QStringLiteral("ReferDoctoSecretaria"), QString()}, {QStringLiteral("FechaActEdoAsuntoSec"), nula},
+            {QStringLiteral("MensajeSegui"), QStringLiteral("MSG ") + folio},
+            {QStringLiteral("TipoOperacion"), QStringLiteral("AT")}};
+        for (auto i = columnas.cbegin(); i != columnas.cend(); ++i)
+            v.insert(i.key(), i.value());
+        insertaAsuntoTurnado(c(), folio, QStringLiteral("2026"), QStringLiteral("001"), {}, v);
+    }
+
+    void abre(bool consulta = false)
+    {
+        if (consulta)
+            forma = std::make_unique<FrmSeguimientoConsulta>(sesion());
+        else
+            forma = std::make_unique<FrmSeguimiento>(sesion());
+        forma->show();
+        QApplication::setActiveWindow(forma.get());
+    }
+
+    template <typename T> T *hijo(const char *nombre)
+    {
+        T *w = forma->findChild<T *>(QLatin1String(nombre));
+        EXPECT_NE(w, nullptr) << nombre;
+        return w;
+    }
+    QTabWidget *pestanias() { return hijo<QTabWidget>("SSTSeguimiento"); }
+    bool pestaniaVisible(int i) { return pestanias()->isTabVisible(i); }
+
+    void carga(const QString &folio)
+    {
+        auto *cambiar = hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro");
+        if (cambiar->isVisible() && cambiar->Enabled())
+            QTest::mouseClick(cambiar->boton(), Qt::LeftButton);
+        auto *panel = hijo<::DatosCapturaInicial>("DatosCapturaInicial");
+        panel->EstableceArea(QStringLiteral("001"));
+        panel->AsignaFolioAControl(folio);
+        panel->AsignaAnioACombo(QStringLiteral("2026"));
+        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+        if (pestaniaVisible(FrmSeguimientoLegado::SeguimientoArea))
+            pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+    }
+
+    void clic(const char *nombre)
+    {
+        auto *b = hijo<QPushButton>(nombre);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre << " cannot be pressed";
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    QSqlRecord fila(const QString &folio)
+    {
+        const auto r = c().primerRegistro(
+            QStringLiteral("SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = '2026' AND CveAreaEnt = '001'"),
+            {folio});
+        EXPECT_TRUE(r.has_value()) << folio.toStdString();
+        return r.value_or(QSqlRecord());
+    }
+
+    std::unique_ptr<SesionDePrueba> t;
+    std::unique_ptr<FrmSeguimientoLegado> forma;
+};

@@ -1,0 +1,419 @@
+#include "legacy/PantallaLegado.h"
+
+#include "app/Prompts.h"
+#include "db/Dominios.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/SeguimientoLegado.h"
+#include "legacy/FrmAntecedentesRechazo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+using Legado = PantallaLegado;
+using R = Prompts::Respuesta;
+
+QString texto(const QSqlRecord &r, const char *campo)
+{
+    return r.value(QLatin1String(campo)).toString();
+}
+QDateTime fecha(const QSqlRecord &r, const char *campo)
+{
+    return Fechas::desdeBD(r.value(QLatin1String(campo)));
+}
+
+// Guards the two forms against drifting from each other and against writing the session's mode, which the
+// live follow-up screen and the shared panels read.
+TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
+{
+    for (bool consulta : {false, true}) {
+        SCOPED_TRACE(consulta ? "consulta" : "edición");
+        abre(consulta);
+        EXPECT_EQ(forma->windowTitle(),
+            consulta ? QStringLiteral("Consulta de Seguimiento") : QStringLiteral("Seguimiento de asuntos por area"));
+        EXPECT_EQ(hijo<::DatosCapturaInicial>("DatosCapturaInicial")->Modo(),
+            consulta ? QStringLiteral("SeguimientoConsulta") : QStringLiteral("Seguimiento"));
+        EXPECT_TRUE(pestaniaVisible(FrmSeguimientoLegado::DatosDelAsunto));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_FALSE(pestaniaVisible(i)) << i;
+        EXPECT_EQ(hijo<QPushButton>("CmdAntecedentes")->isHidden(), !consulta);
+        EXPECT_EQ(hijo<QPushButton>("CmdAsuntosEnTramite")->isVisible(), !consulta);
+        EXPECT_EQ(hijo<QPushButton>("CmdNotificarAceptacionORechazo")->isHidden(), consulta);
+        EXPECT_EQ(hijo<QPushButton>("CmdConcluir")->isHidden(), consulta);
+        EXPECT_EQ(hijo<QCheckBox>("ChkConcluir")->isHidden(), !consulta);
+        EXPECT_EQ(hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro")->Enabled(), consulta);
+        if (!consulta) {
+            EXPECT_FALSE(hijo<QPushButton>("CmdAsuntosConcluidos")->isEnabled());
+        }
+        EXPECT_EQ(hijo<QLabel>("Label6")->text(),
+            consulta ? QStringLiteral("Fecha en que se reg. resp.:")
+                     : QStringLiteral("Fecha en que se reg. la resp.:"));
+        QTest::mouseClick(hijo<Botones::CmdCerrar>("CmdCerrar")->boton(), Qt::LeftButton);
+        EXPECT_FALSE(forma->isVisible());
+        EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Consulta"));
+    }
+}
+
+// Guards the display: each status opens the one step it allows and locks the others, on either form.
+TEST_P(Legado, CadaEstatusMuestraSuPaso)
+{
+    struct Caso {
+        const char *estatus, *estatusAsunto, *aceptado;
+        bool consulta;
+        bool aceptacion, respuesta, respuestaAbierta, conclusion, tramite, reactivar;
+    };
+    const Caso casos[] = {
+        {"TURNADOA", "ENTRAMITE", "  ", false, true, false, false, false, false, false},
+        {"ACEPTADO", "ENTRAMITE", "SI", false, false, true, true, false, false, false},
+        {"CONRESPUESTA", "ENTRAMITE", "SI", false, false, true, false, true, false, false},
+        {"CONRESPUESTA", "ENTRAMITE", "SI", true, false, true, false, true, true, false},
+        {"CONRESPUESTA", "TRAMITAREA", "SI", false, false, true, true, false, false, false},
+        {"CONCLUIDOA", "CONCLUIDO", "SI", false, false, true, false, true, false, true},
+        {"CONCLUIDOS", "CONCLUIDO", "SI", true, false, true, false, false, false, true},
+        {"PARATURNAR", "ENTRAMITE", "NO", true, false, false, false, false, false, false},
+    };
+    int n = 0;
+    for (const Caso &k : casos) {
+        const QString folio = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
+        SCOPED_TRACE(std::string(k.estatus) + " " + k.estatusAsunto + (k.consulta ? " consulta" : " edición"));
+        turnado(folio,
+            {{QStringLiteral("CveEstatusSegui"), QString::fromLatin1(k.estatus)},
+                {QStringLiteral("CveEstatusAsunto"), QString::fromLatin1(k.estatusAsunto)},
+                {QStringLiteral("AsuntoAceptado"), QString::fromLatin1(k.aceptado)},
+                {QStringLiteral("ResumenRespuesta"), QStringLiteral("Resp ") + folio},
+                {QStringLiteral("FechaRespuesta"), QDateTime(QDate(2026, 2, 1), QTime(9, 0))}});
+        abre(k.consulta);
+        carga(folio);
+        ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoArea));
+        EXPECT_FALSE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+        pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+        EXPECT_EQ(hijo<QGroupBox>("FraAceptaRechaza")->isEnabled(), k.aceptacion);
+        auto *respuesta = hijo<QGroupBox>("FraRespuesta");
+        EXPECT_EQ(respuesta->isVisible(), k.respuesta);
+        EXPECT_EQ(respuesta->isVisible() && respuesta->isEnabled(), k.respuestaAbierta);
+        auto *conclusion = hijo<QGroupBox>("FraEstadoAsunto");
+        EXPECT_EQ(conclusion->isVisible(), k.conclusion);
+        EXPECT_EQ(hijo<QPushButton>("CmdTramite")->isVisible() && conclusion->isEnabled(), k.tramite);
+        if (!k.consulta && k.conclusion && k.estatus == std::string("CONRESPUESTA")) {
+            EXPECT_TRUE(hijo<QPushButton>("CmdConcluir")->isVisible());
+        }
+        EXPECT_EQ(hijo<QPushButton>("CmdReactivarAsunto0")->isVisible(), k.reactivar);
+        EXPECT_EQ(hijo<QPushButton>("CmdDarRespuesta")->isVisible(), false);
+        if (k.estatus == std::string("CONRESPUESTA") && k.estatusAsunto == std::string("TRAMITAREA")) {
+            EXPECT_EQ(hijo<QPlainTextEdit>("TxtResumenRespuesta")->toPlainText(), QStringLiteral("Resp ") + folio);
+        }
+    }
+}
+
+// Guards the acceptance and the rejection: the older screen's statuses, message and "AR"; the acceptance's
+// delivery mark written only over "no date"; the rejection's entry added after the stored history (never
+// over it); the refusals first, and No stores nothing.
+TEST_P(Legado, AceptaYRechazaConSuHistoria)
+{
+    const QDateTime entrega(QDate(2026, 3, 6), QTime(0, 0));
+    turnado(QStringLiteral("00001"));
+    turnado(QStringLiteral("00002"), {{QStringLiteral("FechaEntregaFisica"), entrega}});
+    turnado(QStringLiteral("00003"), {{QStringLiteral("Antecedentes"), QStringLiteral("ÁREA X rechazó el asunto")}});
+
+    abre();
+    carga(QStringLiteral("00001"));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+    clic("CmdNotificarAceptacionORechazo");
+    ASSERT_FALSE(prompts().vacio());
+    EXPECT_EQ(prompts().ultimo().texto,
+        sesion().Saludo
+            + QStringLiteral(
+                "Es necesario proporcionar una breve descripción de la aceptación o rechazo del asunto. ;)"));
+    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Se acepta"));
+    prompts().responde(R::No);
+    clic("CmdNotificarAceptacionORechazo");
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+
+    prompts().responde(R::Si);
+    prompts().responde(R::Si);
+    clic("CmdNotificarAceptacionORechazo");
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("ACEPTADO"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("AR"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("SI"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::AceptacionLegado);
+    EXPECT_EQ(texto(r, "ComenAceptaRechazaTurno"), QStringLiteral("Se acepta"));
+    EXPECT_EQ(fecha(r, "FechaEntregaFisica").date(), QDate(8888, 1, 1));
+    EXPECT_EQ(texto(r, "Antecedentes"), QString());
+    EXPECT_EQ(fecha(r, "FechaAceptaRechazaTurno"), fecha(r, "FechaOperacion"));
+    // "Yes" to answering now opens the response.
+    EXPECT_TRUE(hijo<QGroupBox>("FraRespuesta")->isVisible());
+    EXPECT_TRUE(hijo<QPushButton>("CmdNotificarRespuesta")->isEnabled());
+
+    carga(QStringLiteral("00002"));
+    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Ok"));
+    prompts().responde(R::Si);
+    prompts().responde(R::No);
+    clic("CmdNotificarAceptacionORechazo");
+    EXPECT_EQ(fecha(fila(QStringLiteral("00002")), "FechaEntregaFisica"), entrega);
+
+    carga(QStringLiteral("00003"));
+    hijo<QRadioButton>("OptAsuntoRechazado")->click();
+    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("No nos corresponde"));
+    prompts().responde(R::Si);
+    clic("CmdNotificarAceptacionORechazo");
+    r = fila(QStringLiteral("00003"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("NO"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::RechazoLegado);
+    EXPECT_EQ(fecha(r, "FechaEntregaFisica"), Fechas::FechaNula());
+    EXPECT_EQ(texto(r, "Antecedentes"),
+        QStringLiteral("ÁREA X rechazó el asunto\rDIRECCIÓN GENERAL rechazó el asunto, (")
+            + fecha(r, "FechaOperacion").toString(QStringLiteral("dd/MM/yyyy"))
+            + QStringLiteral("): No nos corresponde"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraAceptaRechaza")->isEnabled());
+}
+
+// Guards the response: from an accepted matter and from one sent back for correction, its entry after the
+// history, the type as the list names it stored in its column's width, and a matter moved by another
+// workstation refused with nothing written.
+TEST_P(Legado, RespondeYRespetaOtraEstacion)
+{
+    turnado(QStringLiteral("00001"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    turnado(QStringLiteral("00002"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+            {QStringLiteral("CveEstatusAsunto"), QStringLiteral("TRAMITAREA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")},
+            {QStringLiteral("Antecedentes"), QStringLiteral("primera")},
+            {QStringLiteral("ResumenRespuesta"), QStringLiteral("Incompleta")}});
+    turnado(QStringLiteral("00003"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+
+    abre();
+    carga(QStringLiteral("00001"));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+    clic("CmdNotificarRespuesta");
+    EXPECT_EQ(prompts().ultimo().texto,
+        sesion().Saludo + QStringLiteral("Es necesario proporcionar una breve descripción de la respuesta. ;)"));
+    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("Atendido"));
+    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(2);
+    prompts().responde(R::Si);
+    clic("CmdNotificarRespuesta");
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("NR"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::RespuestaLegado);
+    EXPECT_EQ(texto(r, "TipoDeRespuesta"), TipoDeRespuesta::ParcialFavorable);
+    EXPECT_EQ(texto(r, "Antecedentes"),
+        QStringLiteral("DIRECCIÓN GENERAL dió respuesta,(")
+            + fecha(r, "FechaOperacion").toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("): Atendido"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraRespuesta")->isEnabled());
+
+    carga(QStringLiteral("00002"));
+    EXPECT_EQ(hijo<QPlainTextEdit>("TxtResumenRespuesta")->toPlainText(), QStringLiteral("Incompleta"));
+    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("Completa"));
+    prompts().responde(R::Si);
+    clic("CmdNotificarRespuesta");
+    r = fila(QStringLiteral("00002"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "ResumenRespuesta"), QStringLiteral("Completa"));
+    EXPECT_TRUE(texto(r, "Antecedentes").startsWith(QStringLiteral("primera\rDIRECCIÓN GENERAL dió respuesta,(")));
+
+    carga(QStringLiteral("00003"));
+    auto otra = t->base().conecta();
+    otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONRESPUESTA', TipoOperacion = 'XX'"
+                                 " WHERE Folio = '00003'"));
+    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("Tarde"));
+    prompts().responde(R::Si);
+    clic("CmdNotificarRespuesta");
+    EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+    EXPECT_EQ(texto(fila(QStringLiteral("00003")), "TipoOperacion"), QStringLiteral("XX"));
+    EXPECT_TRUE(hijo<QPushButton>("CmdNotificarRespuesta")->isEnabled());
+}
+
+// Guards the history viewer: it shows the history its opener loaded, one entry a line.
+TEST_P(Legado, ElVisorMuestraLaHistoriaDeSuPantalla)
+{
+    FrmAntecedentesRechazo visor(sesion(), QStringLiteral("uno\rdos"));
+    EXPECT_EQ(visor.findChild<QTextEdit *>(QStringLiteral("RTBAntecedentesRechazo"))->toPlainText(),
+        QStringLiteral("uno\ndos"));
+}
+
+VELTA_EN_AMBOS_MOTORES(Legado);
+
+} // namespace
+
+namespace {
+
+using Cierres = PantallaLegado;
+
+// Guards the closing writes: each leaves the statuses, message and operation of its step, clears what the
+// reactivation undoes, and only from the status the screen showed.
+TEST_P(Cierres, ConcluyeCorrigeYReactiva)
+{
+    const QDateTime respuesta(QDate(2026, 2, 1), QTime(9, 0));
+    const QVariantMap conRespuesta{{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+        {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}, {QStringLiteral("FechaRespuesta"), respuesta},
+        {QStringLiteral("ResumenRespuesta"), QStringLiteral("Hecho")}};
+    turnado(QStringLiteral("00001"), conRespuesta);
+    turnado(QStringLiteral("00002"), conRespuesta);
+    QVariantMap concluido = conRespuesta;
+    concluido.insert(QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    concluido.insert(QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    concluido.insert(QStringLiteral("ComenActEdoAsunto"), QStringLiteral("Cerrado"));
+    concluido.insert(QStringLiteral("TipoDeRespuesta"), QStringLiteral("Favorable"));
+    turnado(QStringLiteral("00003"), concluido);
+
+    // The area's conclusion: the comment first, then the kind, then the question.
+    abre();
+    carga(QStringLiteral("00001"));
+    prompts().responde(R::Si);
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().ultimo().texto,
+        sesion().Saludo
+            + QStringLiteral("Es necesario proporcionar una breve descripción de la conclusión del asunto."));
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    clic("CmdConcluir");
+    EXPECT_TRUE(prompts().ultimo().texto.endsWith(
+        QStringLiteral("Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :(")));
+    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(3);
+    clic("CmdConcluir");
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("SC"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ConclusionLegado);
+    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QStringLiteral("No Favorable"));
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), QStringLiteral("Listo"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraEstadoAsunto")->isEnabled());
+
+    // The correction request, from the consultation form, with an empty comment.
+    abre(true);
+    carga(QStringLiteral("00002"));
+    prompts().responde(R::Si);
+    clic("CmdTramite");
+    r = fila(QStringLiteral("00002"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("TRAMITAREA"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("AT"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::TramiteArea);
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), QString());
+
+    // The reactivation: No leaves the matter, Yes takes it back to its response.
+    abre();
+    carga(QStringLiteral("00003"));
+    prompts().responde(R::No);
+    clic("CmdReactivarAsunto0");
+    EXPECT_EQ(prompts().ultimo().texto, QStringLiteral("El asunto ha quedado intacto. ;)"));
+    EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    prompts().responde(R::Si);
+    clic("CmdReactivarAsunto0");
+    r = fila(QStringLiteral("00003"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::RespuestaLegado);
+    EXPECT_EQ(texto(r, "ComenActEdoAsunto"), QString());
+    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QString());
+    EXPECT_EQ(fecha(r, "FechaActEdoAsunto"), Fechas::FechaNula());
+    EXPECT_EQ(
+        hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El asunto ha sido reactivado correctamente. ;)"));
+    EXPECT_TRUE(hijo<QPushButton>("CmdReactivarAsunto0")->isHidden());
+}
+
+// Guards the special area: its tab opens only for an "SP" area the matter is routed to; its conclusion keeps
+// the area's response and stores its summary apart; the reactivation of a matter it concluded without a
+// response returns the matter to where it stood.
+TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
+{
+    turnado(QStringLiteral("00001"));
+    abre();
+    carga(QStringLiteral("00001"));
+    EXPECT_FALSE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+
+    c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
+    abre();
+    carga(QStringLiteral("00001"));
+    ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    hijo<QRadioButton>("OptConcluirSP")->click();
+    QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
+    EXPECT_EQ(prompts().ultimo().texto,
+        sesion().Saludo + QStringLiteral("No es posible procesar el registro.") + sesion().DobleSalto
+            + QStringLiteral(
+                "Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :("));
+    hijo<QComboBox>("CmbTipRespuesta")->setCurrentIndex(0);
+    hijo<QPlainTextEdit>("TxtInstrucComenSec")->setPlainText(QStringLiteral("Resuelto por la SP"));
+    hijo<QLineEdit>("TxtReferDoctoSecretaria")->setText(QStringLiteral("SP-1"));
+    prompts().responde(R::Si);
+    QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONCLUIDOS"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ConclusionSP);
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Resuelto por la SP"));
+    EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QStringLiteral("SP-1"));
+    EXPECT_EQ(texto(r, "ResumenRespuesta"), QString());
+    EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El registro se almacenó correctamente. ;)"));
+
+    carga(QStringLiteral("00001"));
+    prompts().responde(R::Si);
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    clic("CmdReactivarAsunto1");
+    r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QString());
+    EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QString());
+}
+
+VELTA_EN_AMBOS_MOTORES(Cierres);
+
+} // namespace
+
+namespace {
+
+using Returno = PantallaLegado;
+
+// Guards the re-routing: the new official and instruction, not yet accepted, "RA" and TurnadoAlSec "NO",
+// the matter status kept; a text past its column or a matter no longer where the screen showed it is refused
+// with nothing written.
+TEST_P(Returno, ReturnaSoloDesdeLoMostrado)
+{
+    turnado(QStringLiteral("00001"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    const QDateTime ahora(QDate(2026, 5, 4), QTime(10, 30));
+    ParametrosTKMUDatosReturno p{{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")},
+        QStringLiteral("ACEPTADO"), Fechas::FechaNula(), QStringLiteral("001"), QStringLiteral("001"),
+        QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("C"), QStringLiteral("1"),
+        QString(301, QLatin1Char('x')), ahora, ahora, QStringLiteral("prueba"), ahora};
+    EXPECT_THROW(TKMUDatosReturno(c(), p), ErrorBD);
+    p.InstrucComenSec = QStringLiteral("Atender");
+    p.EstatusSeguiMostrado = QStringLiteral("TURNADOA");
+    EXPECT_THROW(TKMUDatosReturno(c(), p), ErrorBD);
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoOperacion"), QStringLiteral("AT"));
+
+    p.EstatusSeguiMostrado = QStringLiteral("ACEPTADO");
+    TKMUDatosReturno(c(), p);
+    const QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("  "));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("RA"));
+    EXPECT_EQ(texto(r, "TurnadoAlSec"), QStringLiteral("NO"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ReturnoSP);
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Atender"));
+    EXPECT_EQ(fecha(r, "FechaReturno"), ahora);
+    EXPECT_EQ(fecha(r, "FechaVencimiento"), Fechas::FechaNula());
+}
+
+VELTA_EN_AMBOS_MOTORES(Returno);
+
+} // namespace
