@@ -750,6 +750,25 @@ TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
 }
 
+// Guards the routing sheet's print: it reads the matter shown (its whole key) and reaches the destination question
+// without a failure; "Cancelar" prints nothing.
+TEST_P(FrmTurnarAsuntoTest, ImprimeLaHojaDelAsuntoMostrado)
+{
+    muestra(QStringLiteral("00021"));
+    hijo<QCheckBox>("Chkfirma")->setChecked(true);
+    prompts().limpia();
+    prompts().responde(Prompts::Respuesta::Cancelar);
+    clic("CmdImprimir");
+    ASSERT_EQ(prompts().textos().size(), 1) << prompts().textos().join('|').toStdString();
+    EXPECT_TRUE(prompts().textos().first().endsWith(Mensajes::TextoDestino))
+        << prompts().textos().first().toStdString();
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp WHERE Folio = '00021' AND Anio = ?"
+                                       " AND CveAreaEnt = '001'"),
+                     {anio()})
+                  .toInt(),
+        1);
+}
+
 // Guards the receiver choice: the filters (empty lists everything, no match empties and says so), the mode switch
 // emptying the receiver shown, an area without head official, routing by area to its head official, and an
 // official typed into the combo being the one routed to.
