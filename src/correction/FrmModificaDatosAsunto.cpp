@@ -863,8 +863,7 @@ void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
             [this] { CmdDatosSeguimiento->setEnabled(false); });
         dialogo.exec();
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
     }
 }
 

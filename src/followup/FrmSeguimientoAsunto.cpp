@@ -474,8 +474,8 @@ QLayout *FrmSeguimientoAsunto::creaPie()
     VELTA_CREA(LblMensajeAUsuario, this);
     LblMensajeAUsuario->setFrameStyle(QFrame::Box | QFrame::Plain);
     LblMensajeAUsuario->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
-    LblMensajeAUsuario->setMinimumWidth(LblMensajeAUsuario->fontMetrics().horizontalAdvance(
-        QStringLiteral("El asunto ya fué ATENDIDO por todas las áreas involucradas en el asunto")));
+    LblMensajeAUsuario->setMinimumWidth(
+        LblMensajeAUsuario->fontMetrics().horizontalAdvance(Mensajes::AtendidoPorTodas));
     boton(CmdAsuntosEnTramite, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), this,
         QStringLiteral("Asuntos en Trámite"));
     Botones::AtajoComoClic(CmdAsuntosEnTramite);
@@ -746,8 +746,7 @@ void FrmSeguimientoAsunto::despliegaAreasInternas()
     SSTSeguimiento->setTabVisible(OpcionesSegui, puedeDarSeguimiento);
     if (DatosCapturaInicial->CveEstatusAsunto() == EstatusAsunto::Concluido) {
         LblConsultaEstGral->setText(QStringLiteral("CONCLUIDO"));
-        MuestraMensajeAUsuario(
-            QStringLiteral("El asunto ya fué ATENDIDO por todas las áreas involucradas en el asunto"));
+        MuestraMensajeAUsuario(Mensajes::AtendidoPorTodas);
     } else {
         LblConsultaEstGral->setText(QStringLiteral("PENDIENTE"));
     }

@@ -906,8 +906,7 @@ void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
             this);
         MuestraModal(m_sesion, &lista);
     } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible abrir la pantalla.") + m_sesion.DobleSalto + e.numeroYTexto());
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
     }
 }
 

@@ -28,8 +28,7 @@ namespace {
 
 const QString Areas = QStringLiteral("Select CveArea, Nombre From Areas Order By Nombre");
 const QString FallaAlRecuperar = QStringLiteral("No fué posible recuperar los datos. intentarlo nuevamente.");
-const QString FallaAlAlmacenar = QStringLiteral(
-    "La operación de almacenar no se realizó. Inténtelo nuevamente y si el error persiste, reportelo para asesorarle.");
+const QString &FallaAlAlmacenar = Mensajes::NoSeAlmacenoReporte;
 constexpr int LargoMensajeSegui = 100;
 
 // The marks a failed row check puts in the row's area combo; the save knows them by their first eight characters.
