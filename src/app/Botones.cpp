@@ -65,7 +65,6 @@ BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
     m_boton->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(a.icono)));
     m_boton->setIconSize(QSize(24, 24));
     m_boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_boton->setGeometry(0, 0, ancho, Alto);
     m_boton->setFocusPolicy(a.causaValidacion ? Qt::StrongFocus : Qt::TabFocus);
     if (!a.causaValidacion) {
         // Reaching this button does not run the validation of the control being left (see controls/Foco.h).
@@ -77,6 +76,11 @@ BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
         f.setPointSizeF(8.25);
         m_boton->setFont(f);
     }
+    // Where the font stands in for the one the buttons were drawn for, the caption may need more room.
+    QString texto = a.caption;
+    texto.remove(QLatin1Char('&'));
+    ancho = qMax(ancho, m_boton->fontMetrics().horizontalAdvance(texto) + 12);
+    m_boton->setGeometry(0, 0, ancho, Alto);
     AtajoComoClic(m_boton);
     setFocusProxy(m_boton);
     setFixedSize(ancho, Alto);

@@ -6,12 +6,13 @@
 #include "platform/PlantillaWord.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 QString GeneraDocumento(Sesion &sesion, const QString &plantilla, const std::function<void(PlantillaWord &)> &llena)
 {
-    const QString ruta = sesion.carpetaPlantillas.isEmpty() ? QStringLiteral(":/") + plantilla
+    const QString ruta = sesion.carpetaPlantillas.isEmpty() ? QStringLiteral(":/plantillas/") + plantilla
                                                             : QDir(sesion.carpetaPlantillas).filePath(plantilla);
     PlantillaWord documento(ruta);
     llena(documento);
@@ -24,8 +25,11 @@ QString GeneraDocumento(Sesion &sesion, const QString &plantilla, const std::fun
     const QString destino = RutaNuevoDocumento(carpeta, QFileInfo(plantilla).completeBaseName());
     documento.guarda(destino);
 
-    if (!AbreConAplicacion(sesion, destino))
+    // A letter nobody can see is no letter: the file goes, so that a retry does not leave copies behind.
+    if (!AbreConAplicacion(sesion, destino)) {
+        QFile::remove(destino);
         throw ErrorPlantilla(QStringLiteral("No hay una aplicación que abra el documento %1.").arg(destino));
+    }
     return destino;
 }
 
@@ -33,4 +37,27 @@ void MensajeErrorWord(Prompts &prompts, const QString &causa)
 {
     prompts.mensaje(
         QStringLiteral("Error en la aplicación de Word\r") + causa, Mensajes::TituloSistema, Prompts::Icono::Ninguno);
+}
+
+QString SinBlancosEnLosExtremos(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto[inicio] == QLatin1Char(' '))
+        ++inicio;
+    while (fin > inicio && texto[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texto.mid(inicio, fin - inicio);
+}
+
+QString PiezaDeTexto(const QString &texto, int i)
+{
+    return SinBlancosEnLosExtremos(texto.mid(250 * (i - 1), 250));
+}
+
+QString NombreDelMes(int mes)
+{
+    static const char *const Meses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto",
+        "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    return mes >= 1 && mes <= 12 ? QString::fromLatin1(Meses[mes - 1]) : QString();
 }

@@ -347,6 +347,7 @@ void DatosCapturaInicial::ConsultaDatosCapturaInicial()
     m_generoDocto = a.GeneroDocto;
     m_generoSuscriptor = a.GeneroSuscriptor;
     m_fechaEnvioALaUAS = a.FechaEnvioALaUAS;
+    m_diaDeRecepcion = Fechas::esNula(a.FechaRecepcion) ? QDate() : a.FechaRecepcion.date();
     m_iniciales = a.Iniciales;
     m_folio = a.Folio;
     m_anio = a.Anio;

@@ -60,6 +60,8 @@ public:
 
     // Kept from the last lookup (Folio and Anio from the last one asked for).
     QDateTime FechaEnvioALaUAS() const { return m_fechaEnvioALaUAS; }
+    // The day of reception shown (FechaRecepcion is its text).
+    QDate DiaDeRecepcion() const { return m_diaDeRecepcion; }
     QString Iniciales() const { return m_iniciales; }
     QString Folio() const { return m_folio; }
     QString Anio() const { return m_anio; }
@@ -167,6 +169,7 @@ private:
     QString m_cveAreaEnt;
     QString m_iniciales;
     QDateTime m_fechaEnvioALaUAS;
+    QDate m_diaDeRecepcion;
     QString m_cveEstatusSegui;
     QString m_cveEstatusAsunto;
     QString m_mensajeSegui;

@@ -1,11 +1,13 @@
 #include "legacy/FrmSeguimientoLegado.h"
 
 #include "app/Botones.h"
+#include "app/DocumentoWord.h"
 #include "app/Generales.h"
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "capture/FrmVerArchivosAdjuntos.h"
+#include "controls/BotonConTextoAjustado.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
@@ -18,6 +20,7 @@
 #include "db/procedures/SeguimientoLegado.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 #include "platform/Controles.h"
+#include "platform/PlantillaWord.h"
 #include "reports/FrmAsuntosEnTramite.h"
 
 #include <QCheckBox>
@@ -32,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -267,6 +271,7 @@ QGroupBox *FrmSeguimientoLegado::creaRespuesta()
         m_consulta ? QStringLiteral("Fecha en que se reg. resp.:") : QStringLiteral("Fecha en que se reg. la resp.:"),
         f);
     creaDato(LblFechaRespuesta, "LblFechaRespuesta", f);
+    LblFechaRespuesta->setMinimumWidth(130);
     VELTA_CREA(TxtResumenRespuesta, 500, f);
     TxtResumenRespuesta->setMaximumHeight(80);
     boton(CmdNotificarRespuesta, "CmdNotificarRespuesta", QStringLiteral("Notificar"), f,
@@ -474,26 +479,44 @@ QWidget *FrmSeguimientoLegado::creaPestaniaPlantillas()
 {
     auto *pagina = new QWidget(SSTSeguimiento);
     etiqueta(Label8, "Label8", QStringLiteral("Haga clic en el botón de la plantilla a generar"), pagina);
+    Label8->setWordWrap(false);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setMargin(4);
+    Label8->setFont(QFont(QStringLiteral("Arial"), 12));
+    Label8->setStyleSheet(QStringLiteral("QLabel { background-color: #FFE0C0; border: 1px solid black; }"));
+    // The rounded, cross-hatched shape behind the buttons.
     auto *forma = new QFrame(pagina);
-    forma->setFrameStyle(QFrame::Box | QFrame::Plain);
+    forma->setObjectName(QStringLiteral("Shape1"));
+    forma->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #FF8080; border-radius: 16px;"
+                                        " background-color: #FFC080; }"
+                                        "QPushButton { background-color: #FFE0C0; }"));
     auto *botones = new QGridLayout(forma);
+    botones->setContentsMargins(24, 24, 24, 24);
+    botones->setSpacing(24);
+    const QIcon icono = style()->standardIcon(QStyle::SP_FileIcon);
     int i = 0;
-    for (auto [miembro, nombre, texto] : {std::tuple{&CmdPlantilla1, "CmdPlantilla1", "Plantilla 1"},
-             std::tuple{&CmdPlantilla2, "CmdPlantilla2", "Plantilla 2"},
-             std::tuple{&CmdPlantilla3, "CmdPlantilla3", "Plantilla 3"},
-             std::tuple{&CmdPlantilla4, "CmdPlantilla4", "Plantilla 4"},
-             std::tuple{&CmdPlantilla5, "CmdPlantilla5", "Plantilla 5"},
-             std::tuple{&CmdPlantillaInteresado, "CmdPlantillaInteresado", "Plantilla Interesado"}}) {
-        boton(*miembro, nombre, QString::fromUtf8(texto), forma);
+    for (auto [miembro, carta] : {std::pair{&CmdPlantilla1, CartaSeguimiento::AsuntosDelSecretario},
+             std::pair{&CmdPlantilla2, CartaSeguimiento::TurnoConCaracter},
+             std::pair{&CmdPlantilla3, CartaSeguimiento::TurnoConInstruccion},
+             std::pair{&CmdPlantilla4, CartaSeguimiento::AcuseDeRecibo},
+             std::pair{&CmdPlantilla5, CartaSeguimiento::Acuerdo},
+             std::pair{&CmdPlantillaInteresado, CartaSeguimiento::Interesado}}) {
+        const DefinicionCarta &d = Definicion(carta);
+        *miembro = new BotonConTextoAjustado(QString::fromUtf8(d.titulo), forma);
+        (*miembro)->setObjectName(QLatin1String(d.boton));
+        (*miembro)->setAutoDefault(false);
+        (*miembro)->setIcon(icono);
+        (*miembro)->setIconSize(QSize(32, 32));
         botones->addWidget(*miembro, i / 3, i % 3);
+        connect(*miembro, &QPushButton::clicked, this, [this, carta] { CmdPlantilla_Click(carta); });
         ++i;
     }
     VELTA_CREA(MensajeTemporal, pagina);
     MensajeTemporal->hide();
     auto *layout = new QVBoxLayout(pagina);
-    layout->addWidget(Label8);
+    layout->addWidget(Label8, 0, Qt::AlignHCenter);
     layout->addWidget(forma);
-    layout->addWidget(MensajeTemporal);
+    layout->addWidget(MensajeTemporal, 0, Qt::AlignHCenter);
     layout->addStretch();
     return pagina;
 }
@@ -1273,4 +1296,64 @@ void FrmSeguimientoLegado::CmdAceptar_Click()
     MuestraMensajeAUsuario(QStringLiteral("El registro se almacenó correctamente. ;)"));
     CmdAceptar->hide();
     FraSeguimientoSP->setEnabled(false);
+}
+
+void FrmSeguimientoLegado::CmdPlantilla_Click(CartaSeguimiento carta)
+{
+    MensajeTemporal->LeyendaProceso(QStringLiteral("Generando plantilla..."));
+    MensajeTemporal->muestraAhora();
+    const DatosCarta datos = datosDeCarta();
+    QString falla;
+    try {
+        GeneraDocumento(m_sesion, QString::fromLatin1(Definicion(carta).plantilla),
+            [&](PlantillaWord &documento) { LlenaCarta(documento, carta, datos, QDate::currentDate()); });
+    } catch (const ErrorPlantilla &e) {
+        falla = e.causa();
+    }
+    MensajeTemporal->hide();
+    if (!falla.isEmpty())
+        MensajeErrorWord(m_sesion.prompts(), falla);
+}
+
+DatosCarta FrmSeguimientoLegado::datosDeCarta() const
+{
+    const ::DatosCapturaInicial &c = *DatosCapturaInicial;
+    const ::DatosAcuerdo &a = *DatosAcuerdo;
+    DatosCarta d;
+    d.Folio = c.Folio();
+    d.Anio = c.Anio();
+    d.ReferenciaAsunto = c.ReferenciaAsunto();
+    d.NombreSuscriptor = c.NombreSuscriptor();
+    d.CargoSuscriptor = c.CargoSuscriptor();
+    d.DependenciaSuscriptor = c.DependenciaSuscriptor();
+    d.GeneroSuscriptor = c.GeneroSuscriptor();
+    d.MunicipioSuscriptor = c.MunicipioSuscriptor();
+    d.LocalidadSuscriptor = c.LocalidadSuscriptor();
+    d.NombreInteresado = c.NombreInteresado();
+    d.MunicipioInteresado = c.MunicipioInteresado();
+    d.LocalidadInteresado = c.LocalidadInteresado();
+    d.TipoDocto = c.TipoDocto();
+    d.GeneroDocto = c.GeneroDocto();
+    d.FechaEmision = c.FechaEmision();
+    d.FechaRecepcion = c.FechaRecepcion();
+    d.DiaDeRecepcion = c.DiaDeRecepcion();
+    d.FechaEnvioALaUAS = c.FechaEnvioALaUAS();
+    d.CategoriaAsunto = c.CategoriaAsunto();
+    d.TipoAsunto = c.TipoAsunto();
+    d.OrigenDocto = c.OrigenDocto();
+    d.ResumenAsunto = c.ResumenAsunto();
+    d.NombreFuncionario = a.NombreFuncionario();
+    d.DescripCargo = a.DescripCargo();
+    d.NombreDependencia = a.NombreDependencia();
+    d.Domicilio = a.Domicilio();
+    d.Telefono = a.Telefono();
+    d.CveInstruccionAsunto = a.CveInstruccionAsunto();
+    d.InstruccionAsunto = a.InstruccionAsunto();
+    d.PrioridadAsunto = a.PrioridadAsunto();
+    d.FechaDeAcuerdo = a.FechaDeAcuerdo();
+    d.Indicacion = a.Indicacion();
+    d.Iniciales = m_sesion.Iniciales;
+    d.NombreTitularEnt = m_sesion.NombreTitularEnt;
+    d.NombreSecretarioTit = m_sesion.NombreSecretarioTit;
+    return d;
 }

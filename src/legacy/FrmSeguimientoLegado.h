@@ -3,6 +3,7 @@
 #include "app/DialogoSinCierre.h"
 #include "controls/TextoLimitado.h"
 #include "followup/FrmSeguimientoAsunto.h"
+#include "legacy/CartasSeguimiento.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -100,6 +101,10 @@ private:
     void CmdTramite_Click();
     void CmdReactivarAsunto_Click();
     void CmdAceptar_Click();
+    // The letters.
+    void CmdPlantilla_Click(CartaSeguimiento carta);
+    DatosCarta datosDeCarta() const;
+
     // The server's clock; nothing (and the failure shown) when it cannot be read.
     std::optional<QDateTime> ahora();
     void muestraFallaAlAlmacenar(const ErrorBD &error);

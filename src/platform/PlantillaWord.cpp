@@ -65,6 +65,36 @@ pugi::xml_node inicioDelCampo(const pugi::xml_document &doc, const QString &nomb
     return doc.select_node(xpath.c_str()).node();
 }
 
+struct Campo {
+    pugi::xml_node inicio;
+    pugi::xml_node separador;
+    pugi::xml_node fin;
+};
+
+// The three runs of a named field: its start, the separator before its result and its end. Throws
+// ErrorPlantilla naming the template (ruta) when the field is missing or incomplete.
+Campo partesDelCampo(const pugi::xml_document &doc, const QString &ruta, const QString &nombre)
+{
+    const pugi::xml_node inicio = inicioDelCampo(doc, nombre);
+    if (!inicio)
+        throw ErrorPlantilla(
+            QStringLiteral("La plantilla %1 no tiene el campo %2.").arg(QFileInfo(ruta).fileName(), nombre));
+    pugi::xml_node separador;
+    pugi::xml_node fin;
+    for (pugi::xml_node n = inicio.next_sibling(); n; n = n.next_sibling()) {
+        if (!separador && esCaracterDeCampo(n, "separate"))
+            separador = n;
+        else if (esCaracterDeCampo(n, "end")) {
+            fin = n;
+            break;
+        }
+    }
+    if (!separador || !fin)
+        throw ErrorPlantilla(
+            QStringLiteral("El campo %1 de la plantilla %2 está incompleto.").arg(nombre, QFileInfo(ruta).fileName()));
+    return {inicio, separador, fin};
+}
+
 } // namespace
 
 ErrorPlantilla::ErrorPlantilla(QString causa)
@@ -104,23 +134,9 @@ bool PlantillaWord::tieneCampo(const QString &nombre) const
 
 void PlantillaWord::llenaCampo(const QString &nombre, const QString &texto)
 {
-    const pugi::xml_node inicio = inicioDelCampo(*m_documento, nombre);
-    if (!inicio)
-        throw ErrorPlantilla(
-            QStringLiteral("La plantilla %1 no tiene el campo %2.").arg(QFileInfo(m_ruta).fileName(), nombre));
-    pugi::xml_node separador;
-    pugi::xml_node fin;
-    for (pugi::xml_node n = inicio.next_sibling(); n; n = n.next_sibling()) {
-        if (!separador && esCaracterDeCampo(n, "separate"))
-            separador = n;
-        else if (esCaracterDeCampo(n, "end")) {
-            fin = n;
-            break;
-        }
-    }
-    if (!separador || !fin)
-        throw ErrorPlantilla(QStringLiteral("El campo %1 de la plantilla %2 está incompleto.")
-                                 .arg(nombre, QFileInfo(m_ruta).fileName()));
+    const Campo c = partesDelCampo(*m_documento, m_ruta, nombre);
+    const pugi::xml_node separador = c.separador;
+    const pugi::xml_node fin = c.fin;
 
     // The result is the runs between "separate" and "end": the first keeps its formatting and takes the text,
     // the others go.
@@ -152,6 +168,51 @@ void PlantillaWord::llenaCampo(const QString &nombre, const QString &texto)
         pugi::xml_node t = resultado.append_child("w:t");
         t.append_attribute("xml:space") = "preserve";
         t.text().set(lineas[i].toStdString().c_str());
+    }
+}
+
+QString PlantillaWord::leeCampo(const QString &nombre) const
+{
+    const Campo c = partesDelCampo(*m_documento, m_ruta, nombre);
+    QString resultado;
+    for (pugi::xml_node n = c.separador.next_sibling(); n && n != c.fin; n = n.next_sibling()) {
+        if (std::strcmp(n.name(), "w:r") != 0)
+            continue;
+        for (const pugi::xml_node parte : n.children()) {
+            if (std::strcmp(parte.name(), "w:t") == 0)
+                resultado += QString::fromUtf8(parte.text().get());
+            else if (std::strcmp(parte.name(), "w:br") == 0 || std::strcmp(parte.name(), "w:cr") == 0)
+                resultado += QLatin1Char('\n');
+            else if (std::strcmp(parte.name(), "w:tab") == 0)
+                resultado += QLatin1Char('\t');
+        }
+    }
+    return resultado;
+}
+
+void PlantillaWord::borraCampo(const QString &nombre)
+{
+    const Campo c = partesDelCampo(*m_documento, m_ruta, nombre);
+    pugi::xml_node padre = c.inicio.parent();
+    // The bookmark that names the field goes with it, as the word processor does.
+    const pugi::xml_node marca = padre.find_child([&](const pugi::xml_node &n) {
+        return std::strcmp(n.name(), "w:bookmarkStart") == 0
+            && nombre == QString::fromUtf8(n.attribute("w:name").value());
+    });
+    if (marca) {
+        const std::string id = marca.attribute("w:id").value();
+        const pugi::xml_node finDeMarca = padre.find_child([&](const pugi::xml_node &n) {
+            return std::strcmp(n.name(), "w:bookmarkEnd") == 0 && id == n.attribute("w:id").value();
+        });
+        if (finDeMarca)
+            padre.remove_child(finDeMarca);
+        padre.remove_child(marca);
+    }
+    const pugi::xml_node despues = c.fin.next_sibling();
+    for (pugi::xml_node n = c.inicio; n && n != despues;) {
+        const pugi::xml_node siguiente = n.next_sibling();
+        padre.remove_child(n);
+        n = siguiente;
     }
 }
 

@@ -24,8 +24,8 @@ private:
 };
 
 // A .docx template whose named text form fields (the legacy FORMTEXT fields a word processor offers) are
-// filled and written out as a new document. Only the main document part is rewritten; every other part of
-// the package is copied as it stands.
+// filled, read back or removed, and written out as a new document. Only the main document part is rewritten; every
+// other part of the package is copied as it stands.
 class PlantillaWord {
 public:
     // Reads the template from a file or a Qt resource path (":/..."). Throws ErrorPlantilla when it is not a
@@ -39,6 +39,12 @@ public:
     // Sets the field's result to the text, as the word processor's Result does. A lone carriage return or
     // line feed becomes a line break. Throws ErrorPlantilla when the template has no field of that name.
     void llenaCampo(const QString &nombre, const QString &texto);
+    // The field's result text as the document holds it now, a line break read as "\n". Throws ErrorPlantilla
+    // when the template has no field of that name.
+    QString leeCampo(const QString &nombre) const;
+    // Removes the field and its result from the document, as the word processor's Delete does; the text around
+    // it stays. Throws ErrorPlantilla when the template has no field of that name.
+    void borraCampo(const QString &nombre);
     // Writes the filled document to a new file; throws ErrorPlantilla when the file exists or cannot be
     // written (no partial file is left behind).
     void guarda(const QString &destino) const;

@@ -21,32 +21,14 @@ namespace {
 const QString Plantilla = QStringLiteral("PtSecretario.docx");
 const char Piezas[] = "abcdef";
 
-QString sinBlancosEnLosExtremos(const QString &texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto[inicio] == QLatin1Char(' '))
-        ++inicio;
-    while (fin > inicio && texto[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return texto.mid(inicio, fin - inicio);
-}
-
 } // namespace
 
 QString PiezaDelResumen(const QString &resumen, int k)
 {
-    QString pieza = sinBlancosEnLosExtremos(resumen.mid(250 * (k - 1), 250));
+    QString pieza = PiezaDeTexto(resumen, k);
     pieza.remove(QStringLiteral("\r\n"));
     pieza.remove(QLatin1Char('\n'));
     return pieza;
-}
-
-QString NombreDelMes(int mes)
-{
-    static const char *const Meses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto",
-        "Septiembre", "Octubre", "Noviembre", "Diciembre"};
-    return mes >= 1 && mes <= 12 ? QString::fromLatin1(Meses[mes - 1]) : QString();
 }
 
 FrmRepSec::FrmRepSec(Sesion &sesion, QWidget *padre)

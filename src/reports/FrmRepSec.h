@@ -38,5 +38,3 @@ private:
 // Piece k (from 1 to 6) of a summary for the letter: its 250 characters, blanks trimmed at both ends, without
 // the line breaks the summary was typed with (CR LF pairs and lone LF); a lone CR stays.
 QString PiezaDelResumen(const QString &resumen, int k);
-// The Spanish name of a month, 1 to 12.
-QString NombreDelMes(int mes);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Secretario = QStringLiteral(":/PtSecretario.docx");
+const QString Secretario = QStringLiteral(":/plantillas/PtSecretario.docx");
 const QString Vacio = QString(5, QChar(0x2002));
 
 QString resultado(const std::vector<CampoDocx> &campos, const QString &nombre)
@@ -69,6 +69,31 @@ TEST_F(Plantilla, LlenaSoloLosCamposDados)
     EXPECT_EQ(resultado(campos, QStringLiteral("PtCargo1")), QString());
     EXPECT_EQ(resultado(campos, QStringLiteral("PtMes")), Vacio);
     EXPECT_EQ(resultado(campos, QStringLiteral("PtFolio2")), Vacio);
+}
+
+// Guards against a read-back that misses what was written, a removed field that leaves its result, its
+// bookmark or a neighbour's text behind, and a removal of a field the template lacks taken silently.
+TEST_F(Plantilla, LeeYBorraCampos)
+{
+    PlantillaWord p(Secretario);
+    EXPECT_EQ(p.leeCampo(QStringLiteral("PtDia")), Vacio);
+    p.llenaCampo(QStringLiteral("PtDia"), QStringLiteral("uno\r\ndos"));
+    EXPECT_EQ(p.leeCampo(QStringLiteral("PtDia")), QStringLiteral("uno\ndos"));
+    p.llenaCampo(QStringLiteral("PtMes"), QString());
+    EXPECT_EQ(p.leeCampo(QStringLiteral("PtMes")), QString());
+    p.borraCampo(QStringLiteral("PtMes"));
+    EXPECT_FALSE(p.tieneCampo(QStringLiteral("PtMes")));
+    EXPECT_THROW(p.borraCampo(QStringLiteral("PtMes")), ErrorPlantilla);
+    EXPECT_THROW(p.leeCampo(QStringLiteral("PtMes")), ErrorPlantilla);
+    p.guarda(ruta(QStringLiteral("borrado.docx")));
+
+    const auto campos = camposDocx(ruta(QStringLiteral("borrado.docx")));
+    ASSERT_GE(campos.size(), 2u);
+    EXPECT_EQ(campos[0].nombre, QStringLiteral("PtDia"));
+    EXPECT_EQ(campos[1].nombre, QStringLiteral("PtAnio"));
+    // The words around the removed field stay.
+    const QString texto = textoDocx(ruta(QStringLiteral("borrado.docx")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("A uno\ndos de  de ") + Vacio)) << texto.left(300).toStdString();
 }
 
 // Guards against a failure that is not reported, or reported without naming what failed, and against

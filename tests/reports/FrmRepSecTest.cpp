@@ -1,5 +1,6 @@
 #include "reports/FrmRepSec.h"
 #include "app/Botones.h"
+#include "app/DocumentoWord.h"
 #include "app/MensajeTemporal.h"
 #include "controls/SelectorDeFolios.h"
 #include "support/AsuntosDePrueba.h"
@@ -219,6 +220,7 @@ TEST_P(FrmRepSecTest, FallasConElMensajeDeWord)
         else
             EXPECT_TRUE(m.texto.contains(QStringLiteral("00012"))) << m.texto.toStdString();
         EXPECT_EQ(items(), QStringList({QStringLiteral("00012/2026")}));
+        EXPECT_TRUE(QDir(m_documentos.path()).isEmpty());
         EXPECT_FALSE(m_forma->findChild<MensajeTemporal *>()->isVisible());
     }
 }

@@ -185,3 +185,39 @@ std::vector<CampoDocx> camposDocx(const QString &ruta)
     }
     return campos;
 }
+
+QString textoDocx(const QString &ruta)
+{
+    int error = 0;
+    zip_t *archivo = zip_open(ruta.toLocal8Bit().constData(), ZIP_RDONLY, &error);
+    if (!archivo) {
+        ADD_FAILURE() << "not a zip file: " << ruta.toStdString();
+        return {};
+    }
+    const std::string texto = entrada(archivo, "word/document.xml");
+    zip_close(archivo);
+    pugi::xml_document doc;
+    if (!doc.load_string(texto.c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+        ADD_FAILURE() << "no document in " << ruta.toStdString();
+        return {};
+    }
+    QStringList parrafos;
+    for (const pugi::xpath_node &p : doc.select_nodes("//w:p")) {
+        QString linea;
+        struct Lector : pugi::xml_tree_walker {
+            QString *linea;
+            bool for_each(pugi::xml_node &n) override
+            {
+                if (std::string(n.name()) == "w:t")
+                    *linea += QString::fromUtf8(n.text().get());
+                else if (std::string(n.name()) == "w:br")
+                    *linea += QLatin1Char('\n');
+                return true;
+            }
+        } lector;
+        lector.linea = &linea;
+        p.node().traverse(lector);
+        parrafos << linea;
+    }
+    return parrafos.join(QLatin1Char('\n'));
+}

@@ -37,3 +37,7 @@ struct CampoDocx {
     QString resultado;
 };
 std::vector<CampoDocx> camposDocx(const QString &ruta);
+
+// The text of a .docx file as a reader sees it: the text of its runs (field results included, field codes
+// not), a line break read as "\n", one paragraph a line. Fails the test when the file is not a .docx.
+QString textoDocx(const QString &ruta);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes resources/PtSecretario.docx: the letter of matters for agreement with the Secretary.
+"""Writes resources/plantillas/PtSecretario.docx: the letter of matters for agreement with the Secretary.
 
 The letter's date (PtDia, PtMes, PtAnio) and fifteen numbered lines, each with the fields PtFolio<n>,
 PtFechaE<n>, PtRemite<n>, PtTipoDocto<n>, PtCargo<n> and the six summary pieces Ptasuntoa<n> .. Ptasuntof<n>,
@@ -7,44 +7,10 @@ as text form fields. Run it again after changing the layout and commit the .docx
 """
 import os
 import sys
-import zipfile
+
+from docx import campo, documento as paquete_documento, escribe, parrafo, texto
 
 LINEAS = 15
-W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"'
-VACIO = "\u2002" * 5
-_marcador = [0]
-
-
-def esc(texto):
-    return texto.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
-def texto(t, negrita=False, puntos=None):
-    rpr = ""
-    if negrita or puntos:
-        rpr = "<w:rPr>" + ("<w:b/>" if negrita else "") + (f'<w:sz w:val="{puntos * 2}"/>' if puntos else "") + "</w:rPr>"
-    return f'<w:r>{rpr}<w:t xml:space="preserve">{esc(t)}</w:t></w:r>'
-
-
-def campo(nombre, puntos=None):
-    _marcador[0] += 1
-    n = _marcador[0]
-    rpr = f'<w:rPr><w:sz w:val="{puntos * 2}"/></w:rPr>' if puntos else ""
-    return (
-        f'<w:bookmarkStart w:id="{n}" w:name="{nombre}"/>'
-        f'<w:r>{rpr}<w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="{nombre}"/><w:enabled/>'
-        f'<w:calcOnExit w:val="0"/><w:textInput/></w:ffData></w:fldChar></w:r>'
-        f'<w:r>{rpr}<w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>'
-        f'<w:r>{rpr}<w:fldChar w:fldCharType="separate"/></w:r>'
-        f'<w:r>{rpr}<w:t xml:space="preserve">{VACIO}</w:t></w:r>'
-        f'<w:r>{rpr}<w:fldChar w:fldCharType="end"/></w:r>'
-        f'<w:bookmarkEnd w:id="{n}"/>'
-    )
-
-
-def parrafo(contenido, alineacion=None):
-    ppr = f'<w:pPr><w:jc w:val="{alineacion}"/></w:pPr>' if alineacion else ""
-    return f"<w:p>{ppr}{contenido}</w:p>"
 
 
 def celda(ancho, contenido, negrita=False):
@@ -89,37 +55,16 @@ def documento():
                   + texto(" de ", puntos=11) + campo("PtAnio", 11), "right")
         + tabla()
         + parrafo("")
-        + '<w:sectPr><w:pgSz w:w="15840" w:h="12240" w:orient="landscape"/>'
-          '<w:pgMar w:top="1000" w:right="1000" w:bottom="1000" w:left="1000" w:header="500" w:footer="500"'
-          ' w:gutter="0"/></w:sectPr>'
     )
-    return f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document {W}><w:body>{cuerpo}</w:body></w:document>'
-
-
-TIPOS = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-         '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
-         '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
-         '<Default Extension="xml" ContentType="application/xml"/>'
-         '<Override PartName="/word/document.xml"'
-         ' ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>'
-         '</Types>')
-RELACIONES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-              '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
-              '<Relationship Id="rId1"'
-              ' Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument"'
-              ' Target="word/document.xml"/></Relationships>')
+    return paquete_documento(cuerpo, '<w:sectPr><w:pgSz w:w="15840" w:h="12240" w:orient="landscape"/>'
+                             '<w:pgMar w:top="1000" w:right="1000" w:bottom="1000" w:left="1000" w:header="500"'
+                             ' w:footer="500" w:gutter="0"/></w:sectPr>')
 
 
 def main():
     destino = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "PtSecretario.docx")
-    # A fixed timestamp keeps the file the same from one run to the next.
-    with zipfile.ZipFile(destino, "w", zipfile.ZIP_DEFLATED) as z:
-        for nombre, contenido in (("[Content_Types].xml", TIPOS), ("_rels/.rels", RELACIONES),
-                                  ("word/document.xml", documento())):
-            info = zipfile.ZipInfo(nombre, date_time=(2024, 1, 1, 0, 0, 0))
-            info.compress_type = zipfile.ZIP_DEFLATED
-            z.writestr(info, contenido.encode("utf-8"))
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "plantillas", "PtSecretario.docx")
+    escribe(destino, documento())
 
 
 if __name__ == "__main__":
