@@ -1,5 +1,8 @@
 #include "platform/PlantillaWord.h"
 
+#include "platform/ArchivoSeguro.h"
+#include "platform/ErrorReporte.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -226,11 +229,22 @@ void PlantillaWord::guarda(const QString &destino) const
     m_documento->save(xml, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     const std::string parte = xml.str();
 
+    // The package is written beside the destination and moved there whole, with the rights of any new file.
+    try {
+        escribeReemplazando(destino, [&](const QString &temporal) { escribePaquete(temporal, parte, falla); });
+    } catch (const ErrorReporte &) {
+        throw falla();
+    }
+}
+
+void PlantillaWord::escribePaquete(
+    const QString &ruta, const std::string &parte, const std::function<ErrorPlantilla()> &falla) const
+{
     zip_t *origen = abrePaquete(m_paquete);
     if (!origen)
         throw falla();
     int codigo = 0;
-    zip_t *salida = zip_open(QFile::encodeName(destino).constData(), ZIP_CREATE | ZIP_EXCL, &codigo);
+    zip_t *salida = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!salida) {
         zip_close(origen);
         throw falla();
@@ -252,7 +266,6 @@ void PlantillaWord::guarda(const QString &destino) const
             bien = false;
         }
     }
-    // zip_close writes a temporary file and renames it: a failure leaves no partial document.
     if (!bien) {
         zip_discard(salida);
         zip_close(origen);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,9 @@ public:
     void guarda(const QString &destino) const;
 
 private:
+    void escribePaquete(
+        const QString &ruta, const std::string &parte, const std::function<ErrorPlantilla()> &falla) const;
+
     QString m_ruta;
     QByteArray m_paquete;
     std::unique_ptr<pugi::xml_document> m_documento;

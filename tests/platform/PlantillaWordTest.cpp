@@ -1,10 +1,12 @@
 #include "platform/PlantillaWord.h"
 #include "support/LecturaDeArchivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +96,26 @@ TEST_F(Plantilla, LeeYBorraCampos)
     // The words around the removed field stay.
     const QString texto = textoDocx(ruta(QStringLiteral("borrado.docx")));
     EXPECT_TRUE(texto.contains(QStringLiteral("A uno\ndos de  de ") + Vacio)) << texto.left(300).toStdString();
+}
+
+// Guards against a letter the user cannot share as any other new file of theirs, or one anybody can read under
+// a private umask.
+TEST_F(Plantilla, UnDocumentoNuevoSigueLaMascaraDeCreacion)
+{
+    const QFileDevice::Permissions privado = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const struct {
+        mode_t mascara;
+        QFileDevice::Permissions permisos;
+    } casos[] = {{077, privado}, {022, privado | QFile::ReadGroup | QFile::ReadOther}};
+    const mode_t anterior = ::umask(022);
+    for (const auto &caso : casos) {
+        ::umask(caso.mascara);
+        const QString nuevo = ruta(QStringLiteral("nuevo%1.docx").arg(caso.mascara, 3, 8, QLatin1Char('0')));
+        PlantillaWord(Secretario).guarda(nuevo);
+        EXPECT_EQ(QFile::permissions(nuevo), caso.permisos) << caso.mascara;
+    }
+    ::umask(anterior);
+    EXPECT_TRUE(QDir(m_carpeta.path()).entryList(QDir::Hidden | QDir::Files).filter(QLatin1String(".nuevo")).isEmpty());
 }
 
 // Guards against a failure that is not reported, or reported without naming what failed, and against
