@@ -21,15 +21,6 @@ namespace {
 using Legado = PantallaLegado;
 using R = Prompts::Respuesta;
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    return r.value(QLatin1String(campo)).toString();
-}
-QDateTime fecha(const QSqlRecord &r, const char *campo)
-{
-    return Fechas::desdeBD(r.value(QLatin1String(campo)));
-}
-
 // Guards the two forms against drifting from each other and against writing the session's mode, which the
 // live follow-up screen and the shared panels read.
 TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
