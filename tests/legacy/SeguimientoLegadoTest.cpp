@@ -1,6 +1,8 @@
 #include "legacy/PantallaLegado.h"
 
+#include "app/Generales.h"
 #include "app/Prompts.h"
+#include "controls/CmbClaveDescrip.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/SeguimientoLegado.h"
@@ -8,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,5 +409,184 @@ TEST_P(Returno, ReturnaSoloDesdeLoMostrado)
 }
 
 VELTA_EN_AMBOS_MOTORES(Returno);
+
+} // namespace
+
+namespace {
+
+using ReturnoEnPantalla = PantallaLegado;
+
+// Guards the special area's re-routing as the user makes it: each missing choice refused alone and in its
+// order, a summary past its column refused, No storing nothing and changing no label, the official of the
+// agreement's own area refused only after the question and without the prefix, the due date sent only while
+// the picker shows the one chosen; and the conclusion's date message, which carries the prefix only once the
+// special area's button was first pressed.
+TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
+{
+    c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
+    c().ejecuta(QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'LUIS GÓMEZ', '001', '001', '001', 'H',"
+                               " 'luis@example.org', 'SI', '087', '0001')"));
+    turnado(QStringLiteral("00001"));
+    turnado(QStringLiteral("00002"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    // A response stamped later than any conclusion now.
+    turnado(QStringLiteral("00003"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")},
+            {QStringLiteral("ResumenRespuesta"), QStringLiteral("Hecho")},
+            {QStringLiteral("FechaRespuesta"), QDateTime(QDate(2099, 1, 1), QTime(9, 0))}});
+    const QString prefijo
+        = sesion().Saludo + QStringLiteral("No es posible procesar el registro.") + sesion().DobleSalto;
+    const QString fechaDeConclusion
+        = QStringLiteral("La fecha de conclusión no puede ser menor que la fecha de respuesta. :(");
+    const QString confirmacion = sesion().Saludo
+        + QStringLiteral("Esta a punto de cambiar el estado actual en el seguimiento a este asunto.")
+        + sesion().DobleSalto + QStringLiteral("No podrá deshacer esta accción.") + sesion().DobleSalto
+        + QStringLiteral("¿Esta seguro de continuar?");
+    sesion().PrefijoMensaje.clear();
+
+    abre();
+    carga(QStringLiteral("00003"));
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().textos(), QStringList{fechaDeConclusion});
+    prompts().limpia();
+
+    carga(QStringLiteral("00001"));
+    ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    auto *aceptar = hijo<Botones::CmdAceptar>("CmdAceptar");
+    auto *instruccion
+        = hijo<QGroupBox>("FraInstrucPriorCopia")->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"));
+    auto *prioridad
+        = hijo<QGroupBox>("FraInstrucPriorCopia")->findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto"));
+    auto *funcionario = hijo<CmbClaveDescrip>("CmbFuncionario");
+    auto *resumen = hijo<QPlainTextEdit>("TxtInstrucComenSec");
+    // The agreement panel has due-date controls of the same names.
+    auto *sp = hijo<QGroupBox>("FraSeguimientoSP");
+    auto *cubierta = sp->findChild<QLineEdit *>(QStringLiteral("TxtEstablecerFechaVen"));
+    auto *vencimiento = sp->findChild<QDateTimeEdit *>(QStringLiteral("DTPFechaVencimiento"));
+    auto *deshacer = sp->findChild<QPushButton *>(QStringLiteral("CmdDeshacer"));
+    ASSERT_TRUE(cubierta && vencimiento && deshacer);
+    const auto presiona = [&] { QTest::mouseClick(aceptar->boton(), Qt::LeftButton); };
+
+    hijo<QRadioButton>("OptReturnar")->click();
+    EXPECT_EQ(hijo<QGroupBox>("FraInstrucComenSec")->title(), QStringLiteral("Instrucción"));
+    EXPECT_TRUE(cubierta->isVisible());
+    EXPECT_FALSE(deshacer->isVisible());
+    EXPECT_LE(qAbs(vencimiento->date().daysTo(QDate::currentDate().addDays(3))), 1);
+
+    // The refusals, one a press, in their order.
+    presiona();
+    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    presiona();
+    instruccion->EstableceElemento(QStringLiteral("C"), 1);
+    presiona();
+    prioridad->EstableceElemento(QStringLiteral("1"), 1);
+    presiona();
+    resumen->setPlainText(QString(301, QLatin1Char('x')));
+    presiona();
+    EXPECT_EQ(prompts().textos(),
+        QStringList({prefijo
+                + QStringLiteral("Es necesario seleccionar el funcionario al que se re-turnará el asunto. :("),
+            prefijo + QStringLiteral("Es necesario seleccionar la instrución para el asunto. :("),
+            prefijo + QStringLiteral("Es necesario seleccionar la prioridad de atención para el asunto. :("),
+            prefijo
+                + QStringLiteral("Es necesario proporcionar la instrucción o resumen de la respuesta para el"
+                                 " seguimiento adecuado del asunto :("),
+            prefijo + QStringLiteral("La instrucción o resumen de la respuesta admite a lo más 300 caracteres. :(")}));
+    prompts().limpia();
+
+    // No: nothing stored, no label changed.
+    resumen->setPlainText(QStringLiteral("Atender de inmediato"));
+    const QString fechaSec = hijo<QLabel>("LblFechaActEdoAsuntoSec")->text();
+    const QString fechaReturno = hijo<QLabel>("LblFechaReturno")->text();
+    prompts().responde(R::No);
+    presiona();
+    EXPECT_EQ(prompts().textos(), QStringList{confirmacion});
+    EXPECT_EQ(hijo<QLabel>("LblFechaActEdoAsuntoSec")->text(), fechaSec);
+    EXPECT_EQ(hijo<QLabel>("LblFechaReturno")->text(), fechaReturno);
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoOperacion"), QStringLiteral("AT"));
+    prompts().limpia();
+
+    // The agreement's own area: refused after the question, the message alone.
+    funcionario->EstableceElementoDerecha(QStringLiteral("002"), 3);
+    prompts().responde(R::Si);
+    presiona();
+    EXPECT_EQ(prompts().textos(),
+        QStringList({confirmacion, QStringLiteral("No es posible returnar el asunto a la misma área. Verifique. ;(")}));
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoOperacion"), QStringLiteral("AT"));
+    EXPECT_TRUE(aceptar->isVisible());
+    prompts().limpia();
+
+    // A due date chosen on the picker goes out with the new official.
+    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    QTest::keyClicks(cubierta, QStringLiteral("x"));
+    EXPECT_FALSE(cubierta->isVisible());
+    EXPECT_TRUE(deshacer->isVisible());
+    vencimiento->setDate(QDate(2026, 12, 24));
+    prompts().responde(R::Si);
+    presiona();
+    EXPECT_EQ(prompts().textos(), QStringList{confirmacion});
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("  "));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("RA"));
+    EXPECT_EQ(texto(r, "TurnadoAlSec"), QStringLiteral("NO"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ReturnoSP);
+    EXPECT_EQ(texto(r, "CveFuncionario"), QStringLiteral("001"));
+    EXPECT_EQ(texto(r, "CveArea"), QStringLiteral("002"));
+    EXPECT_EQ(texto(r, "CveCargo"), QStringLiteral("001"));
+    EXPECT_EQ(texto(r, "CveDependencia"), QStringLiteral("001"));
+    EXPECT_EQ(texto(r, "CveInstruccionAsunto"), QStringLiteral("C"));
+    EXPECT_EQ(texto(r, "CvePrioridadAsunto"), QStringLiteral("1"));
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Atender de inmediato"));
+    EXPECT_EQ(texto(r, "CveUsuario"), QStringLiteral("prueba"));
+    EXPECT_EQ(fecha(r, "FechaVencimiento"), QDateTime(QDate(2026, 12, 24), QTime(0, 0)));
+    EXPECT_EQ(fecha(r, "FechaReturno"), fecha(r, "FechaOperacion"));
+    EXPECT_EQ(fecha(r, "FechaActEdoAsuntoSec"), fecha(r, "FechaOperacion"));
+    EXPECT_EQ(hijo<QLabel>("LblFechaReturno")->text(), FechaGeneral(fecha(r, "FechaOperacion")));
+    EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El registro se almacenó correctamente. ;)"));
+    EXPECT_TRUE(aceptar->isHidden());
+    EXPECT_FALSE(sp->isEnabled());
+    prompts().limpia();
+
+    // Neither option chosen re-routes too; a due date touched and then dropped, or hidden behind the cover
+    // again by choosing the action anew, is no due date.
+    carga(QStringLiteral("00002"));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    EXPECT_TRUE(sp->isEnabled());
+    EXPECT_TRUE(aceptar->isVisible());
+    EXPECT_TRUE(cubierta->isVisible());
+    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    instruccion->EstableceElemento(QStringLiteral("D"), 1);
+    prioridad->EstableceElemento(QStringLiteral("1"), 1);
+    resumen->setPlainText(QStringLiteral("Para su conocimiento"));
+    QTest::keyClicks(cubierta, QStringLiteral("x"));
+    deshacer->click();
+    EXPECT_TRUE(cubierta->isVisible());
+    QTest::keyClicks(cubierta, QStringLiteral("x"));
+    hijo<QRadioButton>("OptConcluirSP")->click();
+    hijo<QRadioButton>("OptReturnar")->click();
+    EXPECT_TRUE(cubierta->isVisible());
+    prompts().responde(R::Si);
+    presiona();
+    r = fila(QStringLiteral("00002"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("RA"));
+    EXPECT_EQ(texto(r, "CveInstruccionAsunto"), QStringLiteral("D"));
+    EXPECT_EQ(fecha(r, "FechaVencimiento"), Fechas::FechaNula());
+    prompts().limpia();
+
+    // After the special area's button, the conclusion's date message carries the prefix.
+    carga(QStringLiteral("00003"));
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().textos(), QStringList{prefijo + fechaDeConclusion});
+    EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+}
+
+VELTA_EN_AMBOS_MOTORES(ReturnoEnPantalla);
 
 } // namespace
