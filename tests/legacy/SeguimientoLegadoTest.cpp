@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -365,6 +366,111 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
     EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
     EXPECT_EQ(texto(r, "InstrucComenSec"), QString());
     EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QString());
+}
+
+// Guards every write of both screens against a matter another workstation moved while the screen showed it:
+// the shared message, nothing written, and the button left for another try.
+TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
+{
+    c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
+    const QVariantMap aceptado{{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+        {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}};
+    QVariantMap conRespuesta = aceptado;
+    conRespuesta.insert(QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    conRespuesta.insert(QStringLiteral("ResumenRespuesta"), QStringLiteral("Hecho"));
+    conRespuesta.insert(QStringLiteral("FechaRespuesta"), QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
+    QVariantMap concluidoA = conRespuesta;
+    concluidoA.insert(QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    concluidoA.insert(QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    const QVariantMap concluidoS{{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOS")},
+        {QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO")}};
+
+    const auto comenta
+        = [this](const char *caja) { hijo<QPlainTextEdit>(caja)->setPlainText(QStringLiteral("Texto")); };
+    const auto enSP = [this] { pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP); };
+    const auto aceptaSP
+        = [this] { QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton); };
+    struct Caso {
+        const char *caso;
+        QVariantMap guardado;
+        bool consulta;
+        const char *otraEstacion; // what the other workstation changed meanwhile
+        const char *boton;
+        std::function<void()> escribe;
+    };
+    const Caso casos[] = {
+        {"aceptación", {}, false, "CveEstatusSegui = 'ACEPTADO', AsuntoAceptado = 'SI'",
+            "CmdNotificarAceptacionORechazo",
+            [&] {
+                comenta("TxtComenAceptaRechazaTurno");
+                clic("CmdNotificarAceptacionORechazo");
+            }},
+        {"rechazo", {}, false, "CveEstatusSegui = 'PARATURNAR', AsuntoAceptado = 'NO'",
+            "CmdNotificarAceptacionORechazo",
+            [&] {
+                hijo<QRadioButton>("OptAsuntoRechazado")->click();
+                comenta("TxtComenAceptaRechazaTurno");
+                clic("CmdNotificarAceptacionORechazo");
+            }},
+        {"conclusión", conRespuesta, false, "CveEstatusAsunto = 'TRAMITAREA'", "CmdConcluir",
+            [&] {
+                comenta("TxtComenActEdoAsunto");
+                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+                clic("CmdConcluir");
+            }},
+        {"corrección pedida", conRespuesta, true, "CveEstatusSegui = 'CONCLUIDOA', CveEstatusAsunto = 'CONCLUIDO'",
+            "CmdTramite", [&] { clic("CmdTramite"); }},
+        {"reactivación", concluidoA, false, "CveEstatusSegui = 'CONRESPUESTA', CveEstatusAsunto = 'ENTRAMITE'",
+            "CmdReactivarAsunto0", [&] { clic("CmdReactivarAsunto0"); }},
+        {"reactivación de lo concluido por la SP", concluidoS, false,
+            "CveEstatusSegui = 'TURNADOA', CveEstatusAsunto = 'ENTRAMITE'", "CmdReactivarAsunto1",
+            [&] {
+                enSP();
+                clic("CmdReactivarAsunto1");
+            }},
+        {"conclusión de la SP", {}, false, "CveEstatusSegui = 'ACEPTADO', AsuntoAceptado = 'SI'", "CmdAceptar",
+            [&] {
+                enSP();
+                hijo<QRadioButton>("OptConcluirSP")->click();
+                hijo<QComboBox>("CmbTipRespuesta")->setCurrentIndex(0);
+                comenta("TxtInstrucComenSec");
+                aceptaSP();
+            }},
+        {"returno de la SP", aceptado, false, "CveEstatusSegui = 'CONRESPUESTA'", "CmdAceptar",
+            [&] {
+                enSP();
+                hijo<QRadioButton>("OptReturnar")->click();
+                hijo<CmbClaveDescrip>("CmbFuncionario")->EstableceElementoDerecha(QStringLiteral("001"), 3);
+                auto *marco = hijo<QGroupBox>("FraInstrucPriorCopia");
+                marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"))
+                    ->EstableceElemento(QStringLiteral("C"), 1);
+                marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto"))
+                    ->EstableceElemento(QStringLiteral("1"), 1);
+                comenta("TxtInstrucComenSec");
+                aceptaSP();
+            }},
+    };
+    auto otra = t->base().conecta();
+    int n = 0;
+    for (const Caso &k : casos) {
+        const QString folio = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
+        SCOPED_TRACE(k.caso);
+        turnado(folio, k.guardado);
+        abre(k.consulta);
+        carga(folio);
+        otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET %1, TipoOperacion = 'XX' WHERE Folio = ?")
+                          .arg(QLatin1String(k.otraEstacion)),
+            {folio});
+        prompts().limpia();
+        prompts().responde(R::Si);
+        k.escribe();
+        ASSERT_FALSE(prompts().vacio());
+        EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+        EXPECT_TRUE(prompts().sinRespuestasPendientes());
+        EXPECT_EQ(texto(fila(folio), "TipoOperacion"), QStringLiteral("XX"));
+        auto *boton = hijo<QWidget>(k.boton);
+        EXPECT_TRUE(boton->isVisible() && boton->isEnabled());
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(Cierres);
