@@ -2,12 +2,14 @@
 
 #include "app/Generales.h"
 #include "app/Prompts.h"
+#include "app/shell/FrmInicial.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/SeguimientoLegado.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -26,9 +28,17 @@ using Legado = PantallaLegado;
 using R = Prompts::Respuesta;
 
 // Guards the two forms against drifting from each other and against writing the session's mode, which the
-// live follow-up screen and the shared panels read.
+// live follow-up screen and the shared panels read: each form looks up and writes by its own mode, and once it
+// is closed the live screen still refuses and locks as the session's mode says. No menu item opens either.
 TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
 {
+    const QString noTurnado = QStringLiteral(
+        "El asunto existe pero aún no ha sido turnado ni delegado a una de las áreas internas, verifique. :)");
+    turnado(QStringLiteral("00001"));
+    turnado(QStringLiteral("00002"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    insertaAsuntoCapturado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"));
     for (bool consulta : {false, true}) {
         SCOPED_TRACE(consulta ? "consulta" : "edición");
         abre(consulta);
@@ -51,10 +61,66 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
         EXPECT_EQ(hijo<QLabel>("Label6")->text(),
             consulta ? QStringLiteral("Fecha en que se reg. resp.:")
                      : QStringLiteral("Fecha en que se reg. la resp.:"));
+
+        // A matter waiting to be routed: the editing form's panel refuses it, the consultation form says so.
+        carga(QStringLiteral("00003"));
+        if (consulta) {
+            EXPECT_TRUE(prompts().vacio());
+            EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(),
+                QStringLiteral("El asunto aún no ha sido turnado. Verifique. :("));
+        } else {
+            EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
+        }
+        prompts().limpia();
+        // One write each: the acceptance, the request to correct the response.
+        const QString escrito = consulta ? QStringLiteral("00002") : QStringLiteral("00001");
+        carga(escrito);
+        prompts().responde(R::Si);
+        if (consulta) {
+            clic("CmdTramite");
+        } else {
+            prompts().responde(R::No);
+            hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Se acepta"));
+            clic("CmdNotificarAceptacionORechazo");
+        }
+        EXPECT_EQ(texto(fila(escrito), "TipoOperacion"), consulta ? QStringLiteral("AT") : QStringLiteral("AR"));
+        EXPECT_TRUE(prompts().sinRespuestasPendientes());
+
         QTest::mouseClick(hijo<Botones::CmdCerrar>("CmdCerrar")->boton(), Qt::LeftButton);
         EXPECT_FALSE(forma->isVisible());
+        forma.reset();
         EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Consulta"));
+
+        // The live screen after it, in the session's mode "Consulta": it refuses what waits to be routed and
+        // shows the matter just written read-only.
+        prompts().limpia();
+        FrmSeguimientoAsunto vivo(sesion());
+        vivo.show();
+        auto *panel = vivo.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+        EXPECT_EQ(panel->Modo(), QStringLiteral("Consulta"));
+        panel->EstableceArea(QStringLiteral("001"));
+        panel->AsignaFolioAControl(QStringLiteral("00003"));
+        panel->AsignaAnioACombo(QStringLiteral("2026"));
+        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
+        panel->AsignaFolioAControl(escrito);
+        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        ASSERT_TRUE(vivo.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
+                        ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
+        EXPECT_FALSE(vivo.findChild<QGroupBox *>(QStringLiteral("FraDatosSeguimiento"))->isEnabled());
+        prompts().limpia();
     }
+
+    FrmInicial ventana(sesion());
+    for (const QString &menu : ventana.menus()) {
+        SCOPED_TRACE(menu.toStdString());
+        for (const char *pantalla : {"FrmSeguimiento", "FrmSeguimientoConsulta", "FrmAntecedentesRechazo"})
+            EXPECT_NE(FrmInicial::pantallaDe(menu), QLatin1String(pantalla));
+        const QString caption = ventana.menu(menu)->text().remove(QLatin1Char('&'));
+        for (const char *titulo : {"Seguimiento de asuntos por area", "Consulta de Seguimiento", "Antecedentes"})
+            EXPECT_FALSE(caption.contains(QLatin1String(titulo), Qt::CaseInsensitive)) << caption.toStdString();
+    }
+    EXPECT_EQ(FrmInicial::pantallaDe(QStringLiteral("MnuSeguimientoConsulta")), QStringLiteral("FrmSeguimientoAsunto"));
 }
 
 // Guards the display: each status opens the one step it allows and locks the others, on either form.
