@@ -715,7 +715,10 @@ void FrmSeguimientoAsunto::AlDesplegarDatosAcuerdo()
         MuestraMensajeAUsuario(DatosCapturaInicial->MensajeSegui());
     }
     const QString estatus = DatosAcuerdo->CveEstatusSegui();
-    if (estatus == EstatusSegui::ConcluidoA || estatus == EstatusSegui::ConcluidoC)
+    // A matter the special area concluded on the older screens ("CONCLUIDOS") is concluded too: nothing of it
+    // may be accepted or answered here.
+    if (estatus == EstatusSegui::ConcluidoA || estatus == EstatusSegui::ConcluidoC
+        || estatus == EstatusSegui::ConcluidoS)
         despliegaConcluido(d);
     else
         despliegaEnSeguimiento(d);

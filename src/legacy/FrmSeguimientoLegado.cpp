@@ -604,11 +604,7 @@ void FrmSeguimientoLegado::conecta()
         TxtEstablecerFechaVen->hide();
         CmdDeshacer->show();
     });
-    connect(CmdDeshacer, &QPushButton::clicked, this, [this] {
-        FechaVencimientoElegida = false;
-        CmdDeshacer->hide();
-        TxtEstablecerFechaVen->show();
-    });
+    connect(CmdDeshacer, &QPushButton::clicked, this, &FrmSeguimientoLegado::cubreFechaVencimiento);
     for (QWidget *w : std::initializer_list<QWidget *>{OptAsuntoAceptado, LblZoomAceptaRechaza, LblZoomRespuesta,
              LblZoomConclusion, LblZoomRespuestaSP, TxtComenAceptaRechazaTurno, TxtResumenRespuesta,
              TxtComenActEdoAsunto, TxtInstrucComenSec})
@@ -754,6 +750,14 @@ void FrmSeguimientoLegado::restableceSeguimiento()
     CmdReactivarAsunto0->hide();
     CmdReactivarAsunto1->hide();
     FraSeguimientoSP->setEnabled(true);
+    // Neither action chosen, so the special area's tab as it first opens, the due date not chosen.
+    FraInstrucComenSec->setTitle(QStringLiteral("Resumen de la respuesta:"));
+    for (QWidget *w : std::initializer_list<QWidget *>{DatosFuncionario, FraInstrucPriorCopia, LblReferDoctoSecretaria,
+             TxtReferDoctoSecretaria, LblReturno, LblFechaReturno, LblFechaVencimiento, DTPFechaVencimiento})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{FraTiporespuestaSP, CmbTipRespuesta, FraTipoRespuestaSP})
+        w->hide();
+    cubreFechaVencimiento();
     CmdAceptar->setVisible(!m_consulta);
     FraZoomDetalle->hide();
     FraZoomDetalleSP->hide();
@@ -911,6 +915,14 @@ void FrmSeguimientoLegado::OptReturnar_Click()
     DTPFechaVencimiento->setDateTime(FechaHoraServidor.addDays(3));
     LblReferDoctoSecretaria->hide();
     TxtReferDoctoSecretaria->hide();
+    // The cover back over the picker means no due date chosen: the picker's date no longer counts, so it is
+    // never sent while the screen shows the cover.
+    cubreFechaVencimiento();
+}
+
+void FrmSeguimientoLegado::cubreFechaVencimiento()
+{
+    FechaVencimientoElegida = false;
     TxtEstablecerFechaVen->show();
     TxtEstablecerFechaVen->raise();
     CmdDeshacer->hide();

@@ -93,6 +93,8 @@ private:
     void ChkConcluir_Click();
     void OptConcluirSP_Click();
     void OptReturnar_Click();
+    // The due-date cover over the picker: no due date chosen.
+    void cubreFechaVencimiento();
 
     // The writes.
     void CmdNotificarAceptacionORechazo_Click();

@@ -17,6 +17,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+inline QString texto(const QSqlRecord &r, const char *campo)
+{
+    return r.value(QLatin1String(campo)).toString();
+}
+inline QDateTime fecha(const QSqlRecord &r, const char *campo)
+{
+    return Fechas::desdeBD(r.value(QLatin1String(campo)));
+}
+
 // The older follow-up screens over a fresh database of either backend, user "prueba" of area "001", the
 // session's mode left at "Consulta" so that a screen that wrote it would show.
 class PantallaLegado : public ::testing::TestWithParam<Motor> {

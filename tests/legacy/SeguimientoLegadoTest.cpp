@@ -1,13 +1,18 @@
 #include "legacy/PantallaLegado.h"
 
+#include "app/Generales.h"
 #include "app/Prompts.h"
+#include "app/shell/FrmInicial.h"
+#include "controls/CmbClaveDescrip.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/SeguimientoLegado.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,25 +20,25 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
 using Legado = PantallaLegado;
 using R = Prompts::Respuesta;
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    return r.value(QLatin1String(campo)).toString();
-}
-QDateTime fecha(const QSqlRecord &r, const char *campo)
-{
-    return Fechas::desdeBD(r.value(QLatin1String(campo)));
-}
-
 // Guards the two forms against drifting from each other and against writing the session's mode, which the
-// live follow-up screen and the shared panels read.
+// live follow-up screen and the shared panels read: each form looks up and writes by its own mode, and once it
+// is closed the live screen still refuses and locks as the session's mode says. No menu item opens either.
 TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
 {
+    const QString noTurnado = QStringLiteral(
+        "El asunto existe pero aún no ha sido turnado ni delegado a una de las áreas internas, verifique. :)");
+    turnado(QStringLiteral("00001"));
+    turnado(QStringLiteral("00002"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    insertaAsuntoCapturado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"));
     for (bool consulta : {false, true}) {
         SCOPED_TRACE(consulta ? "consulta" : "edición");
         abre(consulta);
@@ -56,10 +61,66 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
         EXPECT_EQ(hijo<QLabel>("Label6")->text(),
             consulta ? QStringLiteral("Fecha en que se reg. resp.:")
                      : QStringLiteral("Fecha en que se reg. la resp.:"));
+
+        // A matter waiting to be routed: the editing form's panel refuses it, the consultation form says so.
+        carga(QStringLiteral("00003"));
+        if (consulta) {
+            EXPECT_TRUE(prompts().vacio());
+            EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(),
+                QStringLiteral("El asunto aún no ha sido turnado. Verifique. :("));
+        } else {
+            EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
+        }
+        prompts().limpia();
+        // One write each: the acceptance, the request to correct the response.
+        const QString escrito = consulta ? QStringLiteral("00002") : QStringLiteral("00001");
+        carga(escrito);
+        prompts().responde(R::Si);
+        if (consulta) {
+            clic("CmdTramite");
+        } else {
+            prompts().responde(R::No);
+            hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Se acepta"));
+            clic("CmdNotificarAceptacionORechazo");
+        }
+        EXPECT_EQ(texto(fila(escrito), "TipoOperacion"), consulta ? QStringLiteral("AT") : QStringLiteral("AR"));
+        EXPECT_TRUE(prompts().sinRespuestasPendientes());
+
         QTest::mouseClick(hijo<Botones::CmdCerrar>("CmdCerrar")->boton(), Qt::LeftButton);
         EXPECT_FALSE(forma->isVisible());
+        forma.reset();
         EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Consulta"));
+
+        // The live screen after it, in the session's mode "Consulta": it refuses what waits to be routed and
+        // shows the matter just written read-only.
+        prompts().limpia();
+        FrmSeguimientoAsunto vivo(sesion());
+        vivo.show();
+        auto *panel = vivo.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+        EXPECT_EQ(panel->Modo(), QStringLiteral("Consulta"));
+        panel->EstableceArea(QStringLiteral("001"));
+        panel->AsignaFolioAControl(QStringLiteral("00003"));
+        panel->AsignaAnioACombo(QStringLiteral("2026"));
+        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
+        panel->AsignaFolioAControl(escrito);
+        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        ASSERT_TRUE(vivo.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
+                        ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
+        EXPECT_FALSE(vivo.findChild<QGroupBox *>(QStringLiteral("FraDatosSeguimiento"))->isEnabled());
+        prompts().limpia();
     }
+
+    FrmInicial ventana(sesion());
+    for (const QString &menu : ventana.menus()) {
+        SCOPED_TRACE(menu.toStdString());
+        for (const char *pantalla : {"FrmSeguimiento", "FrmSeguimientoConsulta", "FrmAntecedentesRechazo"})
+            EXPECT_NE(FrmInicial::pantallaDe(menu), QLatin1String(pantalla));
+        const QString caption = ventana.menu(menu)->text().remove(QLatin1Char('&'));
+        for (const char *titulo : {"Seguimiento de asuntos por area", "Consulta de Seguimiento", "Antecedentes"})
+            EXPECT_FALSE(caption.contains(QLatin1String(titulo), Qt::CaseInsensitive)) << caption.toStdString();
+    }
+    EXPECT_EQ(FrmInicial::pantallaDe(QStringLiteral("MnuSeguimientoConsulta")), QStringLiteral("FrmSeguimientoAsunto"));
 }
 
 // Guards the display: each status opens the one step it allows and locks the others, on either form.
@@ -373,6 +434,111 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
     EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QString());
 }
 
+// Guards every write of both screens against a matter another workstation moved while the screen showed it:
+// the shared message, nothing written, and the button left for another try.
+TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
+{
+    c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
+    const QVariantMap aceptado{{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+        {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}};
+    QVariantMap conRespuesta = aceptado;
+    conRespuesta.insert(QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    conRespuesta.insert(QStringLiteral("ResumenRespuesta"), QStringLiteral("Hecho"));
+    conRespuesta.insert(QStringLiteral("FechaRespuesta"), QDateTime(QDate(2026, 2, 1), QTime(9, 0)));
+    QVariantMap concluidoA = conRespuesta;
+    concluidoA.insert(QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
+    concluidoA.insert(QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    const QVariantMap concluidoS{{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOS")},
+        {QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO")}};
+
+    const auto comenta
+        = [this](const char *caja) { hijo<QPlainTextEdit>(caja)->setPlainText(QStringLiteral("Texto")); };
+    const auto enSP = [this] { pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP); };
+    const auto aceptaSP
+        = [this] { QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton); };
+    struct Caso {
+        const char *caso;
+        QVariantMap guardado;
+        bool consulta;
+        const char *otraEstacion; // what the other workstation changed meanwhile
+        const char *boton;
+        std::function<void()> escribe;
+    };
+    const Caso casos[] = {
+        {"aceptación", {}, false, "CveEstatusSegui = 'ACEPTADO', AsuntoAceptado = 'SI'",
+            "CmdNotificarAceptacionORechazo",
+            [&] {
+                comenta("TxtComenAceptaRechazaTurno");
+                clic("CmdNotificarAceptacionORechazo");
+            }},
+        {"rechazo", {}, false, "CveEstatusSegui = 'PARATURNAR', AsuntoAceptado = 'NO'",
+            "CmdNotificarAceptacionORechazo",
+            [&] {
+                hijo<QRadioButton>("OptAsuntoRechazado")->click();
+                comenta("TxtComenAceptaRechazaTurno");
+                clic("CmdNotificarAceptacionORechazo");
+            }},
+        {"conclusión", conRespuesta, false, "CveEstatusAsunto = 'TRAMITAREA'", "CmdConcluir",
+            [&] {
+                comenta("TxtComenActEdoAsunto");
+                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+                clic("CmdConcluir");
+            }},
+        {"corrección pedida", conRespuesta, true, "CveEstatusSegui = 'CONCLUIDOA', CveEstatusAsunto = 'CONCLUIDO'",
+            "CmdTramite", [&] { clic("CmdTramite"); }},
+        {"reactivación", concluidoA, false, "CveEstatusSegui = 'CONRESPUESTA', CveEstatusAsunto = 'ENTRAMITE'",
+            "CmdReactivarAsunto0", [&] { clic("CmdReactivarAsunto0"); }},
+        {"reactivación de lo concluido por la SP", concluidoS, false,
+            "CveEstatusSegui = 'TURNADOA', CveEstatusAsunto = 'ENTRAMITE'", "CmdReactivarAsunto1",
+            [&] {
+                enSP();
+                clic("CmdReactivarAsunto1");
+            }},
+        {"conclusión de la SP", {}, false, "CveEstatusSegui = 'ACEPTADO', AsuntoAceptado = 'SI'", "CmdAceptar",
+            [&] {
+                enSP();
+                hijo<QRadioButton>("OptConcluirSP")->click();
+                hijo<QComboBox>("CmbTipRespuesta")->setCurrentIndex(0);
+                comenta("TxtInstrucComenSec");
+                aceptaSP();
+            }},
+        {"returno de la SP", aceptado, false, "CveEstatusSegui = 'CONRESPUESTA'", "CmdAceptar",
+            [&] {
+                enSP();
+                hijo<QRadioButton>("OptReturnar")->click();
+                hijo<CmbClaveDescrip>("CmbFuncionario")->EstableceElementoDerecha(QStringLiteral("001"), 3);
+                auto *marco = hijo<QGroupBox>("FraInstrucPriorCopia");
+                marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"))
+                    ->EstableceElemento(QStringLiteral("C"), 1);
+                marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto"))
+                    ->EstableceElemento(QStringLiteral("1"), 1);
+                comenta("TxtInstrucComenSec");
+                aceptaSP();
+            }},
+    };
+    auto otra = t->base().conecta();
+    int n = 0;
+    for (const Caso &k : casos) {
+        const QString folio = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
+        SCOPED_TRACE(k.caso);
+        turnado(folio, k.guardado);
+        abre(k.consulta);
+        carga(folio);
+        otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET %1, TipoOperacion = 'XX' WHERE Folio = ?")
+                          .arg(QLatin1String(k.otraEstacion)),
+            {folio});
+        prompts().limpia();
+        prompts().responde(R::Si);
+        k.escribe();
+        ASSERT_FALSE(prompts().vacio());
+        EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+        EXPECT_TRUE(prompts().sinRespuestasPendientes());
+        EXPECT_EQ(texto(fila(folio), "TipoOperacion"), QStringLiteral("XX"));
+        auto *boton = hijo<QWidget>(k.boton);
+        EXPECT_TRUE(boton->isVisible() && boton->isEnabled());
+    }
+}
+
 VELTA_EN_AMBOS_MOTORES(Cierres);
 
 } // namespace
@@ -415,5 +581,184 @@ TEST_P(Returno, ReturnaSoloDesdeLoMostrado)
 }
 
 VELTA_EN_AMBOS_MOTORES(Returno);
+
+} // namespace
+
+namespace {
+
+using ReturnoEnPantalla = PantallaLegado;
+
+// Guards the special area's re-routing as the user makes it: each missing choice refused alone and in its
+// order, a summary past its column refused, No storing nothing and changing no label, the official of the
+// agreement's own area refused only after the question and without the prefix, the due date sent only while
+// the picker shows the one chosen; and the conclusion's date message, which carries the prefix only once the
+// special area's button was first pressed.
+TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
+{
+    c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
+    c().ejecuta(QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'LUIS GÓMEZ', '001', '001', '001', 'H',"
+                               " 'luis@example.org', 'SI', '087', '0001')"));
+    turnado(QStringLiteral("00001"));
+    turnado(QStringLiteral("00002"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
+    // A response stamped later than any conclusion now.
+    turnado(QStringLiteral("00003"),
+        {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONRESPUESTA")},
+            {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")},
+            {QStringLiteral("ResumenRespuesta"), QStringLiteral("Hecho")},
+            {QStringLiteral("FechaRespuesta"), QDateTime(QDate(2099, 1, 1), QTime(9, 0))}});
+    const QString prefijo
+        = sesion().Saludo + QStringLiteral("No es posible procesar el registro.") + sesion().DobleSalto;
+    const QString fechaDeConclusion
+        = QStringLiteral("La fecha de conclusión no puede ser menor que la fecha de respuesta. :(");
+    const QString confirmacion = sesion().Saludo
+        + QStringLiteral("Esta a punto de cambiar el estado actual en el seguimiento a este asunto.")
+        + sesion().DobleSalto + QStringLiteral("No podrá deshacer esta accción.") + sesion().DobleSalto
+        + QStringLiteral("¿Esta seguro de continuar?");
+    sesion().PrefijoMensaje.clear();
+
+    abre();
+    carga(QStringLiteral("00003"));
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().textos(), QStringList{fechaDeConclusion});
+    prompts().limpia();
+
+    carga(QStringLiteral("00001"));
+    ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    auto *aceptar = hijo<Botones::CmdAceptar>("CmdAceptar");
+    auto *instruccion
+        = hijo<QGroupBox>("FraInstrucPriorCopia")->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"));
+    auto *prioridad
+        = hijo<QGroupBox>("FraInstrucPriorCopia")->findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto"));
+    auto *funcionario = hijo<CmbClaveDescrip>("CmbFuncionario");
+    auto *resumen = hijo<QPlainTextEdit>("TxtInstrucComenSec");
+    // The agreement panel has due-date controls of the same names.
+    auto *sp = hijo<QGroupBox>("FraSeguimientoSP");
+    auto *cubierta = sp->findChild<QLineEdit *>(QStringLiteral("TxtEstablecerFechaVen"));
+    auto *vencimiento = sp->findChild<QDateTimeEdit *>(QStringLiteral("DTPFechaVencimiento"));
+    auto *deshacer = sp->findChild<QPushButton *>(QStringLiteral("CmdDeshacer"));
+    ASSERT_TRUE(cubierta && vencimiento && deshacer);
+    const auto presiona = [&] { QTest::mouseClick(aceptar->boton(), Qt::LeftButton); };
+
+    hijo<QRadioButton>("OptReturnar")->click();
+    EXPECT_EQ(hijo<QGroupBox>("FraInstrucComenSec")->title(), QStringLiteral("Instrucción"));
+    EXPECT_TRUE(cubierta->isVisible());
+    EXPECT_FALSE(deshacer->isVisible());
+    EXPECT_LE(qAbs(vencimiento->date().daysTo(QDate::currentDate().addDays(3))), 1);
+
+    // The refusals, one a press, in their order.
+    presiona();
+    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    presiona();
+    instruccion->EstableceElemento(QStringLiteral("C"), 1);
+    presiona();
+    prioridad->EstableceElemento(QStringLiteral("1"), 1);
+    presiona();
+    resumen->setPlainText(QString(301, QLatin1Char('x')));
+    presiona();
+    EXPECT_EQ(prompts().textos(),
+        QStringList({prefijo
+                + QStringLiteral("Es necesario seleccionar el funcionario al que se re-turnará el asunto. :("),
+            prefijo + QStringLiteral("Es necesario seleccionar la instrución para el asunto. :("),
+            prefijo + QStringLiteral("Es necesario seleccionar la prioridad de atención para el asunto. :("),
+            prefijo
+                + QStringLiteral("Es necesario proporcionar la instrucción o resumen de la respuesta para el"
+                                 " seguimiento adecuado del asunto :("),
+            prefijo + QStringLiteral("La instrucción o resumen de la respuesta admite a lo más 300 caracteres. :(")}));
+    prompts().limpia();
+
+    // No: nothing stored, no label changed.
+    resumen->setPlainText(QStringLiteral("Atender de inmediato"));
+    const QString fechaSec = hijo<QLabel>("LblFechaActEdoAsuntoSec")->text();
+    const QString fechaReturno = hijo<QLabel>("LblFechaReturno")->text();
+    prompts().responde(R::No);
+    presiona();
+    EXPECT_EQ(prompts().textos(), QStringList{confirmacion});
+    EXPECT_EQ(hijo<QLabel>("LblFechaActEdoAsuntoSec")->text(), fechaSec);
+    EXPECT_EQ(hijo<QLabel>("LblFechaReturno")->text(), fechaReturno);
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoOperacion"), QStringLiteral("AT"));
+    prompts().limpia();
+
+    // The agreement's own area: refused after the question, the message alone.
+    funcionario->EstableceElementoDerecha(QStringLiteral("002"), 3);
+    prompts().responde(R::Si);
+    presiona();
+    EXPECT_EQ(prompts().textos(),
+        QStringList({confirmacion, QStringLiteral("No es posible returnar el asunto a la misma área. Verifique. ;(")}));
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "TipoOperacion"), QStringLiteral("AT"));
+    EXPECT_TRUE(aceptar->isVisible());
+    prompts().limpia();
+
+    // A due date chosen on the picker goes out with the new official.
+    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    QTest::keyClicks(cubierta, QStringLiteral("x"));
+    EXPECT_FALSE(cubierta->isVisible());
+    EXPECT_TRUE(deshacer->isVisible());
+    vencimiento->setDate(QDate(2026, 12, 24));
+    prompts().responde(R::Si);
+    presiona();
+    EXPECT_EQ(prompts().textos(), QStringList{confirmacion});
+    QSqlRecord r = fila(QStringLiteral("00001"));
+    EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_EQ(texto(r, "CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+    EXPECT_EQ(texto(r, "AsuntoAceptado"), QStringLiteral("  "));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("RA"));
+    EXPECT_EQ(texto(r, "TurnadoAlSec"), QStringLiteral("NO"));
+    EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ReturnoSP);
+    EXPECT_EQ(texto(r, "CveFuncionario"), QStringLiteral("001"));
+    EXPECT_EQ(texto(r, "CveArea"), QStringLiteral("002"));
+    EXPECT_EQ(texto(r, "CveCargo"), QStringLiteral("001"));
+    EXPECT_EQ(texto(r, "CveDependencia"), QStringLiteral("001"));
+    EXPECT_EQ(texto(r, "CveInstruccionAsunto"), QStringLiteral("C"));
+    EXPECT_EQ(texto(r, "CvePrioridadAsunto"), QStringLiteral("1"));
+    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Atender de inmediato"));
+    EXPECT_EQ(texto(r, "CveUsuario"), QStringLiteral("prueba"));
+    EXPECT_EQ(fecha(r, "FechaVencimiento"), QDateTime(QDate(2026, 12, 24), QTime(0, 0)));
+    EXPECT_EQ(fecha(r, "FechaReturno"), fecha(r, "FechaOperacion"));
+    EXPECT_EQ(fecha(r, "FechaActEdoAsuntoSec"), fecha(r, "FechaOperacion"));
+    EXPECT_EQ(hijo<QLabel>("LblFechaReturno")->text(), FechaGeneral(fecha(r, "FechaOperacion")));
+    EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El registro se almacenó correctamente. ;)"));
+    EXPECT_TRUE(aceptar->isHidden());
+    EXPECT_FALSE(sp->isEnabled());
+    prompts().limpia();
+
+    // Neither option chosen re-routes too; a due date touched and then dropped, or hidden behind the cover
+    // again by choosing the action anew, is no due date.
+    carga(QStringLiteral("00002"));
+    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    EXPECT_TRUE(sp->isEnabled());
+    EXPECT_TRUE(aceptar->isVisible());
+    EXPECT_TRUE(cubierta->isVisible());
+    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    instruccion->EstableceElemento(QStringLiteral("D"), 1);
+    prioridad->EstableceElemento(QStringLiteral("1"), 1);
+    resumen->setPlainText(QStringLiteral("Para su conocimiento"));
+    QTest::keyClicks(cubierta, QStringLiteral("x"));
+    deshacer->click();
+    EXPECT_TRUE(cubierta->isVisible());
+    QTest::keyClicks(cubierta, QStringLiteral("x"));
+    hijo<QRadioButton>("OptConcluirSP")->click();
+    hijo<QRadioButton>("OptReturnar")->click();
+    EXPECT_TRUE(cubierta->isVisible());
+    prompts().responde(R::Si);
+    presiona();
+    r = fila(QStringLiteral("00002"));
+    EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("RA"));
+    EXPECT_EQ(texto(r, "CveInstruccionAsunto"), QStringLiteral("D"));
+    EXPECT_EQ(fecha(r, "FechaVencimiento"), Fechas::FechaNula());
+    prompts().limpia();
+
+    // After the special area's button, the conclusion's date message carries the prefix.
+    carga(QStringLiteral("00003"));
+    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    clic("CmdConcluir");
+    EXPECT_EQ(prompts().textos(), QStringList{prefijo + fechaDeConclusion});
+    EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+}
+
+VELTA_EN_AMBOS_MOTORES(ReturnoEnPantalla);
 
 } // namespace

@@ -328,6 +328,12 @@ bool FrmInicial::pantallaPendiente(const QString &nombre)
     return d && !d->fabrica;
 }
 
+QString FrmInicial::pantallaDe(const QString &nombre)
+{
+    const Destino *d = destinoDe(nombre);
+    return d ? QString::fromLatin1(d->pantalla) : QString();
+}
+
 void FrmInicial::creaMenus()
 {
     QMenu *titulo = nullptr;

@@ -33,6 +33,8 @@ public:
     const QStringList &menus() const { return m_orden; }
     // True for an item whose screen is not part of the program yet: it stays disabled whatever the role.
     static bool pantallaPendiente(const QString &nombre);
+    // The object name of the screen an item opens; empty for an item that opens none.
+    static QString pantallaDe(const QString &nombre);
 
 protected:
     bool event(QEvent *evento) override;
