@@ -18,6 +18,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Seguimiento.h"
 #include "db/procedures/SeguimientoLegado.h"
+#include "followup/PiezasDeSeguimiento.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 #include "platform/Controles.h"
 #include "platform/PlantillaWord.h"
@@ -39,12 +40,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace PiezasDeSeguimiento;
+
 namespace {
 
 const QString ModoEdicion = QStringLiteral("Seguimiento");
 const QString ModoConsulta = QStringLiteral("SeguimientoConsulta");
 const QString AreaDePlantillas = QStringLiteral("012");
-constexpr double LetraInicialZoom = 9.75;
 
 // The list of kinds of response these screens show; "Parcialmente Favr." is stored as the kind it names.
 const QString ParcialmenteFavr = QStringLiteral("Parcialmente Favr.");
@@ -70,35 +72,10 @@ QComboBox *listaDeTipos(QComboBox *&miembro, const char *nombre, QWidget *padre)
     return miembro;
 }
 
-QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo, QWidget *padre)
-{
-    miembro = creaControl<QGroupBox>(nombre, titulo, padre);
-    miembro->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }"));
-    return miembro;
-}
-
-QPushButton *boton(
-    QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip = {})
-{
-    miembro = creaControl<QPushButton>(nombre, texto, padre);
-    miembro->setAutoDefault(false);
-    if (!tooltip.isEmpty())
-        miembro->setToolTip(tooltip);
-    return miembro;
-}
-
 QLabel *etiqueta(QLabel *&miembro, const char *nombre, const QString &texto, QWidget *padre)
 {
     miembro = creaControl<QLabel>(nombre, texto, padre);
     miembro->setWordWrap(true);
-    return miembro;
-}
-
-QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre)
-{
-    miembro = creaControl<QLabel>(nombre, QStringLiteral(">>"), padre);
-    miembro->setCursor(Qt::PointingHandCursor);
-    miembro->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
     return miembro;
 }
 
@@ -334,37 +311,12 @@ QGroupBox *FrmSeguimientoLegado::creaEstadoAsunto()
 QGroupBox *FrmSeguimientoLegado::creaZoom(QGroupBox *&miembro, const char *nombreMarco, TextoPlanoLimitado *&texto,
     const char *nombreTexto, QDoubleSpinBox *&tamanio, const char *nombreTamanio, QWidget *padre)
 {
-    QGroupBox *f = marco(miembro, nombreMarco, QStringLiteral("Leyenda en tiempo de diseño:"), padre);
-    f->setAutoFillBackground(true);
-    texto = creaControl<TextoPlanoLimitado>(nombreTexto, 100000, f);
+    QGroupBox *f = marcoDeZoom(miembro, nombreMarco, QStringLiteral("Leyenda en tiempo de diseño:"), texto, nombreTexto,
+        100000, tamanio, nombreTamanio, padre, this);
+    // These screens' zoom keeps its own family; the up-down changes only the size.
     QFont letra(QStringLiteral("MS Sans Serif"));
-    letra.setPointSizeF(LetraInicialZoom);
+    letra.setPointSizeF(tamanio->value());
     texto->setFont(letra);
-    texto->setMouseTracking(true);
-    texto->viewport()->setMouseTracking(true);
-    texto->viewport()->installEventFilter(this);
-    tamanio = creaControl<QDoubleSpinBox>(nombreTamanio, f);
-    tamanio->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    tamanio->setRange(6, 36);
-    tamanio->setSingleStep(1);
-    tamanio->setDecimals(2);
-    tamanio->setValue(LetraInicialZoom);
-    TextoPlanoLimitado *caja = texto;
-    connect(tamanio, &QDoubleSpinBox::valueChanged, this, [caja](double puntos) {
-        QFont l = caja->font();
-        l.setPointSizeF(puntos);
-        caja->setFont(l);
-    });
-    auto *pista = new QLabel(QStringLiteral("Incrementa o disminuye el tamaño de letra ==>"), f);
-    pista->setWordWrap(true);
-    auto *lado = new QVBoxLayout;
-    lado->addWidget(pista);
-    lado->addWidget(tamanio);
-    lado->addStretch();
-    auto *layout = new QHBoxLayout(f);
-    layout->addWidget(texto, 1);
-    layout->addLayout(lado);
-    f->hide();
     return f;
 }
 
@@ -985,28 +937,13 @@ void FrmSeguimientoLegado::CmdAntecedentes_Click()
 
 void FrmSeguimientoLegado::muestraZoom(QLabel *etiquetaZoom)
 {
-    struct Zoom {
-        QLabel *etiqueta;
-        TextoPlanoLimitado *caja;
-        const char *titulo;
-    };
-    const Zoom zooms[] = {
-        {LblZoomAceptaRechaza, TxtComenAceptaRechazaTurno, "Detalle de la aceptación o rechazo:"},
-        {LblZoomRespuesta, TxtResumenRespuesta, "Detalle de la respuesta:"},
-        {LblZoomConclusion, TxtComenActEdoAsunto, "Detalle de la conclusión:"},
-    };
-    for (const Zoom &z : zooms) {
-        if (z.etiqueta != etiquetaZoom)
-            continue;
-        TxtZoomDetalle->setPlainText(z.caja->toPlainText());
-        FraZoomDetalle->setTitle(QString::fromUtf8(z.titulo));
-        FraZoomDetalle->show();
-    }
-    if (etiquetaZoom == LblZoomRespuestaSP) {
-        TxtZoomDetalleSP->setPlainText(TxtInstrucComenSec->toPlainText());
-        FraZoomDetalleSP->setTitle(QStringLiteral("Detalle de la respuesta:"));
-        FraZoomDetalleSP->show();
-    }
+    PiezasDeSeguimiento::muestraZoom(etiquetaZoom,
+        {{LblZoomAceptaRechaza, TxtComenAceptaRechazaTurno, "Detalle de la aceptación o rechazo:"},
+            {LblZoomRespuesta, TxtResumenRespuesta, "Detalle de la respuesta:"},
+            {LblZoomConclusion, TxtComenActEdoAsunto, "Detalle de la conclusión:"}},
+        FraZoomDetalle, TxtZoomDetalle);
+    PiezasDeSeguimiento::muestraZoom(etiquetaZoom,
+        {{LblZoomRespuestaSP, TxtInstrucComenSec, "Detalle de la respuesta:"}}, FraZoomDetalleSP, TxtZoomDetalleSP);
 }
 
 bool FrmSeguimientoLegado::eventFilter(QObject *objeto, QEvent *evento)
