@@ -502,12 +502,7 @@ void FrmSeguimientoAsunto::conecta()
 
 void FrmSeguimientoAsunto::carga()
 {
-    DatosCapturaInicial->EstableceAnio();
-    DatosCapturaInicial->LlenaCmbAreas();
-    DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaUsuario(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaIntUsuario(m_sesion.CveAreaInt);
-    DatosCapturaInicial->RegsARecuperar(m_sesion.RegsARecuperar);
+    preparaPanel(m_sesion, DatosCapturaInicial);
 
     const QString &salto2 = m_sesion.DobleSalto;
     PreguntaCambioEstado = m_sesion.Saludo
@@ -861,8 +856,8 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
         l->clear();
     // The panel shows no matter now: its follow-up is out of reach until the next lookup.
     muestraPestanias(false);
-    try {
-        FrmAsuntosEnTramite lista(
+    AbreModal(m_sesion, [this] {
+        return new FrmAsuntosEnTramite(
             m_sesion,
             [this](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
                 DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
@@ -871,10 +866,7 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
                 DatosCapturaInicial->EstableceArea(cveAreaEnt);
             },
             this);
-        MuestraModal(m_sesion, &lista);
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-    }
+    });
 }
 
 void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
@@ -884,13 +876,7 @@ void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
     DatosCapturaInicial->DesBloqueaAnio();
     DatosCapturaInicial->DesBloqueaCmbClaveDescrip();
     CmdCambiarRegistro->Enabled(false);
-    DatosCapturaInicial->LimpiaControles();
-    try {
-        DatosCapturaInicial->EstableceAnio();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible consultar los años.") + m_sesion.DobleSalto + e.numeroYTexto());
-    }
+    limpiaPanel(m_sesion, DatosCapturaInicial);
     for (QLabel *l : {LblMensajeAUsuario, LblConsultaEstGral, LblConsultaEstArea, LblConsultaFolio})
         l->clear();
     muestraPestanias(false);

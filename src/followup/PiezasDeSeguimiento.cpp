@@ -1,6 +1,10 @@
 #include "followup/PiezasDeSeguimiento.h"
 
+#include "app/Prompts.h"
+#include "app/Sesion.h"
+#include "controls/DatosCapturaInicial.h"
 #include "controls/TamanioLetra.h"
+#include "db/ErrorBD.h"
 #include "platform/Controles.h"
 
 #include <QDoubleSpinBox>
@@ -76,6 +80,27 @@ bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGro
         return true;
     }
     return false;
+}
+
+void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)
+{
+    panel->EstableceAnio();
+    panel->LlenaCmbAreas();
+    panel->EstableceArea(sesion.CveArea);
+    panel->CveAreaUsuario(sesion.CveArea);
+    panel->CveAreaIntUsuario(sesion.CveAreaInt);
+    panel->RegsARecuperar(sesion.RegsARecuperar);
+}
+
+void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel)
+{
+    panel->LimpiaControles();
+    try {
+        panel->EstableceAnio();
+    } catch (const ErrorBD &e) {
+        MensajeError(sesion.prompts(),
+            QStringLiteral("No fue posible consultar los años.") + sesion.DobleSalto + e.numeroYTexto());
+    }
 }
 
 } // namespace PiezasDeSeguimiento

@@ -5,12 +5,14 @@
 #include <QString>
 #include <initializer_list>
 
+class DatosCapturaInicial;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QObject;
 class QPushButton;
 class QWidget;
+class Sesion;
 
 // The pieces the follow-up screens build their follow-up tabs from: the live screen and the older screens that
 // build on it. Each creates a member's control and names it after the member.
@@ -41,5 +43,12 @@ struct ZoomDeCaja {
 
 // Shows the zoom frame with the text of the box whose label was clicked; false when `etiqueta` is none of them.
 bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGroupBox *marco, QPlainTextEdit *detalle);
+
+// The header panel set to the user: the years and areas to choose from, the user's area shown, the user's area
+// and internal area, and how many records a lookup brings. Throws ErrorBD when the lists cannot be read.
+void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel);
+
+// The header panel emptied for another lookup, its years read again; when they cannot be, the user is told why.
+void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel);
 
 } // namespace PiezasDeSeguimiento

@@ -567,12 +567,7 @@ void FrmSeguimientoLegado::carga()
 {
     FechaHoraServidor = FechaServidor(m_sesion.conexion());
     DatosCapturaInicial->Modo(m_consulta ? ModoConsulta : ModoEdicion);
-    DatosCapturaInicial->EstableceAnio();
-    DatosCapturaInicial->LlenaCmbAreas();
-    DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaUsuario(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaIntUsuario(m_sesion.CveAreaInt);
-    DatosCapturaInicial->RegsARecuperar(m_sesion.RegsARecuperar);
+    preparaPanel(m_sesion, DatosCapturaInicial);
     DatosFuncionario->LLenaComboFuncionario();
     CmbInstruccionAsunto->LLenaCmbClaveDescrip(QStringLiteral(
         "Select CveInstruccionAsunto, Descripcion From InstruccionAsunto Order By CveInstruccionAsunto"));
@@ -882,8 +877,8 @@ void FrmSeguimientoLegado::cubreFechaVencimiento()
 
 void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
 {
-    try {
-        FrmAsuntosEnTramite lista(
+    AbreModal(m_sesion, [this] {
+        return new FrmAsuntosEnTramite(
             m_sesion,
             [this](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
                 DatosCapturaInicial->AsignaFolioAControl(folio);
@@ -891,10 +886,7 @@ void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
                 DatosCapturaInicial->EstableceArea(cveAreaEnt);
             },
             this);
-        MuestraModal(m_sesion, &lista);
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-    }
+    });
 }
 
 void FrmSeguimientoLegado::CmdCambiarRegistro_Click()
@@ -907,13 +899,7 @@ void FrmSeguimientoLegado::CmdCambiarRegistro_Click()
         CmdCambiarRegistro->hide();
     else
         CmdCambiarRegistro->Enabled(false);
-    DatosCapturaInicial->LimpiaControles();
-    try {
-        DatosCapturaInicial->EstableceAnio();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible consultar los años.") + m_sesion.DobleSalto + e.numeroYTexto());
-    }
+    limpiaPanel(m_sesion, DatosCapturaInicial);
     if (!m_consulta)
         CmdAsuntosEnTramite->setEnabled(true);
     for (int i = DetalleDelTurno; i <= Plantillas; ++i)
