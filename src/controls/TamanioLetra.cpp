@@ -1,13 +1,13 @@
 #include "controls/TamanioLetra.h"
 
 #include <QDoubleSpinBox>
-#include <QTextEdit>
+#include <QWidget>
 
 namespace {
 constexpr double LetraInicial = 9.75;
 } // namespace
 
-void PreparaTamanioLetra(QDoubleSpinBox *tamanio, QTextEdit *resumen)
+void PreparaTamanioLetra(QDoubleSpinBox *tamanio, QWidget *resumen)
 {
     tamanio->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
     tamanio->setRange(6, 36);

@@ -13,6 +13,7 @@
 #include "db/procedures/Seguimiento.h"
 #include "db/procedures/SeguimientoAreasInternas.h"
 #include "db/procedures/Turnos.h"
+#include "followup/PiezasDeSeguimiento.h"
 #include "platform/Controles.h"
 #include "reports/FrmAsuntosEnTramite.h"
 
@@ -30,10 +31,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace PiezasDeSeguimiento;
+
 namespace {
 
 const QString Consulta = QStringLiteral("Consulta");
-constexpr double LetraInicialZoom = 9.75;
 
 // The kinds of response, items 0 to 3 of every list of them.
 const QStringList TiposDeRespuesta = {TipoDeRespuesta::Favorable, TipoDeRespuesta::NoFavorable,
@@ -46,37 +48,11 @@ QComboBox *llenaTipos(QComboBox *lista)
     return lista;
 }
 
-QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo, QWidget *padre)
-{
-    miembro = creaControl<QGroupBox>(nombre, titulo, padre);
-    miembro->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }"));
-    return miembro;
-}
-
 // A caption over its box, in a column.
 void agregaConTitulo(QVBoxLayout *columna, const QString &titulo, QWidget *caja, QWidget *padre)
 {
     columna->addWidget(creaEtiqueta(titulo, caja, padre));
     columna->addWidget(caja);
-}
-
-QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, const QString &tooltip, QWidget *padre)
-{
-    miembro = creaControl<QLabel>(nombre, QStringLiteral(">>"), padre);
-    miembro->setToolTip(tooltip);
-    miembro->setCursor(Qt::PointingHandCursor);
-    miembro->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
-    return miembro;
-}
-
-QPushButton *boton(
-    QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip = {})
-{
-    miembro = creaControl<QPushButton>(nombre, texto, padre);
-    miembro->setAutoDefault(false);
-    if (!tooltip.isEmpty())
-        miembro->setToolTip(tooltip);
-    return miembro;
 }
 
 template <typename Caja> Caja *soloLectura(Caja *caja)
@@ -153,13 +129,12 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaSeguimiento()
     // shown by a click does not open under the mouse.
     auto *rejilla = new QGridLayout(FraDatosSeguimiento);
     rejilla->addWidget(creaAceptaRechaza(), 0, 0);
-    rejilla->addWidget(
-        etiquetaDeZoom(LblZoomAceptaRechaza, "LblZoomAceptaRechaza",
-            QStringLiteral("Clic para consultar todo el detalle de la aceptación o rechazo"), FraDatosSeguimiento),
+    rejilla->addWidget(etiquetaDeZoom(LblZoomAceptaRechaza, "LblZoomAceptaRechaza", FraDatosSeguimiento,
+                           QStringLiteral("Clic para consultar todo el detalle de la aceptación o rechazo")),
         0, 1, Qt::AlignTop);
     rejilla->addWidget(creaRespuesta(), 1, 0);
-    rejilla->addWidget(etiquetaDeZoom(LblZoomRespuesta, "LblZoomRespuesta",
-                           QStringLiteral("Clic para consultar todo el detalle de la respuesta"), FraDatosSeguimiento),
+    rejilla->addWidget(etiquetaDeZoom(LblZoomRespuesta, "LblZoomRespuesta", FraDatosSeguimiento,
+                           QStringLiteral("Clic para consultar todo el detalle de la respuesta")),
         1, 1, Qt::AlignTop);
     auto *tipo = new QHBoxLayout;
     tipo->addWidget(lblTipoRespuesta);
@@ -167,8 +142,8 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaSeguimiento()
     tipo->addStretch();
     rejilla->addLayout(tipo, 2, 0);
     rejilla->addWidget(creaEstadoAsunto(), 3, 0);
-    rejilla->addWidget(etiquetaDeZoom(LblZoomConclusion, "LblZoomConclusion",
-                           QStringLiteral("Clic para consultar todo el detalle de la conclusión"), FraDatosSeguimiento),
+    rejilla->addWidget(etiquetaDeZoom(LblZoomConclusion, "LblZoomConclusion", FraDatosSeguimiento,
+                           QStringLiteral("Clic para consultar todo el detalle de la conclusión")),
         3, 1, Qt::AlignTop);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnMinimumWidth(1, 130);
@@ -298,35 +273,9 @@ QGroupBox *FrmSeguimientoAsunto::creaEstadoAsunto()
 
 QGroupBox *FrmSeguimientoAsunto::creaZoom()
 {
-    QWidget *pagina = FraDatosSeguimiento->parentWidget();
-    QGroupBox *f = marco(FraZoomDetalle, "FraZoomDetalle", QString(), pagina);
-    f->setAutoFillBackground(true);
-    VELTA_CREA(TxtZoomDetalle, 1500, f);
+    QGroupBox *f = marcoDeZoom(FraZoomDetalle, "FraZoomDetalle", QString(), TxtZoomDetalle, "TxtZoomDetalle", 1500,
+        TamanioLetra, "TamanioLetra", FraDatosSeguimiento->parentWidget(), this);
     TxtZoomDetalle->setReadOnly(true);
-    QFont letra = TxtZoomDetalle->font();
-    letra.setPointSizeF(LetraInicialZoom);
-    TxtZoomDetalle->setFont(letra);
-    // Moving the mouse over the text hides the zoom.
-    TxtZoomDetalle->setMouseTracking(true);
-    TxtZoomDetalle->viewport()->setMouseTracking(true);
-    TxtZoomDetalle->viewport()->installEventFilter(this);
-    VELTA_CREA(TamanioLetra, f);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicialZoom);
-    auto *pista = new QLabel(QStringLiteral("Incrementa o disminuye el tamaño de letra ==>"), f);
-    pista->setWordWrap(true);
-
-    auto *lado = new QVBoxLayout;
-    lado->addWidget(pista);
-    lado->addWidget(TamanioLetra);
-    lado->addStretch();
-    auto *layout = new QHBoxLayout(f);
-    layout->addWidget(TxtZoomDetalle, 1);
-    layout->addLayout(lado);
-    f->hide();
     return f;
 }
 
@@ -538,11 +487,6 @@ void FrmSeguimientoAsunto::conecta()
         std::initializer_list<QWidget *>{OptAsuntoAceptado, LblComentario, LblZoomAceptaRechaza, LblZoomRespuesta,
             LblZoomConclusion, TxtComenAceptaRechazaTurno, TxtComenActEdoAsunto, TxtResumenRespuesta})
         w->installEventFilter(this);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = TxtZoomDetalle->font();
-        letra.setPointSizeF(tamanio);
-        TxtZoomDetalle->setFont(letra);
-    });
 
     // The internal area's follow-up.
     connect(CmdMostrarSeguiAreasInt, &QPushButton::clicked, this, &FrmSeguimientoAsunto::CmdMostrarSeguiAreasInt_Click);
@@ -558,12 +502,7 @@ void FrmSeguimientoAsunto::conecta()
 
 void FrmSeguimientoAsunto::carga()
 {
-    DatosCapturaInicial->EstableceAnio();
-    DatosCapturaInicial->LlenaCmbAreas();
-    DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaUsuario(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaIntUsuario(m_sesion.CveAreaInt);
-    DatosCapturaInicial->RegsARecuperar(m_sesion.RegsARecuperar);
+    preparaPanel(m_sesion, DatosCapturaInicial);
 
     const QString &salto2 = m_sesion.DobleSalto;
     PreguntaCambioEstado = m_sesion.Saludo
@@ -862,24 +801,13 @@ void FrmSeguimientoAsunto::muestraConsultaAreasInt(bool visible)
 
 void FrmSeguimientoAsunto::muestraZoom(QLabel *etiqueta)
 {
-    struct Zoom {
-        QLabel *etiqueta;
-        TextoPlanoLimitado *caja;
-        const char *titulo;
-    };
-    const Zoom zooms[] = {
-        {LblZoomAceptaRechaza, TxtComenAceptaRechazaTurno, "Detalle de la aceptación o rechazo:"},
-        {LblZoomRespuesta, TxtResumenRespuesta, "Detalle de la respuesta:"},
-        {LblZoomConclusion, TxtComenActEdoAsunto, "Detalle de la conclusión:"},
-    };
-    for (const Zoom &z : zooms) {
-        if (z.etiqueta != etiqueta)
-            continue;
-        TxtZoomDetalle->setPlainText(z.caja->toPlainText());
-        FraZoomDetalle->setTitle(QString::fromUtf8(z.titulo));
-        FraZoomDetalle->show();
+    // The zoom lies over the follow-up frame: raised, so that it shows above it.
+    if (PiezasDeSeguimiento::muestraZoom(etiqueta,
+            {{LblZoomAceptaRechaza, TxtComenAceptaRechazaTurno, "Detalle de la aceptación o rechazo:"},
+                {LblZoomRespuesta, TxtResumenRespuesta, "Detalle de la respuesta:"},
+                {LblZoomConclusion, TxtComenActEdoAsunto, "Detalle de la conclusión:"}},
+            FraZoomDetalle, TxtZoomDetalle))
         FraZoomDetalle->raise();
-    }
 }
 
 bool FrmSeguimientoAsunto::eventFilter(QObject *objeto, QEvent *evento)
@@ -928,8 +856,8 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
         l->clear();
     // The panel shows no matter now: its follow-up is out of reach until the next lookup.
     muestraPestanias(false);
-    try {
-        FrmAsuntosEnTramite lista(
+    AbreModal(m_sesion, [this] {
+        return new FrmAsuntosEnTramite(
             m_sesion,
             [this](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
                 DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
@@ -938,10 +866,7 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
                 DatosCapturaInicial->EstableceArea(cveAreaEnt);
             },
             this);
-        MuestraModal(m_sesion, &lista);
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-    }
+    });
 }
 
 void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
@@ -951,13 +876,7 @@ void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
     DatosCapturaInicial->DesBloqueaAnio();
     DatosCapturaInicial->DesBloqueaCmbClaveDescrip();
     CmdCambiarRegistro->Enabled(false);
-    DatosCapturaInicial->LimpiaControles();
-    try {
-        DatosCapturaInicial->EstableceAnio();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible consultar los años.") + m_sesion.DobleSalto + e.numeroYTexto());
-    }
+    limpiaPanel(m_sesion, DatosCapturaInicial);
     for (QLabel *l : {LblMensajeAUsuario, LblConsultaEstGral, LblConsultaEstArea, LblConsultaFolio})
         l->clear();
     muestraPestanias(false);

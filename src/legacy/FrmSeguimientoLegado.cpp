@@ -18,6 +18,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Seguimiento.h"
 #include "db/procedures/SeguimientoLegado.h"
+#include "followup/PiezasDeSeguimiento.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 #include "platform/Controles.h"
 #include "platform/PlantillaWord.h"
@@ -39,12 +40,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace PiezasDeSeguimiento;
+
 namespace {
 
 const QString ModoEdicion = QStringLiteral("Seguimiento");
 const QString ModoConsulta = QStringLiteral("SeguimientoConsulta");
 const QString AreaDePlantillas = QStringLiteral("012");
-constexpr double LetraInicialZoom = 9.75;
 
 // The list of kinds of response these screens show; "Parcialmente Favr." is stored as the kind it names.
 const QString ParcialmenteFavr = QStringLiteral("Parcialmente Favr.");
@@ -70,35 +72,10 @@ QComboBox *listaDeTipos(QComboBox *&miembro, const char *nombre, QWidget *padre)
     return miembro;
 }
 
-QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo, QWidget *padre)
-{
-    miembro = creaControl<QGroupBox>(nombre, titulo, padre);
-    miembro->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }"));
-    return miembro;
-}
-
-QPushButton *boton(
-    QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip = {})
-{
-    miembro = creaControl<QPushButton>(nombre, texto, padre);
-    miembro->setAutoDefault(false);
-    if (!tooltip.isEmpty())
-        miembro->setToolTip(tooltip);
-    return miembro;
-}
-
 QLabel *etiqueta(QLabel *&miembro, const char *nombre, const QString &texto, QWidget *padre)
 {
     miembro = creaControl<QLabel>(nombre, texto, padre);
     miembro->setWordWrap(true);
-    return miembro;
-}
-
-QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre)
-{
-    miembro = creaControl<QLabel>(nombre, QStringLiteral(">>"), padre);
-    miembro->setCursor(Qt::PointingHandCursor);
-    miembro->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
     return miembro;
 }
 
@@ -334,37 +311,12 @@ QGroupBox *FrmSeguimientoLegado::creaEstadoAsunto()
 QGroupBox *FrmSeguimientoLegado::creaZoom(QGroupBox *&miembro, const char *nombreMarco, TextoPlanoLimitado *&texto,
     const char *nombreTexto, QDoubleSpinBox *&tamanio, const char *nombreTamanio, QWidget *padre)
 {
-    QGroupBox *f = marco(miembro, nombreMarco, QStringLiteral("Leyenda en tiempo de diseño:"), padre);
-    f->setAutoFillBackground(true);
-    texto = creaControl<TextoPlanoLimitado>(nombreTexto, 100000, f);
+    QGroupBox *f = marcoDeZoom(miembro, nombreMarco, QStringLiteral("Leyenda en tiempo de diseño:"), texto, nombreTexto,
+        100000, tamanio, nombreTamanio, padre, this);
+    // These screens' zoom keeps its own family; the up-down changes only the size.
     QFont letra(QStringLiteral("MS Sans Serif"));
-    letra.setPointSizeF(LetraInicialZoom);
+    letra.setPointSizeF(tamanio->value());
     texto->setFont(letra);
-    texto->setMouseTracking(true);
-    texto->viewport()->setMouseTracking(true);
-    texto->viewport()->installEventFilter(this);
-    tamanio = creaControl<QDoubleSpinBox>(nombreTamanio, f);
-    tamanio->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    tamanio->setRange(6, 36);
-    tamanio->setSingleStep(1);
-    tamanio->setDecimals(2);
-    tamanio->setValue(LetraInicialZoom);
-    TextoPlanoLimitado *caja = texto;
-    connect(tamanio, &QDoubleSpinBox::valueChanged, this, [caja](double puntos) {
-        QFont l = caja->font();
-        l.setPointSizeF(puntos);
-        caja->setFont(l);
-    });
-    auto *pista = new QLabel(QStringLiteral("Incrementa o disminuye el tamaño de letra ==>"), f);
-    pista->setWordWrap(true);
-    auto *lado = new QVBoxLayout;
-    lado->addWidget(pista);
-    lado->addWidget(tamanio);
-    lado->addStretch();
-    auto *layout = new QHBoxLayout(f);
-    layout->addWidget(texto, 1);
-    layout->addLayout(lado);
-    f->hide();
     return f;
 }
 
@@ -615,12 +567,7 @@ void FrmSeguimientoLegado::carga()
 {
     FechaHoraServidor = FechaServidor(m_sesion.conexion());
     DatosCapturaInicial->Modo(m_consulta ? ModoConsulta : ModoEdicion);
-    DatosCapturaInicial->EstableceAnio();
-    DatosCapturaInicial->LlenaCmbAreas();
-    DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaUsuario(m_sesion.CveArea);
-    DatosCapturaInicial->CveAreaIntUsuario(m_sesion.CveAreaInt);
-    DatosCapturaInicial->RegsARecuperar(m_sesion.RegsARecuperar);
+    preparaPanel(m_sesion, DatosCapturaInicial);
     DatosFuncionario->LLenaComboFuncionario();
     CmbInstruccionAsunto->LLenaCmbClaveDescrip(QStringLiteral(
         "Select CveInstruccionAsunto, Descripcion From InstruccionAsunto Order By CveInstruccionAsunto"));
@@ -930,8 +877,8 @@ void FrmSeguimientoLegado::cubreFechaVencimiento()
 
 void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
 {
-    try {
-        FrmAsuntosEnTramite lista(
+    AbreModal(m_sesion, [this] {
+        return new FrmAsuntosEnTramite(
             m_sesion,
             [this](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
                 DatosCapturaInicial->AsignaFolioAControl(folio);
@@ -939,10 +886,7 @@ void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
                 DatosCapturaInicial->EstableceArea(cveAreaEnt);
             },
             this);
-        MuestraModal(m_sesion, &lista);
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-    }
+    });
 }
 
 void FrmSeguimientoLegado::CmdCambiarRegistro_Click()
@@ -955,13 +899,7 @@ void FrmSeguimientoLegado::CmdCambiarRegistro_Click()
         CmdCambiarRegistro->hide();
     else
         CmdCambiarRegistro->Enabled(false);
-    DatosCapturaInicial->LimpiaControles();
-    try {
-        DatosCapturaInicial->EstableceAnio();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible consultar los años.") + m_sesion.DobleSalto + e.numeroYTexto());
-    }
+    limpiaPanel(m_sesion, DatosCapturaInicial);
     if (!m_consulta)
         CmdAsuntosEnTramite->setEnabled(true);
     for (int i = DetalleDelTurno; i <= Plantillas; ++i)
@@ -985,28 +923,13 @@ void FrmSeguimientoLegado::CmdAntecedentes_Click()
 
 void FrmSeguimientoLegado::muestraZoom(QLabel *etiquetaZoom)
 {
-    struct Zoom {
-        QLabel *etiqueta;
-        TextoPlanoLimitado *caja;
-        const char *titulo;
-    };
-    const Zoom zooms[] = {
-        {LblZoomAceptaRechaza, TxtComenAceptaRechazaTurno, "Detalle de la aceptación o rechazo:"},
-        {LblZoomRespuesta, TxtResumenRespuesta, "Detalle de la respuesta:"},
-        {LblZoomConclusion, TxtComenActEdoAsunto, "Detalle de la conclusión:"},
-    };
-    for (const Zoom &z : zooms) {
-        if (z.etiqueta != etiquetaZoom)
-            continue;
-        TxtZoomDetalle->setPlainText(z.caja->toPlainText());
-        FraZoomDetalle->setTitle(QString::fromUtf8(z.titulo));
-        FraZoomDetalle->show();
-    }
-    if (etiquetaZoom == LblZoomRespuestaSP) {
-        TxtZoomDetalleSP->setPlainText(TxtInstrucComenSec->toPlainText());
-        FraZoomDetalleSP->setTitle(QStringLiteral("Detalle de la respuesta:"));
-        FraZoomDetalleSP->show();
-    }
+    PiezasDeSeguimiento::muestraZoom(etiquetaZoom,
+        {{LblZoomAceptaRechaza, TxtComenAceptaRechazaTurno, "Detalle de la aceptación o rechazo:"},
+            {LblZoomRespuesta, TxtResumenRespuesta, "Detalle de la respuesta:"},
+            {LblZoomConclusion, TxtComenActEdoAsunto, "Detalle de la conclusión:"}},
+        FraZoomDetalle, TxtZoomDetalle);
+    PiezasDeSeguimiento::muestraZoom(etiquetaZoom,
+        {{LblZoomRespuestaSP, TxtInstrucComenSec, "Detalle de la respuesta:"}}, FraZoomDetalleSP, TxtZoomDetalleSP);
 }
 
 bool FrmSeguimientoLegado::eventFilter(QObject *objeto, QEvent *evento)

@@ -1,0 +1,106 @@
+#include "followup/PiezasDeSeguimiento.h"
+
+#include "app/Prompts.h"
+#include "app/Sesion.h"
+#include "controls/DatosCapturaInicial.h"
+#include "controls/TamanioLetra.h"
+#include "db/ErrorBD.h"
+#include "platform/Controles.h"
+
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace PiezasDeSeguimiento {
+
+QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo, QWidget *padre)
+{
+    miembro = creaControl<QGroupBox>(nombre, titulo, padre);
+    miembro->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }"));
+    return miembro;
+}
+
+QPushButton *boton(
+    QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip)
+{
+    miembro = creaControl<QPushButton>(nombre, texto, padre);
+    miembro->setAutoDefault(false);
+    if (!tooltip.isEmpty())
+        miembro->setToolTip(tooltip);
+    return miembro;
+}
+
+QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre, const QString &tooltip)
+{
+    miembro = creaControl<QLabel>(nombre, QStringLiteral(">>"), padre);
+    if (!tooltip.isEmpty())
+        miembro->setToolTip(tooltip);
+    miembro->setCursor(Qt::PointingHandCursor);
+    miembro->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
+    return miembro;
+}
+
+QGroupBox *marcoDeZoom(QGroupBox *&miembro, const char *nombre, const QString &titulo, TextoPlanoLimitado *&texto,
+    const char *nombreTexto, int limite, QDoubleSpinBox *&tamanio, const char *nombreTamanio, QWidget *padre,
+    QObject *filtro)
+{
+    QGroupBox *f = marco(miembro, nombre, titulo, padre);
+    f->setAutoFillBackground(true);
+    texto = creaControl<TextoPlanoLimitado>(nombreTexto, limite, f);
+    texto->setMouseTracking(true);
+    texto->viewport()->setMouseTracking(true);
+    texto->viewport()->installEventFilter(filtro);
+    tamanio = creaControl<QDoubleSpinBox>(nombreTamanio, f);
+    PreparaTamanioLetra(tamanio, texto);
+    auto *pista = new QLabel(QStringLiteral("Incrementa o disminuye el tamaño de letra ==>"), f);
+    pista->setWordWrap(true);
+
+    auto *lado = new QVBoxLayout;
+    lado->addWidget(pista);
+    lado->addWidget(tamanio);
+    lado->addStretch();
+    auto *layout = new QHBoxLayout(f);
+    layout->addWidget(texto, 1);
+    layout->addLayout(lado);
+    f->hide();
+    return f;
+}
+
+bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGroupBox *marco, QPlainTextEdit *detalle)
+{
+    for (const ZoomDeCaja &z : zooms) {
+        if (z.etiqueta != etiqueta)
+            continue;
+        detalle->setPlainText(z.caja->toPlainText());
+        marco->setTitle(QString::fromUtf8(z.titulo));
+        marco->show();
+        return true;
+    }
+    return false;
+}
+
+void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)
+{
+    panel->EstableceAnio();
+    panel->LlenaCmbAreas();
+    panel->EstableceArea(sesion.CveArea);
+    panel->CveAreaUsuario(sesion.CveArea);
+    panel->CveAreaIntUsuario(sesion.CveAreaInt);
+    panel->RegsARecuperar(sesion.RegsARecuperar);
+}
+
+void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel)
+{
+    panel->LimpiaControles();
+    try {
+        panel->EstableceAnio();
+    } catch (const ErrorBD &e) {
+        MensajeError(sesion.prompts(),
+            QStringLiteral("No fue posible consultar los años.") + sesion.DobleSalto + e.numeroYTexto());
+    }
+}
+
+} // namespace PiezasDeSeguimiento

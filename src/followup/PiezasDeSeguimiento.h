@@ -1,0 +1,54 @@
+#pragma once
+
+#include "controls/TextoLimitado.h"
+
+#include <QString>
+#include <initializer_list>
+
+class DatosCapturaInicial;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QPushButton;
+class QWidget;
+class Sesion;
+
+// The pieces the follow-up screens build their follow-up tabs from: the live screen and the older screens that
+// build on it. Each creates a member's control and names it after the member.
+namespace PiezasDeSeguimiento {
+
+// A frame with its title in the follow-up's dark red.
+QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo, QWidget *padre);
+
+// A button Enter does not press by default; the tooltip only when one is given.
+QPushButton *boton(
+    QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip = {});
+
+// The ">>" a click on which shows a box's whole text in the zoom frame.
+QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre, const QString &tooltip = {});
+
+// The zoom frame, hidden: a box that shows a text whole and the up-down that sets its font size. Moving the
+// mouse over the text hides the frame, so `filtro` watches the box's viewport.
+QGroupBox *marcoDeZoom(QGroupBox *&miembro, const char *nombre, const QString &titulo, TextoPlanoLimitado *&texto,
+    const char *nombreTexto, int limite, QDoubleSpinBox *&tamanio, const char *nombreTamanio, QWidget *padre,
+    QObject *filtro);
+
+// A zoom label, the box whose text its click shows whole, and the zoom frame's title for it.
+struct ZoomDeCaja {
+    QLabel *etiqueta;
+    QPlainTextEdit *caja;
+    const char *titulo;
+};
+
+// Shows the zoom frame with the text of the box whose label was clicked; false when `etiqueta` is none of them.
+bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGroupBox *marco, QPlainTextEdit *detalle);
+
+// The header panel set to the user: the years and areas to choose from, the user's area shown, the user's area
+// and internal area, and how many records a lookup brings. Throws ErrorBD when the lists cannot be read.
+void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel);
+
+// The header panel emptied for another lookup, its years read again; when they cannot be, the user is told why.
+void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel);
+
+} // namespace PiezasDeSeguimiento
