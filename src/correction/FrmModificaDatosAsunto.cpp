@@ -14,6 +14,7 @@
 #include "controls/Foco.h"
 #include "controls/Suscriptor.h"
 #include "correction/CompuertaDeCorreccion.h"
+#include "correction/FrmModificoDatosAsunto.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr int AnchoClave = 2;
-constexpr double LetraInicial = 9.75;
 const QString MascaraCP = QStringLiteral(">99999");
 
 const QString SqlCategorias
@@ -47,15 +47,6 @@ const QString SqlCategorias
 const QString SqlTiposDocto = QStringLiteral("Select CveTipodocto, Descripcion From TipoDocto Order by Descripcion");
 const QString SqlOrigenes = QStringLiteral("Select CveOrigenDocto, Descripcion From OrigenDocto Order by Descripcion");
 const QString SqlEstados = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By Nombre");
-
-QDateTimeEdit *selectorDeFecha(const char *nombre)
-{
-    auto *fecha = new QDateTimeEdit;
-    fecha->setObjectName(QString::fromLatin1(nombre));
-    fecha->setCalendarPopup(true);
-    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return fecha;
-}
 
 QDateTime hoy()
 {
@@ -65,20 +56,6 @@ QDateTime hoy()
 QDateTime oHoy(const QDateTime &fecha)
 {
     return fecha.isValid() ? fecha : hoy();
-}
-
-QLineEdit *cajaDeTexto(QLineEdit *&miembro, const char *nombre, QWidget *padre, int largo)
-{
-    miembro = creaControl<QLineEdit>(nombre, padre);
-    LimitaLoEscrito(miembro, largo);
-    return miembro;
-}
-
-QComboBox *comboDeTexto(QComboBox *&miembro, const char *nombre, int largo)
-{
-    miembro = CreaComboDeTexto(largo);
-    miembro->setObjectName(QString::fromLatin1(nombre));
-    return miembro;
 }
 
 // The postal code under its mask: the digits typed, without the mask's blanks.
@@ -95,9 +72,7 @@ FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, QWidget *padre)
 }
 
 FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
-    : QDialog(padre)
-    , m_sesion(sesion)
-    , m_traspasos(std::move(traspasos))
+    : CorreccionDeAsunto(sesion, std::move(traspasos), {QStringLiteral("&Dar Segui."), true, false}, padre)
 {
     completaTraspasos(m_sesion, this, m_traspasos);
     setObjectName(QStringLiteral("FrmModificaDatosAsunto"));
@@ -111,69 +86,21 @@ FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorrec
 
 FrmModificaDatosAsunto::~FrmModificaDatosAsunto() = default;
 
-void FrmModificaDatosAsunto::creaControles()
-{
-    auto *datos = new QVBoxLayout;
-    datos->addWidget(creaDatosDocto());
-    datos->addWidget(creaDatosSuscriptor());
-    datos->addWidget(creaDatosInteresado());
-    datos->addLayout(creaResumen());
-
-    auto *principal = new QHBoxLayout(this);
-    principal->addLayout(datos, 1);
-    principal->addLayout(creaBotones());
-    principal->setSizeConstraint(QLayout::SetFixedSize);
-
-    VELTA_CREA(MensajeTemporal, this);
-    MensajeTemporal->hide();
-}
-
 QGroupBox *FrmModificaDatosAsunto::creaDatosDocto()
 {
     auto *marco = creaControl<QGroupBox>("FramDatosDocto", QStringLiteral("Datos del documento"), this);
     QWidget *f = marco;
-    VELTA_CREA(TxtFolio, f);
-    TxtFolio->setMaxLength(5);
-    TxtFolio->setFixedWidth(TxtFolio->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    VELTA_CREA(CboAnio, m_sesion, f);
-    CboAnio->setFixedWidth(CboAnio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    VELTA_CREA(LblInicialesDelArea, f);
-    comoDato(LblInicialesDelArea, Qt::AlignHCenter);
-    LblInicialesDelArea->setMinimumWidth(LblInicialesDelArea->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")));
-    VELTA_CREA(CmdValidaFolio, QStringLiteral("..."), f);
-    CmdValidaFolio->setFixedWidth(CmdValidaFolio->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    cajaDeTexto(TxtReferencia, "TxtReferencia", f, 50);
+    QHBoxLayout *clave = creaClave(f, false);
     VELTA_CREA(CmbCatTipoAsuntos, m_sesion, f);
     VELTA_CREA(CmbTipoDocto, m_sesion, f);
     VELTA_CREA(CmbOrigenDocto, m_sesion, f);
-    DtpFechaEmision = selectorDeFecha("DtpFechaEmision");
-    DtpFechaRecepcion = selectorDeFecha("DtpFechaRecepcion");
-    DtpFechaCaptura = selectorDeFecha("DtpFechaCaptura");
-
-    auto *clave = new QHBoxLayout;
-    clave->addWidget(creaEtiqueta(QStringLiteral("Folio:"), TxtFolio, f));
-    clave->addWidget(TxtFolio);
-    clave->addWidget(CboAnio);
-    clave->addWidget(LblInicialesDelArea);
-    clave->addWidget(CmdValidaFolio);
-    clave->addSpacing(16);
-    clave->addWidget(creaEtiqueta(QStringLiteral("Referencia:"), TxtReferencia, f));
-    clave->addWidget(TxtReferencia, 1);
-
     auto *documento = new QGridLayout;
     documento->addWidget(CmbCatTipoAsuntos, 0, 0, 2, 2);
     documento->addWidget(creaEtiqueta(QStringLiteral("Tipo Docto.:"), CmbTipoDocto, f), 2, 0);
     documento->addWidget(CmbTipoDocto, 2, 1);
     documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CmbOrigenDocto, f), 3, 0);
     documento->addWidget(CmbOrigenDocto, 3, 1);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Emisión:"), DtpFechaEmision, f), 0, 2);
-    documento->addWidget(DtpFechaEmision, 0, 3);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Recepción:"), DtpFechaRecepcion, f), 1, 2);
-    documento->addWidget(DtpFechaRecepcion, 1, 3);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Captura:"), DtpFechaCaptura, f), 2, 2);
-    documento->addWidget(DtpFechaCaptura, 2, 3);
-    documento->setColumnStretch(1, 1);
-    documento->setColumnMinimumWidth(1, 360);
+    ponFechas(documento, f);
 
     auto *layout = new QVBoxLayout(marco);
     layout->addLayout(clave);
@@ -183,39 +110,10 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosDocto()
 
 QGroupBox *FrmModificaDatosAsunto::creaDatosSuscriptor()
 {
-    auto *marco = creaControl<QGroupBox>("FraDatosSuscriptor", QStringLiteral("Datos del Suscriptor"), this);
-    QWidget *f = marco;
-    comboDeTexto(CmbSuscriptoresFrec, "CmbSuscriptoresFrec", 60);
-    CmbSuscriptoresFrec->setMaxVisibleItems(15);
-    InstalaAutoCompletado(CmbSuscriptoresFrec, m_sesion.NoAutocompletar);
-    m_suscriptores = std::make_unique<ListaDeSuscriptores>(m_sesion, CmbSuscriptoresFrec);
-    comboDeTexto(CmbCargoSuscriptor, "CmbCargoSuscriptor", 100);
-    comboDeTexto(CmbDependenciaSuscriptor, "CmbDependenciaSuscriptor", 80);
-    VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
-    VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
-    GeneroExcluyente(OptGenero0, OptGenero1);
+    QGroupBox *marco = creaSuscriptor({"CmbSuscriptoresFrec", "CmbCargoSuscriptor", "CmbDependenciaSuscriptor"},
+        CmbSuscriptoresFrec, CmbCargoSuscriptor, CmbDependenciaSuscriptor);
     OptGenero0->setEnabled(false);
     OptGenero1->setEnabled(false);
-    VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);
-
-    auto *genero = new QHBoxLayout;
-    genero->addWidget(creaEtiqueta(QStringLiteral("Género:"), OptGenero0, f));
-    genero->addWidget(OptGenero0);
-    genero->addWidget(OptGenero1);
-    genero->addStretch();
-
-    auto *rejilla = new QGridLayout(marco);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Suscriptor:"), CmbSuscriptoresFrec, f), 0, 0);
-    rejilla->addWidget(CmbSuscriptoresFrec, 0, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo:"), CmbCargoSuscriptor, f), 1, 0);
-    rejilla->addWidget(CmbCargoSuscriptor, 1, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Dependencia:"), CmbDependenciaSuscriptor, f), 2, 0);
-    rejilla->addWidget(CmbDependenciaSuscriptor, 2, 1);
-    rejilla->addLayout(genero, 0, 2);
-    rejilla->addWidget(CmbMuniLocaSuscriptor, 1, 2, 2, 1);
-    rejilla->setColumnStretch(1, 3);
-    rejilla->setColumnStretch(2, 2);
-    rejilla->setColumnMinimumWidth(1, 360);
     return marco;
 }
 
@@ -223,14 +121,7 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
 {
     auto *marco = creaControl<QGroupBox>("FraDatosInteresado", QStringLiteral("Datos del Interesado"), this);
     QWidget *f = marco;
-    VELTA_CREA(LblF3, QStringLiteral("[F3]"), f);
-    LblF3->setToolTip(QStringLiteral("Pegar datos del suscriptor"));
-    QFont negrita = LblF3->font();
-    negrita.setBold(true);
-    LblF3->setFont(negrita);
-    cajaDeTexto(TxtNombreInteresado, "TxtNombreInteresado", f, 60);
-    cajaDeTexto(TxtDomicilioInteresado, "TxtDomicilioInteresado", f, 80);
-    cajaDeTexto(TxtColoniaInteresado, "TxtColoniaInteresado", f, 30);
+    creaNombreInteresado(f);
     for (QLineEdit *caja : {TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado})
         caja->setText(QStringLiteral(" "));
     VELTA_CREA(MskCodigoPostal, f);
@@ -246,21 +137,11 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
     cajaDeTexto(TxtTelInteresado, "TxtTelInteresado", f, 30);
     VELTA_CREA(CCT1, m_sesion, f);
 
-    auto *nombre = new QHBoxLayout;
-    nombre->addWidget(TxtNombreInteresado, 1);
-    nombre->addWidget(LblF3);
+    QGridLayout *rejilla = rejillaDeInteresado(marco);
     auto *cp = new QHBoxLayout;
     cp->addWidget(MskCodigoPostal);
     cp->addWidget(creaEtiqueta(QStringLiteral("Teléfonos:"), TxtTelInteresado, f));
     cp->addWidget(TxtTelInteresado, 1);
-
-    auto *rejilla = new QGridLayout(marco);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Nombre:"), TxtNombreInteresado, f), 0, 0);
-    rejilla->addLayout(nombre, 0, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo o Domicilio:"), TxtDomicilioInteresado, f), 1, 0);
-    rejilla->addWidget(TxtDomicilioInteresado, 1, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Depend. o Colonia:"), TxtColoniaInteresado, f), 2, 0);
-    rejilla->addWidget(TxtColoniaInteresado, 2, 1);
     rejilla->addWidget(creaEtiqueta(QStringLiteral("CP.:"), MskCodigoPostal, f), 3, 0);
     rejilla->addLayout(cp, 3, 1);
 
@@ -272,99 +153,13 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
     lugar->addWidget(TxtOtroOrigen, 2, 1);
     lugar->addWidget(CCT1, 3, 0, 1, 2);
     lugar->setColumnStretch(1, 1);
-    rejilla->addLayout(lugar, 0, 2, 4, 1);
-    rejilla->setColumnStretch(1, 3);
-    rejilla->setColumnStretch(2, 2);
-    rejilla->setColumnMinimumWidth(1, 360);
+    ponLugar(rejilla, lugar);
     return marco;
-}
-
-QLayout *FrmModificaDatosAsunto::creaResumen()
-{
-    auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
-    QFont negrita = etiqueta->font();
-    negrita.setBold(true);
-    etiqueta->setFont(negrita);
-    VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
-    VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
-    LblOrtografia->hide();
-    VELTA_CREA(RtbAsunto, 1500, this);
-    RtbAsunto->setAcceptRichText(false);
-    QFont letra = RtbAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RtbAsunto->setFont(letra);
-    RtbAsunto->setMinimumHeight(110);
-    etiqueta->setBuddy(RtbAsunto);
-    VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
-    TxtObsAdicionalDelAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtObsAdicionalDelAsunto->setFixedHeight(TxtObsAdicionalDelAsunto->fontMetrics().lineSpacing() * 3 + 12);
-    auto *etiquetaObs = creaEtiqueta(
-        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"),
-        TxtObsAdicionalDelAsunto, this);
-    etiquetaObs->setFont(negrita);
-
-    auto *encabezado = new QHBoxLayout;
-    encabezado->addWidget(etiqueta);
-    encabezado->addWidget(TamanioLetra);
-    encabezado->addSpacing(16);
-    encabezado->addWidget(LblOrtografia);
-    encabezado->addStretch();
-
-    auto *layout = new QVBoxLayout;
-    layout->addLayout(encabezado);
-    layout->addWidget(RtbAsunto);
-    layout->addWidget(etiquetaObs);
-    layout->addWidget(TxtObsAdicionalDelAsunto);
-    return layout;
-}
-
-QLayout *FrmModificaDatosAsunto::creaBotones()
-{
-    const struct {
-        QPushButton *&boton;
-        const char *nombre;
-        const char *caption;
-        const char *tooltip;
-    } botones[] = {
-        {CmdDatosSeguimiento, "CmdDatosSeguimiento", "Modificar &Seguim.", "Modificar datos del seguimiento"},
-        {CmdDatosAcuerdo, "CmdDatosAcuerdo", "Modificar &Acuerdo", "Modificar datos del acuerdo"},
-        {CmdDarSeguimiento, "CmdDarSeguimiento", "&Dar Segui.", "Dar seguimiento al asunto"},
-        {CmdTurnar, "CmdTurnar", "&Turnar", "Turnar y delegar el asunto"},
-    };
-    auto *layout = new QVBoxLayout;
-    for (const auto &b : botones) {
-        b.boton = creaControl<QPushButton>(b.nombre, QString::fromUtf8(b.caption), this);
-        b.boton->setToolTip(QString::fromUtf8(b.tooltip));
-        b.boton->setAutoDefault(false);
-        Botones::AtajoComoClic(b.boton);
-        layout->addWidget(b.boton);
-    }
-    CmdValidaFolio->setAutoDefault(false);
-    VELTA_CREA(CmdGuardar, this);
-    VELTA_CREA(CmdCancelar, this);
-    VELTA_CREA(CmdCerrar, this);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdGuardar, CmdCancelar, CmdCerrar})
-        layout->addWidget(boton);
-    layout->addStretch();
-    return layout;
 }
 
 void FrmModificaDatosAsunto::conecta()
 {
-    VeTeclasAntes(this, [this](QKeyEvent *evento) { return teclaPrevia(evento); });
-    connect(CmdValidaFolio, &QPushButton::clicked, this, &FrmModificaDatosAsunto::ConsultaAsunto);
-    new VigilanteDeFoco(TxtFolio,
-        {[this] {
-             MensajeBarraEstado(m_sesion,
-                 QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
-         },
-            {}, [this] { MensajeBarraEstado(m_sesion, QString()); }});
-    new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
+    conectaClave();
 
     connect(CmbSuscriptoresFrec, &QComboBox::activated, this, &FrmModificaDatosAsunto::eligeSuscriptor);
     new VigilanteDeFoco(CmbSuscriptoresFrec,
@@ -374,26 +169,11 @@ void FrmModificaDatosAsunto::conecta()
                 return false;
             },
             {}});
-    TxtNombreInteresado->installEventFilter(this);
     connect(CmbEstado, &CmbClaveDescrip::Click, this, &FrmModificaDatosAsunto::CmbEstado_Click);
     new VigilanteDeFoco(CmbEstado, {{}, {}, [this] { dejaEstado(); }});
     connect(CCT1, &CCT::DespuesDeBuscarCT, this, &FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT);
 
-    new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
-    CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RtbAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RtbAsunto->setFont(letra);
-    });
-
-    connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdTurnar_Click);
-    connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDarSeguimiento_Click);
-    connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDatosAcuerdo_Click);
-    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDatosSeguimiento_Click);
-    connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificaDatosAsunto::CmdGuardar_Click);
-    connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificaDatosAsunto::CmdCancelar_Click);
-    connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
+    conectaResumenYBotones();
 }
 
 void FrmModificaDatosAsunto::carga()
@@ -423,11 +203,6 @@ void FrmModificaDatosAsunto::carga()
     hazPredeterminado(true);
     TxtFolio->setFocus();
     CentraForma(m_sesion, this);
-}
-
-void FrmModificaDatosAsunto::hazPredeterminado(bool siONo)
-{
-    CmdValidaFolio->setDefault(siONo);
 }
 
 void FrmModificaDatosAsunto::ConsultaAsunto()
@@ -716,34 +491,6 @@ void FrmModificaDatosAsunto::dejaSuscriptor()
     OptGenero1->setEnabled(true);
 }
 
-void FrmModificaDatosAsunto::dejaReferencia()
-{
-    if (TxtReferencia->text().trimmed().isEmpty() && TxtFolio->text().trimmed().isEmpty())
-        EscribeEntero(TxtReferencia, Valores::SinReferencia);
-}
-
-void FrmModificaDatosAsunto::pegaSuscriptor()
-{
-    if (CmbSuscriptoresFrec->currentText().isEmpty()) {
-        m_sesion.prompts().mensaje(
-            QStringLiteral("Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."),
-            m_sesion.TituloSistema, Prompts::Icono::Ninguno);
-        return;
-    }
-    EscribeEntero(TxtNombreInteresado, CmbSuscriptoresFrec->currentText());
-    EscribeEntero(TxtDomicilioInteresado, CmbCargoSuscriptor->currentText());
-    EscribeEntero(TxtColoniaInteresado, CmbDependenciaSuscriptor->currentText());
-}
-
-void FrmModificaDatosAsunto::CmdGuardar_Click()
-{
-    try {
-        guarda();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmaceno, e));
-    }
-}
-
 void FrmModificaDatosAsunto::guarda()
 {
     RevisionCorreccionDePrueba r;
@@ -842,16 +589,6 @@ void FrmModificaDatosAsunto::CmdDarSeguimiento_Click()
     traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
 }
 
-void FrmModificaDatosAsunto::CmdDatosAcuerdo_Click()
-{
-    if (m_clave.vacia())
-        return;
-    if (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
-        CmdDatosAcuerdo->setEnabled(false);
-        TxtFolio->setFocus();
-    }
-}
-
 void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
 {
     // The button is never enabled; it would correct the loaded matter's response and conclusion.
@@ -879,14 +616,4 @@ bool FrmModificaDatosAsunto::teclaPrevia(QKeyEvent *evento)
     }
     // Enter presses no button but the default one ("..."), and only while it is the default.
     return qobject_cast<QAbstractButton *>(foco) && foco != CmdValidaFolio;
-}
-
-bool FrmModificaDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == TxtNombreInteresado && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F3) {
-        pegaSuscriptor();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
