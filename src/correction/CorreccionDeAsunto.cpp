@@ -14,6 +14,8 @@
 #include "controls/TamanioLetra.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
+#include "db/procedures/Captura.h"
+#include "db/procedures/Correccion.h"
 #include "platform/Controles.h"
 
 #include <QComboBox>
@@ -38,6 +40,17 @@ QDateTimeEdit *selectorDeFecha(const char *nombre)
     fecha->setCalendarPopup(true);
     fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return fecha;
+}
+
+QDateTime hoy()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+// A stored date, or today when the matter has none.
+QDateTime oHoy(const QDateTime &fecha)
+{
+    return fecha.isValid() ? fecha : hoy();
 }
 
 QComboBox *comboDeTexto(QComboBox *&miembro, const char *nombre, int largo)
@@ -316,9 +329,157 @@ void CorreccionDeAsunto::conectaResumenYBotones()
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
 }
 
+void CorreccionDeAsunto::terminaCarga()
+{
+    // The capture date shows today too until a matter is loaded.
+    const QDateTime ahora = hoy();
+    DtpFechaEmision->setDateTime(ahora);
+    DtpFechaRecepcion->setDateTime(ahora);
+    DtpFechaCaptura->setDateTime(ahora);
+    for (QWidget *boton :
+        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
+        boton->setEnabled(false);
+    CmdGuardar->Enabled(false);
+    hazPredeterminado(true);
+    TxtFolio->setFocus();
+    CentraForma(m_sesion, this);
+}
+
 void CorreccionDeAsunto::hazPredeterminado(bool siONo)
 {
     CmdValidaFolio->setDefault(siONo);
+}
+
+void CorreccionDeAsunto::sinAsunto()
+{
+    m_sesion.prompts().mensaje(
+        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
+    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
+    m_clave = {};
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
+        boton->setEnabled(false);
+    CmdGuardar->Enabled(false);
+    Limpia_texto();
+    hazPredeterminado(true);
+    TxtFolio->setFocus();
+}
+
+void CorreccionDeAsunto::muestraComun(const AsuntoACorregir &a)
+{
+    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
+    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
+    // The capture date keeps its time of day: the picker changes only the day.
+    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
+    m_cargoSuscriptor->setEditText(a.CargoSuscriptor);
+    m_dependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
+    if (a.GeneroSuscriptor == Valores::GeneroHombre)
+        OptGenero0->setChecked(true);
+    else
+        OptGenero1->setChecked(true);
+    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
+    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
+    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
+    LblInicialesDelArea->setText(a.Iniciales);
+    LblInicialesDelArea->setToolTip(a.NombreArea);
+    RtbAsunto->setPlainText(a.ResumenAsunto);
+    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
+    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
+}
+
+bool CorreccionDeAsunto::leeSuscriptor(int indice, std::optional<DatosDeSuscriptor> &datos)
+{
+    try {
+        datos = m_suscriptores->datos(indice);
+        return true;
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
+                + e.numeroYTexto());
+        return false;
+    }
+}
+
+void CorreccionDeAsunto::ponSuscriptor(const DatosDeSuscriptor &datos)
+{
+    m_cargoSuscriptor->setEditText(datos.DescripcionCargo);
+    m_dependenciaSuscriptor->setEditText(datos.NombreDep);
+    if (datos.CveGenero == Valores::GeneroHombre)
+        OptGenero0->setChecked(true);
+    else
+        OptGenero1->setChecked(true);
+    OptGenero0->setEnabled(false);
+    OptGenero1->setEnabled(false);
+}
+
+void CorreccionDeAsunto::CmdCancelar_Click()
+{
+    Limpia_texto();
+    const QDateTime ahora = hoy();
+    DtpFechaEmision->setDateTime(ahora);
+    DtpFechaRecepcion->setDateTime(ahora);
+    DtpFechaCaptura->setDateTime(ahora);
+    TxtFolio->setFocus();
+    hazPredeterminado(true);
+    CmdGuardar->Enabled(false);
+    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
+        boton->setEnabled(false);
+}
+
+bool CorreccionDeAsunto::sigueElAsuntoCargado()
+{
+    // The screen writes only the matter it loaded: a folio or year typed since then names another matter.
+    if (!m_clave.vacia() && TxtFolio->text().trimmed() == m_clave.Folio && CboAnio->Text() == m_clave.Anio)
+        return true;
+    MensajeError(m_sesion.prompts(),
+        QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
+                       " guardar."));
+    return false;
+}
+
+void CorreccionDeAsunto::llenaDetalle(DetalleDelAsuntoNuevo &d) const
+{
+    d.Anio = m_clave.Anio;
+    d.CveAreaEnt = m_clave.CveAreaEnt;
+    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
+    d.FechaEmision = DtpFechaEmision->date();
+    d.FechaRecepcion = DtpFechaRecepcion->date();
+    d.NombreSuscriptor = m_nombreSuscriptor->currentText().trimmed();
+    d.CargoSuscriptor = m_cargoSuscriptor->currentText().trimmed();
+    d.DependenciaSuscriptor = m_dependenciaSuscriptor->currentText().trimmed();
+    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
+    d.CveMuniSuscriptor = CmbMuniLocaSuscriptor->ClaveMunicipio();
+    d.CveLocaSuscriptor = CmbMuniLocaSuscriptor->ClaveLocalidad();
+    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
+    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
+    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
+    d.CveMuniInteresado = CmbMuniLocaInteresado->ClaveMunicipio();
+    d.CveLocaInteresado = CmbMuniLocaInteresado->ClaveLocalidad();
+    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
+    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
+    d.CveUsuario = m_sesion.CveUsuario;
+}
+
+bool CorreccionDeAsunto::detalleAceptable(const DetalleDelAsuntoNuevo &d)
+{
+    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
+    if (const auto largo = revisaLargos(d)) {
+        MensajeError(m_sesion.prompts(), *largo);
+        return false;
+    }
+    // A key typed over a list is refused here, not by the database's constraint.
+    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
+        MensajeError(m_sesion.prompts(), *clave);
+        return false;
+    }
+    return true;
+}
+
+void CorreccionDeAsunto::almacenado()
+{
+    MensajeInformativo(
+        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
+    CmdGuardar->Enabled(false);
+    TxtFolio->setFocus();
 }
 
 void CorreccionDeAsunto::dejaReferencia()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CmbClaveDescrip;
 class CmbMuniLoca;
@@ -25,6 +26,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Sesion;
+struct AsuntoACorregir;
+struct DatosDeSuscriptor;
+struct DetalleDelAsuntoNuevo;
 namespace Botones {
 class CmdCancelar;
 class CmdCerrar;
@@ -76,6 +80,9 @@ class CorreccionDeAsunto : public QDialog {
 public:
     ~CorreccionDeAsunto() override;
 
+    // Empties the matter's fields.
+    virtual void Limpia_texto() = 0;
+
     // The matter on the screen; empty when none is loaded.
     const ClaveAsunto &claveCargada() const { return m_clave; }
 
@@ -121,7 +128,29 @@ protected:
     void conectaClave();
     void conectaResumenYBotones();
 
+    // The end of the load: the hand-overs and "&Guardar" off, "..." the default button, the focus in the folio
+    // box, the screen centred.
+    void terminaCarga();
     void hazPredeterminado(bool siONo);
+
+    // A folio that is not on file: said, and nothing is left to save or hand over.
+    void sinAsunto();
+    // The loaded matter's dates, subscriber, interested party's name and address, area, summary and note.
+    void muestraComun(const AsuntoACorregir &asunto);
+    // The subscriber's data read for a pick from the list; false (and said) when it cannot be read.
+    bool leeSuscriptor(int indice, std::optional<DatosDeSuscriptor> &datos);
+    // The post, body and gender of a subscriber on file; the gender is then locked.
+    void ponSuscriptor(const DatosDeSuscriptor &datos);
+
+    // True while the folio and year still name the loaded matter; else says so.
+    bool sigueElAsuntoCargado();
+    // The matter's data the shared controls hold.
+    void llenaDetalle(DetalleDelAsuntoNuevo &d) const;
+    // True when no text is longer than its column and no key is missing from its catalog; else says which.
+    bool detalleAceptable(const DetalleDelAsuntoNuevo &d);
+    // After the store: said, "&Guardar" off, the focus in the folio box.
+    void almacenado();
+
     void dejaReferencia();
     // F3 in the interested party's name: the subscriber's name, post and body pasted into name, domicile and
     // colony.
@@ -130,7 +159,7 @@ protected:
 
     virtual void ConsultaAsunto() = 0;
     virtual bool teclaPrevia(QKeyEvent *evento) = 0;
-    virtual void CmdCancelar_Click() = 0;
+    void CmdCancelar_Click();
     void CmdGuardar_Click();
     virtual void guarda() = 0;
     virtual void CmdTurnar_Click() = 0;

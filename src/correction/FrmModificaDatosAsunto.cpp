@@ -48,16 +48,6 @@ const QString SqlTiposDocto = QStringLiteral("Select CveTipodocto, Descripcion F
 const QString SqlOrigenes = QStringLiteral("Select CveOrigenDocto, Descripcion From OrigenDocto Order by Descripcion");
 const QString SqlEstados = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By Nombre");
 
-QDateTime hoy()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
-}
-
-QDateTime oHoy(const QDateTime &fecha)
-{
-    return fecha.isValid() ? fecha : hoy();
-}
-
 // The postal code under its mask: the digits typed, without the mask's blanks.
 QString digitosDe(const QLineEdit *caja)
 {
@@ -191,18 +181,8 @@ void FrmModificaDatosAsunto::carga()
     m_suscriptores->llena();
     CmbCargoSuscriptor->setEditText(QString());
     CmbDependenciaSuscriptor->setEditText(QString());
-    DtpFechaEmision->setDateTime(hoy());
-    DtpFechaRecepcion->setDateTime(hoy());
-    // The capture date shows today too until a matter is loaded.
-    DtpFechaCaptura->setDateTime(hoy());
     CboAnio->setText(anio);
-    for (QWidget *boton :
-        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    hazPredeterminado(true);
-    TxtFolio->setFocus();
-    CentraForma(m_sesion, this);
+    terminaCarga();
 }
 
 void FrmModificaDatosAsunto::ConsultaAsunto()
@@ -232,30 +212,12 @@ void FrmModificaDatosAsunto::ConsultaAsunto()
     vEstadoActual = asunto->CveEstatusAsunto;
 }
 
-void FrmModificaDatosAsunto::sinAsunto()
-{
-    m_sesion.prompts().mensaje(
-        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
-    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
-    m_clave = {};
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    Limpia_texto();
-    hazPredeterminado(true);
-    TxtFolio->setFocus();
-}
-
 void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::optional<DatosCCT> &cct)
 {
     CmbTipoDocto->EstableceElementoDerecha(a.CveTipoDocto, AnchoClave);
     EscribeEntero(TxtReferencia, a.ReferenciaAsunto);
     CmbCatTipoAsuntos->EstableceTipoyCont(a.CveCatAsunto, a.CveTipoAsunto);
     CmbOrigenDocto->EstableceElementoDerecha(a.CveOrigenDocto, AnchoClave);
-    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
-    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
-    // The capture date keeps its time of day: the picker changes only the day.
-    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
 
     // Written by code, the name is not completed: a stored name that begins a longer entry stays as stored.
     {
@@ -265,24 +227,9 @@ void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::option
     }
     m_suscriptorSinCambio = a.NombreSuscriptor;
     m_haySuscriptorSinCambio = true;
-    CmbCargoSuscriptor->setEditText(a.CargoSuscriptor);
-    CmbDependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
-    if (a.GeneroSuscriptor == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
-
-    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
-    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
-    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
-    LblInicialesDelArea->setText(a.Iniciales);
-    LblInicialesDelArea->setToolTip(a.NombreArea);
+    muestraComun(a);
     EscribeClaveConMascara(MskCodigoPostal, MascaraCP, a.CPInteresado);
     EscribeEntero(TxtTelInteresado, a.TelInteresado);
-    RtbAsunto->setPlainText(a.ResumenAsunto);
-    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
-    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
-
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(a.CveMuniSuscriptor, a.CveLocaSuscriptor);
     CmbMuniLocaSuscriptor->setEnabled(false);
 
@@ -354,18 +301,6 @@ void FrmModificaDatosAsunto::Limpia_texto()
     PonMascara(MskCodigoPostal, MascaraCP);
     LblInicialesDelArea->clear();
     LblInicialesDelArea->setToolTip(QString());
-}
-
-void FrmModificaDatosAsunto::CmdCancelar_Click()
-{
-    Limpia_texto();
-    for (QDateTimeEdit *fecha : {DtpFechaEmision, DtpFechaRecepcion, DtpFechaCaptura})
-        fecha->setDateTime(hoy());
-    TxtFolio->setFocus();
-    hazPredeterminado(true);
-    CmdGuardar->Enabled(false);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
-        boton->setEnabled(false);
 }
 
 QString FrmModificaDatosAsunto::claveEstado() const
@@ -442,28 +377,15 @@ void FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT()
 void FrmModificaDatosAsunto::eligeSuscriptor(int indice)
 {
     std::optional<DatosDeSuscriptor> datos;
-    try {
-        datos = m_suscriptores->datos(indice);
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
-                + e.numeroYTexto());
+    if (!leeSuscriptor(indice, datos))
         return;
-    }
     m_suscriptorSinCambio = CmbSuscriptoresFrec->currentText();
     m_haySuscriptorSinCambio = true;
     if (!datos)
         return;
-    CmbCargoSuscriptor->setEditText(datos->DescripcionCargo);
-    CmbDependenciaSuscriptor->setEditText(datos->NombreDep);
-    if (datos->CveGenero == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
+    ponSuscriptor(*datos);
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(datos->CveMunicipio, datos->CveLocalidad);
     CmbMuniLocaSuscriptor->setEnabled(false);
-    OptGenero0->setEnabled(false);
-    OptGenero1->setEnabled(false);
 }
 
 void FrmModificaDatosAsunto::dejaSuscriptor()
@@ -517,60 +439,27 @@ void FrmModificaDatosAsunto::guarda()
             CmdCancelar_Click();
         return;
     }
-    // The screen writes only the matter it looked up: a folio or year typed since then names another matter.
-    if (m_clave.vacia() || TxtFolio->text().trimmed() != m_clave.Folio || CboAnio->Text() != m_clave.Anio) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
-                           " guardar."));
+    if (!sigueElAsuntoCargado())
         return;
-    }
 
     ParamTKMUDatosAsunto p;
     p.Clave = m_clave;
     DetalleDelAsuntoNuevo &d = p.Datos;
-    d.Anio = m_clave.Anio;
-    d.CveAreaEnt = m_clave.CveAreaEnt;
+    llenaDetalle(d);
     d.CveTipoDocto = CmbTipoDocto->ClaveDerecha(AnchoClave);
-    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
     d.CveCatAsunto = r.ClaveCatAsunto;
     d.CveTipoAsunto = r.ClaveTipoAsunto;
     d.CveOrigenDocto = CmbOrigenDocto->ClaveDerecha(AnchoClave);
-    d.FechaEmision = DtpFechaEmision->date();
-    d.FechaRecepcion = DtpFechaRecepcion->date();
     p.FechaEnvioALaUAS = DtpFechaCaptura->dateTime();
-    d.NombreSuscriptor = CmbSuscriptoresFrec->currentText().trimmed();
-    d.CargoSuscriptor = CmbCargoSuscriptor->currentText().trimmed();
-    d.DependenciaSuscriptor = CmbDependenciaSuscriptor->currentText().trimmed();
-    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
-    d.CveMuniSuscriptor = CmbMuniLocaSuscriptor->ClaveMunicipio();
-    d.CveLocaSuscriptor = CmbMuniLocaSuscriptor->ClaveLocalidad();
-    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
-    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
-    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
-    d.CveMuniInteresado = r.CveMuniInteresado;
-    d.CveLocaInteresado = r.CveLocaInteresado;
     d.OtraLocalidad = TxtOtroOrigen->text();
     d.CveEstadoRepublica = r.CveEstadoRepublica;
     d.TelInteresado = TxtTelInteresado->text();
     d.CPInteresado = digitosDe(MskCodigoPostal).trimmed();
     d.CT = CCT1->CveCCT().trimmed();
-    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
-    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
-    d.CveUsuario = m_sesion.CveUsuario;
-    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
-    if (const auto largo = revisaLargos(d)) {
-        MensajeError(m_sesion.prompts(), *largo);
+    if (!detalleAceptable(d))
         return;
-    }
-    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
-        MensajeError(m_sesion.prompts(), *clave);
-        return;
-    }
     TKMUDatosAsunto(m_sesion.conexion(), p);
-    MensajeInformativo(
-        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
-    CmdGuardar->Enabled(false);
-    TxtFolio->setFocus();
+    almacenado();
 }
 
 void FrmModificaDatosAsunto::CmdTurnar_Click()

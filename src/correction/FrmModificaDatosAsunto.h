@@ -29,7 +29,7 @@ public:
     ~FrmModificaDatosAsunto() override;
 
     // Empties the matter's fields; the folio, the year, the dates, the buttons and the lists stay.
-    void Limpia_texto();
+    void Limpia_texto() override;
 
     bool ClicBotonTurnar = false;
     bool ClicBotonDarSeguimiento = false;
@@ -46,7 +46,6 @@ private:
     void ConsultaAsunto() override;
     void muestra(const AsuntoACorregir &asunto, const std::optional<DatosCCT> &cct);
     void aplicaCompuerta(const AsuntoACorregir &asunto);
-    void sinAsunto();
 
     // The interested party's origin.
     QString claveEstado() const;
@@ -59,7 +58,6 @@ private:
     void dejaSuscriptor();
     bool teclaPrevia(QKeyEvent *evento) override;
 
-    void CmdCancelar_Click() override;
     void guarda() override;
     void CmdTurnar_Click() override;
     void CmdDarSeguimiento_Click() override;

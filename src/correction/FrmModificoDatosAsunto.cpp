@@ -61,17 +61,6 @@ const QString SqlOrigenes
 const QString SqlEstados
     = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By CveEstadoRepublica");
 
-QDateTime hoy()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
-}
-
-// A stored date, or today when the matter has none.
-QDateTime oHoy(const QDateTime &fecha)
-{
-    return fecha.isValid() ? fecha : hoy();
-}
-
 // The widget that takes the focus for a control: its focus proxy, or its first part that takes Tab.
 QWidget *parada(QWidget *control)
 {
@@ -318,18 +307,8 @@ void FrmModificoDatosAsunto::carga()
     m_suscriptores->llena();
     CmbMuniLocaSuscriptor->LlenaCmbMunicipios();
     CmbMuniLocaInteresado->LlenaCmbMunicipios();
-    const QDateTime ahora = hoy();
-    DtpFechaEmision->setDateTime(ahora);
-    DtpFechaRecepcion->setDateTime(ahora);
-    DtpFechaCaptura->setDateTime(ahora);
-    for (QWidget *boton :
-        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    hazPredeterminado(true);
     PonMascara(MskCCT, Mascaras::CCT);
-    TxtFolio->setFocus();
-    CentraForma(m_sesion, this);
+    terminaCarga();
 }
 
 void FrmModificoDatosAsunto::ConsultaAsunto()
@@ -363,19 +342,6 @@ void FrmModificoDatosAsunto::ConsultaAsunto()
     vTipoDeRespuesta = asunto->TipoDeRespuesta;
 }
 
-void FrmModificoDatosAsunto::sinAsunto()
-{
-    m_sesion.prompts().mensaje(
-        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
-    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    Limpia_texto();
-    hazPredeterminado(true);
-    TxtFolio->setFocus();
-}
-
 void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &nombreCCT)
 {
     // A key that its list lacks leaves the list empty (never the previous matter's item): the save refuses it.
@@ -391,37 +357,19 @@ void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &no
     llenaTiposDeAsunto();
     CboTipoAsunto->EstableceElemento(a.CveTipoAsunto, AnchoClave);
     CboOrigenDocto->EstableceElemento(a.CveOrigenDocto, AnchoClave);
-    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
-    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
-    // The capture date keeps its time of day: the picker changes only the day.
-    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
 
     // Written by code, the name is not completed: a stored name that begins a longer entry stays as stored.
     CboSuscriptor->setCurrentIndex(-1);
     CboSuscriptor->setEditText(a.NombreSuscriptor);
     m_suscriptorCargado = true;
-    CboCargoSuscriptor->setEditText(a.CargoSuscriptor);
-    CboDependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
-    if (a.GeneroSuscriptor == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
-
-    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
-    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
-    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
+    muestraComun(a);
     CboEstadoInteresado->EstableceElemento(a.CveEstadoRepublica, AnchoClave);
-    LblInicialesDelArea->setText(a.Iniciales);
-    LblInicialesDelArea->setToolTip(a.NombreArea);
     if (a.CT.isEmpty())
         PonMascara(MskCCT, Mascaras::CCT);
     else
         EscribeClaveConMascara(MskCCT, Mascaras::CCT, a.CT);
     ponNombreCCT(nombreCCT);
     EscribeEntero(TxtCPInteresado, a.CPInteresado);
-    RtbAsunto->setPlainText(a.ResumenAsunto);
-    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
-    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(a.CveMuniSuscriptor, a.CveLocaSuscriptor);
     CmbMuniLocaInteresado->EstableceMpioYLoca(a.CveMuniInteresado, a.CveLocaInteresado);
 }
@@ -494,20 +442,6 @@ void FrmModificoDatosAsunto::Limpia_texto()
     LblInicialesDelArea->setToolTip(QString());
 }
 
-void FrmModificoDatosAsunto::CmdCancelar_Click()
-{
-    Limpia_texto();
-    const QDateTime ahora = hoy();
-    DtpFechaEmision->setDateTime(ahora);
-    DtpFechaRecepcion->setDateTime(ahora);
-    DtpFechaCaptura->setDateTime(ahora);
-    TxtFolio->setFocus();
-    hazPredeterminado(true);
-    CmdGuardar->Enabled(false);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
-        boton->setEnabled(false);
-}
-
 void FrmModificoDatosAsunto::RecibeFolio(const QString &folio, const QString &anio)
 {
     CmdCancelar_Click();
@@ -525,13 +459,8 @@ void FrmModificoDatosAsunto::guarda()
         CmdCancelar_Click();
         return;
     }
-    // The screen writes only the matter it loaded: a folio or year typed since then names another matter.
-    if (m_clave.vacia() || TxtFolio->text().trimmed() != m_clave.Folio || CboAnio->Text() != m_clave.Anio) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
-                           " guardar."));
+    if (!sigueElAsuntoCargado())
         return;
-    }
     RevisionCorreccion r;
     r.Captura.ClaveCatAsunto = CboCategoriaAsunto->Clave(AnchoClave);
     r.Captura.ClaveTipoAsunto = CboTipoAsunto->Clave(AnchoClave);
@@ -561,48 +490,19 @@ void FrmModificoDatosAsunto::guarda()
     ParamTKMUDatosAsuntoSinTelIntYLoc p;
     p.Clave = m_clave;
     DetalleDelAsuntoNuevo &d = p.Datos;
-    d.Anio = m_clave.Anio;
-    d.CveAreaEnt = m_clave.CveAreaEnt;
+    llenaDetalle(d);
     d.CveTipoDocto = CboTipoDocto->Clave(AnchoClave);
-    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
     d.CveCatAsunto = r.Captura.ClaveCatAsunto;
     d.CveTipoAsunto = r.Captura.ClaveTipoAsunto;
     d.CveOrigenDocto = CboOrigenDocto->Clave(AnchoClave);
-    d.FechaEmision = DtpFechaEmision->date();
-    d.FechaRecepcion = DtpFechaRecepcion->date();
     p.FechaEnvioALaUAS = DtpFechaCaptura->dateTime();
-    d.NombreSuscriptor = CboSuscriptor->currentText().trimmed();
-    d.CargoSuscriptor = CboCargoSuscriptor->currentText().trimmed();
-    d.DependenciaSuscriptor = CboDependenciaSuscriptor->currentText().trimmed();
-    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
-    d.CveMuniSuscriptor = r.Captura.CveMuniSuscriptor;
-    d.CveLocaSuscriptor = r.Captura.CveLocaSuscriptor;
-    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
-    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
-    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
-    d.CveMuniInteresado = r.Captura.CveMuniInteresado;
-    d.CveLocaInteresado = r.Captura.CveLocaInteresado;
     d.CveEstadoRepublica = r.Captura.CveEstadoRep;
     d.CPInteresado = TxtCPInteresado->text().trimmed();
     d.CT = TextoConBlancos(MskCCT).trimmed();
-    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
-    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
-    d.CveUsuario = m_sesion.CveUsuario;
-    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
-    if (const auto largo = revisaLargos(d)) {
-        MensajeError(m_sesion.prompts(), *largo);
+    if (!detalleAceptable(d))
         return;
-    }
-    // A key typed over a list is refused here, not by the database's constraint.
-    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
-        MensajeError(m_sesion.prompts(), *clave);
-        return;
-    }
     TKMUDatosAsuntoSinTelIntYLoc(m_sesion.conexion(), p);
-    MensajeInformativo(
-        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
-    CmdGuardar->Enabled(false);
-    TxtFolio->setFocus();
+    almacenado();
 }
 
 void FrmModificoDatosAsunto::CmdTurnar_Click()
@@ -630,25 +530,9 @@ void FrmModificoDatosAsunto::eligeSuscriptor(int indice)
 {
     m_suscriptorCargado = false;
     std::optional<DatosDeSuscriptor> datos;
-    try {
-        datos = m_suscriptores->datos(indice);
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
-                + e.numeroYTexto());
-        return;
-    }
     // A subscriber no longer on file leaves post, body and gender as they were.
-    if (!datos)
-        return;
-    CboCargoSuscriptor->setEditText(datos->DescripcionCargo);
-    CboDependenciaSuscriptor->setEditText(datos->NombreDep);
-    if (datos->CveGenero == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
-    OptGenero0->setEnabled(false);
-    OptGenero1->setEnabled(false);
+    if (leeSuscriptor(indice, datos) && datos)
+        ponSuscriptor(*datos);
 }
 
 void FrmModificoDatosAsunto::dejaSuscriptor()

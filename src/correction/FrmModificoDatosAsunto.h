@@ -33,7 +33,7 @@ public:
 
     // Empties every field except the folio box, the year, the dates and the gender options; the lists keep
     // their items.
-    void Limpia_texto();
+    void Limpia_texto() override;
     // The agenda's hand-over: clears the screen as "&Limpiar" does and writes the folio and, when given, the
     // year. Nothing is loaded: the user loads it with Enter or "...".
     void RecibeFolio(const QString &folio, const QString &anio = {});
@@ -59,7 +59,6 @@ private:
     void ConsultaAsunto() override;
     void muestra(const AsuntoACorregir &asunto, const QString &nombreCCT);
     void aplicaCompuerta(const AsuntoACorregir &asunto);
-    void sinAsunto();
     void llenaTiposDeAsunto();
 
     // Subscriber, work centre and the small aids.
@@ -70,7 +69,6 @@ private:
     bool teclaPrevia(QKeyEvent *evento) override;
 
     // The buttons.
-    void CmdCancelar_Click() override;
     void guarda() override;
     void CmdTurnar_Click() override;
     void CmdDarSeguimiento_Click() override;
