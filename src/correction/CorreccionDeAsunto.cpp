@@ -129,8 +129,9 @@ QHBoxLayout *CorreccionDeAsunto::creaClave(QWidget *f, bool validaAntesDeInicial
     return clave;
 }
 
-void CorreccionDeAsunto::ponFechas(QGridLayout *documento, QWidget *f)
+void CorreccionDeAsunto::ponDocumento(QGroupBox *marco, QHBoxLayout *clave, QGridLayout *documento)
 {
+    QWidget *f = marco;
     DtpFechaEmision = selectorDeFecha("DtpFechaEmision");
     DtpFechaRecepcion = selectorDeFecha("DtpFechaRecepcion");
     DtpFechaCaptura = selectorDeFecha("DtpFechaCaptura");
@@ -142,6 +143,10 @@ void CorreccionDeAsunto::ponFechas(QGridLayout *documento, QWidget *f)
     documento->addWidget(DtpFechaCaptura, 2, 3);
     documento->setColumnStretch(1, 1);
     documento->setColumnMinimumWidth(1, 360);
+
+    auto *layout = new QVBoxLayout(marco);
+    layout->addLayout(clave);
+    layout->addLayout(documento);
 }
 
 QGroupBox *CorreccionDeAsunto::creaSuscriptor(const NombresDeSuscriptor &nombres, QComboBox *&nombre, QComboBox *&cargo,
@@ -384,6 +389,17 @@ void CorreccionDeAsunto::muestraComun(const AsuntoACorregir &a)
     RtbAsunto->setPlainText(a.ResumenAsunto);
     TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
     MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
+}
+
+CompuertaDeCorreccion CorreccionDeAsunto::habilitaBotones(const AsuntoACorregir &a)
+{
+    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
+    CmdTurnar->setEnabled(c.Turnar);
+    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
+    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
+    CmdDatosSeguimiento->setEnabled(false);
+    CmdGuardar->Enabled(c.Guardar);
+    return c;
 }
 
 bool CorreccionDeAsunto::leeSuscriptor(int indice, std::optional<DatosDeSuscriptor> &datos)

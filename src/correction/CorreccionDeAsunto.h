@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/TextoLimitado.h"
+#include "correction/CompuertaDeCorreccion.h"
 #include "db/ClaveAsunto.h"
 
 #include <QDialog>
@@ -108,8 +109,9 @@ protected:
     // The folio box, the year, "..." and the area's initials (in that order when `validaAntesDeIniciales`, else
     // the initials before "..."), then the reference: the document frame's first row.
     QHBoxLayout *creaClave(QWidget *marco, bool validaAntesDeIniciales);
-    // The document's three dates, right of what the screen put in the grid's first two columns.
-    void ponFechas(QGridLayout *documento, QWidget *marco);
+    // The document frame: the key row over the grid, the document's three dates put in the grid right of what
+    // the screen put in its first two columns.
+    void ponDocumento(QGroupBox *marco, QHBoxLayout *clave, QGridLayout *documento);
     // The subscriber's frame: name, post and body on the left, gender and place on the right. `lugar` names the
     // municipality and locality lists of the place when the screen names them; the place column is at least
     // `anchoLugar` wide.
@@ -137,6 +139,8 @@ protected:
     void sinAsunto();
     // The loaded matter's dates, subscriber, interested party's name and address, area, summary and note.
     void muestraComun(const AsuntoACorregir &asunto);
+    // The hand-overs and "&Guardar" as the matter's status and the user's role allow; the gate that set them.
+    CompuertaDeCorreccion habilitaBotones(const AsuntoACorregir &asunto);
     // The subscriber's data read for a pick from the list; false (and said) when it cannot be read.
     bool leeSuscriptor(int indice, std::optional<DatosDeSuscriptor> &datos);
     // The post, body and gender of a subscriber on file; the gender is then locked.

@@ -90,11 +90,7 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosDocto()
     documento->addWidget(CmbTipoDocto, 2, 1);
     documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CmbOrigenDocto, f), 3, 0);
     documento->addWidget(CmbOrigenDocto, 3, 1);
-    ponFechas(documento, f);
-
-    auto *layout = new QVBoxLayout(marco);
-    layout->addLayout(clave);
-    layout->addLayout(documento);
+    ponDocumento(marco, clave, documento);
     return marco;
 }
 
@@ -254,12 +250,7 @@ void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::option
 
 void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 {
-    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
-    CmdTurnar->setEnabled(c.Turnar);
-    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
-    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
-    CmdDatosSeguimiento->setEnabled(false);
-    CmdGuardar->Enabled(c.Guardar);
+    const CompuertaDeCorreccion c = habilitaBotones(a);
     if (c.ConservaAcuerdo) {
         vCveInstruccionAsunto = a.CveInstruccionAsunto;
         vCvePrioridadAsunto = a.CvePrioridadAsunto;

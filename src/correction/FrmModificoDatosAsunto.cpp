@@ -191,11 +191,7 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosDocto()
     documento->addWidget(CboTipoAsunto, 2, 1);
     documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CboOrigenDocto, f), 3, 0);
     documento->addWidget(CboOrigenDocto, 3, 1);
-    ponFechas(documento, f);
-
-    auto *layout = new QVBoxLayout(FramDatosDocto);
-    layout->addLayout(clave);
-    layout->addLayout(documento);
+    ponDocumento(FramDatosDocto, clave, documento);
     return FramDatosDocto;
 }
 
@@ -376,12 +372,7 @@ void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &no
 
 void FrmModificoDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 {
-    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
-    CmdTurnar->setEnabled(c.Turnar);
-    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
-    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
-    CmdDatosSeguimiento->setEnabled(false);
-    CmdGuardar->Enabled(c.Guardar);
+    const CompuertaDeCorreccion c = habilitaBotones(a);
     // Enter in a field no longer loads the matter again, which would drop the clerk's edits; in the folio box it
     // still does.
     hazPredeterminado(false);
