@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,8 +126,8 @@ protected:
     // place column at least `anchoLugar`.
     static void ponLugar(QGridLayout *rejilla, QLayout *lugar, int anchoLugar = 0);
 
-    // The wiring of the shared controls: Enter and F4 before the controls, "...", the folio's and reference's
-    // focus, F3, the summary's spell-check and the buttons.
+    // The wiring of the shared controls: the screen's own keys (teclaPrevia) before the controls, "...", the
+    // folio's and reference's focus, F3, the summary's spell-check and the buttons.
     void conectaClave();
     void conectaResumenYBotones();
 
@@ -137,7 +138,8 @@ protected:
 
     // A folio that is not on file: said, and nothing is left to save or hand over.
     void sinAsunto();
-    // The loaded matter's dates, subscriber, interested party's name and address, area, summary and note.
+    // The loaded matter's dates, subscriber's post, body and gender, interested party's name and address, area,
+    // summary and note; each screen writes the subscriber's name its own way.
     void muestraComun(const AsuntoACorregir &asunto);
     // The hand-overs and "&Guardar" as the matter's status and the user's role allow; the gate that set them.
     CompuertaDeCorreccion habilitaBotones(const AsuntoACorregir &asunto);
@@ -163,6 +165,7 @@ protected:
 
     virtual void ConsultaAsunto() = 0;
     virtual bool teclaPrevia(QKeyEvent *evento) = 0;
+    // "&Limpiar": the matter's fields emptied, the dates today, the folio box ready for the next lookup.
     void CmdCancelar_Click();
     void CmdGuardar_Click();
     virtual void guarda() = 0;

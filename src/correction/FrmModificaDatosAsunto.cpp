@@ -1,9 +1,7 @@
 #include "correction/FrmModificaDatosAsunto.h"
 
 #include "app/Botones.h"
-#include "app/CorrectorOrtografico.h"
 #include "app/Generales.h"
-#include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/CCT.h"
@@ -26,7 +24,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 

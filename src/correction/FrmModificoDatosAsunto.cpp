@@ -1,7 +1,6 @@
 #include "correction/FrmModificoDatosAsunto.h"
 
 #include "app/Botones.h"
-#include "app/CorrectorOrtografico.h"
 #include "app/Generales.h"
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
@@ -11,7 +10,6 @@
 #include "controls/CmbMuniLoca.h"
 #include "controls/Foco.h"
 #include "controls/Suscriptor.h"
-#include "controls/TamanioLetra.h"
 #include "correction/CompuertaDeCorreccion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
@@ -38,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace {
 
