@@ -1,9 +1,7 @@
 #include "correction/FrmModificaDatosAsunto.h"
 
 #include "app/Botones.h"
-#include "app/CorrectorOrtografico.h"
 #include "app/Generales.h"
-#include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/CCT.h"
@@ -14,6 +12,7 @@
 #include "controls/Foco.h"
 #include "controls/Suscriptor.h"
 #include "correction/CompuertaDeCorreccion.h"
+#include "correction/FrmModificoDatosAsunto.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
@@ -25,7 +24,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,12 +32,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int AnchoClave = 2;
-constexpr double LetraInicial = 9.75;
 const QString MascaraCP = QStringLiteral(">99999");
 
 const QString SqlCategorias
@@ -47,39 +43,6 @@ const QString SqlCategorias
 const QString SqlTiposDocto = QStringLiteral("Select CveTipodocto, Descripcion From TipoDocto Order by Descripcion");
 const QString SqlOrigenes = QStringLiteral("Select CveOrigenDocto, Descripcion From OrigenDocto Order by Descripcion");
 const QString SqlEstados = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By Nombre");
-
-QDateTimeEdit *selectorDeFecha(const char *nombre)
-{
-    auto *fecha = new QDateTimeEdit;
-    fecha->setObjectName(QString::fromLatin1(nombre));
-    fecha->setCalendarPopup(true);
-    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return fecha;
-}
-
-QDateTime hoy()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
-}
-
-QDateTime oHoy(const QDateTime &fecha)
-{
-    return fecha.isValid() ? fecha : hoy();
-}
-
-QLineEdit *cajaDeTexto(QLineEdit *&miembro, const char *nombre, QWidget *padre, int largo)
-{
-    miembro = creaControl<QLineEdit>(nombre, padre);
-    LimitaLoEscrito(miembro, largo);
-    return miembro;
-}
-
-QComboBox *comboDeTexto(QComboBox *&miembro, const char *nombre, int largo)
-{
-    miembro = CreaComboDeTexto(largo);
-    miembro->setObjectName(QString::fromLatin1(nombre));
-    return miembro;
-}
 
 // The postal code under its mask: the digits typed, without the mask's blanks.
 QString digitosDe(const QLineEdit *caja)
@@ -95,9 +58,7 @@ FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, QWidget *padre)
 }
 
 FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
-    : QDialog(padre)
-    , m_sesion(sesion)
-    , m_traspasos(std::move(traspasos))
+    : CorreccionDeAsunto(sesion, std::move(traspasos), {QStringLiteral("&Dar Segui."), true, false}, padre)
 {
     completaTraspasos(m_sesion, this, m_traspasos);
     setObjectName(QStringLiteral("FrmModificaDatosAsunto"));
@@ -111,111 +72,30 @@ FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorrec
 
 FrmModificaDatosAsunto::~FrmModificaDatosAsunto() = default;
 
-void FrmModificaDatosAsunto::creaControles()
-{
-    auto *datos = new QVBoxLayout;
-    datos->addWidget(creaDatosDocto());
-    datos->addWidget(creaDatosSuscriptor());
-    datos->addWidget(creaDatosInteresado());
-    datos->addLayout(creaResumen());
-
-    auto *principal = new QHBoxLayout(this);
-    principal->addLayout(datos, 1);
-    principal->addLayout(creaBotones());
-    principal->setSizeConstraint(QLayout::SetFixedSize);
-
-    VELTA_CREA(MensajeTemporal, this);
-    MensajeTemporal->hide();
-}
-
 QGroupBox *FrmModificaDatosAsunto::creaDatosDocto()
 {
     auto *marco = creaControl<QGroupBox>("FramDatosDocto", QStringLiteral("Datos del documento"), this);
     QWidget *f = marco;
-    VELTA_CREA(TxtFolio, f);
-    TxtFolio->setMaxLength(5);
-    TxtFolio->setFixedWidth(TxtFolio->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    VELTA_CREA(CboAnio, m_sesion, f);
-    CboAnio->setFixedWidth(CboAnio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    VELTA_CREA(LblInicialesDelArea, f);
-    comoDato(LblInicialesDelArea, Qt::AlignHCenter);
-    LblInicialesDelArea->setMinimumWidth(LblInicialesDelArea->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")));
-    VELTA_CREA(CmdValidaFolio, QStringLiteral("..."), f);
-    CmdValidaFolio->setFixedWidth(CmdValidaFolio->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    cajaDeTexto(TxtReferencia, "TxtReferencia", f, 50);
+    QHBoxLayout *clave = creaClave(f, false);
     VELTA_CREA(CmbCatTipoAsuntos, m_sesion, f);
     VELTA_CREA(CmbTipoDocto, m_sesion, f);
     VELTA_CREA(CmbOrigenDocto, m_sesion, f);
-    DtpFechaEmision = selectorDeFecha("DtpFechaEmision");
-    DtpFechaRecepcion = selectorDeFecha("DtpFechaRecepcion");
-    DtpFechaCaptura = selectorDeFecha("DtpFechaCaptura");
-
-    auto *clave = new QHBoxLayout;
-    clave->addWidget(creaEtiqueta(QStringLiteral("Folio:"), TxtFolio, f));
-    clave->addWidget(TxtFolio);
-    clave->addWidget(CboAnio);
-    clave->addWidget(LblInicialesDelArea);
-    clave->addWidget(CmdValidaFolio);
-    clave->addSpacing(16);
-    clave->addWidget(creaEtiqueta(QStringLiteral("Referencia:"), TxtReferencia, f));
-    clave->addWidget(TxtReferencia, 1);
-
     auto *documento = new QGridLayout;
     documento->addWidget(CmbCatTipoAsuntos, 0, 0, 2, 2);
     documento->addWidget(creaEtiqueta(QStringLiteral("Tipo Docto.:"), CmbTipoDocto, f), 2, 0);
     documento->addWidget(CmbTipoDocto, 2, 1);
     documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CmbOrigenDocto, f), 3, 0);
     documento->addWidget(CmbOrigenDocto, 3, 1);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Emisión:"), DtpFechaEmision, f), 0, 2);
-    documento->addWidget(DtpFechaEmision, 0, 3);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Recepción:"), DtpFechaRecepcion, f), 1, 2);
-    documento->addWidget(DtpFechaRecepcion, 1, 3);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Captura:"), DtpFechaCaptura, f), 2, 2);
-    documento->addWidget(DtpFechaCaptura, 2, 3);
-    documento->setColumnStretch(1, 1);
-    documento->setColumnMinimumWidth(1, 360);
-
-    auto *layout = new QVBoxLayout(marco);
-    layout->addLayout(clave);
-    layout->addLayout(documento);
+    ponDocumento(marco, clave, documento);
     return marco;
 }
 
 QGroupBox *FrmModificaDatosAsunto::creaDatosSuscriptor()
 {
-    auto *marco = creaControl<QGroupBox>("FraDatosSuscriptor", QStringLiteral("Datos del Suscriptor"), this);
-    QWidget *f = marco;
-    comboDeTexto(CmbSuscriptoresFrec, "CmbSuscriptoresFrec", 60);
-    CmbSuscriptoresFrec->setMaxVisibleItems(15);
-    InstalaAutoCompletado(CmbSuscriptoresFrec, m_sesion.NoAutocompletar);
-    m_suscriptores = std::make_unique<ListaDeSuscriptores>(m_sesion, CmbSuscriptoresFrec);
-    comboDeTexto(CmbCargoSuscriptor, "CmbCargoSuscriptor", 100);
-    comboDeTexto(CmbDependenciaSuscriptor, "CmbDependenciaSuscriptor", 80);
-    VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
-    VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
-    GeneroExcluyente(OptGenero0, OptGenero1);
+    QGroupBox *marco = creaSuscriptor({"CmbSuscriptoresFrec", "CmbCargoSuscriptor", "CmbDependenciaSuscriptor"},
+        CmbSuscriptoresFrec, CmbCargoSuscriptor, CmbDependenciaSuscriptor);
     OptGenero0->setEnabled(false);
     OptGenero1->setEnabled(false);
-    VELTA_CREA(CmbMuniLocaSuscriptor, m_sesion, f);
-
-    auto *genero = new QHBoxLayout;
-    genero->addWidget(creaEtiqueta(QStringLiteral("Género:"), OptGenero0, f));
-    genero->addWidget(OptGenero0);
-    genero->addWidget(OptGenero1);
-    genero->addStretch();
-
-    auto *rejilla = new QGridLayout(marco);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Suscriptor:"), CmbSuscriptoresFrec, f), 0, 0);
-    rejilla->addWidget(CmbSuscriptoresFrec, 0, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo:"), CmbCargoSuscriptor, f), 1, 0);
-    rejilla->addWidget(CmbCargoSuscriptor, 1, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Dependencia:"), CmbDependenciaSuscriptor, f), 2, 0);
-    rejilla->addWidget(CmbDependenciaSuscriptor, 2, 1);
-    rejilla->addLayout(genero, 0, 2);
-    rejilla->addWidget(CmbMuniLocaSuscriptor, 1, 2, 2, 1);
-    rejilla->setColumnStretch(1, 3);
-    rejilla->setColumnStretch(2, 2);
-    rejilla->setColumnMinimumWidth(1, 360);
     return marco;
 }
 
@@ -223,14 +103,7 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
 {
     auto *marco = creaControl<QGroupBox>("FraDatosInteresado", QStringLiteral("Datos del Interesado"), this);
     QWidget *f = marco;
-    VELTA_CREA(LblF3, QStringLiteral("[F3]"), f);
-    LblF3->setToolTip(QStringLiteral("Pegar datos del suscriptor"));
-    QFont negrita = LblF3->font();
-    negrita.setBold(true);
-    LblF3->setFont(negrita);
-    cajaDeTexto(TxtNombreInteresado, "TxtNombreInteresado", f, 60);
-    cajaDeTexto(TxtDomicilioInteresado, "TxtDomicilioInteresado", f, 80);
-    cajaDeTexto(TxtColoniaInteresado, "TxtColoniaInteresado", f, 30);
+    creaNombreInteresado(f);
     for (QLineEdit *caja : {TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado})
         caja->setText(QStringLiteral(" "));
     VELTA_CREA(MskCodigoPostal, f);
@@ -246,21 +119,11 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
     cajaDeTexto(TxtTelInteresado, "TxtTelInteresado", f, 30);
     VELTA_CREA(CCT1, m_sesion, f);
 
-    auto *nombre = new QHBoxLayout;
-    nombre->addWidget(TxtNombreInteresado, 1);
-    nombre->addWidget(LblF3);
+    QGridLayout *rejilla = rejillaDeInteresado(marco);
     auto *cp = new QHBoxLayout;
     cp->addWidget(MskCodigoPostal);
     cp->addWidget(creaEtiqueta(QStringLiteral("Teléfonos:"), TxtTelInteresado, f));
     cp->addWidget(TxtTelInteresado, 1);
-
-    auto *rejilla = new QGridLayout(marco);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Nombre:"), TxtNombreInteresado, f), 0, 0);
-    rejilla->addLayout(nombre, 0, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo o Domicilio:"), TxtDomicilioInteresado, f), 1, 0);
-    rejilla->addWidget(TxtDomicilioInteresado, 1, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Depend. o Colonia:"), TxtColoniaInteresado, f), 2, 0);
-    rejilla->addWidget(TxtColoniaInteresado, 2, 1);
     rejilla->addWidget(creaEtiqueta(QStringLiteral("CP.:"), MskCodigoPostal, f), 3, 0);
     rejilla->addLayout(cp, 3, 1);
 
@@ -272,99 +135,13 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
     lugar->addWidget(TxtOtroOrigen, 2, 1);
     lugar->addWidget(CCT1, 3, 0, 1, 2);
     lugar->setColumnStretch(1, 1);
-    rejilla->addLayout(lugar, 0, 2, 4, 1);
-    rejilla->setColumnStretch(1, 3);
-    rejilla->setColumnStretch(2, 2);
-    rejilla->setColumnMinimumWidth(1, 360);
+    ponLugar(rejilla, lugar);
     return marco;
-}
-
-QLayout *FrmModificaDatosAsunto::creaResumen()
-{
-    auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
-    QFont negrita = etiqueta->font();
-    negrita.setBold(true);
-    etiqueta->setFont(negrita);
-    VELTA_CREA(TamanioLetra, this);
-    TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
-    TamanioLetra->setRange(6, 36);
-    TamanioLetra->setSingleStep(1);
-    TamanioLetra->setDecimals(2);
-    TamanioLetra->setValue(LetraInicial);
-    VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
-    LblOrtografia->hide();
-    VELTA_CREA(RtbAsunto, 1500, this);
-    RtbAsunto->setAcceptRichText(false);
-    QFont letra = RtbAsunto->font();
-    letra.setPointSizeF(LetraInicial);
-    RtbAsunto->setFont(letra);
-    RtbAsunto->setMinimumHeight(110);
-    etiqueta->setBuddy(RtbAsunto);
-    VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
-    TxtObsAdicionalDelAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtObsAdicionalDelAsunto->setFixedHeight(TxtObsAdicionalDelAsunto->fontMetrics().lineSpacing() * 3 + 12);
-    auto *etiquetaObs = creaEtiqueta(
-        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"),
-        TxtObsAdicionalDelAsunto, this);
-    etiquetaObs->setFont(negrita);
-
-    auto *encabezado = new QHBoxLayout;
-    encabezado->addWidget(etiqueta);
-    encabezado->addWidget(TamanioLetra);
-    encabezado->addSpacing(16);
-    encabezado->addWidget(LblOrtografia);
-    encabezado->addStretch();
-
-    auto *layout = new QVBoxLayout;
-    layout->addLayout(encabezado);
-    layout->addWidget(RtbAsunto);
-    layout->addWidget(etiquetaObs);
-    layout->addWidget(TxtObsAdicionalDelAsunto);
-    return layout;
-}
-
-QLayout *FrmModificaDatosAsunto::creaBotones()
-{
-    const struct {
-        QPushButton *&boton;
-        const char *nombre;
-        const char *caption;
-        const char *tooltip;
-    } botones[] = {
-        {CmdDatosSeguimiento, "CmdDatosSeguimiento", "Modificar &Seguim.", "Modificar datos del seguimiento"},
-        {CmdDatosAcuerdo, "CmdDatosAcuerdo", "Modificar &Acuerdo", "Modificar datos del acuerdo"},
-        {CmdDarSeguimiento, "CmdDarSeguimiento", "&Dar Segui.", "Dar seguimiento al asunto"},
-        {CmdTurnar, "CmdTurnar", "&Turnar", "Turnar y delegar el asunto"},
-    };
-    auto *layout = new QVBoxLayout;
-    for (const auto &b : botones) {
-        b.boton = creaControl<QPushButton>(b.nombre, QString::fromUtf8(b.caption), this);
-        b.boton->setToolTip(QString::fromUtf8(b.tooltip));
-        b.boton->setAutoDefault(false);
-        Botones::AtajoComoClic(b.boton);
-        layout->addWidget(b.boton);
-    }
-    CmdValidaFolio->setAutoDefault(false);
-    VELTA_CREA(CmdGuardar, this);
-    VELTA_CREA(CmdCancelar, this);
-    VELTA_CREA(CmdCerrar, this);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdGuardar, CmdCancelar, CmdCerrar})
-        layout->addWidget(boton);
-    layout->addStretch();
-    return layout;
 }
 
 void FrmModificaDatosAsunto::conecta()
 {
-    VeTeclasAntes(this, [this](QKeyEvent *evento) { return teclaPrevia(evento); });
-    connect(CmdValidaFolio, &QPushButton::clicked, this, &FrmModificaDatosAsunto::ConsultaAsunto);
-    new VigilanteDeFoco(TxtFolio,
-        {[this] {
-             MensajeBarraEstado(m_sesion,
-                 QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
-         },
-            {}, [this] { MensajeBarraEstado(m_sesion, QString()); }});
-    new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
+    conectaClave();
 
     connect(CmbSuscriptoresFrec, &QComboBox::activated, this, &FrmModificaDatosAsunto::eligeSuscriptor);
     new VigilanteDeFoco(CmbSuscriptoresFrec,
@@ -374,26 +151,11 @@ void FrmModificaDatosAsunto::conecta()
                 return false;
             },
             {}});
-    TxtNombreInteresado->installEventFilter(this);
     connect(CmbEstado, &CmbClaveDescrip::Click, this, &FrmModificaDatosAsunto::CmbEstado_Click);
     new VigilanteDeFoco(CmbEstado, {{}, {}, [this] { dejaEstado(); }});
     connect(CCT1, &CCT::DespuesDeBuscarCT, this, &FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT);
 
-    new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
-    CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
-    connect(TamanioLetra, &QDoubleSpinBox::valueChanged, this, [this](double tamanio) {
-        QFont letra = RtbAsunto->font();
-        letra.setPointSizeF(tamanio);
-        RtbAsunto->setFont(letra);
-    });
-
-    connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdTurnar_Click);
-    connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDarSeguimiento_Click);
-    connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDatosAcuerdo_Click);
-    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificaDatosAsunto::CmdDatosSeguimiento_Click);
-    connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificaDatosAsunto::CmdGuardar_Click);
-    connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificaDatosAsunto::CmdCancelar_Click);
-    connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
+    conectaResumenYBotones();
 }
 
 void FrmModificaDatosAsunto::carga()
@@ -411,23 +173,8 @@ void FrmModificaDatosAsunto::carga()
     m_suscriptores->llena();
     CmbCargoSuscriptor->setEditText(QString());
     CmbDependenciaSuscriptor->setEditText(QString());
-    DtpFechaEmision->setDateTime(hoy());
-    DtpFechaRecepcion->setDateTime(hoy());
-    // The capture date shows today too until a matter is loaded.
-    DtpFechaCaptura->setDateTime(hoy());
     CboAnio->setText(anio);
-    for (QWidget *boton :
-        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    hazPredeterminado(true);
-    TxtFolio->setFocus();
-    CentraForma(m_sesion, this);
-}
-
-void FrmModificaDatosAsunto::hazPredeterminado(bool siONo)
-{
-    CmdValidaFolio->setDefault(siONo);
+    terminaCarga();
 }
 
 void FrmModificaDatosAsunto::ConsultaAsunto()
@@ -457,30 +204,12 @@ void FrmModificaDatosAsunto::ConsultaAsunto()
     vEstadoActual = asunto->CveEstatusAsunto;
 }
 
-void FrmModificaDatosAsunto::sinAsunto()
-{
-    m_sesion.prompts().mensaje(
-        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
-    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
-    m_clave = {};
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    Limpia_texto();
-    hazPredeterminado(true);
-    TxtFolio->setFocus();
-}
-
 void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::optional<DatosCCT> &cct)
 {
     CmbTipoDocto->EstableceElementoDerecha(a.CveTipoDocto, AnchoClave);
     EscribeEntero(TxtReferencia, a.ReferenciaAsunto);
     CmbCatTipoAsuntos->EstableceTipoyCont(a.CveCatAsunto, a.CveTipoAsunto);
     CmbOrigenDocto->EstableceElementoDerecha(a.CveOrigenDocto, AnchoClave);
-    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
-    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
-    // The capture date keeps its time of day: the picker changes only the day.
-    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
 
     // Written by code, the name is not completed: a stored name that begins a longer entry stays as stored.
     {
@@ -490,24 +219,9 @@ void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::option
     }
     m_suscriptorSinCambio = a.NombreSuscriptor;
     m_haySuscriptorSinCambio = true;
-    CmbCargoSuscriptor->setEditText(a.CargoSuscriptor);
-    CmbDependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
-    if (a.GeneroSuscriptor == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
-
-    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
-    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
-    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
-    LblInicialesDelArea->setText(a.Iniciales);
-    LblInicialesDelArea->setToolTip(a.NombreArea);
+    muestraComun(a);
     EscribeClaveConMascara(MskCodigoPostal, MascaraCP, a.CPInteresado);
     EscribeEntero(TxtTelInteresado, a.TelInteresado);
-    RtbAsunto->setPlainText(a.ResumenAsunto);
-    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
-    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
-
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(a.CveMuniSuscriptor, a.CveLocaSuscriptor);
     CmbMuniLocaSuscriptor->setEnabled(false);
 
@@ -532,12 +246,7 @@ void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::option
 
 void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 {
-    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
-    CmdTurnar->setEnabled(c.Turnar);
-    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
-    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
-    CmdDatosSeguimiento->setEnabled(false);
-    CmdGuardar->Enabled(c.Guardar);
+    const CompuertaDeCorreccion c = habilitaBotones(a);
     if (c.ConservaAcuerdo) {
         vCveInstruccionAsunto = a.CveInstruccionAsunto;
         vCvePrioridadAsunto = a.CvePrioridadAsunto;
@@ -579,18 +288,6 @@ void FrmModificaDatosAsunto::Limpia_texto()
     PonMascara(MskCodigoPostal, MascaraCP);
     LblInicialesDelArea->clear();
     LblInicialesDelArea->setToolTip(QString());
-}
-
-void FrmModificaDatosAsunto::CmdCancelar_Click()
-{
-    Limpia_texto();
-    for (QDateTimeEdit *fecha : {DtpFechaEmision, DtpFechaRecepcion, DtpFechaCaptura})
-        fecha->setDateTime(hoy());
-    TxtFolio->setFocus();
-    hazPredeterminado(true);
-    CmdGuardar->Enabled(false);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
-        boton->setEnabled(false);
 }
 
 QString FrmModificaDatosAsunto::claveEstado() const
@@ -667,28 +364,15 @@ void FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT()
 void FrmModificaDatosAsunto::eligeSuscriptor(int indice)
 {
     std::optional<DatosDeSuscriptor> datos;
-    try {
-        datos = m_suscriptores->datos(indice);
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
-                + e.numeroYTexto());
+    if (!leeSuscriptor(indice, datos))
         return;
-    }
     m_suscriptorSinCambio = CmbSuscriptoresFrec->currentText();
     m_haySuscriptorSinCambio = true;
     if (!datos)
         return;
-    CmbCargoSuscriptor->setEditText(datos->DescripcionCargo);
-    CmbDependenciaSuscriptor->setEditText(datos->NombreDep);
-    if (datos->CveGenero == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
+    ponSuscriptor(*datos);
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(datos->CveMunicipio, datos->CveLocalidad);
     CmbMuniLocaSuscriptor->setEnabled(false);
-    OptGenero0->setEnabled(false);
-    OptGenero1->setEnabled(false);
 }
 
 void FrmModificaDatosAsunto::dejaSuscriptor()
@@ -714,34 +398,6 @@ void FrmModificaDatosAsunto::dejaSuscriptor()
     CmbMuniLocaSuscriptor->setEnabled(true);
     OptGenero0->setEnabled(true);
     OptGenero1->setEnabled(true);
-}
-
-void FrmModificaDatosAsunto::dejaReferencia()
-{
-    if (TxtReferencia->text().trimmed().isEmpty() && TxtFolio->text().trimmed().isEmpty())
-        EscribeEntero(TxtReferencia, Valores::SinReferencia);
-}
-
-void FrmModificaDatosAsunto::pegaSuscriptor()
-{
-    if (CmbSuscriptoresFrec->currentText().isEmpty()) {
-        m_sesion.prompts().mensaje(
-            QStringLiteral("Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."),
-            m_sesion.TituloSistema, Prompts::Icono::Ninguno);
-        return;
-    }
-    EscribeEntero(TxtNombreInteresado, CmbSuscriptoresFrec->currentText());
-    EscribeEntero(TxtDomicilioInteresado, CmbCargoSuscriptor->currentText());
-    EscribeEntero(TxtColoniaInteresado, CmbDependenciaSuscriptor->currentText());
-}
-
-void FrmModificaDatosAsunto::CmdGuardar_Click()
-{
-    try {
-        guarda();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmaceno, e));
-    }
 }
 
 void FrmModificaDatosAsunto::guarda()
@@ -770,60 +426,27 @@ void FrmModificaDatosAsunto::guarda()
             CmdCancelar_Click();
         return;
     }
-    // The screen writes only the matter it looked up: a folio or year typed since then names another matter.
-    if (m_clave.vacia() || TxtFolio->text().trimmed() != m_clave.Folio || CboAnio->Text() != m_clave.Anio) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
-                           " guardar."));
+    if (!sigueElAsuntoCargado())
         return;
-    }
 
     ParamTKMUDatosAsunto p;
     p.Clave = m_clave;
     DetalleDelAsuntoNuevo &d = p.Datos;
-    d.Anio = m_clave.Anio;
-    d.CveAreaEnt = m_clave.CveAreaEnt;
+    llenaDetalle(d);
     d.CveTipoDocto = CmbTipoDocto->ClaveDerecha(AnchoClave);
-    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
     d.CveCatAsunto = r.ClaveCatAsunto;
     d.CveTipoAsunto = r.ClaveTipoAsunto;
     d.CveOrigenDocto = CmbOrigenDocto->ClaveDerecha(AnchoClave);
-    d.FechaEmision = DtpFechaEmision->date();
-    d.FechaRecepcion = DtpFechaRecepcion->date();
     p.FechaEnvioALaUAS = DtpFechaCaptura->dateTime();
-    d.NombreSuscriptor = CmbSuscriptoresFrec->currentText().trimmed();
-    d.CargoSuscriptor = CmbCargoSuscriptor->currentText().trimmed();
-    d.DependenciaSuscriptor = CmbDependenciaSuscriptor->currentText().trimmed();
-    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
-    d.CveMuniSuscriptor = CmbMuniLocaSuscriptor->ClaveMunicipio();
-    d.CveLocaSuscriptor = CmbMuniLocaSuscriptor->ClaveLocalidad();
-    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
-    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
-    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
-    d.CveMuniInteresado = r.CveMuniInteresado;
-    d.CveLocaInteresado = r.CveLocaInteresado;
     d.OtraLocalidad = TxtOtroOrigen->text();
     d.CveEstadoRepublica = r.CveEstadoRepublica;
     d.TelInteresado = TxtTelInteresado->text();
     d.CPInteresado = digitosDe(MskCodigoPostal).trimmed();
     d.CT = CCT1->CveCCT().trimmed();
-    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
-    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
-    d.CveUsuario = m_sesion.CveUsuario;
-    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
-    if (const auto largo = revisaLargos(d)) {
-        MensajeError(m_sesion.prompts(), *largo);
+    if (!detalleAceptable(d))
         return;
-    }
-    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
-        MensajeError(m_sesion.prompts(), *clave);
-        return;
-    }
     TKMUDatosAsunto(m_sesion.conexion(), p);
-    MensajeInformativo(
-        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
-    CmdGuardar->Enabled(false);
-    TxtFolio->setFocus();
+    almacenado();
 }
 
 void FrmModificaDatosAsunto::CmdTurnar_Click()
@@ -840,16 +463,6 @@ void FrmModificaDatosAsunto::CmdDarSeguimiento_Click()
         return;
     ClicBotonDarSeguimiento = true;
     traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
-}
-
-void FrmModificaDatosAsunto::CmdDatosAcuerdo_Click()
-{
-    if (m_clave.vacia())
-        return;
-    if (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
-        CmdDatosAcuerdo->setEnabled(false);
-        TxtFolio->setFocus();
-    }
 }
 
 void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
@@ -879,14 +492,4 @@ bool FrmModificaDatosAsunto::teclaPrevia(QKeyEvent *evento)
     }
     // Enter presses no button but the default one ("..."), and only while it is the default.
     return qobject_cast<QAbstractButton *>(foco) && foco != CmdValidaFolio;
-}
-
-bool FrmModificaDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == TxtNombreInteresado && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F3) {
-        pegaSuscriptor();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }

@@ -1,7 +1,6 @@
 #include "correction/FrmModificoDatosAsunto.h"
 
 #include "app/Botones.h"
-#include "app/CorrectorOrtografico.h"
 #include "app/Generales.h"
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
@@ -11,7 +10,6 @@
 #include "controls/CmbMuniLoca.h"
 #include "controls/Foco.h"
 #include "controls/Suscriptor.h"
-#include "controls/TamanioLetra.h"
 #include "correction/CompuertaDeCorreccion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
@@ -38,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -60,35 +57,6 @@ const QString SqlOrigenes
     = QStringLiteral("Select CveOrigenDocto, Descripcion From OrigenDocto Order By CveOrigenDocto");
 const QString SqlEstados
     = QStringLiteral("Select CveEstadoRepublica, Nombre From EstadosRepublica Order By CveEstadoRepublica");
-
-QDateTimeEdit *selectorDeFecha(const char *nombre)
-{
-    auto *fecha = new QDateTimeEdit;
-    fecha->setObjectName(QString::fromLatin1(nombre));
-    fecha->setCalendarPopup(true);
-    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return fecha;
-}
-
-QDateTime hoy()
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
-}
-
-// A stored date, or today when the matter has none.
-QDateTime oHoy(const QDateTime &fecha)
-{
-    return fecha.isValid() ? fecha : hoy();
-}
-
-// A text box that stops typing at the column's width; a longer text written by code (EscribeEntero) is kept
-// whole, so that the save refuses it instead of storing it cut.
-QLineEdit *cajaDeTexto(QLineEdit *&miembro, const char *nombre, QWidget *padre, int largo)
-{
-    miembro = creaControl<QLineEdit>(nombre, padre);
-    LimitaLoEscrito(miembro, largo);
-    return miembro;
-}
 
 // The widget that takes the focus for a control: its focus proxy, or its first part that takes Tab.
 QWidget *parada(QWidget *control)
@@ -181,9 +149,7 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre)
 }
 
 FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
-    : QDialog(padre)
-    , m_sesion(sesion)
-    , m_traspasos(std::move(traspasos))
+    : CorreccionDeAsunto(sesion, std::move(traspasos), {QStringLiteral("&Seguim."), false, true}, padre)
 {
     completaTraspasos(m_sesion, this, m_traspasos);
 
@@ -192,6 +158,8 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
     // No close box and no Esc: only "&Cerrar" leaves the screen. Enter presses "..." while it is the default.
     TomaSoloSusTeclas(this, false, true);
     creaControles();
+    // Low on the screen, under the summary whose check it announces.
+    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
     ordenaTabulacion();
     conecta();
     carga();
@@ -199,59 +167,16 @@ FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorrec
 
 FrmModificoDatosAsunto::~FrmModificoDatosAsunto() = default;
 
-void FrmModificoDatosAsunto::creaControles()
-{
-    auto *datos = new QVBoxLayout;
-    datos->addWidget(creaDatosDocto());
-    datos->addWidget(creaDatosSuscriptor());
-    datos->addWidget(creaDatosInteresado());
-    datos->addLayout(creaResumen());
-
-    auto *principal = new QHBoxLayout(this);
-    principal->addLayout(datos, 1);
-    principal->addLayout(creaBotones());
-    principal->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Over the screen, not in its layout: shown only while the spell-check runs.
-    VELTA_CREA(MensajeTemporal, this);
-    MensajeTemporal->hide();
-    // Low on the screen, under the summary whose check it announces.
-    MensajeTemporal->AlPieDe(TxtObsAdicionalDelAsunto);
-}
-
 QGroupBox *FrmModificoDatosAsunto::creaDatosDocto()
 {
     VELTA_CREA(FramDatosDocto, QStringLiteral("Datos del documento"), this);
     QWidget *f = FramDatosDocto;
 
-    VELTA_CREA(TxtFolio, f);
-    TxtFolio->setMaxLength(5);
-    TxtFolio->setFixedWidth(TxtFolio->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    VELTA_CREA(CboAnio, m_sesion, f);
-    CboAnio->setFixedWidth(CboAnio->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    VELTA_CREA(CmdValidaFolio, QStringLiteral("..."), f);
-    CmdValidaFolio->setFixedWidth(CmdValidaFolio->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    VELTA_CREA(LblInicialesDelArea, f);
-    comoDato(LblInicialesDelArea, Qt::AlignHCenter);
-    LblInicialesDelArea->setMinimumWidth(LblInicialesDelArea->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")));
-    cajaDeTexto(TxtReferencia, "TxtReferencia", f, 50);
+    QHBoxLayout *clave = creaClave(f, true);
     VELTA_CREA(CboTipoDocto, m_sesion, f);
     VELTA_CREA(CboCategoriaAsunto, m_sesion, f);
     VELTA_CREA(CboTipoAsunto, m_sesion, f);
     VELTA_CREA(CboOrigenDocto, m_sesion, f);
-    DtpFechaEmision = selectorDeFecha("DtpFechaEmision");
-    DtpFechaRecepcion = selectorDeFecha("DtpFechaRecepcion");
-    DtpFechaCaptura = selectorDeFecha("DtpFechaCaptura");
-
-    auto *clave = new QHBoxLayout;
-    clave->addWidget(creaEtiqueta(QStringLiteral("Folio:"), TxtFolio, f));
-    clave->addWidget(TxtFolio);
-    clave->addWidget(CboAnio);
-    clave->addWidget(CmdValidaFolio);
-    clave->addWidget(LblInicialesDelArea);
-    clave->addSpacing(16);
-    clave->addWidget(creaEtiqueta(QStringLiteral("Referencia:"), TxtReferencia, f));
-    clave->addWidget(TxtReferencia, 1);
 
     // The classification and the document on the left, its three dates on the right.
     auto *documento = new QGridLayout;
@@ -263,61 +188,15 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosDocto()
     documento->addWidget(CboTipoAsunto, 2, 1);
     documento->addWidget(creaEtiqueta(QStringLiteral("OrigenDocto.:"), CboOrigenDocto, f), 3, 0);
     documento->addWidget(CboOrigenDocto, 3, 1);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Emisión:"), DtpFechaEmision, f), 0, 2);
-    documento->addWidget(DtpFechaEmision, 0, 3);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Recepción:"), DtpFechaRecepcion, f), 1, 2);
-    documento->addWidget(DtpFechaRecepcion, 1, 3);
-    documento->addWidget(creaEtiqueta(QStringLiteral("Fecha de Captura:"), DtpFechaCaptura, f), 2, 2);
-    documento->addWidget(DtpFechaCaptura, 2, 3);
-    documento->setColumnStretch(1, 1);
-    documento->setColumnMinimumWidth(1, 360);
-
-    auto *layout = new QVBoxLayout(FramDatosDocto);
-    layout->addLayout(clave);
-    layout->addLayout(documento);
+    ponDocumento(FramDatosDocto, clave, documento);
     return FramDatosDocto;
 }
 
 QGroupBox *FrmModificoDatosAsunto::creaDatosSuscriptor()
 {
-    VELTA_CREA(FraDatosSuscriptor, QStringLiteral("Datos del Suscriptor"), this);
-    QWidget *f = FraDatosSuscriptor;
-
-    CboSuscriptor = CreaComboDeTexto(60);
-    CboSuscriptor->setObjectName(QStringLiteral("CboSuscriptor"));
-    CboSuscriptor->setMaxVisibleItems(15);
-    InstalaAutoCompletado(CboSuscriptor, m_sesion.NoAutocompletar);
-    m_suscriptores = std::make_unique<ListaDeSuscriptores>(m_sesion, CboSuscriptor);
-    CboCargoSuscriptor = CreaComboDeTexto(100);
-    CboCargoSuscriptor->setObjectName(QStringLiteral("CboCargoSuscriptor"));
-    CboDependenciaSuscriptor = CreaComboDeTexto(80);
-    CboDependenciaSuscriptor->setObjectName(QStringLiteral("CboDependenciaSuscriptor"));
-    VELTA_CREA(OptGenero0, QStringLiteral("Masculino"), f);
-    VELTA_CREA(OptGenero1, QStringLiteral("Femenino"), f);
-    GeneroExcluyente(OptGenero0, OptGenero1);
-    CmbMuniLocaSuscriptor = new CmbMuniLoca(
-        m_sesion, QStringLiteral("CboMunicipiosuscriptor"), QStringLiteral("CboLocalidadSuscriptor"), f);
-    CmbMuniLocaSuscriptor->setObjectName(QStringLiteral("CmbMuniLocaSuscriptor"));
-
-    auto *genero = new QHBoxLayout;
-    genero->addWidget(creaEtiqueta(QStringLiteral("Género:"), OptGenero0, f));
-    genero->addWidget(OptGenero0);
-    genero->addWidget(OptGenero1);
-    genero->addStretch();
-
-    auto *rejilla = new QGridLayout(FraDatosSuscriptor);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Suscriptor:"), CboSuscriptor, f), 0, 0);
-    rejilla->addWidget(CboSuscriptor, 0, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo:"), CboCargoSuscriptor, f), 1, 0);
-    rejilla->addWidget(CboCargoSuscriptor, 1, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Dependencia:"), CboDependenciaSuscriptor, f), 2, 0);
-    rejilla->addWidget(CboDependenciaSuscriptor, 2, 1);
-    rejilla->addLayout(genero, 0, 2);
-    rejilla->addWidget(CmbMuniLocaSuscriptor, 1, 2, 2, 1);
-    rejilla->setColumnStretch(1, 3);
-    rejilla->setColumnStretch(2, 2);
-    rejilla->setColumnMinimumWidth(1, 360);
-    rejilla->setColumnMinimumWidth(2, 300);
+    FraDatosSuscriptor = creaSuscriptor({"CboSuscriptor", "CboCargoSuscriptor", "CboDependenciaSuscriptor"},
+        CboSuscriptor, CboCargoSuscriptor, CboDependenciaSuscriptor,
+        {QStringLiteral("CboMunicipiosuscriptor"), QStringLiteral("CboLocalidadSuscriptor")}, 300);
     return FraDatosSuscriptor;
 }
 
@@ -326,14 +205,7 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosInteresado()
     VELTA_CREA(FraDatosInteresado, QStringLiteral("Datos del Interesado"), this);
     QWidget *f = FraDatosInteresado;
 
-    cajaDeTexto(TxtNombreInteresado, "TxtNombreInteresado", f, 60);
-    VELTA_CREA(LblF3, QStringLiteral("[F3]"), f);
-    LblF3->setToolTip(QStringLiteral("Pegar datos del suscriptor"));
-    QFont negrita = LblF3->font();
-    negrita.setBold(true);
-    LblF3->setFont(negrita);
-    cajaDeTexto(TxtDomicilioInteresado, "TxtDomicilioInteresado", f, 80);
-    cajaDeTexto(TxtColoniaInteresado, "TxtColoniaInteresado", f, 30);
+    creaNombreInteresado(f);
     cajaDeTexto(TxtCPInteresado, "TxtCPInteresado", f, 5);
     TxtCPInteresado->setFixedWidth(TxtCPInteresado->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     CmbMuniLocaInteresado = new CmbMuniLoca(
@@ -349,17 +221,7 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosInteresado()
     LblNombreCCT->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LblNombreCCT->setMinimumWidth(LblNombreCCT->fontMetrics().averageCharWidth() * 36);
 
-    auto *nombre = new QHBoxLayout;
-    nombre->addWidget(TxtNombreInteresado, 1);
-    nombre->addWidget(LblF3);
-
-    auto *rejilla = new QGridLayout(FraDatosInteresado);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Nombre:"), TxtNombreInteresado, f), 0, 0);
-    rejilla->addLayout(nombre, 0, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Cargo o Domicilio:"), TxtDomicilioInteresado, f), 1, 0);
-    rejilla->addWidget(TxtDomicilioInteresado, 1, 1);
-    rejilla->addWidget(creaEtiqueta(QStringLiteral("Depend. o Colonia:"), TxtColoniaInteresado, f), 2, 0);
-    rejilla->addWidget(TxtColoniaInteresado, 2, 1);
+    QGridLayout *rejilla = rejillaDeInteresado(FraDatosInteresado);
     auto *cp = new QHBoxLayout;
     cp->addWidget(TxtCPInteresado);
     cp->addStretch();
@@ -376,78 +238,8 @@ QGroupBox *FrmModificoDatosAsunto::creaDatosInteresado()
     lugar->addWidget(creaEtiqueta(QStringLiteral("CCT:"), MskCCT, f), 3, 0);
     lugar->addLayout(ct, 3, 1);
     lugar->setColumnStretch(1, 1);
-    rejilla->addLayout(lugar, 0, 2, 4, 1);
-    rejilla->setColumnStretch(1, 3);
-    rejilla->setColumnStretch(2, 2);
-    rejilla->setColumnMinimumWidth(1, 360);
-    rejilla->setColumnMinimumWidth(2, 300);
+    ponLugar(rejilla, lugar, 300);
     return FraDatosInteresado;
-}
-
-QLayout *FrmModificoDatosAsunto::creaResumen()
-{
-    auto *etiqueta = new QLabel(QStringLiteral("Asunto:"), this);
-    VELTA_CREA(TamanioLetra, this);
-    VELTA_CREA(LblOrtografia, QStringLiteral("[F7] = Verificar la ortografía."), this);
-    LblOrtografia->hide();
-    VELTA_CREA(RtbAsunto, 1500, this);
-    RtbAsunto->setAcceptRichText(false);
-    RtbAsunto->setTabChangesFocus(true);
-    PreparaTamanioLetra(TamanioLetra, RtbAsunto);
-    RtbAsunto->setMinimumHeight(110);
-    etiqueta->setBuddy(RtbAsunto);
-    VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
-    TxtObsAdicionalDelAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtObsAdicionalDelAsunto->setFixedHeight(TxtObsAdicionalDelAsunto->fontMetrics().lineSpacing() * 3 + 12);
-    auto *etiquetaObs = creaEtiqueta(
-        QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"),
-        TxtObsAdicionalDelAsunto, this);
-
-    auto *encabezado = new QHBoxLayout;
-    encabezado->addWidget(etiqueta);
-    encabezado->addWidget(TamanioLetra);
-    encabezado->addSpacing(16);
-    encabezado->addWidget(LblOrtografia);
-    encabezado->addStretch();
-
-    auto *layout = new QVBoxLayout;
-    layout->addLayout(encabezado);
-    layout->addWidget(RtbAsunto);
-    layout->addWidget(etiquetaObs);
-    layout->addWidget(TxtObsAdicionalDelAsunto);
-    return layout;
-}
-
-QLayout *FrmModificoDatosAsunto::creaBotones()
-{
-    const struct {
-        QPushButton *&boton;
-        const char *nombre;
-        const char *caption;
-        const char *tooltip;
-    } botones[] = {
-        {CmdDatosSeguimiento, "CmdDatosSeguimiento", "Modificar &Seguim.", "Modificar datos del seguimiento"},
-        {CmdDatosAcuerdo, "CmdDatosAcuerdo", "Modificar &Acuerdo", "Modificar datos del acuerdo"},
-        {CmdDarSeguimiento, "CmdDarSeguimiento", "&Seguim.", "Dar seguimiento al asunto"},
-        {CmdTurnar, "CmdTurnar", "&Turnar", "Turnar y delegar el asunto"},
-    };
-    auto *layout = new QVBoxLayout;
-    for (const auto &b : botones) {
-        b.boton = creaControl<QPushButton>(b.nombre, QString::fromUtf8(b.caption), this);
-        b.boton->setToolTip(QString::fromUtf8(b.tooltip));
-        // Enter presses only "..." while it is the default button.
-        b.boton->setAutoDefault(false);
-        Botones::AtajoComoClic(b.boton);
-        layout->addWidget(b.boton);
-    }
-    CmdValidaFolio->setAutoDefault(false);
-    VELTA_CREA(CmdGuardar, this);
-    VELTA_CREA(CmdCancelar, this);
-    VELTA_CREA(CmdCerrar, this);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdGuardar, CmdCancelar, CmdCerrar})
-        layout->addWidget(boton);
-    layout->addStretch();
-    return layout;
 }
 
 void FrmModificoDatosAsunto::ordenaTabulacion()
@@ -472,15 +264,7 @@ void FrmModificoDatosAsunto::ordenaTabulacion()
 
 void FrmModificoDatosAsunto::conecta()
 {
-    VeTeclasAntes(this, [this](QKeyEvent *evento) { return teclaPrevia(evento); });
-    connect(CmdValidaFolio, &QPushButton::clicked, this, &FrmModificoDatosAsunto::ConsultaAsunto);
-    new VigilanteDeFoco(TxtFolio,
-        {[this] {
-             MensajeBarraEstado(m_sesion,
-                 QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
-         },
-            {}, [this] { MensajeBarraEstado(m_sesion, QString()); }});
-    new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
+    conectaClave();
     connect(CboCategoriaAsunto, &CmbClaveDescrip::Click, this, &FrmModificoDatosAsunto::llenaTiposDeAsunto);
     connect(CboCategoriaAsunto, &CmbClaveDescrip::Validate, this, [this](bool &) { llenaTiposDeAsunto(); });
 
@@ -501,17 +285,7 @@ void FrmModificoDatosAsunto::conecta()
                 return false;
             },
             {}});
-    TxtNombreInteresado->installEventFilter(this);
-    new VigilanteDeFoco(RtbAsunto, {[this] { LblOrtografia->show(); }, {}, [this] { LblOrtografia->hide(); }});
-    CorrectorOrtografico::instala(RtbAsunto, m_sesion.prompts(), MensajeTemporal, Ortografia::Falla);
-
-    connect(CmdTurnar, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdTurnar_Click);
-    connect(CmdDarSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDarSeguimiento_Click);
-    connect(CmdDatosAcuerdo, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosAcuerdo_Click);
-    connect(CmdDatosSeguimiento, &QPushButton::clicked, this, &FrmModificoDatosAsunto::CmdDatosSeguimiento_Click);
-    connect(CmdGuardar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdGuardar_Click);
-    connect(CmdCancelar, &Botones::BotonControl::Click, this, &FrmModificoDatosAsunto::CmdCancelar_Click);
-    connect(CmdCerrar, &Botones::BotonControl::Click, this, &QDialog::accept);
+    conectaResumenYBotones();
 }
 
 void FrmModificoDatosAsunto::carga()
@@ -526,23 +300,8 @@ void FrmModificoDatosAsunto::carga()
     m_suscriptores->llena();
     CmbMuniLocaSuscriptor->LlenaCmbMunicipios();
     CmbMuniLocaInteresado->LlenaCmbMunicipios();
-    const QDateTime ahora = hoy();
-    DtpFechaEmision->setDateTime(ahora);
-    DtpFechaRecepcion->setDateTime(ahora);
-    DtpFechaCaptura->setDateTime(ahora);
-    for (QWidget *boton :
-        std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento, CmdDarSeguimiento})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    hazPredeterminado(true);
     PonMascara(MskCCT, Mascaras::CCT);
-    TxtFolio->setFocus();
-    CentraForma(m_sesion, this);
-}
-
-void FrmModificoDatosAsunto::hazPredeterminado(bool siONo)
-{
-    CmdValidaFolio->setDefault(siONo);
+    terminaCarga();
 }
 
 void FrmModificoDatosAsunto::ConsultaAsunto()
@@ -576,19 +335,6 @@ void FrmModificoDatosAsunto::ConsultaAsunto()
     vTipoDeRespuesta = asunto->TipoDeRespuesta;
 }
 
-void FrmModificoDatosAsunto::sinAsunto()
-{
-    m_sesion.prompts().mensaje(
-        m_sesion.Saludo + QStringLiteral("El folio no existe"), m_sesion.TituloSistema, Prompts::Icono::Informativo);
-    // Nothing is left to save or hand over: the buttons of the matter shown before go off with it.
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDarSeguimiento, CmdDatosAcuerdo})
-        boton->setEnabled(false);
-    CmdGuardar->Enabled(false);
-    Limpia_texto();
-    hazPredeterminado(true);
-    TxtFolio->setFocus();
-}
-
 void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &nombreCCT)
 {
     // A key that its list lacks leaves the list empty (never the previous matter's item): the save refuses it.
@@ -604,49 +350,26 @@ void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &no
     llenaTiposDeAsunto();
     CboTipoAsunto->EstableceElemento(a.CveTipoAsunto, AnchoClave);
     CboOrigenDocto->EstableceElemento(a.CveOrigenDocto, AnchoClave);
-    DtpFechaEmision->setDateTime(oHoy(a.FechaEmision));
-    DtpFechaRecepcion->setDateTime(oHoy(a.FechaRecepcion));
-    // The capture date keeps its time of day: the picker changes only the day.
-    DtpFechaCaptura->setDateTime(oHoy(a.FechaEnvioALaUAS));
 
     // Written by code, the name is not completed: a stored name that begins a longer entry stays as stored.
     CboSuscriptor->setCurrentIndex(-1);
     CboSuscriptor->setEditText(a.NombreSuscriptor);
     m_suscriptorCargado = true;
-    CboCargoSuscriptor->setEditText(a.CargoSuscriptor);
-    CboDependenciaSuscriptor->setEditText(a.DependenciaSuscriptor);
-    if (a.GeneroSuscriptor == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
-
-    EscribeEntero(TxtNombreInteresado, a.NombreInteresado);
-    EscribeEntero(TxtDomicilioInteresado, a.CalleYNumInteresado);
-    EscribeEntero(TxtColoniaInteresado, a.ColoniaInteresado);
+    muestraComun(a);
     CboEstadoInteresado->EstableceElemento(a.CveEstadoRepublica, AnchoClave);
-    LblInicialesDelArea->setText(a.Iniciales);
-    LblInicialesDelArea->setToolTip(a.NombreArea);
     if (a.CT.isEmpty())
         PonMascara(MskCCT, Mascaras::CCT);
     else
         EscribeClaveConMascara(MskCCT, Mascaras::CCT, a.CT);
     ponNombreCCT(nombreCCT);
     EscribeEntero(TxtCPInteresado, a.CPInteresado);
-    RtbAsunto->setPlainText(a.ResumenAsunto);
-    TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
-    MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(a.CveMuniSuscriptor, a.CveLocaSuscriptor);
     CmbMuniLocaInteresado->EstableceMpioYLoca(a.CveMuniInteresado, a.CveLocaInteresado);
 }
 
 void FrmModificoDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 {
-    const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);
-    CmdTurnar->setEnabled(c.Turnar);
-    CmdDarSeguimiento->setEnabled(c.DarSeguimiento);
-    CmdDatosAcuerdo->setEnabled(c.DatosAcuerdo);
-    CmdDatosSeguimiento->setEnabled(false);
-    CmdGuardar->Enabled(c.Guardar);
+    const CompuertaDeCorreccion c = habilitaBotones(a);
     // Enter in a field no longer loads the matter again, which would drop the clerk's edits; in the folio box it
     // still does.
     hazPredeterminado(false);
@@ -707,35 +430,12 @@ void FrmModificoDatosAsunto::Limpia_texto()
     LblInicialesDelArea->setToolTip(QString());
 }
 
-void FrmModificoDatosAsunto::CmdCancelar_Click()
-{
-    Limpia_texto();
-    const QDateTime ahora = hoy();
-    DtpFechaEmision->setDateTime(ahora);
-    DtpFechaRecepcion->setDateTime(ahora);
-    DtpFechaCaptura->setDateTime(ahora);
-    TxtFolio->setFocus();
-    hazPredeterminado(true);
-    CmdGuardar->Enabled(false);
-    for (QWidget *boton : std::initializer_list<QWidget *>{CmdTurnar, CmdDatosAcuerdo, CmdDatosSeguimiento})
-        boton->setEnabled(false);
-}
-
 void FrmModificoDatosAsunto::RecibeFolio(const QString &folio, const QString &anio)
 {
     CmdCancelar_Click();
     TxtFolio->setText(folio);
     if (!anio.isEmpty())
         CboAnio->setText(anio);
-}
-
-void FrmModificoDatosAsunto::CmdGuardar_Click()
-{
-    try {
-        guarda();
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmaceno, e));
-    }
 }
 
 void FrmModificoDatosAsunto::guarda()
@@ -747,13 +447,8 @@ void FrmModificoDatosAsunto::guarda()
         CmdCancelar_Click();
         return;
     }
-    // The screen writes only the matter it loaded: a folio or year typed since then names another matter.
-    if (m_clave.vacia() || TxtFolio->text().trimmed() != m_clave.Folio || CboAnio->Text() != m_clave.Anio) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de"
-                           " guardar."));
+    if (!sigueElAsuntoCargado())
         return;
-    }
     RevisionCorreccion r;
     r.Captura.ClaveCatAsunto = CboCategoriaAsunto->Clave(AnchoClave);
     r.Captura.ClaveTipoAsunto = CboTipoAsunto->Clave(AnchoClave);
@@ -783,48 +478,19 @@ void FrmModificoDatosAsunto::guarda()
     ParamTKMUDatosAsuntoSinTelIntYLoc p;
     p.Clave = m_clave;
     DetalleDelAsuntoNuevo &d = p.Datos;
-    d.Anio = m_clave.Anio;
-    d.CveAreaEnt = m_clave.CveAreaEnt;
+    llenaDetalle(d);
     d.CveTipoDocto = CboTipoDocto->Clave(AnchoClave);
-    d.ReferenciaAsunto = TxtReferencia->text().trimmed();
     d.CveCatAsunto = r.Captura.ClaveCatAsunto;
     d.CveTipoAsunto = r.Captura.ClaveTipoAsunto;
     d.CveOrigenDocto = CboOrigenDocto->Clave(AnchoClave);
-    d.FechaEmision = DtpFechaEmision->date();
-    d.FechaRecepcion = DtpFechaRecepcion->date();
     p.FechaEnvioALaUAS = DtpFechaCaptura->dateTime();
-    d.NombreSuscriptor = CboSuscriptor->currentText().trimmed();
-    d.CargoSuscriptor = CboCargoSuscriptor->currentText().trimmed();
-    d.DependenciaSuscriptor = CboDependenciaSuscriptor->currentText().trimmed();
-    d.GeneroSuscriptor = OptGenero0->isChecked() ? Valores::GeneroHombre : Valores::GeneroMujer;
-    d.CveMuniSuscriptor = r.Captura.CveMuniSuscriptor;
-    d.CveLocaSuscriptor = r.Captura.CveLocaSuscriptor;
-    d.NombreInteresado = TxtNombreInteresado->text().trimmed();
-    d.CalleYNumInteresado = TxtDomicilioInteresado->text().trimmed();
-    d.ColoniaInteresado = TxtColoniaInteresado->text().trimmed();
-    d.CveMuniInteresado = r.Captura.CveMuniInteresado;
-    d.CveLocaInteresado = r.Captura.CveLocaInteresado;
     d.CveEstadoRepublica = r.Captura.CveEstadoRep;
     d.CPInteresado = TxtCPInteresado->text().trimmed();
     d.CT = TextoConBlancos(MskCCT).trimmed();
-    d.ResumenAsunto = RtbAsunto->toPlainText().trimmed();
-    d.ObsAdicionalDelAsunto = TxtObsAdicionalDelAsunto->toPlainText().trimmed();
-    d.CveUsuario = m_sesion.CveUsuario;
-    // A text longer than its column (written by code: F3, a lookup) is refused rather than stored cut.
-    if (const auto largo = revisaLargos(d)) {
-        MensajeError(m_sesion.prompts(), *largo);
+    if (!detalleAceptable(d))
         return;
-    }
-    // A key typed over a list is refused here, not by the database's constraint.
-    if (const auto clave = revisaClaves(m_sesion.conexion(), d)) {
-        MensajeError(m_sesion.prompts(), *clave);
-        return;
-    }
     TKMUDatosAsuntoSinTelIntYLoc(m_sesion.conexion(), p);
-    MensajeInformativo(
-        m_sesion.prompts(), m_sesion.Saludo + QStringLiteral("El registro ha sido actualizado correctamente."));
-    CmdGuardar->Enabled(false);
-    TxtFolio->setFocus();
+    almacenado();
 }
 
 void FrmModificoDatosAsunto::CmdTurnar_Click()
@@ -841,16 +507,6 @@ void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
     traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
 }
 
-void FrmModificoDatosAsunto::CmdDatosAcuerdo_Click()
-{
-    if (m_clave.vacia())
-        return;
-    if (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
-        CmdDatosAcuerdo->setEnabled(false);
-        TxtFolio->setFocus();
-    }
-}
-
 // Never enabled: it stays as the screen has it.
 void FrmModificoDatosAsunto::CmdDatosSeguimiento_Click()
 {
@@ -862,25 +518,9 @@ void FrmModificoDatosAsunto::eligeSuscriptor(int indice)
 {
     m_suscriptorCargado = false;
     std::optional<DatosDeSuscriptor> datos;
-    try {
-        datos = m_suscriptores->datos(indice);
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible obtener los datos del suscriptor.") + m_sesion.DobleSalto
-                + e.numeroYTexto());
-        return;
-    }
     // A subscriber no longer on file leaves post, body and gender as they were.
-    if (!datos)
-        return;
-    CboCargoSuscriptor->setEditText(datos->DescripcionCargo);
-    CboDependenciaSuscriptor->setEditText(datos->NombreDep);
-    if (datos->CveGenero == Valores::GeneroHombre)
-        OptGenero0->setChecked(true);
-    else
-        OptGenero1->setChecked(true);
-    OptGenero0->setEnabled(false);
-    OptGenero1->setEnabled(false);
+    if (leeSuscriptor(indice, datos) && datos)
+        ponSuscriptor(*datos);
 }
 
 void FrmModificoDatosAsunto::dejaSuscriptor()
@@ -931,26 +571,6 @@ void FrmModificoDatosAsunto::ponNombreCCT(const QString &nombre)
     LblNombreCCT->setToolTip(nombre);
 }
 
-void FrmModificoDatosAsunto::dejaReferencia()
-{
-    if (TxtReferencia->text().trimmed().isEmpty() && TxtFolio->text().trimmed().isEmpty())
-        EscribeEntero(TxtReferencia, Valores::SinReferencia);
-}
-
-void FrmModificoDatosAsunto::pegaSuscriptor()
-{
-    if (CboSuscriptor->currentText().isEmpty()) {
-        m_sesion.prompts().mensaje(
-            QStringLiteral("Para usar esta funcionalidad, es necesario proporcionar un suscriptor, verifique."),
-            m_sesion.TituloSistema, Prompts::Icono::Ninguno);
-        return;
-    }
-    // Whole: a post longer than the box is refused by the save, not cut here.
-    EscribeEntero(TxtNombreInteresado, CboSuscriptor->currentText());
-    EscribeEntero(TxtDomicilioInteresado, CboCargoSuscriptor->currentText());
-    EscribeEntero(TxtColoniaInteresado, CboDependenciaSuscriptor->currentText());
-}
-
 QString FrmModificoDatosAsunto::TodoTieneDatos()
 {
     if (!TxtFolio->text().trimmed().isEmpty())
@@ -998,14 +618,4 @@ bool FrmModificoDatosAsunto::teclaPrevia(QKeyEvent *evento)
         return false;
     ConsultaAsunto();
     return true;
-}
-
-bool FrmModificoDatosAsunto::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == TxtNombreInteresado && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F3) {
-        pegaSuscriptor();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
