@@ -119,6 +119,11 @@ TEST_P(CatalogosTest, AsuntoQueCitaLaClaveEntreGuardiaYBaja)
     c().ejecuta("INSERT INTO Cargos VALUES ('005', 'CINCO')");
     auto otra = base().conecta();
     EXPECT_FALSE(RevisaGuardias(c(), Guardias, {"005"}).has_value());
+    // The guards plan for the key they are given only while they run: the connection's other statements keep
+    // their plans.
+    if (c().dialecto().esPostgres()) {
+        EXPECT_EQ(c().valor("SHOW plan_cache_mode").toString(), QStringLiteral("auto"));
+    }
     asuntoCon(*otra, "005");
     Baja b = EliminaDeCatalogo(c(), Cargos, Guardias, {"005"});
     EXPECT_EQ(b.resultado, ResultadoBaja::Rechazado);

@@ -145,15 +145,24 @@ ResultadoCambio CambiaEnCatalogo(
 
 std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave)
 {
-    // The first guard that finds a row gives the answer; the later ones could not change it. Each is asked
-    // whether a row exists, so that the server stops at the first one instead of sending every citing row.
-    for (const Guardia &g : guardias) {
-        const qsizetype n = qMin(qsizetype(g.sql.count(QLatin1Char('?'))), clave.size());
-        if (conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(g.sql), clave.mid(clave.size() - n),
-                QStringLiteral("revisión de referencias")))
-            return g.rechazo;
-    }
-    return std::nullopt;
+    return enTransaccion(conexion, [&]() -> std::optional<QString> {
+        // A kept statement soon runs on PostgreSQL with one plan for any key. On a column of few values (a
+        // status, a job title) that plan expects a citing row at once and reads the whole table of matters for a
+        // key nothing cites; planned for the key given, the guard takes the column's index. For this
+        // transaction only.
+        if (conexion.dialecto().esPostgres())
+            conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {},
+                QStringLiteral("revisión de referencias"));
+        // The first guard that finds a row gives the answer; the later ones could not change it. Each is asked
+        // whether a row exists, so that the server stops at the first one instead of sending every citing row.
+        for (const Guardia &g : guardias) {
+            const qsizetype n = qMin(qsizetype(g.sql.count(QLatin1Char('?'))), clave.size());
+            if (conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (%1)").arg(g.sql), clave.mid(clave.size() - n),
+                    QStringLiteral("revisión de referencias")))
+                return g.rechazo;
+        }
+        return std::nullopt;
+    });
 }
 
 Baja EliminaDeCatalogo(
