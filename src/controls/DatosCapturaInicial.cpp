@@ -412,6 +412,13 @@ bool DatosCapturaInicial::AsignaFolioAControl(const QString &folio)
     return MskFolio->setFolio(folio);
 }
 
+void DatosCapturaInicial::AsignaClave(const ClaveAsunto &clave)
+{
+    EstableceArea(clave.CveAreaEnt);
+    AsignaFolioAControl(clave.Folio);
+    AsignaAnioACombo(clave.Anio);
+}
+
 void DatosCapturaInicial::AsignaAnioACombo(const QString &anio)
 {
     CmbAnio->setText(anio);

@@ -48,6 +48,9 @@ public:
     // neither looks anything up.
     bool AsignaFolioAControl(const QString &folio);
     void AsignaAnioACombo(const QString &anio);
+    // A matter handed over by another screen: its capturing area chosen, its folio and year written; nothing
+    // looked up.
+    void AsignaClave(const ClaveAsunto &clave);
     void BloqueaFolio();
     void DesBloqueaFolio();
     void BloqueaAnio();

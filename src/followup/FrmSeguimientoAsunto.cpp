@@ -535,9 +535,7 @@ void FrmSeguimientoAsunto::tomaEntregado()
         return;
     const AsuntoEntregado entregado = *m_entregado;
     m_entregado.reset();
-    DatosCapturaInicial->EstableceArea(entregado.Clave.CveAreaEnt);
-    DatosCapturaInicial->AsignaFolioAControl(entregado.Clave.Folio);
-    DatosCapturaInicial->AsignaAnioACombo(entregado.Clave.Anio);
+    DatosCapturaInicial->AsignaClave(entregado.Clave);
     if (entregado.ConsultaInmediata) {
         DatosCapturaInicial->RecuperaDatos();
         return;

@@ -604,9 +604,7 @@ void FrmSeguimientoLegado::tomaEntregado()
     // The consultation screen takes only the routing screen's hand-over (the one looked up at once).
     if (m_consulta && !entregado.ConsultaInmediata)
         return;
-    DatosCapturaInicial->EstableceArea(entregado.Clave.CveAreaEnt);
-    DatosCapturaInicial->AsignaFolioAControl(entregado.Clave.Folio);
-    DatosCapturaInicial->AsignaAnioACombo(entregado.Clave.Anio);
+    DatosCapturaInicial->AsignaClave(entregado.Clave);
     if (entregado.ConsultaInmediata)
         DatosCapturaInicial->RecuperaDatos();
     else
