@@ -25,9 +25,6 @@ namespace {
 
 using Icono = Prompts::Icono;
 
-const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
-const QString Actualizado = QStringLiteral("Prueba\r\rEl registro ha sido actualizado correctamente.");
-
 // The trial correction screen over the correction fixture's data (the live screen it opens is closed).
 class FrmModificaDatosAsuntoTest : public PantallaDeCorreccion {
 protected:
@@ -42,26 +39,12 @@ protected:
     void abrePrueba()
     {
         prueba.reset();
-        TraspasosDeCorreccion t;
-        t.turnar = [this](const ClaveAsunto &clave) {
-            traspasos.push_back({QStringLiteral("turnar"), clave, s->sesion().ModoSeguimiento, {}});
-        };
-        t.seguimiento = [this](const ClaveAsunto &clave) {
-            traspasos.push_back({QStringLiteral("seguimiento"), clave, s->sesion().ModoSeguimiento, {}});
-        };
-        t.cambiaAcuerdo = [this](const AcuerdoACambiar &acuerdo) {
-            traspasos.push_back({QStringLiteral("acuerdo"), acuerdo.Clave, s->sesion().ModoSeguimiento, acuerdo});
-            return acuerdoAlmacenado;
-        };
-        prueba = std::make_unique<FrmModificaDatosAsunto>(s->sesion(), t);
-        prueba->show();
-        prueba->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(prueba.get()));
+        prueba = std::make_unique<FrmModificaDatosAsunto>(s->sesion(), traspasosRegistrados());
+        muestra(prueba.get());
     }
     QWidget *ventana() const override { return prueba.get(); }
 
     QComboBox *suscriptores() const { return hijo<QComboBox>("CmbSuscriptoresFrec"); }
-    QDateTimeEdit *fecha(const char *nombre) const { return hijo<QDateTimeEdit>(nombre); }
     QString claveEstado() const { return lista("CmbEstado")->ClaveDerecha(2); }
     CmbMuniLoca *parInteresado() const { return hijo<CmbMuniLoca>("CmbMuniLocaInteresado"); }
     CmbMuniLoca *parSuscriptor() const { return hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor"); }
@@ -153,18 +136,8 @@ TEST_P(FrmModificaDatosAsuntoTest, BusquedaMuestraElAsunto)
 // the matter shown before enabled when it finds nothing.
 TEST_P(FrmModificaDatosAsuntoTest, FolioQueNoExiste)
 {
-    insertaAsuntoCapturado(c(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"));
-    insertaAsuntoCapturado(c(), QStringLiteral("00006"), QStringLiteral("2025"), QStringLiteral("001"));
-    const struct {
-        const char *caso;
-        QString folio;
-        QString anio;
-    } casos[] = {
-        {"sin ceros a la izquierda", QStringLiteral("1"), QStringLiteral("2026")},
-        {"de otra área", QStringLiteral("00005"), QStringLiteral("2026")},
-        {"de otro año", QStringLiteral("00006"), QStringLiteral("2026")},
-        {"año escrito que no está en la lista", QStringLiteral("00001"), QStringLiteral("2031")},
-    };
+    std::vector<FolioBuscado> casos = foliosQueNoExisten();
+    casos.push_back({"año escrito que no está en la lista", QStringLiteral("00001"), QStringLiteral("2031")});
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
         carga(QStringLiteral("00001"));
@@ -198,19 +171,13 @@ TEST_P(FrmModificaDatosAsuntoTest, FolioQueNoExiste)
 // buttons, the agreement kept, the default button and the warning.
 TEST_P(FrmModificaDatosAsuntoTest, CompuertaPorEstatusYRol)
 {
-    const struct {
-        const char *folio;
-        QString segui;
-        QString asunto;
-    } estatus[] = {
+    const std::vector<AsuntoEnEstatus> estatus = {
         {"00011", QStringLiteral("PARATURNAR"), QStringLiteral("CAPTURADO")},
         {"00012", QStringLiteral("TURNADOA"), QStringLiteral("ENTRAMITE")},
         {"00013", QStringLiteral("ACEPTADO"), QStringLiteral("ENTRAMITE")},
         {"00015", QStringLiteral("CONCLUIDOA"), QStringLiteral("CONCLUIDO")},
     };
-    for (const auto &e : estatus)
-        insertaAsuntoTurnado(c(), QString::fromLatin1(e.folio), QStringLiteral("2026"), QStringLiteral("001"), {},
-            {{QStringLiteral("CveEstatusSegui"), e.segui}, {QStringLiteral("CveEstatusAsunto"), e.asunto}});
+    insertaEnEstatus(estatus);
     for (const QString rol : {"rol01", "rol04", "rol03"}) {
         s->sesion().ClaveRol = rol;
         const bool turna = rol != "rol03";
@@ -392,9 +359,7 @@ TEST_P(FrmModificaDatosAsuntoTest, SoloSeGuardaElAsuntoCargado)
     hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00002"));
     prompts().limpia();
     guarda();
-    EXPECT_EQ(prompts().textos(),
-        QStringList{QStringLiteral(
-            "El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de guardar.")});
+    EXPECT_EQ(prompts().textos(), QStringList{NoCorresponde});
     EXPECT_TRUE(asunto(QStringLiteral("00001")).isNull(QStringLiteral("TipoOperacion")));
     EXPECT_TRUE(asunto(QStringLiteral("00002")).isNull(QStringLiteral("TipoOperacion")));
 }

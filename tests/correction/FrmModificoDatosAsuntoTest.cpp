@@ -25,11 +25,6 @@ namespace {
 
 using Icono = Prompts::Icono;
 
-const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
-const QString Actualizado = QStringLiteral("Prueba\r\rEl registro ha sido actualizado correctamente.");
-const QString NoCorresponde = QStringLiteral(
-    "El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de guardar.");
-
 QString advertencia(bool concluido)
 {
     return concluido
@@ -65,7 +60,6 @@ protected:
     {
         return this->lista(lista)->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
     }
-    QDateTimeEdit *fecha(const char *nombre) const { return hijo<QDateTimeEdit>(nombre); }
     // Selects the item of a key/description list by its key, as a pick would.
     void elige(const char *nombre, const QString &clave, bool derecha = false)
     {
@@ -182,18 +176,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CargaMuestraElAsunto)
 // buttons or key behind, or the screen not cleared.
 TEST_P(FrmModificoDatosAsuntoTest, FolioQueNoExiste)
 {
-    insertaAsuntoCapturado(c(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"));
-    insertaAsuntoCapturado(c(), QStringLiteral("00006"), QStringLiteral("2025"), QStringLiteral("001"));
-    const struct {
-        const char *caso;
-        QString folio;
-        QString anio;
-    } casos[] = {
-        {"sin ceros a la izquierda", QStringLiteral("1"), QStringLiteral("2026")},
-        {"de otra área", QStringLiteral("00005"), QStringLiteral("2026")},
-        {"de otro año", QStringLiteral("00006"), QStringLiteral("2026")},
-    };
-    for (const auto &caso : casos) {
+    for (const auto &caso : foliosQueNoExisten()) {
         SCOPED_TRACE(caso.caso);
         carga(QStringLiteral("00001"));
         ASSERT_TRUE(habilitado("CmdTurnar"));
@@ -223,11 +206,7 @@ TEST_P(FrmModificoDatosAsuntoTest, FolioQueNoExiste)
 // buttons, whether "..." stays the default button, the warning and where the focus goes.
 TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
 {
-    const struct {
-        const char *folio;
-        QString segui;
-        QString asunto;
-    } estatus[] = {
+    const std::vector<AsuntoEnEstatus> estatus = {
         {"00011", QStringLiteral("PARATURNAR"), QStringLiteral("CAPTURADO")},
         {"00012", QStringLiteral("TURNADOA"), QStringLiteral("ENTRAMITE")},
         {"00013", QStringLiteral("ACEPTADO"), QStringLiteral("ENTRAMITE")},
@@ -235,9 +214,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
         {"00015", QStringLiteral("CONCLUIDOA"), QStringLiteral("CONCLUIDO")},
         {"00016", QStringLiteral("CONCLUIDOC"), QStringLiteral("CONCLUIDO")},
     };
-    for (const auto &e : estatus)
-        insertaAsuntoTurnado(c(), QString::fromLatin1(e.folio), QStringLiteral("2026"), QStringLiteral("001"), {},
-            {{QStringLiteral("CveEstatusSegui"), e.segui}, {QStringLiteral("CveEstatusAsunto"), e.asunto}});
+    insertaEnEstatus(estatus);
     for (const QString rol : {"rol01", "rol02", "rol04", "rol03", "rol06", "ROL01"}) {
         s->sesion().ClaveRol = rol;
         const bool turna = rol == "rol01" || rol == "rol02" || rol == "rol04";

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +67,12 @@ void PantallaDeCorreccion::SetUp()
 void PantallaDeCorreccion::abre()
 {
     forma.reset();
+    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), traspasosRegistrados());
+    muestra(forma.get());
+}
+
+TraspasosDeCorreccion PantallaDeCorreccion::traspasosRegistrados()
+{
     TraspasosDeCorreccion t;
     t.turnar = [this](const ClaveAsunto &clave) {
         traspasos.push_back({QStringLiteral("turnar"), clave, s->sesion().ModoSeguimiento, {}});
@@ -78,10 +85,14 @@ void PantallaDeCorreccion::abre()
         return acuerdoAlmacenado;
     };
     t.agenda = [this] { traspasos.push_back({QStringLiteral("agenda"), {}, s->sesion().ModoSeguimiento, {}}); };
-    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), t);
-    forma->show();
-    forma->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    return t;
+}
+
+void PantallaDeCorreccion::muestra(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 CmbClaveDescrip *PantallaDeCorreccion::lista(const char *nombre) const
@@ -117,6 +128,11 @@ QString PantallaDeCorreccion::genero() const
     if (hijo<QAbstractButton>("OptGenero0")->isChecked())
         return QStringLiteral("H");
     return hijo<QAbstractButton>("OptGenero1")->isChecked() ? QStringLiteral("M") : QString();
+}
+
+QDateTimeEdit *PantallaDeCorreccion::fecha(const char *nombre) const
+{
+    return hijo<QDateTimeEdit>(nombre);
 }
 
 bool PantallaDeCorreccion::habilitado(const char *boton) const
@@ -175,6 +191,24 @@ void PantallaDeCorreccion::tecla(Qt::Key t)
     QWidget *w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr) << "no control has the focus";
     QTest::keyClick(w, t);
+}
+
+std::vector<FolioBuscado> PantallaDeCorreccion::foliosQueNoExisten()
+{
+    insertaAsuntoCapturado(c(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"));
+    insertaAsuntoCapturado(c(), QStringLiteral("00006"), QStringLiteral("2025"), QStringLiteral("001"));
+    return {
+        {"sin ceros a la izquierda", QStringLiteral("1"), QStringLiteral("2026")},
+        {"de otra área", QStringLiteral("00005"), QStringLiteral("2026")},
+        {"de otro año", QStringLiteral("00006"), QStringLiteral("2026")},
+    };
+}
+
+void PantallaDeCorreccion::insertaEnEstatus(const std::vector<AsuntoEnEstatus> &asuntos)
+{
+    for (const auto &e : asuntos)
+        insertaAsuntoTurnado(c(), QString::fromLatin1(e.folio), QStringLiteral("2026"), QStringLiteral("001"), {},
+            {{QStringLiteral("CveEstatusSegui"), e.segui}, {QStringLiteral("CveEstatusAsunto"), e.asunto}});
 }
 
 QSqlRecord PantallaDeCorreccion::asunto(const QString &folio, const QString &anio)

@@ -12,6 +12,7 @@
 
 class CmbClaveDescrip;
 class QComboBox;
+class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -22,6 +23,26 @@ struct Traspaso {
     ClaveAsunto clave;
     QString modo; // ModoSeguimiento while the other screen was open
     AcuerdoACambiar acuerdo;
+};
+
+// The texts both correction screens answer a save with.
+inline const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
+inline const QString Actualizado = QStringLiteral("Prueba\r\rEl registro ha sido actualizado correctamente.");
+inline const QString NoCorresponde = QStringLiteral(
+    "El folio o el año ya no corresponden al asunto recuperado; recupérelo nuevamente antes de guardar.");
+
+// A folio and year typed into the folio box, and why the lookup must not find matter "00001" of 2026 by them.
+struct FolioBuscado {
+    const char *caso;
+    QString folio;
+    QString anio;
+};
+
+// A routed matter of area "001" in a follow-up status and the matter's status that goes with it.
+struct AsuntoEnEstatus {
+    const char *folio;
+    QString segui;
+    QString asunto;
 };
 
 // The correction screen on a fresh database of area "001" (user "prueba", role rol01), shown and active, its
@@ -37,6 +58,10 @@ protected:
     void SetUp() override;
     // Opens the screen again (after changing the user context).
     void abre();
+    // Hand-overs that record themselves in `traspasos` instead of opening other screens.
+    TraspasosDeCorreccion traspasosRegistrados();
+    // Shows the screen and waits until it is the active window.
+    static void muestra(QWidget *w);
 
     // The screen under test; a fixture of another correction screen returns its own.
     virtual QWidget *ventana() const { return forma.get(); }
@@ -54,6 +79,7 @@ protected:
     QString texto(const char *nombre) const; // a line edit's, a combo's or a key/description combo's text
     QComboBox *suscriptor() const;
     QTextEdit *resumen() const;
+    QDateTimeEdit *fecha(const char *nombre) const;
     // "H", "M" or empty when neither option is set.
     QString genero() const;
     bool habilitado(const char *boton) const;
@@ -69,6 +95,12 @@ protected:
     static void tecla(Qt::Key t);
     // Picks the entry from the combo's open list with the mouse, as a user would.
     void eligeDeLaLista(QComboBox *combo, int indice);
+
+    // Stores matter "00005" of 2026 of another area and "00006" of 2025 of this one, and returns the folios
+    // typed that must find nothing: "1" unpadded, another area's and another year's.
+    std::vector<FolioBuscado> foliosQueNoExisten();
+    // Stores each matter as routed of 2026 of area "001" in its status.
+    void insertaEnEstatus(const std::vector<AsuntoEnEstatus> &asuntos);
 
     // The stored matter of area "001".
     QSqlRecord asunto(const QString &folio, const QString &anio = QStringLiteral("2026"));

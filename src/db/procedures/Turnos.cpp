@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
+#include "db/procedures/CambioAcuerdo.h"
 
 #include <QSqlRecord>
 
@@ -145,10 +146,7 @@ void delegaSeguimiento(Conexion &c, const DelegacionDeSeguimiento &d)
                 {d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt, EstatusSegui::TurnadoA}, operacion);
         if (filas != 1)
             throw ErrorBD::asuntoModificado(operacion);
-        c.ejecuta(QStringLiteral("DELETE FROM Turno_AreaInterna WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"
-                                 " AND CveArea = ?"),
-            {d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt, d.CveArea},
-            QStringLiteral("TKMDEliminaAreasIntResponsablesDelSeguimiento"));
+        TKMDEliminaAreasIntResponsablesDelSeguimiento(c, d.Clave, d.CveArea);
         for (const QString &areaInt : d.AreasInternas)
             TKMIInsertarTurnoAAreasInt(c, {d.Clave, areaInt, d.CveArea, InstruccionDelegada});
     });
