@@ -28,12 +28,7 @@ void revisaLargos(std::initializer_list<Largo> largos, const QString &operacion)
 {
     for (const Largo &l : largos) {
         if (l.texto.size() > l.columna)
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-                QStringLiteral("El texto de %1 tiene %2 caracteres y solo caben %3.")
-                    .arg(QLatin1String(l.nombre))
-                    .arg(l.texto.size())
-                    .arg(l.columna),
-                operacion);
+            throw ErrorBD::textoMuyLargo(l.nombre, l.texto.size(), l.columna, operacion);
     }
 }
 
@@ -118,10 +113,7 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &c, const ParametrosTKMSDatosSegu
                 + CondicionClave,
             valoresDe(p.Clave), operacion);
         if (!r)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
-                QStringLiteral("No existe el asunto %1/%2 del área %3.")
-                    .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
-                operacion);
+            throw ErrorBD::asuntoInexistente(p.Clave, operacion);
         d.Antecedentes = textoRequerido(*r, "Antecedentes", operacion);
         d.AsuntoAceptado = textoRequerido(*r, "AsuntoAceptado", operacion);
         d.FechaAceptaRechazaTurno = fechaRequerida(*r, "FechaAceptaRechazaTurno", operacion);
@@ -144,10 +136,7 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &c, const ParametrosTKMSDatosSegu
                        " WHERE a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?"),
         QVariantList{p.CveArea, *p.CveAreaInt} + valoresDe(p.Clave), operacion);
     if (!r)
-        throw ErrorBD(QString::number(NumeroError::SinResultado),
-            QStringLiteral("No existe el asunto %1/%2 del área %3.")
-                .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
-            operacion);
+        throw ErrorBD::asuntoInexistente(p.Clave, operacion);
     d.Antecedentes = textoRequerido(*r, "Antecedentes", operacion);
     d.AsuntoAceptado = AsuntoAceptado::SinRespuesta;
     d.FechaAceptaRechazaTurno = d.FechaRespuesta = d.FechaActEdoAsunto = Fechas::FechaNula();
