@@ -32,15 +32,9 @@ void revisaLargos(std::initializer_list<Largo> largos, const QString &operacion)
     }
 }
 
-bool esTipoDeRespuesta(const QString &tipo)
-{
-    return tipo == TipoDeRespuesta::Favorable || tipo == TipoDeRespuesta::NoFavorable
-        || tipo == TipoDeRespuesta::ParcialFavorable || tipo == TipoDeRespuesta::NoAplica;
-}
-
 void revisaTipo(const QString &tipo, bool vacioPermitido, const QString &operacion)
 {
-    if ((vacioPermitido && tipo.isEmpty()) || esTipoDeRespuesta(tipo))
+    if ((vacioPermitido && tipo.isEmpty()) || TipoDeRespuesta::Todos.contains(tipo))
         return;
     throw ErrorBD(QString::number(NumeroError::DatoInvalido),
         QStringLiteral("\"%1\" no es un tipo de respuesta.").arg(tipo), operacion);
