@@ -11,11 +11,6 @@ namespace {
 
 const QString CondicionClave = QStringLiteral(" WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?");
 
-QVariantList valoresDe(const ClaveAsunto &clave)
-{
-    return {clave.Folio, clave.Anio, clave.CveAreaEnt};
-}
-
 struct Largo {
     const QString &texto;
     int columna;
@@ -45,7 +40,7 @@ void revisaTipo(const QString &tipo, bool vacioPermitido, const QString &operaci
 void actualizaConEstatus(Conexion &c, const QString &asignaciones, QVariantList valores, const ClaveAsunto &clave,
     const QString &condicionEstatus, const QVariantList &valoresEstatus, const QString &operacion)
 {
-    valores << valoresDe(clave) << valoresEstatus;
+    valores << clave.valores() << valoresEstatus;
     enTransaccion(c, [&] {
         const int cambiados = c.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ") + asignaciones + CondicionClave
                 + QStringLiteral(" AND ") + condicionEstatus,
@@ -60,7 +55,7 @@ void actualizaConEstatus(Conexion &c, const QString &asignaciones, QVariantList 
 QString antecedentesConEntrada(Conexion &c, const ClaveAsunto &clave, const QString &entrada, const QString &operacion)
 {
     const auto r = c.primerRegistro(
-        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave, valoresDe(clave), operacion);
+        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave, clave.valores(), operacion);
     if (!r)
         throw ErrorBD::asuntoModificado(operacion);
     const QString guardados = r->value(0).isNull() ? QString() : r->value(0).toString();
@@ -105,7 +100,7 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &c, const ParametrosTKMSDatosSegu
                            " FechaRespuesta, ReferDoctoRespuesta, ResumenRespuesta, TipoDeRespuesta,"
                            " FechaActEdoAsunto, ComenActEdoAsunto FROM DetalleDelAsunto")
                 + CondicionClave,
-            valoresDe(p.Clave), operacion);
+            p.Clave.valores(), operacion);
         if (!r)
             throw ErrorBD::asuntoInexistente(p.Clave, operacion);
         d.Antecedentes = textoRequerido(*r, "Antecedentes", operacion);
@@ -128,7 +123,7 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &c, const ParametrosTKMSDatosSegu
                        " FROM DetalleDelAsunto a LEFT JOIN SeguimientoAreaInterna s ON s.Folio = a.Folio"
                        " AND s.Anio = a.Anio AND s.CveAreaEnt = a.CveAreaEnt AND s.CveArea = ? AND s.CveAreaInt = ?"
                        " WHERE a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?"),
-        QVariantList{p.CveArea, *p.CveAreaInt} + valoresDe(p.Clave), operacion);
+        QVariantList{p.CveArea, *p.CveAreaInt} + p.Clave.valores(), operacion);
     if (!r)
         throw ErrorBD::asuntoInexistente(p.Clave, operacion);
     d.Antecedentes = textoRequerido(*r, "Antecedentes", operacion);
