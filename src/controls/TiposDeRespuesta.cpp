@@ -10,8 +10,7 @@ namespace TiposDeRespuesta {
 QComboBox *crea(const char *nombre, QWidget *padre)
 {
     auto *lista = creaControl<QComboBox>(nombre, padre);
-    lista->addItems({TipoDeRespuesta::Favorable, TipoDeRespuesta::NoFavorable, TipoDeRespuesta::ParcialFavorable,
-        TipoDeRespuesta::NoAplica});
+    lista->addItems(TipoDeRespuesta::Todos);
     lista->setCurrentIndex(-1);
     return lista;
 }

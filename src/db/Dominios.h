@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The coded values stored in the matter table and its catalogs, compared exactly as written here.
 
@@ -77,6 +78,8 @@ inline const QString Favorable = QStringLiteral("Favorable");
 inline const QString NoFavorable = QStringLiteral("No Favorable");
 inline const QString ParcialFavorable = QStringLiteral("Parcial Favora");
 inline const QString NoAplica = QStringLiteral("No Aplica");
+// Every kind, in the order of the lists that offer them.
+inline const QStringList Todos = {Favorable, NoFavorable, ParcialFavorable, NoAplica};
 } // namespace TipoDeRespuesta
 
 namespace Valores {

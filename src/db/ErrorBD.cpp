@@ -35,3 +35,20 @@ ErrorBD ErrorBD::asuntoModificado(const QString &operacion)
     return ErrorBD(QString::number(NumeroError::AsuntoModificado),
         QStringLiteral("El asunto ya no está en el estado que se mostró."), operacion);
 }
+
+ErrorBD ErrorBD::asuntoInexistente(const ClaveAsunto &clave, const QString &operacion)
+{
+    return ErrorBD(QString::number(NumeroError::SinResultado),
+        QStringLiteral("No existe el asunto %1/%2 del área %3.").arg(clave.Folio, clave.Anio, clave.CveAreaEnt),
+        operacion);
+}
+
+ErrorBD ErrorBD::textoMuyLargo(const char *campo, qsizetype largo, int columna, const QString &operacion)
+{
+    return ErrorBD(QString::number(NumeroError::DatoInvalido),
+        QStringLiteral("El texto de %1 tiene %2 caracteres y solo caben %3.")
+            .arg(QLatin1String(campo))
+            .arg(largo)
+            .arg(columna),
+        operacion);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ClaveAsunto.h"
+
 #include <QString>
 #include <exception>
 #include <string>
@@ -14,6 +16,11 @@ public:
     static ErrorBD desde(const QSqlError &error, const QString &operacion);
     // A write guarded by the status the screen showed found another one: nothing was written.
     static ErrorBD asuntoModificado(const QString &operacion);
+    // A procedure's read found no matter under the key.
+    static ErrorBD asuntoInexistente(const ClaveAsunto &clave, const QString &operacion);
+    // A text longer than its column, refused before anything is written (one backend would cut it, the other
+    // refuse it).
+    static ErrorBD textoMuyLargo(const char *campo, qsizetype largo, int columna, const QString &operacion);
 
     const QString &numero() const { return m_numero; }
     const QString &texto() const { return m_texto; }

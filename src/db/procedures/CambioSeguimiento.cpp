@@ -10,11 +10,6 @@ namespace {
 
 const QString CondicionClave = QStringLiteral(" Folio = ? AND Anio = ? AND CveAreaEnt = ?");
 
-QVariantList valoresDe(const ClaveAsunto &c)
-{
-    return {c.Folio, c.Anio, c.CveAreaEnt};
-}
-
 ErrorBD sinResultado(const QString &texto, const QString &operacion)
 {
     return ErrorBD(QString::number(NumeroError::SinResultado), texto, operacion);
@@ -40,7 +35,7 @@ bool TKMSVerificarSiAsuntoEstaDelegadoAJefatura(Conexion &conexion, const ClaveA
 {
     return conexion.existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE") + CondicionClave
             + QStringLiteral(" AND CveArea = ? AND CveAreaInt = ?"),
-        valoresDe(clave) + QVariantList{cveArea, Valores::AreaIntJefatura},
+        clave.valores() + QVariantList{cveArea, Valores::AreaIntJefatura},
         QStringLiteral("TKMSVerificarSiAsuntoEstaDelegadoAJefatura"));
 }
 
@@ -72,7 +67,7 @@ void TKMUDatosSeguimiento(Conexion &conexion, const ParametrosTKMUDatosSeguimien
                     .arg(ahora),
                 QVariantList{t.ComenAceptaRechazaTurno, t.ReferDoctoRespuesta, t.ResumenRespuesta, t.TipoDeRespuesta,
                     t.ComenActEdoAsunto, TipoOperacion::CambioSeguimiento, p.CveUsuario}
-                    + valoresDe(p.Clave) + QVariantList{p.CveArea, p.CveAreaInt},
+                    + p.Clave.valores() + QVariantList{p.CveArea, p.CveAreaInt},
                 operacion);
             if (filas != 1)
                 throw sinResultado(
@@ -83,7 +78,7 @@ void TKMUDatosSeguimiento(Conexion &conexion, const ParametrosTKMUDatosSeguimien
                                " WHERE")
                         .arg(ahora)
                     + CondicionClave,
-                QVariantList{TipoOperacion::CambioSeguimiento, p.CveUsuario} + valoresDe(p.Clave), operacion);
+                QVariantList{TipoOperacion::CambioSeguimiento, p.CveUsuario} + p.Clave.valores(), operacion);
             return;
         }
         const int filas = conexion.ejecuta(
@@ -94,7 +89,7 @@ void TKMUDatosSeguimiento(Conexion &conexion, const ParametrosTKMUDatosSeguimien
                 + CondicionClave,
             QVariantList{t.ComenAceptaRechazaTurno, t.ResumenRespuesta, t.ReferDoctoRespuesta, t.TipoDeRespuesta,
                 t.ComenActEdoAsunto, TipoOperacion::CambioSeguimiento, p.CveUsuario}
-                + valoresDe(p.Clave),
+                + p.Clave.valores(),
             operacion);
         if (filas != 1)
             throw sinResultado(QStringLiteral("El asunto no existe."), operacion);
@@ -111,7 +106,7 @@ std::optional<SeguimientoAClonar> LeeSeguimientoAClonar(Conexion &conexion, cons
                        " b.CveArea, b.Nombre"
                        " FROM DetalleDelAsunto a JOIN Areas b ON b.CveArea = a.CveArea"
                        " WHERE a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?"),
-        valoresDe(clave), operacion);
+        clave.valores(), operacion);
     if (!r)
         return std::nullopt;
     SeguimientoAClonar s;
@@ -147,7 +142,7 @@ RevisionDeDestino RevisaDestinoDeClon(Conexion &conexion, const ClaveAsunto &cla
         = conexion.primerRegistro(QStringLiteral("SELECT a.ResumenAsunto, a.CveEstatusSegui, a.CveArea"
                                                  " FROM DetalleDelAsunto a JOIN Areas b ON b.CveArea = a.CveArea"
                                                  " WHERE a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?"),
-            valoresDe(clave), operacion);
+            clave.valores(), operacion);
     RevisionDeDestino revision;
     if (!r)
         return revision;
@@ -176,7 +171,7 @@ void TKMUClonarSeguimiento(Conexion &conexion, const SeguimientoAClonar &f, cons
         QVariantList{f.FechaAceptaRechazaTurno, f.ComenAceptaRechazaTurno, f.FechaActEdoAsunto, f.ComenActEdoAsunto,
             f.FechaRespuesta, p.ReferDoctoRespuesta, f.ResumenRespuesta, f.CveEstatusSegui, f.CveEstatusAsunto,
             f.TipoDeRespuesta, p.MensajeSegui, p.CveUsuario, TipoOperacion::Clonado, f.AsuntoAceptado}
-            + valoresDe(p.Destino) + QVariantList{p.CveArea, EstatusSegui::TurnadoA},
+            + p.Destino.valores() + QVariantList{p.CveArea, EstatusSegui::TurnadoA},
         operacion);
     if (filas != 1)
         throw ErrorBD::asuntoModificado(operacion);

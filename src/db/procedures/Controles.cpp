@@ -18,11 +18,6 @@ QDateTime fecha(const QSqlRecord &r, const char *campo)
     return Fechas::desdeBD(r.value(QLatin1String(campo)));
 }
 
-QVariantList valoresDe(const ClaveAsunto &clave)
-{
-    return {clave.Folio, clave.Anio, clave.CveAreaEnt};
-}
-
 const QString CondicionClave = QStringLiteral(" a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?");
 
 std::optional<NombresMuniLoca> muniLoca(
@@ -34,7 +29,7 @@ std::optional<NombresMuniLoca> muniLoca(
                                                           " AND l.CveLocalidad = a.%2 WHERE")
                                                .arg(QLatin1String(municipio), QLatin1String(localidad))
             + CondicionClave,
-        valoresDe(clave), op);
+        clave.valores(), op);
     if (!r)
         return std::nullopt;
     return NombresMuniLoca{
@@ -114,7 +109,7 @@ std::optional<RegistroCapturaInicial> TKMSDatosCapturaInicial(Conexion &conexion
             " LEFT JOIN Genero g ON g.CveGenero = a.GeneroSuscriptor"
             " LEFT JOIN EstadosRepublica er ON er.CveEstadoRepublica = a.CveEstadoRepublica WHERE")
             + CondicionClave,
-        valoresDe(clave), QStringLiteral("TKMSDatosCapturaInicial"));
+        clave.valores(), QStringLiteral("TKMSDatosCapturaInicial"));
     if (!r)
         return std::nullopt;
     RegistroCapturaInicial d;
@@ -159,7 +154,7 @@ bool TKMSVerificaSiElAreaIntPuedeVerAsunto(Conexion &conexion, const ParametrosT
 {
     return conexion.existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna a WHERE") + CondicionClave
             + QStringLiteral(" AND a.CveArea = ? AND a.CveAreaInt = ?"),
-        valoresDe(p.Clave) << p.CveArea << p.CveAreaInt, QStringLiteral("TKMSVerificaSiElAreaIntPuedeVerAsunto"));
+        p.Clave.valores() << p.CveArea << p.CveAreaInt, QStringLiteral("TKMSVerificaSiElAreaIntPuedeVerAsunto"));
 }
 
 std::optional<NombresMuniLoca> TKMSMuniLocaSuscriptor(Conexion &conexion, const ClaveAsunto &clave)
@@ -177,7 +172,7 @@ std::optional<NombresMuniLoca> TKMSMuniLocaInteresado(Conexion &conexion, const 
 int TKMSTotalArchivosAdjuntos(Conexion &conexion, const ClaveAsunto &clave)
 {
     return conexion
-        .valor(QStringLiteral("SELECT count(*) FROM ArchivosAdjuntos a WHERE") + CondicionClave, valoresDe(clave),
+        .valor(QStringLiteral("SELECT count(*) FROM ArchivosAdjuntos a WHERE") + CondicionClave, clave.valores(),
             QStringLiteral("TKMSTotalArchivosAdjuntos"))
         .toInt();
 }
@@ -199,7 +194,7 @@ QStringList TKMSObtenerAreasInternasResponsabDelSeguim(
     for (const QStringList &r : LeeColumnas(conexion,
              QStringLiteral("SELECT a.CveAreaInt FROM Turno_AreaInterna a WHERE") + CondicionClave
                  + QStringLiteral(" AND a.CveArea = ? ORDER BY a.CveAreaInt"),
-             valoresDe(clave) << CveArea, 1))
+             clave.valores() << CveArea, 1))
         claves.append(r.at(0));
     return claves;
 }
@@ -222,7 +217,7 @@ std::optional<AcuerdoDelAsunto> TKMSDatosAcuerdo(Conexion &conexion, const Param
             " AND s.CveAreaEnt = a.CveAreaEnt AND s.CveArea = ? AND s.CveAreaInt = ?"
             " WHERE")
             + CondicionClave + QStringLiteral(" AND (a.CveFuncionario IS NOT NULL OR a.CveArea IS NOT NULL)"),
-        QVariantList{p.CveAreaUsuario, areaInt} + valoresDe(p.Clave), QStringLiteral("TKMSDatosAcuerdo"));
+        QVariantList{p.CveAreaUsuario, areaInt} + p.Clave.valores(), QStringLiteral("TKMSDatosAcuerdo"));
     if (!r)
         return std::nullopt;
     AcuerdoDelAsunto d;

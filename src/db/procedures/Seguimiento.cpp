@@ -11,11 +11,6 @@ namespace {
 
 const QString CondicionClave = QStringLiteral(" WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?");
 
-QVariantList valoresDe(const ClaveAsunto &clave)
-{
-    return {clave.Folio, clave.Anio, clave.CveAreaEnt};
-}
-
 struct Largo {
     const QString &texto;
     int columna;
@@ -28,24 +23,13 @@ void revisaLargos(std::initializer_list<Largo> largos, const QString &operacion)
 {
     for (const Largo &l : largos) {
         if (l.texto.size() > l.columna)
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-                QStringLiteral("El texto de %1 tiene %2 caracteres y solo caben %3.")
-                    .arg(QLatin1String(l.nombre))
-                    .arg(l.texto.size())
-                    .arg(l.columna),
-                operacion);
+            throw ErrorBD::textoMuyLargo(l.nombre, l.texto.size(), l.columna, operacion);
     }
-}
-
-bool esTipoDeRespuesta(const QString &tipo)
-{
-    return tipo == TipoDeRespuesta::Favorable || tipo == TipoDeRespuesta::NoFavorable
-        || tipo == TipoDeRespuesta::ParcialFavorable || tipo == TipoDeRespuesta::NoAplica;
 }
 
 void revisaTipo(const QString &tipo, bool vacioPermitido, const QString &operacion)
 {
-    if ((vacioPermitido && tipo.isEmpty()) || esTipoDeRespuesta(tipo))
+    if ((vacioPermitido && tipo.isEmpty()) || TipoDeRespuesta::Todos.contains(tipo))
         return;
     throw ErrorBD(QString::number(NumeroError::DatoInvalido),
         QStringLiteral("\"%1\" no es un tipo de respuesta.").arg(tipo), operacion);
@@ -56,7 +40,7 @@ void revisaTipo(const QString &tipo, bool vacioPermitido, const QString &operaci
 void actualizaConEstatus(Conexion &c, const QString &asignaciones, QVariantList valores, const ClaveAsunto &clave,
     const QString &condicionEstatus, const QVariantList &valoresEstatus, const QString &operacion)
 {
-    valores << valoresDe(clave) << valoresEstatus;
+    valores << clave.valores() << valoresEstatus;
     enTransaccion(c, [&] {
         const int cambiados = c.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ") + asignaciones + CondicionClave
                 + QStringLiteral(" AND ") + condicionEstatus,
@@ -71,7 +55,7 @@ void actualizaConEstatus(Conexion &c, const QString &asignaciones, QVariantList 
 QString antecedentesConEntrada(Conexion &c, const ClaveAsunto &clave, const QString &entrada, const QString &operacion)
 {
     const auto r = c.primerRegistro(
-        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave, valoresDe(clave), operacion);
+        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave, clave.valores(), operacion);
     if (!r)
         throw ErrorBD::asuntoModificado(operacion);
     const QString guardados = r->value(0).isNull() ? QString() : r->value(0).toString();
@@ -116,12 +100,9 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &c, const ParametrosTKMSDatosSegu
                            " FechaRespuesta, ReferDoctoRespuesta, ResumenRespuesta, TipoDeRespuesta,"
                            " FechaActEdoAsunto, ComenActEdoAsunto FROM DetalleDelAsunto")
                 + CondicionClave,
-            valoresDe(p.Clave), operacion);
+            p.Clave.valores(), operacion);
         if (!r)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
-                QStringLiteral("No existe el asunto %1/%2 del área %3.")
-                    .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
-                operacion);
+            throw ErrorBD::asuntoInexistente(p.Clave, operacion);
         d.Antecedentes = textoRequerido(*r, "Antecedentes", operacion);
         d.AsuntoAceptado = textoRequerido(*r, "AsuntoAceptado", operacion);
         d.FechaAceptaRechazaTurno = fechaRequerida(*r, "FechaAceptaRechazaTurno", operacion);
@@ -142,12 +123,9 @@ DatosSeguimiento TKMSDatosSeguimiento(Conexion &c, const ParametrosTKMSDatosSegu
                        " FROM DetalleDelAsunto a LEFT JOIN SeguimientoAreaInterna s ON s.Folio = a.Folio"
                        " AND s.Anio = a.Anio AND s.CveAreaEnt = a.CveAreaEnt AND s.CveArea = ? AND s.CveAreaInt = ?"
                        " WHERE a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?"),
-        QVariantList{p.CveArea, *p.CveAreaInt} + valoresDe(p.Clave), operacion);
+        QVariantList{p.CveArea, *p.CveAreaInt} + p.Clave.valores(), operacion);
     if (!r)
-        throw ErrorBD(QString::number(NumeroError::SinResultado),
-            QStringLiteral("No existe el asunto %1/%2 del área %3.")
-                .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
-            operacion);
+        throw ErrorBD::asuntoInexistente(p.Clave, operacion);
     d.Antecedentes = textoRequerido(*r, "Antecedentes", operacion);
     d.AsuntoAceptado = AsuntoAceptado::SinRespuesta;
     d.FechaAceptaRechazaTurno = d.FechaRespuesta = d.FechaActEdoAsunto = Fechas::FechaNula();

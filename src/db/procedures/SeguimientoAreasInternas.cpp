@@ -7,11 +7,6 @@ namespace {
 
 constexpr int LargoAntecedentes = 1500;
 
-QVariantList valoresDe(const ClaveAsunto &c)
-{
-    return {c.Folio, c.Anio, c.CveAreaEnt};
-}
-
 // Locks the matter until the transaction ends (so that two internal areas finishing at once see each other)
 // and refuses, as changed by another workstation, a matter that is concluded or gone, or an internal area
 // that is no longer responsible for it or has already attended it.
@@ -20,7 +15,7 @@ void exigePendiente(Conexion &c, const AreaInternaQueEscribe &q, const QString &
     const auto asunto = c.primerRegistro(
         QStringLiteral("SELECT CveEstatusAsunto FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?")
             + c.dialecto().paraActualizar(),
-        valoresDe(q.Clave), operacion);
+        q.Clave.valores(), operacion);
     if (!asunto || asunto->value(0).toString() == EstatusAsunto::Concluido)
         throw ErrorBD::asuntoModificado(operacion);
     const auto turno = c.primerRegistro(
@@ -28,7 +23,7 @@ void exigePendiente(Conexion &c, const AreaInternaQueEscribe &q, const QString &
                        " LEFT JOIN SeguimientoAreaInterna s ON s.Folio = t.Folio AND s.Anio = t.Anio"
                        " AND s.CveAreaEnt = t.CveAreaEnt AND s.CveArea = t.CveArea AND s.CveAreaInt = t.CveAreaInt"
                        " WHERE t.Folio = ? AND t.Anio = ? AND t.CveAreaEnt = ? AND t.CveArea = ? AND t.CveAreaInt = ?"),
-        valoresDe(q.Clave) + QVariantList{q.CveArea, q.CveAreaInt}, operacion);
+        q.Clave.valores() + QVariantList{q.CveArea, q.CveAreaInt}, operacion);
     if (!turno || turno->value(0).toString() == EstatusAsunto::Atendido)
         throw ErrorBD::asuntoModificado(operacion);
 }
@@ -52,8 +47,7 @@ void escribeSeguimiento(Conexion &c, const AreaInternaQueEscribe &q, const QStri
                              " FechaOperacion = excluded.FechaOperacion")
                   .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")), ahora,
                       actualiza.join(QStringLiteral(", "))),
-        valoresDe(q.Clave) + QVariantList{q.CveArea, q.CveAreaInt} + valores
-            + QVariantList{tipoOperacion, q.CveUsuario},
+        q.Clave.valores() + QVariantList{q.CveArea, q.CveAreaInt} + valores + QVariantList{tipoOperacion, q.CveUsuario},
         operacion);
 }
 
@@ -63,7 +57,7 @@ void registraOperacion(
     c.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET TipoOperacion = ?, CveUsuario = ?, FechaOperacion = %1"
                              " WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?")
                   .arg(c.dialecto().ahoraEnSentencia()),
-        QVariantList{tipoOperacion, q.CveUsuario} + valoresDe(q.Clave), operacion);
+        QVariantList{tipoOperacion, q.CveUsuario} + q.Clave.valores(), operacion);
 }
 
 // The last attended internal area concludes the matter: when internal areas of the area remain responsible and
@@ -76,7 +70,7 @@ void concluyeSiTodasAtendieron(Conexion &c, const AreaInternaQueEscribe &q, cons
                        " LEFT JOIN SeguimientoAreaInterna s ON s.Folio = t.Folio AND s.Anio = t.Anio"
                        " AND s.CveAreaEnt = t.CveAreaEnt AND s.CveArea = t.CveArea AND s.CveAreaInt = t.CveAreaInt"
                        " WHERE t.Folio = ? AND t.Anio = ? AND t.CveAreaEnt = ? AND t.CveArea = ?"),
-        valoresDe(q.Clave) + QVariantList{q.CveArea}, operacion);
+        q.Clave.valores() + QVariantList{q.CveArea}, operacion);
     const int responsables = cuenta->value(0).toInt();
     if (responsables == 0 || cuenta->value(1).toInt() != responsables)
         return;
@@ -87,7 +81,7 @@ void concluyeSiTodasAtendieron(Conexion &c, const AreaInternaQueEscribe &q, cons
                   .arg(ahora),
         QVariantList{EstatusSegui::ConcluidoA, EstatusAsunto::Concluido, Mensajes::AtendidoPorTodas,
             TipoOperacion::Conclusion, q.CveUsuario}
-            + valoresDe(q.Clave),
+            + q.Clave.valores(),
         operacion);
 }
 
@@ -136,7 +130,7 @@ void TKMUDeclinarSeguimiento(Conexion &conexion, const AreaInternaQueEscribe &qu
         const QString previos = conexion
                                     .valor(QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto WHERE Folio = ?"
                                                           " AND Anio = ? AND CveAreaEnt = ?"),
-                                        valoresDe(quien.Clave), operacion)
+                                        quien.Clave.valores(), operacion)
                                     .toString();
         const QString historia = previos.isEmpty() ? antecedentes : previos + QLatin1Char('\n') + antecedentes;
         if (historia.size() > LargoAntecedentes)
@@ -149,10 +143,10 @@ void TKMUDeclinarSeguimiento(Conexion &conexion, const AreaInternaQueEscribe &qu
             conexion, quien, TipoOperacion::Declinacion, {QStringLiteral("Declinacion")}, {antecedentes}, operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM Turno_AreaInterna WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"
                                         " AND CveArea = ? AND CveAreaInt = ?"),
-            valoresDe(quien.Clave) + QVariantList{quien.CveArea, quien.CveAreaInt}, operacion);
+            quien.Clave.valores() + QVariantList{quien.CveArea, quien.CveAreaInt}, operacion);
         conexion.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Antecedentes = ? WHERE Folio = ? AND Anio = ?"
                                         " AND CveAreaEnt = ?"),
-            QVariantList{historia} + valoresDe(quien.Clave), operacion);
+            QVariantList{historia} + quien.Clave.valores(), operacion);
         registraOperacion(conexion, quien, TipoOperacion::Declinacion, operacion);
         concluyeSiTodasAtendieron(conexion, quien, operacion);
     });

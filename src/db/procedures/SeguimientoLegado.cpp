@@ -14,12 +14,7 @@ const QString CondicionClave = QStringLiteral(" WHERE Folio = ? AND Anio = ? AND
 void revisaLargo(const QString &texto, int columna, const char *nombre, const QString &operacion)
 {
     if (texto.size() > columna)
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("El texto de %1 tiene %2 caracteres y solo caben %3.")
-                .arg(QLatin1String(nombre))
-                .arg(texto.size())
-                .arg(columna),
-            operacion);
+        throw ErrorBD::textoMuyLargo(nombre, texto.size(), columna, operacion);
 }
 
 // The one write of a matter that stands where the screen showed it: the WHERE holds the key and the statuses
@@ -64,9 +59,7 @@ DatosSeguimientoSP TKMSDatosSeguimientoSP(Conexion &c, const ClaveAsunto &clave)
             + CondicionClave,
         {clave.Folio, clave.Anio, clave.CveAreaEnt}, operacion);
     if (!r)
-        throw ErrorBD(QString::number(NumeroError::SinResultado),
-            QStringLiteral("No existe el asunto %1/%2 del área %3.").arg(clave.Folio, clave.Anio, clave.CveAreaEnt),
-            operacion);
+        throw ErrorBD::asuntoInexistente(clave, operacion);
     DatosSeguimientoSP d;
     d.InstrucComenSec = r->value(0).toString();
     d.ReferDoctoSecretaria = r->value(1).toString();
