@@ -7,28 +7,8 @@ namespace {
 CampoCatalogo lista(const QString &columna, const QString &control, const QString &etiqueta, int largo,
     const QString &sql, const QString &encabezado)
 {
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.tipo = TipoCampo::Lista;
-    c.largo = largo;
-    c.sqlLista = sql;
-    c.obligatorio = true;
+    CampoCatalogo c = campoDeLista(columna, control, etiqueta, largo, sql, encabezado);
     c.recargaAlEnfocar = true;
-    c.encabezado = encabezado;
-    return c;
-}
-
-CampoCatalogo texto(
-    const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
-{
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.largo = largo;
-    c.encabezado = encabezado;
     return c;
 }
 
@@ -62,8 +42,8 @@ DescripcionCatalogo FrmCatUsuarios::descripcion()
     d.clave.largo = 10;
     d.clave.recortada = true;
 
-    CampoCatalogo contrasenia
-        = texto(QStringLiteral("Clave"), QStringLiteral("txtFields1"), QStringLiteral("Contraseña"), 10, QString());
+    CampoCatalogo contrasenia = campoDeTexto(
+        QStringLiteral("Clave"), QStringLiteral("txtFields1"), QStringLiteral("Contraseña"), 10, QString());
     contrasenia.contrasenia = true;
     CampoCatalogo areaInterna
         = lista(QStringLiteral("CveAreaInt"), QStringLiteral("CboAreaInterna"), QStringLiteral("Área interna:"), 3,
@@ -81,11 +61,11 @@ DescripcionCatalogo FrmCatUsuarios::descripcion()
     d.campos = {lista(QStringLiteral("CveArea"), QStringLiteral("cboArea"), QStringLiteral("Área"), 3,
                     QStringLiteral("SELECT Nombre, CveArea FROM Areas ORDER BY Nombre"), QStringLiteral("Área")),
         areaInterna, contrasenia,
-        texto(QStringLiteral("Nombre"), QStringLiteral("txtFields2"), QStringLiteral("Nombre"), 50,
+        campoDeTexto(QStringLiteral("Nombre"), QStringLiteral("txtFields2"), QStringLiteral("Nombre"), 50,
             QStringLiteral("Nombre")),
         lista(QStringLiteral("ClaveRol"), QStringLiteral("cboRol"), QStringLiteral("Rol"), 5,
             QStringLiteral("SELECT Descripcion, ClaveRol FROM Roles ORDER BY Descripcion"), QStringLiteral("Rol")),
-        texto(QStringLiteral("Alias"), QStringLiteral("txtFields3"), QStringLiteral("Alias"), 15,
+        campoDeTexto(QStringLiteral("Alias"), QStringLiteral("txtFields3"), QStringLiteral("Alias"), 15,
             QStringLiteral("Alias")),
         activo};
 

@@ -1,13 +1,29 @@
 #include "catalogs/DescripcionCatalogo.h"
 
-CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo)
+CampoCatalogo campoDeTexto(
+    const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
 {
     CampoCatalogo c;
     c.columna = columna;
-    c.control = QStringLiteral("txtFields1");
+    c.control = control;
     c.etiqueta = etiqueta;
     c.largo = largo;
-    c.encabezado = QStringLiteral("Descripción");
+    c.encabezado = encabezado;
+    return c;
+}
+
+CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo)
+{
+    return campoDeTexto(columna, QStringLiteral("txtFields1"), etiqueta, largo, QStringLiteral("Descripción"));
+}
+
+CampoCatalogo campoDeLista(const QString &columna, const QString &control, const QString &etiqueta, int largo,
+    const QString &sqlLista, const QString &encabezado)
+{
+    CampoCatalogo c = campoDeTexto(columna, control, etiqueta, largo, encabezado);
+    c.tipo = TipoCampo::Lista;
+    c.sqlLista = sqlLista;
+    c.obligatorio = true;
     return c;
 }
 

@@ -149,8 +149,14 @@ struct DescripcionCatalogo {
                                      // instead of emptying the fields
 };
 
+// A text box: its column, control, label, maximum length and the grid heading CierraGrid copies into it.
+CampoCatalogo campoDeTexto(
+    const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado);
 // The description field of a flat catalog: the text box txtFields1, shown under the grid's "Descripción".
 CampoCatalogo campoDeTexto(const QString &columna, const QString &etiqueta, int largo);
+// A required list of another table's rows: `sqlLista` selects the description and the key.
+CampoCatalogo campoDeLista(const QString &columna, const QString &control, const QString &etiqueta, int largo,
+    const QString &sqlLista, const QString &encabezado = {});
 
 // A flat catalog of a key and one text: the key column, the text's column, label and length; its reads (the
 // listing and the grid by key, the search by the key) made from them. The caller adds the rest.

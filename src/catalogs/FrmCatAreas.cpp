@@ -6,24 +6,12 @@
 
 namespace {
 
-CampoCatalogo campo(
-    const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
-{
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.largo = largo;
-    c.encabezado = encabezado;
-    return c;
-}
-
 // Rows to recover and first folio: digits in a masked box, required (the search lists and the folio numbering
 // need them).
 CampoCatalogo cifras(
     const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
 {
-    CampoCatalogo c = campo(columna, control, etiqueta, largo, encabezado);
+    CampoCatalogo c = campoDeTexto(columna, control, etiqueta, largo, encabezado);
     c.mascara = QString(largo, QLatin1Char('0'));
     c.obligatorio = true;
     // A key found stored empties the rest, not these.
@@ -66,11 +54,11 @@ DescripcionCatalogo FrmCatAreas::descripcion()
     CampoCatalogo regs = cifras(QStringLiteral("RegsARecuperar"), QStringLiteral("MskRegARecuperar"),
         QStringLiteral("Regs. a recuperar:"), 3, QStringLiteral("Regs. a Rec."));
     regs.numerico = true;
-    d.campos = {campo(QStringLiteral("Nombre"), QStringLiteral("txtFields1"), QStringLiteral("Nombre"), 100,
+    d.campos = {campoDeTexto(QStringLiteral("Nombre"), QStringLiteral("txtFields1"), QStringLiteral("Nombre"), 100,
                     QStringLiteral("Nombre")),
-        campo(QStringLiteral("Domicilio"), QStringLiteral("txtFields2"), QStringLiteral("Domicilio"), 60,
+        campoDeTexto(QStringLiteral("Domicilio"), QStringLiteral("txtFields2"), QStringLiteral("Domicilio"), 60,
             QStringLiteral("Domicilio")),
-        campo(QStringLiteral("Telefono"), QStringLiteral("txtFields3"), QStringLiteral("Teléfono"), 50,
+        campoDeTexto(QStringLiteral("Telefono"), QStringLiteral("txtFields3"), QStringLiteral("Teléfono"), 50,
             QStringLiteral("Teléfono")),
         tipo, regs,
         cifras(QStringLiteral("FolioInicial"), QStringLiteral("MskFolioInicial"), QStringLiteral("Folio inicial:"), 5,

@@ -11,13 +11,7 @@ const QString Columnas = QStringLiteral("SELECT a.CveAreaInt, a.Nombre, a.CveAre
 
 CampoCatalogo texto(const QString &columna, const QString &control, const QString &etiqueta, const QString &encabezado)
 {
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.largo = 100; // the columns' width
-    c.encabezado = encabezado;
-    return c;
+    return campoDeTexto(columna, control, etiqueta, 100, encabezado); // the columns' width
 }
 
 } // namespace

@@ -10,27 +10,15 @@ constexpr int LargoCT = 10;
 
 CampoCatalogo texto(const QString &columna, const QString &control, const QString &etiqueta, const QString &encabezado)
 {
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.largo = 100; // the columns' width
+    CampoCatalogo c = campoDeTexto(columna, control, etiqueta, 100, encabezado); // the columns' width
     c.mayusculas = true;
-    c.encabezado = encabezado;
     return c;
 }
 
 CampoCatalogo lista(
     const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &sql)
 {
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.tipo = TipoCampo::Lista;
-    c.largo = largo;
-    c.sqlLista = sql;
-    c.obligatorio = true;
+    CampoCatalogo c = campoDeLista(columna, control, etiqueta, largo, sql);
     // A new work centre starts where the one shown lies.
     c.conservaEnAlta = true;
     return c;

@@ -5,28 +5,8 @@ namespace {
 CampoCatalogo lista(const QString &columna, const QString &control, const QString &etiqueta, int largo,
     const QString &sql, const QString &encabezado)
 {
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.tipo = TipoCampo::Lista;
-    c.largo = largo;
-    c.sqlLista = sql;
-    c.obligatorio = true;
+    CampoCatalogo c = campoDeLista(columna, control, etiqueta, largo, sql, encabezado);
     c.conservaEnAlta = true;
-    c.encabezado = encabezado;
-    return c;
-}
-
-CampoCatalogo texto(
-    const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
-{
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.largo = largo;
-    c.encabezado = encabezado;
     return c;
 }
 
@@ -73,7 +53,7 @@ DescripcionCatalogo FrmCatFuncionarios::descripcion()
     lugar.tipo = TipoCampo::MuniLoca;
     lugar.encabezado = QStringLiteral("Clave_Mpio");
     lugar.encabezadoLocalidad = QStringLiteral("Clave_Loc");
-    d.campos = {texto(QStringLiteral("Nombre"), QStringLiteral("txtFields1"), QStringLiteral("Nombre"), 60,
+    d.campos = {campoDeTexto(QStringLiteral("Nombre"), QStringLiteral("txtFields1"), QStringLiteral("Nombre"), 60,
                     QStringLiteral("Nombre")),
         lista(QStringLiteral("CveArea"), QStringLiteral("Combo10"), QStringLiteral("Área"), 3,
             QStringLiteral("SELECT Nombre, CveArea FROM Areas ORDER BY Nombre"), QStringLiteral("Clave_Área")),
@@ -86,7 +66,7 @@ DescripcionCatalogo FrmCatFuncionarios::descripcion()
         lista(QStringLiteral("CveGenero"), QStringLiteral("Combo13"), QStringLiteral("Género"), 1,
             QStringLiteral("SELECT Descripcion, CveGenero FROM Genero ORDER BY Descripcion"),
             QStringLiteral("Clave_Género")),
-        texto(QStringLiteral("Correo"), QStringLiteral("txtFields2"), QStringLiteral("Correo"), 40,
+        campoDeTexto(QStringLiteral("Correo"), QStringLiteral("txtFields2"), QStringLiteral("Correo"), 40,
             QStringLiteral("Correo")),
         activo, lugar};
 

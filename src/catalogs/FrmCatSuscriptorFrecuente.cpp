@@ -2,18 +2,6 @@
 
 namespace {
 
-CampoCatalogo texto(
-    const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
-{
-    CampoCatalogo c;
-    c.columna = columna;
-    c.control = control;
-    c.etiqueta = etiqueta;
-    c.largo = largo;
-    c.encabezado = encabezado;
-    return c;
-}
-
 CampoCatalogo lista(const QString &columna, const QString &control, const QString &etiqueta,
     const QStringList &elementos, const QString &encabezado)
 {
@@ -61,11 +49,11 @@ DescripcionCatalogo FrmCatSuscriptorFrecuente::descripcion()
     lugar.tipo = TipoCampo::MuniLoca;
     lugar.encabezado = QStringLiteral("Clave_Mpio");
     lugar.encabezadoLocalidad = QStringLiteral("Clave_Loc");
-    d.campos = {texto(QStringLiteral("Nombre"), QStringLiteral("txtFields1"), QStringLiteral("Nombre"), 60,
+    d.campos = {campoDeTexto(QStringLiteral("Nombre"), QStringLiteral("txtFields1"), QStringLiteral("Nombre"), 60,
                     QStringLiteral("Nombre")),
-        texto(QStringLiteral("Cargo"), QStringLiteral("txtFields2"), QStringLiteral("Cargo"), 100,
+        campoDeTexto(QStringLiteral("Cargo"), QStringLiteral("txtFields2"), QStringLiteral("Cargo"), 100,
             QStringLiteral("Cargo")),
-        texto(QStringLiteral("Dependencia"), QStringLiteral("txtFields3"), QStringLiteral("Dependencia"), 80,
+        campoDeTexto(QStringLiteral("Dependencia"), QStringLiteral("txtFields3"), QStringLiteral("Dependencia"), 80,
             QStringLiteral("Dependencia")),
         lista(QStringLiteral("EsFrecuente"), QStringLiteral("CmbSiNo"), QStringLiteral("Es frecuente?"),
             {QStringLiteral("SI"), QStringLiteral("NO")}, QStringLiteral("Frecuente")),
