@@ -74,12 +74,17 @@ QDateTime desdeBD(const QVariant &valor)
     const QString texto = valor.toString().trimmed();
     if (texto.isEmpty())
         return {};
-    QDateTime dt = QDateTime::fromString(texto.left(19), FormatoBD);
+    // The stored form is parsed by hand and made local once: QDateTime::fromString looks up the local zone for
+    // every value, and the screens read a dozen dates per matter.
+    QDate dia;
+    QTime hora;
+    if (partesDeTexto(QStringView(texto).left(19), dia, hora))
+        return QDateTime(dia, hora);
+    // Any other ISO form (a "T" between day and time, fractions of a second).
+    QDateTime dt = QDateTime::fromString(texto.left(19), Qt::ISODate);
     if (!dt.isValid())
-        dt = QDateTime::fromString(texto.left(19), Qt::ISODate);
-    if (!dt.isValid())
-        dt = inicioDelDia(QDate::fromString(texto.left(10), Qt::ISODate));
-    return dt.isValid() ? QDateTime(dt.date(), dt.time()) : QDateTime();
+        return inicioDelDia(QDate::fromString(texto.left(10), Qt::ISODate));
+    return QDateTime(dt.date(), dt.time());
 }
 
 QDateTime inicioDelDia(const QDate &fecha)

@@ -93,6 +93,35 @@ TEST_P(ConexionTest, FechasIdaYVuelta)
     EXPECT_LT(qAbs(servidor.secsTo(QDateTime::currentDateTime())), 120);
 }
 
+// Guards against a stored date text read as another day or time, or an impossible one read as a date.
+TEST(FechasDesdeBD, FormasDelTextoGuardado)
+{
+    const QDateTime tarde(QDate(2025, 7, 14), QTime(17, 5, 9));
+    const struct {
+        const char *texto;
+        QDateTime esperada;
+    } casos[] = {
+        {"2025-07-14 17:05:09", tarde},
+        {"2025-07-14 17:05:09.250", tarde},
+        {"2025-07-14T17:05:09", tarde},
+        {" 2025-07-14 17:05:09 ", tarde},
+        {"2025-07-14", QDateTime(QDate(2025, 7, 14), QTime(0, 0))},
+        {"9999-01-01 00:00:00", Fechas::FechaNula()},
+        {"2025-02-30 00:00:00", QDateTime()},
+        {"14/07/2025", QDateTime()},
+        {"", QDateTime()},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        const QDateTime leida = Fechas::desdeBD(QString::fromLatin1(caso.texto));
+        EXPECT_EQ(leida.isValid(), caso.esperada.isValid());
+        if (caso.esperada.isValid()) {
+            EXPECT_EQ(leida, caso.esperada);
+            EXPECT_EQ(leida.timeSpec(), Qt::LocalTime);
+        }
+    }
+}
+
 // Guards against rows lost when a statement runs while another query's rows are being read (PostgreSQL's
 // driver streams a forward-only result and drops what is left when the next statement starts).
 TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)
