@@ -185,8 +185,8 @@ const QStringList IndiceTurnadosPorAnio = {
 
 // The catalog screens ask whether any matter cites a key before they delete it, and the foreign keys ask again
 // when it is deleted: without an index on the citing column each question reads every matter (about a second
-// for an unused key at a million matters). The status and official columns have theirs already; the year's
-// question is answered well enough by reading the matters' keys.
+// for an unused key at a million matters). The status and official columns have theirs already; the year has
+// its own since version 9.
 const QStringList IndicesDeReferencias = {
     QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveCargo)"),
     QStringLiteral("CREATE INDEX IX_Asunto_Dependencia ON DetalleDelAsunto (CveDependencia)"),
@@ -234,6 +234,12 @@ const QStringList IndicesDeBusquedaPostgres = {
                    " (sin_acentos(ReferenciaAsunto) gin_trgm_ops)"),
 };
 
+// Deleting a year from its catalog makes the foreign key ask whether any matter cites it; no index of the
+// matters started with the year, so each delete read every matter (about 0.1 s at a million matters).
+const QStringList IndiceDeAnio = {
+    QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (Anio)"),
+};
+
 // What each internal area records of its own follow-up of a matter, beside its status: the comment before the
 // response, the outgoing documents' reference, the kind of response, the closing comment and the last
 // operation's code (the response's detail is Respuesta). Rows written before these columns read as nothing
@@ -256,6 +262,7 @@ const std::vector<Migracion> &migraciones()
         {5, "contador de folios por área y año", ContadorDeFolios, {}},
         {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
         {7, "seguimiento propio de cada área interna", SeguimientoPropioDeAreasInternas, {}},
+        {9, "índice de los asuntos por año", IndiceDeAnio, {}},
     };
     return lista;
 }

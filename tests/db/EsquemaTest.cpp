@@ -26,7 +26,8 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
     } catch (const ErrorBD &e) {
         EXPECT_TRUE(e.texto().contains(QLatin1String("velta-admin init"))) << e.texto().toStdString();
     }
-    EXPECT_EQ(Esquema::actualiza(*otra), Esquema::versionDelPrograma());
+    const int aplicadas = Esquema::actualiza(*otra);
+    EXPECT_EQ(aplicadas, otra->valor(QStringLiteral("SELECT count(*) FROM VersionEsquema")).toInt());
     EXPECT_EQ(Esquema::versionDeLaBase(*otra), Esquema::versionDelPrograma());
 }
 
@@ -37,7 +38,7 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     // What the later versions added.
     for (const char *indice : {"IX_Asunto_Area_Anio", "IX_Asunto_Cargo", "IX_Asunto_Dependencia",
              "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
-             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion"})
+             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion", "IX_Asunto_Anio"})
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
     c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
@@ -61,7 +62,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
 
-    EXPECT_EQ(Esquema::actualiza(c()), Esquema::versionDelPrograma() - 1);
+    // Every later version is applied and recorded (their numbers need not follow one another).
+    const int aplicadas = Esquema::actualiza(c());
+    EXPECT_EQ(aplicadas, c().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema WHERE Version > 1")).toInt());
     EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the index of the second version is missing";
@@ -70,6 +73,8 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_THROW(
         c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
         << "the index of the search panel's version is missing";
+    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the year's index is missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
     // The internal area's row of before reads as nothing recorded in its new columns.
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
