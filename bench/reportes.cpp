@@ -3,8 +3,10 @@
 //     from the database of a million generated matters and rendered to a PDF file by the report builder
 //     (target: under 2 s);
 //   - a 100,000-row export (folio text "00012", year, dates as SQLite hands them back, names, numbers) written
-//     by the project's spreadsheet writer (target: under 2 s), against the same cells, formats and widths
-//     written with libxlsxwriter directly from values already converted (target: within 1.15 times).
+//     by the project's spreadsheet writer (target: under 2 s), against the same cells, formats, widths and page
+//     setup written with libxlsxwriter directly (in its constant-memory mode too) from values already converted
+//     (target: within 1.1 times); and the peak memory of exports of 100,000 and 400,000 rows made as they are
+//     written (target: the larger one needs no more than the smaller, give or take 10 MB).
 //   VELTA_BENCH_DB     the SQLite file of generated matters (default /tmp/velta-bench.sqlite; made when missing)
 //   VELTA_BENCH_N      its number of matters (default 1000000)
 //   VELTA_BENCH_VECES  runs per measurement (default 5)
@@ -33,6 +35,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -42,7 +45,8 @@ constexpr int FilasReporte = 10000;
 constexpr int FilasLibro = 100000;
 constexpr double MetaReporte = 2.0;
 constexpr double MetaLibro = 2.0;
-constexpr double MetaRazon = 1.15;
+constexpr double MetaRazon = 1.1;
+constexpr double MetaMemoriaMB = 10;
 
 const char *const Nombres[] = {"JUAN", "MARÍA", "JOSÉ", "GUADALUPE", "FRANCISCO", "ROSA", "ANTONIO", "LAURA", "MIGUEL",
     "VERÓNICA", "JESÚS", "ANA", "ALEJANDRO", "PATRICIA", "RAÚL", "ÁNGELES"};
@@ -174,8 +178,12 @@ std::vector<std::vector<CeldaDirecta>> convierte(const LibroExcel::Tabla &t)
 
 void escribeDirecto(const QString &ruta, const QStringList &campos, const std::vector<std::vector<CeldaDirecta>> &hoja)
 {
-    lxw_workbook *libro = workbook_new(QFile::encodeName(ruta).constData());
-    lxw_worksheet *h = workbook_add_worksheet(libro, nullptr);
+    lxw_workbook_options opciones{};
+    opciones.constant_memory = LXW_TRUE;
+    lxw_workbook *libro = workbook_new_opt(QFile::encodeName(ruta).constData(), &opciones);
+    lxw_worksheet *h = workbook_add_worksheet(libro, "AsuntosPendientesxAreaInt");
+    worksheet_set_landscape(h);
+    worksheet_fit_to_pages(h, 1, 0);
     lxw_format *negrita = workbook_add_format(libro);
     format_set_bold(negrita);
     lxw_format *campo = workbook_add_format(libro);
@@ -253,17 +261,60 @@ bool midePdf(int veces, const QDir &salida, const QString &base)
     return t < MetaReporte && filas == size_t(FilasReporte);
 }
 
+double picoDeMemoriaMB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024;
+}
+
+// The peak memory of the process after exporting rows made one at a time as the writer asks for them (so that
+// only the writer holds any), for two list lengths: memory that grows with the rows shows as a higher peak.
+bool mideMemoriaDelLibro(const QDir &salida)
+{
+    const QString libro = salida.filePath(QStringLiteral("memoria.xlsx"));
+    const QStringList campos = {QStringLiteral("Folio"), QStringLiteral("Anio"), QStringLiteral("FechaRecepcion"),
+        QStringLiteral("NombreSuscriptor"), QStringLiteral("AreaInterna"), QStringLiteral("Fojas")};
+    const double inicial = picoDeMemoriaMB();
+    std::vector<double> picos;
+    for (const int filas : {FilasLibro, 4 * FilasLibro}) {
+        std::mt19937 azar(34);
+        int i = 0;
+        LibroExcel::escribe(libro, QStringLiteral("Asuntos pendientes por área interna"),
+            QStringLiteral("AsuntosPendientesxAreaInt"), campos, [&](QVariantList &fila) {
+                if (i == filas)
+                    return false;
+                fila = {QStringLiteral("%1").arg(i % 99999 + 1, 5, 10, QLatin1Char('0')), 2023 + i % 2,
+                    iso(QDate(2023, 1, 2).addDays(i % 700), 9), nombre(azar),
+                    QStringLiteral("DEPARTAMENTO DE %1").arg(de(azar, Apellidos)), double(1 + azar() % 40)};
+                ++i;
+                return true;
+            });
+        picos.push_back(picoDeMemoriaMB());
+    }
+    const double crecimiento = picos[1] - picos[0];
+    std::printf("export memory: peak %.1f MB before, %.1f MB after %d rows, %.1f MB after %d rows"
+                "   growth %.1f MB   target < %.0f MB: %s\n",
+        inicial, picos[0], FilasLibro, picos[1], 4 * FilasLibro, crecimiento, MetaMemoriaMB,
+        cumple(crecimiento < MetaMemoriaMB));
+    return crecimiento < MetaMemoriaMB;
+}
+
 // Export: the project's writer against libxlsxwriter alone, alternating so that both see the same machine.
 bool mideLibro(int veces, const QDir &salida)
 {
+    // First, before the rows below fill the memory.
+    const bool memoria = mideMemoriaDelLibro(salida);
     const LibroExcel::Tabla tabla = tablaDelLibro();
     const auto directas = convierte(tabla);
     const QString libro = salida.filePath(QStringLiteral("libro.xlsx"));
     const QString directo = salida.filePath(QStringLiteral("directo.xlsx"));
     std::vector<double> tLibro, tDirecto;
     for (int i = 0; i < veces; ++i) {
-        const auto a = mide(
-            1, [&] { LibroExcel::escribe(libro, QStringLiteral("Asuntos pendientes por área interna"), tabla); });
+        const auto a = mide(1, [&] {
+            LibroExcel::escribe(libro, QStringLiteral("Asuntos pendientes por área interna"),
+                QStringLiteral("AsuntosPendientesxAreaInt"), tabla);
+        });
         const auto b = mide(1, [&] { escribeDirecto(directo, tabla.campos, directas); });
         tLibro.push_back(a.front());
         tDirecto.push_back(b.front());
@@ -275,7 +326,7 @@ bool mideLibro(int veces, const QDir &salida)
         double(QFileInfo(libro).size()) / 1e6, MetaLibro, cumple(mLibro < MetaLibro));
     std::printf("libxlsxwriter alone, same cells  median %7.3f s   ratio %.2f   target <= %.2f: %s\n", mDirecto, razon,
         MetaRazon, cumple(razon <= MetaRazon));
-    return mLibro < MetaLibro && razon <= MetaRazon;
+    return memoria && mLibro < MetaLibro && razon <= MetaRazon;
 }
 
 } // namespace

@@ -5,19 +5,22 @@
 #include "platform/ArchivoSeguro.h"
 #include "platform/LibroExcel.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 ResultadoExportacion ExportaAExcel(
     Prompts &prompts, const QString &titulo, const QString &nombreArchivo, QSqlQuery &registros)
 {
-    const LibroExcel::Tabla tabla = LibroExcel::leeRegistros(registros);
     const QString ruta = prompts.guardarArchivo(
         QString(), RutaSugerida(nombreArchivo), QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
     if (ruta.isEmpty())
         return ResultadoExportacion::Cancelado;
     if (!ConfirmaReemplazo(prompts, ruta))
         return ResultadoExportacion::Conservado;
-    escribeReemplazando(ruta, [&](const QString &temporal) { LibroExcel::escribe(temporal, titulo, tabla); });
+    // The rows are read as they are written, into a file of its own until it is complete; the sheet is named
+    // after the export, whatever name the user gave the file.
+    const QString hoja = QFileInfo(nombreArchivo).completeBaseName();
+    escribeReemplazando(ruta, [&](const QString &temporal) { LibroExcel::escribe(temporal, titulo, hoja, registros); });
     AvisaArchivoCreado(prompts, ruta);
     return ResultadoExportacion::Creado;
 }

@@ -1,13 +1,16 @@
 #include "platform/LibroExcel.h"
 
+#include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "platform/ErrorReporte.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -147,16 +150,63 @@ void verifica(lxw_error error)
         throw ErrorReporte(NumeroErrorReporte::Libro, QString::fromUtf8(lxw_strerror(error)));
 }
 
-// The workbook, closed (and so freed) on every path.
-struct Libro {
-    lxw_workbook *libro;
-    explicit Libro(const QString &ruta)
-        : libro(workbook_new(QFile::encodeName(ruta).constData()))
+// The walk from row 3, told one row at a time: in each row the cells from A up to the first empty one get
+// borders (and the number format below the header); a row whose first cell is empty gets none; two successive
+// rows with an empty first cell end it (a row with cells counts as one empty step, for the empty cell that
+// ends it).
+class Recorrido {
+public:
+    // How many cells of the row, from A, the walk reaches.
+    size_t alcanza(const std::vector<Celda> &fila)
     {
+        if (m_terminado)
+            return 0;
+        size_t n = 0;
+        while (n < fila.size() && fila[n].clase != Clase::Vacia)
+            ++n;
+        if (n > 0)
+            m_vacias = 1;
+        else if (m_vacias > 1)
+            m_terminado = true;
+        else
+            ++m_vacias;
+        return n;
+    }
+
+private:
+    int m_vacias = 0;
+    bool m_terminado = false;
+};
+
+// A sheet name the file format accepts: at most 31 characters, none of []:*?/\, not starting or ending with a
+// quote. Empty when nothing is left (the library then names it).
+QByteArray nombreDeHoja(const QString &nombre)
+{
+    QString n;
+    for (const QChar c : nombre)
+        if (!QStringLiteral("[]:*?/\\").contains(c))
+            n += c;
+    n = n.left(LXW_SHEETNAME_MAX).trimmed();
+    while (n.startsWith(QLatin1Char('\'')))
+        n.remove(0, 1);
+    while (n.endsWith(QLatin1Char('\'')))
+        n.chop(1);
+    return n.toUtf8();
+}
+
+// The workbook, closed (and so freed) on every path. Rows go to the file as they are written (the library's
+// constant-memory mode), so a long list never sits in memory whole; they must come in order.
+struct LibroAbierto {
+    lxw_workbook *libro;
+    explicit LibroAbierto(const QString &ruta)
+    {
+        lxw_workbook_options opciones{};
+        opciones.constant_memory = LXW_TRUE;
+        libro = workbook_new_opt(QFile::encodeName(ruta).constData(), &opciones);
         if (!libro)
             throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("No se pudo crear el libro."));
     }
-    ~Libro()
+    ~LibroAbierto()
     {
         if (libro)
             workbook_close(libro);
@@ -168,132 +218,162 @@ struct Libro {
     }
 };
 
-} // namespace
+// The formats of the sheet's cells.
+struct Formatos {
+    lxw_format *titulo, *campo, *campoBorde, *borde, *numeroBorde, *fecha, *fechaBorde, *fechaHora, *fechaHoraBorde;
 
-Tabla leeRegistros(QSqlQuery &registros)
-{
-    Tabla t;
-    const QSqlRecord campos = registros.record();
-    for (int i = 0; i < campos.count(); ++i)
-        t.campos << campos.fieldName(i);
-    for (bool hay = registros.isValid() || registros.next(); hay; hay = registros.next()) {
-        QVariantList fila;
-        fila.reserve(campos.count());
-        for (int i = 0; i < campos.count(); ++i)
-            fila << registros.value(i);
-        t.filas.push_back(std::move(fila));
+    explicit Formatos(lxw_workbook *libro)
+    {
+        const auto formato = [&](bool negrita, bool conBorde, const char *numero) {
+            lxw_format *f = workbook_add_format(libro);
+            if (negrita)
+                format_set_bold(f);
+            if (conBorde)
+                format_set_border(f, LXW_BORDER_THIN);
+            if (numero)
+                format_set_num_format(f, numero);
+            return f;
+        };
+        titulo = formato(true, false, nullptr);
+        format_set_align(titulo, LXW_ALIGN_LEFT);
+        format_set_align(titulo, LXW_ALIGN_VERTICAL_BOTTOM);
+        campo = formato(true, false, nullptr);
+        campoBorde = formato(true, true, nullptr);
+        borde = formato(false, true, nullptr);
+        numeroBorde = formato(false, true, "#,##0");
+        fecha = formato(false, false, "dd/mm/yyyy");
+        fechaBorde = formato(false, true, "dd/mm/yyyy");
+        fechaHora = formato(false, false, "dd/mm/yyyy hh:mm");
+        fechaHoraBorde = formato(false, true, "dd/mm/yyyy hh:mm");
     }
-    return t;
+};
+
+// Texts in UTF-8 for the library, through one buffer kept for every cell of the sheet.
+class Utf8 {
+public:
+    const char *de(const QString &texto)
+    {
+        m_buffer.resize(texto.size() * 3 + 1);
+        char *fin = m_codificador.appendToBuffer(m_buffer.data(), texto);
+        *fin = '\0';
+        return m_buffer.constData();
+    }
+
+private:
+    QStringEncoder m_codificador{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray m_buffer;
+};
+
+// Writes one row of cells (r counts from the header row) and widens the fitted columns to it.
+void escribeFila(lxw_worksheet *hoja, const Formatos &f, size_t r, const std::vector<Celda> &celdas, size_t conBorde,
+    std::vector<qsizetype> &anchos, Utf8 &utf8)
+{
+    const lxw_row_t fila = lxw_row_t(FilaCampos + r);
+    if (fila >= LXW_ROW_MAX)
+        throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("La lista no cabe en una hoja de cálculo."));
+    for (size_t c = 0; c < celdas.size(); ++c) {
+        const Celda &x = celdas[c];
+        const bool borde = c < conBorde;
+        const lxw_col_t col = lxw_col_t(c);
+        switch (x.clase) {
+        case Clase::Vacia:
+            continue;
+        case Clase::Texto:
+            verifica(worksheet_write_string(hoja, fila, col, utf8.de(x.texto),
+                r == 0 ? (borde ? f.campoBorde : f.campo) : (borde ? f.borde : nullptr)));
+            break;
+        case Clase::Numero:
+            verifica(worksheet_write_number(hoja, fila, col, x.numero, borde ? f.numeroBorde : nullptr));
+            break;
+        case Clase::Fecha:
+        case Clase::FechaHora: {
+            lxw_datetime d{
+                x.dia.year(), x.dia.month(), x.dia.day(), x.hora.hour(), x.hora.minute(), double(x.hora.second())};
+            lxw_format *formatoFecha
+                = x.clase == Clase::Fecha ? (borde ? f.fechaBorde : f.fecha) : (borde ? f.fechaHoraBorde : f.fechaHora);
+            verifica(worksheet_write_datetime(hoja, fila, col, &d, formatoFecha));
+            break;
+        }
+        }
+        if (c < anchos.size())
+            anchos[c] = std::max(anchos[c], mostrado(x, borde && r > 0) + (r == 0 ? 1 : 0));
+    }
 }
 
-void escribe(const QString &ruta, const QString &titulo, const Tabla &tabla)
+} // namespace
+
+void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, const QStringList &campos,
+    const Siguiente &siguiente)
 {
-    // The sheet as cells: row 0 the field names, then the rows.
-    std::vector<std::vector<Celda>> hoja;
-    hoja.reserve(tabla.filas.size() + 1);
-    std::vector<Celda> encabezado;
-    for (const QString &campo : tabla.campos)
-        encabezado.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}, {}});
-    hoja.push_back(std::move(encabezado));
-    for (const QVariantList &fila : tabla.filas) {
-        std::vector<Celda> celdas;
-        celdas.reserve(size_t(fila.size()));
-        for (const QVariant &v : fila)
-            celdas.push_back(celda(v));
-        hoja.push_back(std::move(celdas));
-    }
-    const auto vacia = [&](size_t r, size_t c) {
-        return r >= hoja.size() || c >= hoja[r].size() || hoja[r][c].clase == Clase::Vacia;
-    };
+    LibroAbierto libro(ruta);
+    const QByteArray nombre = nombreDeHoja(nombreHoja);
+    lxw_worksheet *hoja = workbook_add_worksheet(libro.libro, nombre.isEmpty() ? nullptr : nombre.constData());
+    if (!hoja)
+        throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("No se pudo crear la hoja del libro."));
+    // Printed across: as many pages down as the list takes, every column on one page's width.
+    worksheet_set_landscape(hoja);
+    worksheet_fit_to_pages(hoja, 1, 0);
+    const Formatos f(libro.libro);
 
-    // The walk from row 3: in each row the cells from A up to the first empty one get borders (and the
-    // number format below the header); a row whose first cell is empty gets none; two successive rows with
-    // an empty first cell end it.
-    std::vector<size_t> conBorde(hoja.size(), 0); // cells of each row that the walk reached
-    {
-        size_t r = 0, c = 0;
-        int vacias = 0;
-        while (true) {
-            if (vacia(r, c)) {
-                ++vacias;
-                ++r;
-                c = 0;
-            } else {
-                conBorde[r] = c + 1;
-                ++c;
-                vacias = 0;
-            }
-            if (vacias > 1 && vacia(r, c))
-                break;
-        }
-    }
-
-    Libro libro(ruta);
-    lxw_worksheet *hojaExcel = workbook_add_worksheet(libro.libro, nullptr);
-    const auto formato = [&](bool negrita, bool borde, const char *numero) {
-        lxw_format *f = workbook_add_format(libro.libro);
-        if (negrita)
-            format_set_bold(f);
-        if (borde)
-            format_set_border(f, LXW_BORDER_THIN);
-        if (numero)
-            format_set_num_format(f, numero);
-        return f;
-    };
-    lxw_format *fTitulo = formato(true, false, nullptr);
-    format_set_align(fTitulo, LXW_ALIGN_LEFT);
-    format_set_align(fTitulo, LXW_ALIGN_VERTICAL_BOTTOM);
-    lxw_format *fCampo = formato(true, false, nullptr);
-    lxw_format *fCampoBorde = formato(true, true, nullptr);
-    lxw_format *fBorde = formato(false, true, nullptr);
-    lxw_format *fNumeroBorde = formato(false, true, "#,##0");
-    lxw_format *fFecha = formato(false, false, "dd/mm/yyyy");
-    lxw_format *fFechaBorde = formato(false, true, "dd/mm/yyyy");
-    lxw_format *fFechaHora = formato(false, false, "dd/mm/yyyy hh:mm");
-    lxw_format *fFechaHoraBorde = formato(false, true, "dd/mm/yyyy hh:mm");
+    // Rows reach the file in order: the title first (its width does not count in column A's).
+    verifica(
+        worksheet_write_string(hoja, FilaTitulo, 0, titulo.trimmed().left(MaximoTexto).toUtf8().constData(), f.titulo));
 
     std::vector<qsizetype> anchos(ColumnasAjustadas, 0);
-    for (size_t r = 0; r < hoja.size(); ++r) {
-        const lxw_row_t fila = lxw_row_t(FilaCampos + r);
-        if (fila >= LXW_ROW_MAX)
-            throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("La lista no cabe en una hoja de cálculo."));
-        for (size_t c = 0; c < hoja[r].size(); ++c) {
-            const Celda &x = hoja[r][c];
-            const bool borde = c < conBorde[r];
-            const lxw_col_t col = lxw_col_t(c);
-            switch (x.clase) {
-            case Clase::Vacia:
-                continue;
-            case Clase::Texto:
-                verifica(worksheet_write_string(hojaExcel, fila, col, x.texto.toUtf8().constData(),
-                    r == 0 ? (borde ? fCampoBorde : fCampo) : (borde ? fBorde : nullptr)));
-                break;
-            case Clase::Numero:
-                verifica(worksheet_write_number(hojaExcel, fila, col, x.numero, borde ? fNumeroBorde : nullptr));
-                break;
-            case Clase::Fecha:
-            case Clase::FechaHora: {
-                lxw_datetime f{
-                    x.dia.year(), x.dia.month(), x.dia.day(), x.hora.hour(), x.hora.minute(), double(x.hora.second())};
-                lxw_format *formatoFecha
-                    = x.clase == Clase::Fecha ? (borde ? fFechaBorde : fFecha) : (borde ? fFechaHoraBorde : fFechaHora);
-                verifica(worksheet_write_datetime(hojaExcel, fila, col, &f, formatoFecha));
-                break;
-            }
-            }
-            if (c < anchos.size())
-                anchos[c] = std::max(anchos[c], mostrado(x, borde && r > 0) + (r == 0 ? 1 : 0));
-        }
+    Recorrido recorrido;
+    Utf8 utf8;
+    std::vector<Celda> celdas;
+    for (const QString &campo : campos)
+        celdas.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}, {}});
+    escribeFila(hoja, f, 0, celdas, recorrido.alcanza(celdas), anchos, utf8);
+
+    QVariantList fila;
+    for (size_t r = 1; siguiente(fila); ++r) {
+        celdas.clear();
+        for (const QVariant &v : std::as_const(fila))
+            celdas.push_back(celda(v));
+        escribeFila(hoja, f, r, celdas, recorrido.alcanza(celdas), anchos, utf8);
     }
+
     // No autofit in the file format: the width comes from the longest text, in characters of the default font.
     for (size_t c = 0; c < anchos.size(); ++c)
         if (anchos[c] > 0)
             verifica(worksheet_set_column(
-                hojaExcel, lxw_col_t(c), lxw_col_t(c), std::min(255.0, double(anchos[c]) * 1.1 + 2), nullptr));
-
-    verifica(worksheet_write_string(
-        hojaExcel, FilaTitulo, 0, titulo.trimmed().left(MaximoTexto).toUtf8().constData(), fTitulo));
+                hoja, lxw_col_t(c), lxw_col_t(c), std::min(255.0, double(anchos[c]) * 1.1 + 2), nullptr));
     libro.cierra();
+}
+
+void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, QSqlQuery &registros)
+{
+    const QSqlRecord campos = registros.record();
+    QStringList nombres;
+    for (int i = 0; i < campos.count(); ++i)
+        nombres << campos.fieldName(i);
+    // From the current record, or the first when the query stands before it.
+    bool primero = registros.isValid();
+    escribe(ruta, titulo, nombreHoja, nombres, [&](QVariantList &fila) {
+        if (!std::exchange(primero, false) && !registros.next()) {
+            // A read that failed half-way is no end of the list: the file is not finished.
+            if (registros.lastError().isValid())
+                throw ErrorBD::desde(registros.lastError(), QStringLiteral("leer los registros"));
+            return false;
+        }
+        fila.resize(campos.count());
+        for (int i = 0; i < campos.count(); ++i)
+            fila[i] = registros.value(i);
+        return true;
+    });
+}
+
+void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, const Tabla &tabla)
+{
+    size_t r = 0;
+    escribe(ruta, titulo, nombreHoja, tabla.campos, [&](QVariantList &fila) {
+        if (r == tabla.filas.size())
+            return false;
+        fila = tabla.filas[r++];
+        return true;
+    });
 }
 
 } // namespace LibroExcel

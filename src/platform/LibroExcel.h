@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class QSqlQuery;
@@ -12,17 +13,25 @@ class QSqlQuery;
 // the list reaches (see escribe), and the widths of columns A to Z fitted to their content.
 namespace LibroExcel {
 
+// Rows at hand, for a list that is not read from the database.
 struct Tabla {
     QStringList campos;
     std::vector<QVariantList> filas;
 };
 
-// The rows of an open query, from its current record (or the first, when it stands before it) to the end.
-Tabla leeRegistros(QSqlQuery &registros);
+// Gives the next row (one value per field) into fila; false when there is none left.
+using Siguiente = std::function<bool(QVariantList &fila)>;
 
-// Writes the workbook (.xlsx) to the path, replacing whatever is there. Texts stay texts ("00012" keeps its
-// zeros), numbers are numbers, dates (and the database's ISO date texts) are dates. Throws ErrorReporte when
-// the library refuses the workbook or the file.
-void escribe(const QString &ruta, const QString &titulo, const Tabla &tabla);
+// Writes the workbook (.xlsx) to the path, replacing whatever is there, row by row as siguiente gives them (a
+// long list is never held in memory whole). The one worksheet is named nombreHoja (without the characters a
+// sheet name cannot hold, cut to 31) and prints in landscape, every column on the width of one page. Texts stay
+// texts ("00012" keeps its zeros), numbers are numbers, dates (and the database's ISO date texts) are dates.
+// Throws ErrorReporte when the library refuses the workbook or the file, and whatever siguiente throws.
+void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, const QStringList &campos,
+    const Siguiente &siguiente);
+// The same with the rows of an open query, from its current record (or the first, when it stands before it) to
+// the end, read as they are written.
+void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, QSqlQuery &registros);
+void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, const Tabla &tabla);
 
 } // namespace LibroExcel

@@ -55,6 +55,7 @@ TEST_F(Exportacion, DialogoPreguntaYAviso)
             EXPECT_EQ(h[QStringLiteral("A1")].valor, Titulo);
             EXPECT_EQ(h[QStringLiteral("A4")].valor, QStringLiteral("001"));
             EXPECT_EQ(h[QStringLiteral("B5")].valor, QStringLiteral("JEFATURA"));
+            EXPECT_EQ(h.nombre, QStringLiteral("AsuntosPendientesxAreaInt"));
         }
     }
 }

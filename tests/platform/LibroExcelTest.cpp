@@ -1,5 +1,6 @@
 #include "platform/LibroExcel.h"
 #include "db/Conexion.h"
+#include "db/ErrorBD.h"
 #include "platform/ArchivoSeguro.h"
 #include "platform/ErrorReporte.h"
 #include "support/BaseDePrueba.h"
@@ -28,7 +29,7 @@ protected:
     HojaXlsx escribe(const LibroExcel::Tabla &t, const QString &titulo = QStringLiteral("Lista"))
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("libro.xlsx"));
-        LibroExcel::escribe(ruta, titulo, t);
+        LibroExcel::escribe(ruta, titulo, QStringLiteral("Hoja"), t);
         return leeXlsx(ruta);
     }
     QTemporaryDir m_carpeta;
@@ -185,16 +186,56 @@ TEST_F(Libro, RegistrosDeUnaConsulta)
     for (int i = 1; i <= 3; ++i)
         c->ejecuta(QStringLiteral("INSERT INTO Lista VALUES (?, ?, ?)"),
             {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2024-03-15 00:00:00"), i * 1000});
-    QSqlQuery q = c->consulta(QStringLiteral("SELECT Folio, Fecha, Total FROM Lista ORDER BY Folio"));
-    ASSERT_TRUE(q.next()); // positioned on the first record, as the caller hands it over
-    const LibroExcel::Tabla t = LibroExcel::leeRegistros(q);
-    ASSERT_EQ(t.filas.size(), 3u);
-    const HojaXlsx h = escribe(t);
-    EXPECT_EQ(h[QStringLiteral("A3")].valor, QStringLiteral("Folio"));
-    EXPECT_EQ(h[QStringLiteral("A6")].valor, QStringLiteral("00003"));
-    EXPECT_EQ(h[QStringLiteral("A6")].tipo, CeldaXlsx::Tipo::Texto);
-    EXPECT_EQ(h[QStringLiteral("B6")].formato, QStringLiteral("dd/mm/yyyy"));
-    EXPECT_EQ(h[QStringLiteral("C6")].valor, QStringLiteral("3000"));
+    const QString ruta = m_carpeta.filePath(QStringLiteral("consulta.xlsx"));
+    for (const bool enElPrimero : {true, false}) {
+        SCOPED_TRACE(enElPrimero ? "positioned on the first record" : "before the first record");
+        QSqlQuery q = c->consulta(QStringLiteral("SELECT Folio, Fecha, Total FROM Lista ORDER BY Folio"));
+        if (enElPrimero) {
+            ASSERT_TRUE(q.next());
+        }
+        LibroExcel::escribe(ruta, QStringLiteral("Lista"), QStringLiteral("Lista"), q);
+        const HojaXlsx h = leeXlsx(ruta);
+        EXPECT_EQ(h[QStringLiteral("A3")].valor, QStringLiteral("Folio"));
+        EXPECT_EQ(h[QStringLiteral("A4")].valor, QStringLiteral("00001"));
+        EXPECT_EQ(h[QStringLiteral("A6")].valor, QStringLiteral("00003"));
+        EXPECT_EQ(h[QStringLiteral("A6")].tipo, CeldaXlsx::Tipo::Texto);
+        EXPECT_EQ(h[QStringLiteral("B6")].formato, QStringLiteral("dd/mm/yyyy"));
+        EXPECT_EQ(h[QStringLiteral("C6")].valor, QStringLiteral("3000"));
+        EXPECT_FALSE(h.tiene(QStringLiteral("A7")));
+    }
+
+    // A read that fails on the third row is an error, not the end of a shorter list.
+    QSqlQuery q = c->consulta(QStringLiteral("SELECT Folio, CASE WHEN Total = 3000 THEN abs(-9223372036854775807 - 1)"
+                                             " ELSE Total END FROM Lista"));
+    EXPECT_THROW(LibroExcel::escribe(ruta, QStringLiteral("Lista"), QStringLiteral("Lista"), q), ErrorBD);
+}
+
+// Guards against a workbook that prints a few columns per page, upright, under a sheet named "Sheet1".
+TEST_F(Libro, SeImprimeHorizontalYAUnaPaginaDeAncho)
+{
+    LibroExcel::Tabla t;
+    t.campos = {QStringLiteral("Folio")};
+    t.filas.push_back({QStringLiteral("00001")});
+    const struct {
+        QString nombre;
+        QString esperado;
+    } casos[] = {
+        {QStringLiteral("AsuntosPendientesxAreaInt"), QStringLiteral("AsuntosPendientesxAreaInt")},
+        {QStringLiteral("Asuntos Pendientes De Areas Internas"), QStringLiteral("Asuntos Pendientes De Areas Int")},
+        {QStringLiteral("Año 2026: [pendientes]/*?"), QStringLiteral("Año 2026 pendientes")},
+    };
+    const QString ruta = m_carpeta.filePath(QStringLiteral("impresion.xlsx"));
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre.toStdString());
+        LibroExcel::escribe(ruta, QStringLiteral("Lista"), caso.nombre, t);
+        const HojaXlsx h = leeXlsx(ruta);
+        EXPECT_EQ(h.nombre, caso.esperado);
+        EXPECT_TRUE(h.horizontal);
+        EXPECT_TRUE(h.ajustaAPaginas);
+        EXPECT_EQ(h.paginasDeAncho, 1);
+        EXPECT_EQ(h.paginasDeAlto, 0);
+        EXPECT_EQ(h[QStringLiteral("A4")].valor, QStringLiteral("00001"));
+    }
 }
 
 // A write that fails half-way leaves the file it was to replace as it was, and no stray file beside it.

@@ -73,7 +73,12 @@ HojaXlsx leeXlsx(const QString &ruta)
     const std::string textoHoja = entrada(archivo, "xl/worksheets/sheet1.xml");
     const std::string textoCadenas = entrada(archivo, "xl/sharedStrings.xml");
     const std::string textoEstilos = entrada(archivo, "xl/styles.xml");
+    const std::string textoLibro = entrada(archivo, "xl/workbook.xml");
     zip_close(archivo);
+
+    pugi::xml_document xLibro;
+    xLibro.load_string(textoLibro.c_str());
+    hoja.nombre = QString::fromUtf8(xLibro.child("workbook").child("sheets").child("sheet").attribute("name").value());
 
     pugi::xml_document xHoja, xCadenas, xEstilos;
     if (!xHoja.load_string(textoHoja.c_str()) || !xEstilos.load_string(textoEstilos.c_str())) {
@@ -117,6 +122,11 @@ HojaXlsx leeXlsx(const QString &ruta)
     }
 
     auto raiz = xHoja.child("worksheet");
+    const auto pagina = raiz.child("pageSetup");
+    hoja.horizontal = QString::fromUtf8(pagina.attribute("orientation").value()) == QLatin1String("landscape");
+    hoja.ajustaAPaginas = raiz.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
+    hoja.paginasDeAncho = pagina.attribute("fitToWidth").as_int(1);
+    hoja.paginasDeAlto = pagina.attribute("fitToHeight").as_int(1);
     for (auto col : raiz.child("cols").children("col"))
         for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c)
             hoja.anchos[c] = col.attribute("width").as_double();

@@ -22,6 +22,13 @@ struct CeldaXlsx {
 struct HojaXlsx {
     std::map<QString, CeldaXlsx> celdas; // by reference: "A1", "C4"
     std::map<int, double> anchos; // set column widths, columns from 1
+    QString nombre; // the sheet's name in the workbook
+    // Its page setup: landscape, and whether it is scaled to fit a number of pages across and down (0: as many
+    // as it takes).
+    bool horizontal = false;
+    bool ajustaAPaginas = false;
+    int paginasDeAncho = 1;
+    int paginasDeAlto = 1;
     bool tiene(const QString &ref) const { return celdas.count(ref) > 0; }
     const CeldaXlsx &operator[](const QString &ref) const { return celdas.at(ref); }
 };
