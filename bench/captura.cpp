@@ -1,10 +1,11 @@
 // Times storing a new matter (TKMIDetalleDelAsunto: the folio taken from the area's counter, the row written, one
 // transaction) on a table that already holds a million matters, against a bare INSERT of the same row, on SQLite
 // (with the program's synchronous=NORMAL and with synchronous=FULL) and on PostgreSQL; then eight PostgreSQL
-// connections storing at once, all into one area (against a bare loop that takes the same counter row and
-// inserts the same row through libpq) and each into its own area. The stored matters vary as the generator's do.
-// The procedure and its baseline alternate sample by sample; every case runs three times and prints the median
-// of the runs and their spread.
+// connections storing at once, all into one area (against a bare loop that takes the folio with the program's
+// own INSERT ... ON CONFLICT on the same counter row and inserts the same row through libpq) and each into its
+// own area. The stored matters vary as the generator's do. The procedure and its baseline alternate sample by
+// sample, the concurrent cases run by run; every case runs three times and prints the median of the runs and
+// their spread. The allocator is set as the program sets it at start-up.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N
 //   VELTA_BENCH_N           matters already stored (default 1000000)
@@ -12,14 +13,17 @@
 //                           and loaded with the same matters); the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES       stores per side and run on one connection (default 1000)
 //   VELTA_BENCH_SEGUNDOS    length of each concurrent run (default 5)
+//   VELTA_BENCH_SIN_AJUSTE  set: leaves the allocator as the C library sets it
 // Every matter the run stores carries the generator's bench reference and is deleted after each case, so the
 // table keeps its size.
 
 #include "GeneradorAsuntos.h"
 
 #include "db/Conexion.h"
+#include "db/Dialecto.h"
 #include "db/Fechas.h"
 #include "db/procedures/Captura.h"
+#include "platform/Asignador.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -297,32 +301,48 @@ double corre(double segundos, const std::function<std::function<void(int)>(int)>
     return double(guardados.load()) / transcurrido;
 }
 
-Concurrencia concurrentes(const std::string &caso, Conexion &limpia, double segundos,
-    const std::function<std::function<void(int)>(int)> &estacion)
+// A case of eight workstations: its name and what opens each workstation's store.
+struct CasoConcurrente {
+    std::string caso;
+    std::function<std::function<void(int)>(int)> estacion;
+};
+
+// Every case runs three times, the cases taking turns run by run, so that all of them see the same machine.
+std::vector<Concurrencia> concurrentes(const std::vector<CasoConcurrente> &casos, Conexion &limpia, double segundos)
 {
-    Concurrencia r{caso, {}, {}, 0};
-    std::vector<double> porSegundo, latencias;
-    std::atomic<int> fallas{0};
+    std::vector<std::vector<double>> porSegundo(casos.size()), latencias(casos.size());
+    std::vector<std::atomic<int>> fallas(casos.size());
     for (int corrida = 0; corrida < Corridas; ++corrida) {
-        porSegundo.push_back(corre(segundos, estacion, latencias, fallas));
-        borraLoDelBanco(limpia);
+        for (size_t k = 0; k < casos.size(); ++k) {
+            porSegundo[k].push_back(corre(segundos, casos[k].estacion, latencias[k], fallas[k]));
+            borraLoDelBanco(limpia);
+        }
     }
-    r.porSegundo = figura(porSegundo);
-    r.latencia = figura(latencias);
-    r.fallas = fallas.load();
+    std::vector<Concurrencia> r;
+    for (size_t k = 0; k < casos.size(); ++k)
+        r.push_back({casos[k].caso, figura(porSegundo[k]), figura(latencias[k]), fallas[k].load()});
     return r;
 }
 
-// The bare loop of one workstation: BEGIN, the area's counter row taken with one UPDATE ... RETURNING, the
-// same row inserted, COMMIT, each a statement prepared once on libpq.
+// '?' placeholders to libpq's $1, $2 ... (the statements given here hold no '?' inside quotes).
+QByteArray numerada(const QString &sql)
+{
+    QString salida;
+    int n = 0;
+    for (const QChar c : sql)
+        salida += c == u'?' ? u'$' + QString::number(++n) : QString(c);
+    return salida.toUtf8();
+}
+
+// The bare loop of one workstation: BEGIN, the folio taken with the program's own statement on the area's
+// counter row, the same row inserted, COMMIT, each a statement prepared once on libpq.
 class BaseLibpq {
 public:
     explicit BaseLibpq(const ConfiguracionBD &c)
         : m_pg(GeneradorAsuntos::conectaLibpq(c))
     {
-        prepara("folio",
-            "UPDATE FoliosArea SET UltimoFolio = UltimoFolio + 1 WHERE CveArea = $1 AND Anio = $2"
-            " RETURNING UltimoFolio");
+        const DetalleDelAsuntoNuevo muestra = GeneradorAsuntos::asuntoNuevo(1, GeneradorAsuntos::claves().at(0));
+        prepara("folio", numerada(sentenciaTomaFolio(Dialecto(Motor::Postgres), muestra).sql));
         prepara("inserta", insercion(true).toUtf8());
     }
     ~BaseLibpq() { PQfinish(m_pg); }
@@ -330,9 +350,13 @@ public:
     void guarda(const DetalleDelAsuntoNuevo &d)
     {
         ejecuta("BEGIN");
-        const QByteArray area = d.CveAreaEnt.toUtf8(), anio = d.Anio.toUtf8();
-        const char *clave[] = {area.constData(), anio.constData()};
-        PGresult *r = PQexecPrepared(m_pg, "folio", 2, clave, nullptr, nullptr, 0);
+        std::vector<QByteArray> textosFolio;
+        std::vector<const char *> valoresFolio;
+        for (const QVariant &v : sentenciaTomaFolio(Dialecto(Motor::Postgres), d).valores) {
+            textosFolio.push_back(v.toString().toUtf8());
+            valoresFolio.push_back(textosFolio.back().constData());
+        }
+        PGresult *r = PQexecPrepared(m_pg, "folio", int(valoresFolio.size()), valoresFolio.data(), nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1)
             falla(r, "folio");
         const QString folio = textoFolio(QByteArray(PQgetvalue(r, 0, 0)).toLongLong());
@@ -407,6 +431,8 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("VELTA_BENCH_SIN_AJUSTE"))
+        ajustaAsignador(); // as the program does at start-up
     const QString rutaSqlite
         = qEnvironmentVariable("VELTA_BENCH_CAPTURA_DB", QStringLiteral("/tmp/velta-bench-captura.sqlite"));
     const qint64 cantidad
@@ -440,24 +466,30 @@ int main(int argc, char *argv[])
             const QString area = GeneradorAsuntos::claves().at(0);
             TKMIDetalleDelAsunto(*c, GeneradorAsuntos::asuntoNuevo(0, area)); // the area's counter row exists
             std::atomic<quint64> semilla{1};
-            varias.push_back(concurrentes("one area, TKMIDetalleDelAsunto", *c, segundos, [&](int) {
-                auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
-                return std::function<void(int)>([&, conexion](int) {
-                    TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, area));
-                });
-            }));
-            varias.push_back(concurrentes("one area, bare loop on libpq", *c, segundos, [&](int) {
-                auto base = std::make_shared<BaseLibpq>(config);
-                return std::function<void(int)>(
-                    [&, base](int) { base->guarda(GeneradorAsuntos::asuntoNuevo(semilla++, area)); });
-            }));
-            varias.push_back(concurrentes("eight areas, one each, TKMIDetalleDelAsunto", *c, segundos, [&](int e) {
-                auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
-                const QString propia = GeneradorAsuntos::claves().at(e);
-                return std::function<void(int)>([&, conexion, propia](int) {
-                    TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, propia));
-                });
-            }));
+            const std::vector<CasoConcurrente> casos = {
+                {"one area, TKMIDetalleDelAsunto",
+                    [&](int) {
+                        auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
+                        return std::function<void(int)>([&, conexion](int) {
+                            TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, area));
+                        });
+                    }},
+                {"one area, bare loop on libpq",
+                    [&](int) {
+                        auto base = std::make_shared<BaseLibpq>(config);
+                        return std::function<void(int)>(
+                            [&, base](int) { base->guarda(GeneradorAsuntos::asuntoNuevo(semilla++, area)); });
+                    }},
+                {"eight areas, one each, TKMIDetalleDelAsunto",
+                    [&](int e) {
+                        auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
+                        const QString propia = GeneradorAsuntos::claves().at(e);
+                        return std::function<void(int)>([&, conexion, propia](int) {
+                            TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, propia));
+                        });
+                    }},
+            };
+            varias = concurrentes(casos, *c, segundos);
             std::printf("PostgreSQL server: %s\n", qPrintable(durable));
         }
         imprime(unas, varias);

@@ -23,29 +23,13 @@ int numeroDeFolio(const QString &folio)
     return ok ? n : 0;
 }
 
-// Takes the next folio of the area and year and locks their counter until the store ends: the last folio given
-// plus one, at least the stored matters' highest plus one (matters loaded without the counter) and at least the
-// first folio (the screen's when given, else the area's). Stores of the same area and year wait here for each
-// other; a store that fails gives its folio back with its rollback. The same statement tells whether the year
-// catalog holds the year: a new year's first store adds it.
+// Takes the next folio of the area and year and locks their counter until the store ends (see
+// sentenciaTomaFolio). A store that fails gives its folio back with its rollback; a new year's first store adds
+// the year to its catalog.
 QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
-    const Dialecto &dialecto = c.dialecto();
-    const int inicialDado = d.FolioInicial.trimmed().isEmpty() ? 0 : qMax(1, numeroDeFolio(d.FolioInicial));
-    const auto fila = c.primerRegistro(
-        QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
-                       " SELECT A.CveArea, ?, %1 FROM Areas A,"
-                       " (SELECT max(Folio) AS Folio FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?) U"
-                       " WHERE A.CveArea = ?"
-                       " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2"
-                       " RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)")
-            .arg(dialecto.mayor({Dialecto::entero(QStringLiteral("U.Folio")) + QStringLiteral(" + 1"),
-                     QStringLiteral("CASE WHEN ? > 0 THEN ? ELSE %1 END")
-                         .arg(Dialecto::entero(QStringLiteral("A.FolioInicial"))),
-                     QStringLiteral("1")}),
-                dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
-        {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio},
-        QStringLiteral("asignar el folio"));
+    const SentenciaDeFolio sentencia = sentenciaTomaFolio(c.dialecto(), d);
+    const auto fila = c.primerRegistro(sentencia.sql, sentencia.valores, QStringLiteral("asignar el folio"));
     if (!fila)
         throw ErrorBD(QString::number(NumeroError::DatoInvalido),
             QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt),
@@ -62,6 +46,27 @@ QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
 }
 
 } // namespace
+
+SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAsuntoNuevo &d)
+{
+    // The last folio given plus one, at least the stored matters' highest plus one (matters loaded without the
+    // counter) and at least the first folio (the screen's when given, else the area's). Stores of the same area
+    // and year wait here for each other. The same statement tells whether the year catalog holds the year.
+    const int inicialDado = d.FolioInicial.trimmed().isEmpty() ? 0 : qMax(1, numeroDeFolio(d.FolioInicial));
+    return {
+        QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
+                       " SELECT A.CveArea, ?, %1 FROM Areas A,"
+                       " (SELECT max(Folio) AS Folio FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?) U"
+                       " WHERE A.CveArea = ?"
+                       " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2"
+                       " RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)")
+            .arg(dialecto.mayor({Dialecto::entero(QStringLiteral("U.Folio")) + QStringLiteral(" + 1"),
+                     QStringLiteral("CASE WHEN ? > 0 THEN ? ELSE %1 END")
+                         .arg(Dialecto::entero(QStringLiteral("A.FolioInicial"))),
+                     QStringLiteral("1")}),
+                dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
+        {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio}};
+}
 
 void agregaAnio(Conexion &c, const QString &anio)
 {

@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 
 class Conexion;
+class Dialecto;
 
 // What the capture screens send to store a new matter. Everything else of the new row takes the starting
 // values of a captured matter: waiting to be routed, no routing keys, every routing and follow-up date unset.
@@ -52,6 +54,16 @@ QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &da
 // state, a free origin text: in the home state the matter keeps the interested party's municipality and
 // locality and no origin text; in any other state it gets the "000"/"0000" place and the origin text.
 QString TKMIDetalleDelAsuntoNvaVer(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
+
+// The statement with which a store takes the next folio of the matter's area and year and locks their counter
+// until it ends: one INSERT ... ON CONFLICT ... RETURNING the folio and whether the year catalog holds the year
+// (values by position, '?'). Given apart so that whoever must run the very same statement can (the capture
+// benchmark's bare loop).
+struct SentenciaDeFolio {
+    QString sql;
+    QVariantList valores;
+};
+SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAsuntoNuevo &datos);
 
 // Adds the year ("2027") to the year catalog unless it is there already. Every matter's year must be in it.
 void agregaAnio(Conexion &conexion, const QString &anio);
