@@ -1,9 +1,10 @@
-// Times the lookups the screens make most on a database of a million generated matters, each through Conexion
-// (reading every value by column index, as the screens do) and through the raw library running the same
-// statement, kept prepared, on the same database: sqlite3 on the SQLite file and, when VELTA_BENCH_PG is set,
-// libpq on the same matters loaded into PostgreSQL. The two sides alternate sample by sample (in turns, so
-// that neither always goes first), each with its own random keys, so that neither reads pages the other has
-// just warmed; at least 20 samples each. Prints the median and spread of single lookups and their ratio.
+// Times the lookups the screens make most on a database of a million generated matters, each with the screens'
+// own statement (taken from the program's procedures) through Conexion (reading every value by column index, as
+// the screens do) and through the raw library running the same statement, kept prepared, on the same database: sqlite3
+// on the SQLite file and, when VELTA_BENCH_PG is set, libpq on the same matters loaded into PostgreSQL. The two sides
+// alternate sample by sample (in turns, so that neither always goes first), each with its own random keys, so that
+// neither reads pages the other has just warmed; at least 20 samples each. Prints the median and spread of single
+// lookups and their ratio.
 //   VELTA_BENCH_DB       the SQLite file (default /tmp/velta-bench.sqlite); generated when missing or of another size
 //   VELTA_BENCH_N        the number of matters (default 1000000)
 //   VELTA_BENCH_PG       postgresql://user@host:port of a server for the PostgreSQL part (skipped without it)
@@ -13,6 +14,9 @@
 
 #include "db/Conexion.h"
 #include "db/Fechas.h"
+#include "db/procedures/Agenda.h"
+#include "db/procedures/Busqueda.h"
+#include "db/procedures/Controles.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -32,39 +36,29 @@
 namespace {
 
 // The lookups: a matter by its key (every screen's header panel), the area's most recent matters (the search
-// panel's list: those the area captured, and those it captured or received), and the login's reminder check.
+// panel's list of those it captured or received), and the login's reminder check.
 struct Consulta {
     const char *nombre;
-    const char *sql;
+    QString sql;
     int muestras; // 0: the default
 };
 
-const Consulta Consultas[] = {
-    {"PorClave", "SELECT * FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?", 0},
-    {"RecientesDelArea",
-        "SELECT Folio, Anio, CveAreaEnt, NombreSuscriptor, ResumenAsunto, FechaEntregaFisica, NombreInteresado,"
-        " ReferenciaAsunto, CT FROM DetalleDelAsunto WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?",
-        0},
-    // The same list written with OR sorts every matter of the area (hundreds of milliseconds at a million
-    // matters); it stays here to show why the screens must use the UNION form below.
-    {"RecientesConOR",
-        "SELECT Folio, Anio, CveAreaEnt, NombreSuscriptor, ResumenAsunto, FechaEntregaFisica, NombreInteresado,"
-        " ReferenciaAsunto, CT FROM DetalleDelAsunto WHERE CveAreaEnt = ? OR CveArea = ?"
-        " ORDER BY Anio DESC, Folio DESC LIMIT ?",
-        20},
-    {"RecientesConUNION",
-        "SELECT a.Folio, a.Anio, a.CveAreaEnt, a.NombreSuscriptor, a.ResumenAsunto, a.FechaEntregaFisica,"
-        " a.NombreInteresado, a.ReferenciaAsunto, a.CT FROM DetalleDelAsunto a JOIN"
-        " (SELECT Folio, Anio, CveAreaEnt FROM (SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto"
-        " WHERE CveAreaEnt = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) propios UNION"
-        " SELECT Folio, Anio, CveAreaEnt FROM (SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto"
-        " WHERE CveArea = ? ORDER BY Anio DESC, Folio DESC LIMIT ?) turnados ORDER BY Anio DESC, Folio DESC LIMIT ?) k"
-        " ON a.Folio = k.Folio AND a.Anio = k.Anio AND a.CveAreaEnt = k.CveAreaEnt"
-        " ORDER BY a.Anio DESC, a.Folio DESC",
-        0},
-    {"Recordatorio",
-        "SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND FechaRecordatorio = ?", 0},
-};
+const std::vector<Consulta> &consultas()
+{
+    static const std::vector<Consulta> lista = {
+        {"PorClave", sqlDatosCapturaInicial(), 0},
+        {"RecientesDelArea", Busqueda::sqlRecientesDelArea(), 0},
+        // The same list written with OR sorts every matter of the area (hundreds of milliseconds at a million
+        // matters); it stays here, beside the screens' statements, to show why the search panel uses a union.
+        {"RecientesConOR",
+            QStringLiteral("SELECT Folio, Anio, CveAreaEnt, NombreSuscriptor, ResumenAsunto, FechaEntregaFisica,"
+                           " NombreInteresado, ReferenciaAsunto, CT FROM DetalleDelAsunto"
+                           " WHERE CveAreaEnt = ? OR CveArea = ? ORDER BY Anio DESC, Folio DESC LIMIT ?"),
+            20},
+        {"Recordatorio", sqlFoliosARecordar(), 0},
+    };
+    return lista;
+}
 
 constexpr int RegsARecuperar = 100;
 
@@ -88,11 +82,9 @@ QVariantList valores(const Consulta &c, quint64 &semilla)
             QString::number(GeneradorAsuntos::primerAnio(QDate::currentDate()) + anio), cveArea};
     }
     if (nombre == "RecientesDelArea")
-        return {cveArea, RegsARecuperar};
+        return {cveArea, RegsARecuperar, cveArea, RegsARecuperar, RegsARecuperar};
     if (nombre == "RecientesConOR")
         return {cveArea, cveArea, RegsARecuperar};
-    if (nombre == "RecientesConUNION")
-        return {cveArea, RegsARecuperar, cveArea, RegsARecuperar, RegsARecuperar};
     return {cveArea, QDate::currentDate()};
 }
 
@@ -111,7 +103,7 @@ using Lado = std::function<int(const Consulta &, const QVariantList &)>;
 Lado porConexion(Conexion &conexion)
 {
     return [&conexion](const Consulta &c, const QVariantList &v) {
-        QSqlQuery q = conexion.consulta(QString::fromLatin1(c.sql), v);
+        QSqlQuery q = conexion.consulta(c.sql, v);
         const int columnas = q.record().count();
         int filas = 0;
         while (q.next()) {
@@ -139,9 +131,9 @@ public:
     }
     int operator()(const Consulta &c, const QVariantList &v)
     {
-        sqlite3_stmt *&q = m_sentencias[c.sql];
+        sqlite3_stmt *&q = m_sentencias[c.nombre];
         if (!q)
-            sqlite3_prepare_v3(m_db, c.sql, -1, SQLITE_PREPARE_PERSISTENT, &q, nullptr);
+            sqlite3_prepare_v3(m_db, c.sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &q, nullptr);
         const std::vector<QByteArray> textos = comoTexto(v);
         for (size_t i = 0; i < textos.size(); ++i) {
             if (v.at(int(i)).typeId() == QMetaType::Int)
@@ -176,12 +168,13 @@ public:
     ~CrudoPg() { PQfinish(m_pg); }
     int operator()(const Consulta &c, const QVariantList &v)
     {
-        std::string &nombre = m_sentencias[c.sql];
+        std::string &nombre = m_sentencias[c.nombre];
         if (nombre.empty()) {
             nombre = "crudo" + std::to_string(m_sentencias.size());
             std::string sql;
             int n = 0;
-            for (const char *p = c.sql; *p; ++p) {
+            const QByteArray texto = c.sql.toUtf8();
+            for (const char *p = texto.constData(); *p; ++p) {
                 if (*p == '?') {
                     sql += '$';
                     sql += std::to_string(++n);
@@ -274,9 +267,9 @@ void imprimeTabla()
 
 void muestraPlanes(sqlite3 *db)
 {
-    for (const Consulta &c : Consultas) {
+    for (const Consulta &c : consultas()) {
         sqlite3_stmt *q = nullptr;
-        const std::string sql = std::string("EXPLAIN QUERY PLAN ") + c.sql;
+        const std::string sql = "EXPLAIN QUERY PLAN " + c.sql.toStdString();
         sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr);
         std::printf("%s:", c.nombre);
         while (sqlite3_step(q) == SQLITE_ROW)
@@ -288,7 +281,7 @@ void muestraPlanes(sqlite3 *db)
 
 void registra(const std::string &motor, const std::string &crudo, const Lado &capa, const Lado &base)
 {
-    for (const Consulta &c : Consultas) {
+    for (const Consulta &c : consultas()) {
         benchmark::RegisterBenchmark((motor + "/" + c.nombre).c_str(),
             [motor, crudo, &c, capa, base](benchmark::State &s) { compara(s, motor, crudo, c, capa, base); })
             ->Iterations(std::max(20, c.muestras ? c.muestras : muestrasPorOmision))

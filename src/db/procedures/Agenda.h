@@ -10,3 +10,5 @@ class Conexion;
 // Folio, Anio and ResumenAsunto. The login's notice asks it too (ExistenRecordatoriosDelDia). Throws ErrorBD.
 // (The agenda's folios are read with FoliosCapturados, Reportes.h.)
 QSqlQuery FoliosARecordar(Conexion &conexion, const QString &cveArea, const QDate &dia);
+// Its statement (values: the area and the day's start), for the benchmark.
+QString sqlFoliosARecordar();

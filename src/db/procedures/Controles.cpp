@@ -87,29 +87,33 @@ std::optional<DatosDelFuncionario> TKMSDatosFuncionario(Conexion &conexion, cons
         texto(*r, "Domicilio"), texto(*r, "Telefono"), texto(*r, "TipoArea")};
 }
 
+QString sqlDatosCapturaInicial()
+{
+    return QStringLiteral(
+               "SELECT ar.Iniciales, ar.Nombre AS NombreArea, ca.Descripcion AS descripcatasunto,"
+               " ta.Descripcion AS descriptipoasunto, od.Descripcion AS descriporigendocto,"
+               " td.Descripcion AS descriptipodocto, td.GeneroDocto, a.ReferenciaAsunto, a.FechaEmision,"
+               " a.FechaRecepcion, a.NombreSuscriptor, a.CargoSuscriptor, a.DependenciaSuscriptor, a.GeneroSuscriptor,"
+               " g.Descripcion AS DescripGenero, a.NombreInteresado, a.CalleYNumInteresado,"
+               " a.ColoniaInteresado AS coloniainteresado, a.CPInteresado AS cpinteresado,"
+               " er.Nombre AS NombreEstadoRep, a.ResumenAsunto, a.ObsAdicionalDelAsunto, a.FechaEnvioALaUAS, a.Folio,"
+               " a.Anio, a.CveEstatusSegui, a.CveEstatusAsunto, a.MensajeSegui, a.AsuntoAceptado, a.CT, a.CveAreaEnt,"
+               " a.CveEstadoRepublica, a.OtraLocalidad, a.FechaVencimiento"
+               " FROM DetalleDelAsunto a"
+               " LEFT JOIN Areas ar ON ar.CveArea = a.CveAreaEnt"
+               " LEFT JOIN CategoriaAsuntos ca ON ca.CveCatAsunto = a.CveCatAsunto"
+               " LEFT JOIN TipoAsuntos ta ON ta.CveCatAsunto = a.CveCatAsunto AND ta.CveTipoAsunto = a.CveTipoAsunto"
+               " LEFT JOIN OrigenDocto od ON od.CveOrigenDocto = a.CveOrigenDocto"
+               " LEFT JOIN TipoDocto td ON td.CveTipoDocto = a.CveTipoDocto"
+               " LEFT JOIN Genero g ON g.CveGenero = a.GeneroSuscriptor"
+               " LEFT JOIN EstadosRepublica er ON er.CveEstadoRepublica = a.CveEstadoRepublica WHERE")
+        + CondicionClave;
+}
+
 std::optional<RegistroCapturaInicial> TKMSDatosCapturaInicial(Conexion &conexion, const ClaveAsunto &clave)
 {
-    const auto r = conexion.primerRegistro(
-        QStringLiteral(
-            "SELECT ar.Iniciales, ar.Nombre AS NombreArea, ca.Descripcion AS descripcatasunto,"
-            " ta.Descripcion AS descriptipoasunto, od.Descripcion AS descriporigendocto,"
-            " td.Descripcion AS descriptipodocto, td.GeneroDocto, a.ReferenciaAsunto, a.FechaEmision,"
-            " a.FechaRecepcion, a.NombreSuscriptor, a.CargoSuscriptor, a.DependenciaSuscriptor, a.GeneroSuscriptor,"
-            " g.Descripcion AS DescripGenero, a.NombreInteresado, a.CalleYNumInteresado,"
-            " a.ColoniaInteresado AS coloniainteresado, a.CPInteresado AS cpinteresado,"
-            " er.Nombre AS NombreEstadoRep, a.ResumenAsunto, a.ObsAdicionalDelAsunto, a.FechaEnvioALaUAS, a.Folio,"
-            " a.Anio, a.CveEstatusSegui, a.CveEstatusAsunto, a.MensajeSegui, a.AsuntoAceptado, a.CT, a.CveAreaEnt,"
-            " a.CveEstadoRepublica, a.OtraLocalidad, a.FechaVencimiento"
-            " FROM DetalleDelAsunto a"
-            " LEFT JOIN Areas ar ON ar.CveArea = a.CveAreaEnt"
-            " LEFT JOIN CategoriaAsuntos ca ON ca.CveCatAsunto = a.CveCatAsunto"
-            " LEFT JOIN TipoAsuntos ta ON ta.CveCatAsunto = a.CveCatAsunto AND ta.CveTipoAsunto = a.CveTipoAsunto"
-            " LEFT JOIN OrigenDocto od ON od.CveOrigenDocto = a.CveOrigenDocto"
-            " LEFT JOIN TipoDocto td ON td.CveTipoDocto = a.CveTipoDocto"
-            " LEFT JOIN Genero g ON g.CveGenero = a.GeneroSuscriptor"
-            " LEFT JOIN EstadosRepublica er ON er.CveEstadoRepublica = a.CveEstadoRepublica WHERE")
-            + CondicionClave,
-        clave.valores(), QStringLiteral("TKMSDatosCapturaInicial"));
+    const auto r
+        = conexion.primerRegistro(sqlDatosCapturaInicial(), clave.valores(), QStringLiteral("TKMSDatosCapturaInicial"));
     if (!r)
         return std::nullopt;
     RegistroCapturaInicial d;

@@ -110,6 +110,8 @@ struct RegistroCapturaInicial {
     QDateTime FechaVencimiento;
 };
 std::optional<RegistroCapturaInicial> TKMSDatosCapturaInicial(Conexion &conexion, const ClaveAsunto &clave);
+// Its statement (values: folio, year, capturing area), for the benchmark.
+QString sqlDatosCapturaInicial();
 
 // TKMSVerificaSiElAreaIntPuedeVerAsunto: whether the internal area CveAreaInt of the area CveArea is among
 // those the matter was routed to for follow-up (a row of Turno_AreaInterna with the matter's whole key).
