@@ -1,7 +1,10 @@
 // Times what a user waits for with the shipped program (the velta executable built beside this benchmark) on
 // a real X server, on the embedded SQLite database with the demo data:
-//   start-up: from starting the program to the login window painted, the splash's fixed wait left out;
-//   login:    from the click on "Aceptar" to the main window painted, the password check included.
+//   start-up: from starting the program to the login window painted, the splash's fixed wait left out
+//             (target: under 150 ms);
+//   login:    from the click on "Aceptar" to the main window painted, the password check included (target:
+//             within 1.15 times one Argon2id verification of a stored password with the program's parameters,
+//             timed in this process between the runs: the least a verified login can take).
 // Every run is a fresh process, so the application, the fonts and the database connection start cold each time,
 // as they do for a user. A small Qt plugin loaded into the program (sonda/) prints when each window has been
 // painted on the steady clock that all processes of the machine share, types the user and password and clicks.
@@ -9,6 +12,8 @@
 //   VELTA_BENCH_VECES     runs (default 30); the demo users log in in turn
 //   VELTA_BENCH_PROGRAMA  the program to time (default: velta beside this benchmark's build), to compare builds
 // Run it under Xvfb: xvfb-run -a build-bench/bench/velta-bench-arranque (QT_QPA_PLATFORM is set to xcb).
+
+#include "db/Contrasenias.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +28,8 @@
 
 namespace {
 
-constexpr double MetaArranque = 300; // ms
-constexpr double MetaAcceso = 200; // ms
+constexpr double MetaArranque = 150; // ms
+constexpr double MetaRazonAcceso = 1.15; // times one verification
 constexpr int EsperaMaximaMs = 60000;
 
 qint64 ahoraNs()
@@ -74,12 +79,23 @@ bool corre(
     return true;
 }
 
-void informa(const char *nombre, std::vector<double> t, double meta)
+// Prints the median and spread; returns the median.
+double informa(const char *nombre, std::vector<double> t)
 {
     std::sort(t.begin(), t.end());
     const double mediana = t[t.size() / 2];
-    std::printf("%-9s median %7.1f ms  min %7.1f  p90 %7.1f  max %7.1f  (target < %.0f ms: %s)\n", nombre, mediana,
-        t.front(), t[std::min(t.size() - 1, t.size() * 9 / 10)], t.back(), meta, mediana < meta ? "met" : "MISSED");
+    std::printf("%-13s median %7.1f ms  min %7.1f  p90 %7.1f  max %7.1f", nombre, mediana, t.front(),
+        t[std::min(t.size() - 1, t.size() * 9 / 10)], t.back());
+    return mediana;
+}
+
+// One verification of the password against its stored hash, as the login makes it.
+double verificacion(const QString &hash)
+{
+    const qint64 inicio = ahoraNs();
+    if (!Contrasenias::verifica(QStringLiteral("admin01"), hash))
+        std::fprintf(stderr, "the verification failed\n");
+    return double(ahoraNs() - inicio) / 1e6;
 }
 
 int mide(int argc, char *argv[])
@@ -115,18 +131,26 @@ int mide(int argc, char *argv[])
     // The first run creates the database with the demo data; it is not counted.
     if (!corre(programa, entorno, usuarios[0].first, usuarios[0].second, m))
         return 1;
-    std::vector<double> arranques, accesos;
+    const QString hash = Contrasenias::hash(QStringLiteral("admin01"));
+    std::vector<double> arranques, accesos, verificaciones;
     for (int i = 0; i < corridas; ++i) {
         const auto &[usuario, clave] = usuarios[i % usuarios.size()];
         if (!corre(programa, entorno, usuario, clave, m))
             return 1;
         arranques.push_back(m.arranque);
         accesos.push_back(m.acceso);
+        verificaciones.push_back(verificacion(hash));
     }
     std::printf("%d runs of %s, each a fresh process, on X display %s\n", corridas,
         qPrintable(QFileInfo(programa).canonicalFilePath()), qPrintable(entorno.value(QStringLiteral("DISPLAY"))));
-    informa("start-up", arranques, MetaArranque);
-    informa("login", accesos, MetaAcceso);
+    const double arranque = informa("start-up", arranques);
+    std::printf("  (target < %.0f ms: %s)\n", MetaArranque, arranque < MetaArranque ? "met" : "MISSED");
+    const double acceso = informa("login", accesos);
+    std::printf("\n");
+    const double unaVerificacion = informa("verification", verificaciones);
+    const double razon = acceso / unaVerificacion;
+    std::printf("\nlogin / verification: ratio %.2f  (target <= %.2f: %s)\n", razon, MetaRazonAcceso,
+        razon <= MetaRazonAcceso ? "met" : "MISSED");
     return 0;
 }
 

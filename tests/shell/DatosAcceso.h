@@ -69,8 +69,8 @@ protected:
     }
 };
 
-// Types the key and the password into the login as a user would (replacing what the boxes held) and presses
-// "Aceptar".
+// Types the key and the password into the login as a user would (replacing what the boxes held), presses
+// "Aceptar" and waits for the attempt to end (the password is checked on a thread of its own).
 inline void tecleaYAcepta(FrmAcceso &acceso, const QString &usuario, const QString &clave)
 {
     const QList<QPair<const char *, QString>> cajas = {{"TxtUsuario", usuario}, {"TxtClave", clave}};
@@ -82,4 +82,5 @@ inline void tecleaYAcepta(FrmAcceso &acceso, const QString &usuario, const QStri
         QTest::keyClicks(caja, texto);
     }
     QTest::mouseClick(acceso.findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !acceso.verificando(); }, 10000));
 }

@@ -38,7 +38,17 @@ protected:
     void abreVentana()
     {
         m_principal.reset();
-        m_ventana = std::make_unique<FrmAcceso>(*m_sesion, [this](bool recordatorio) { m_principal = recordatorio; });
+        m_preparada = {};
+        m_ventana = std::make_unique<FrmAcceso>(
+            *m_sesion, [this](bool recordatorio) { m_principal = recordatorio; }, nullptr,
+            [this] {
+                // What the login has shown, kept or written when the main window is built.
+                m_preparada.veces++;
+                m_preparada.abierta = m_principal.has_value();
+                m_preparada.contexto = m_sesion->CveUsuario + m_sesion->Saludo + m_sesion->NombreEntidad;
+                m_preparada.mensajes = m_prompts->mostrados().size();
+                m_preparada.claveViejo = claveGuardada(QStringLiteral("viejo"));
+            });
         m_ventana->show();
         QApplication::setActiveWindow(m_ventana.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_ventana.get()));
@@ -56,6 +66,13 @@ protected:
     std::unique_ptr<Sesion> m_sesion;
     std::unique_ptr<FrmAcceso> m_ventana;
     std::optional<bool> m_principal; // set when the main window was opened
+    struct {
+        int veces = 0;
+        bool abierta = false;
+        QString contexto;
+        size_t mensajes = 0;
+        QString claveViejo;
+    } m_preparada; // as things stood when the login built the main window unseen
 };
 
 // Guards against letting in a wrong key, a wrong password or an inactive user, and against losing what the user
@@ -149,6 +166,66 @@ TEST_P(FrmAccesoTest, ContraseniaAntiguaSeAceptaYQuedaComoHash)
             EXPECT_TRUE(Contrasenias::verifica(caso.clave, guardada));
         }
     }
+}
+
+// Guards against anything being shown, kept in the user context or written before the password check (which
+// runs apart while the main window is built unseen) has passed, and against a refused check opening the window.
+TEST_P(FrmAccesoTest, NadaSeMuestraNiSeGuardaAntesDeVerificarLaContrasenia)
+{
+    c().ejecuta(QStringLiteral("DELETE FROM DatosEntidad")); // the preferences warning must wait too
+    const QString legado = Contrasenias::desplaza(QStringLiteral("antigua"));
+    struct Caso {
+        const char *porque;
+        QString usuario;
+        QString clave;
+        int preparada; // times the main window was built
+        bool abre;
+    };
+    const std::vector<Caso> casos = {
+        {"unknown user: nothing to check", QStringLiteral("nadie"), QStringLiteral("antigua"), 0, false},
+        {"wrong password of a legacy user", QStringLiteral("viejo"), QStringLiteral("antiguo"), 1, false},
+        {"right password of a legacy user", QStringLiteral("viejo"), QStringLiteral("antigua"), 1, true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        abreVentana();
+        m_prompts->limpia();
+        entra(caso.usuario, caso.clave);
+        EXPECT_EQ(m_preparada.veces, caso.preparada);
+        if (caso.preparada) {
+            EXPECT_FALSE(m_preparada.abierta);
+            EXPECT_TRUE(m_preparada.contexto.isEmpty()) << m_preparada.contexto.toStdString();
+            EXPECT_EQ(m_preparada.mensajes, 0u);
+            EXPECT_EQ(m_preparada.claveViejo, legado);
+        }
+        EXPECT_EQ(m_principal.has_value(), caso.abre);
+        EXPECT_EQ(m_ventana->isVisible(), !caso.abre);
+        ASSERT_EQ(m_prompts->mostrados().size(), 1u);
+        if (caso.abre) {
+            EXPECT_TRUE(m_prompts->ultimo().texto.startsWith(QStringLiteral("Juan\r\rNo existen datos")));
+            EXPECT_EQ(m_sesion->CveUsuario, caso.usuario);
+            EXPECT_TRUE(Contrasenias::esHash(claveGuardada(caso.usuario)));
+        } else {
+            EXPECT_EQ(m_prompts->ultimo().texto, Incorrecto);
+            EXPECT_TRUE(m_sesion->CveUsuario.isEmpty());
+            EXPECT_EQ(claveGuardada(QStringLiteral("viejo")), legado);
+        }
+    }
+}
+
+// Guards against "Cerrar" pressed while the password is checked letting the user in all the same.
+TEST_P(FrmAccesoTest, CerrarDuranteLaVerificacionNoEntra)
+{
+    QTest::keyClicks(caja("TxtUsuario"), QStringLiteral("Ana"));
+    QTest::keyClicks(caja("TxtClave"), QStringLiteral("secreta1"));
+    QTest::mouseClick(
+        m_ventana->findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
+    QTest::mouseClick(m_ventana->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ventana->verificando(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(m_ventana->result(), QDialog::Rejected);
+    EXPECT_FALSE(m_principal.has_value());
+    EXPECT_TRUE(m_sesion->CveUsuario.isEmpty());
 }
 
 // Guards against a missing entity row stopping the login, or passing without the warning.
@@ -248,7 +325,7 @@ TEST_P(FrmAccesoTest, CajasOrdenDeTabulacionEnterYCerrar)
     EXPECT_TRUE(m_ventana->isVisible());
     QTest::mouseClick(
         m_ventana->findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
-    EXPECT_TRUE(m_principal.has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_principal.has_value(); }));
 
     abreVentana();
     QTest::keyClick(caja("TxtUsuario"), Qt::Key_Escape);

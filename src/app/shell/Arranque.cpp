@@ -98,10 +98,17 @@ Resultado ejecuta(
             splash.muestraModal();
         }
 
-        FrmAcceso acceso(s, [&](bool mostrarRecordatorio) {
-            if (opciones.abreVentanaPrincipal)
-                opciones.abreVentanaPrincipal(s, mostrarRecordatorio);
-        });
+        FrmAcceso acceso(
+            s,
+            [&](bool mostrarRecordatorio) {
+                if (opciones.abreVentanaPrincipal)
+                    opciones.abreVentanaPrincipal(s, mostrarRecordatorio);
+            },
+            nullptr,
+            [&] {
+                if (opciones.preparaVentanaPrincipal)
+                    opciones.preparaVentanaPrincipal(s);
+            });
         r.accesoMostrado = true;
         if (opciones.alMostrarAcceso)
             opciones.alMostrarAcceso(acceso);
@@ -126,14 +133,22 @@ QString MensajeErrorDeConexion(const QString &numero, const QString &texto)
 Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
 {
     Opciones opciones;
-    opciones.abreVentanaPrincipal = [&ventana](Sesion &sesion, bool mostrarRecordatorio) {
-        ventana = std::make_unique<FrmInicial>(sesion);
-        if (mostrarRecordatorio)
-            ventana->FraRecordatorio->setVisible(true);
-        else
-            ventana->MnuRecordarFolios->setEnabled(false);
-        ventana->showMaximized();
+    // Nothing of the window depends on who logs in until aplicaUsuario: one built for a refused attempt serves
+    // the next.
+    opciones.preparaVentanaPrincipal = [&ventana](Sesion &sesion) {
+        if (!ventana)
+            ventana = std::make_unique<FrmInicial>(sesion, FrmInicial::SinUsuario{});
     };
+    opciones.abreVentanaPrincipal
+        = [&ventana, prepara = opciones.preparaVentanaPrincipal](Sesion &sesion, bool mostrarRecordatorio) {
+              prepara(sesion);
+              ventana->aplicaUsuario();
+              if (mostrarRecordatorio)
+                  ventana->FraRecordatorio->setVisible(true);
+              else
+                  ventana->MnuRecordarFolios->setEnabled(false);
+              ventana->showMaximized();
+          };
     return opciones;
 }
 

@@ -18,6 +18,8 @@ struct Opciones {
     int esperaSplashMs = 3000;
     // Opens the main window after a successful login (see FrmAcceso::AbreVentanaPrincipal).
     std::function<void(Sesion &sesion, bool mostrarRecordatorio)> abreVentanaPrincipal;
+    // Builds it unseen while the login checks the password (see FrmAcceso::PreparaVentanaPrincipal); optional.
+    std::function<void(Sesion &sesion)> preparaVentanaPrincipal;
     // Called with the login window right before it is shown modal; tests drive it from here.
     std::function<void(FrmAcceso &acceso)> alMostrarAcceso;
 };
@@ -41,9 +43,9 @@ struct Resultado {
     std::unique_ptr<Prompts> prompts;
 };
 
-// The options the program runs with: the full splash wait, and a successful login opening the main window
-// maximised into ventana (which must outlive the event loop), its reminder notice shown or its reminder item
-// disabled.
+// The options the program runs with: the full splash wait, the main window built into ventana (which must
+// outlive the event loop) while the password is checked, and a successful login opening it maximised, its
+// reminder notice shown or its reminder item disabled.
 Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana);
 
 // The program's start-up: opens the database, passes the availability and version gate, shows the splash and

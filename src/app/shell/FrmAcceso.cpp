@@ -4,6 +4,7 @@
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "app/shell/ImagenesAcceso.h"
+#include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/procedures/Acceso.h"
 #include "platform/Controles.h"
@@ -16,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -76,10 +80,26 @@ protected:
     }
 };
 
-FrmAcceso::FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, QWidget *padre)
+// One attempt to log in: what was typed, the user's row and the other reads, and the password check's outcome.
+struct FrmAcceso::Intento {
+    QString usuario;
+    QString clave;
+    QRVSDatosUsuarioYAreaResultado u;
+    std::optional<QRVSDatosEntidadResultado> entidad;
+    bool habilitada = false;
+    bool hayRecordatorio = false;
+    std::optional<ErrorBD> error; // a read that failed meanwhile
+    // Written by the check's thread, read once it has ended.
+    std::atomic<bool> aceptada{false};
+    std::optional<ErrorBD> errorDeVerificacion;
+};
+
+FrmAcceso::FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, QWidget *padre,
+    PreparaVentanaPrincipal preparaVentanaPrincipal)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_sesion(sesion)
     , m_abreVentanaPrincipal(std::move(abreVentanaPrincipal))
+    , m_preparaVentanaPrincipal(std::move(preparaVentanaPrincipal))
 {
     setObjectName(QStringLiteral("FrmAcceso"));
     setWindowTitle(QStringLiteral("Acceso al Sistema"));
@@ -227,57 +247,112 @@ void FrmAcceso::rechaza()
     SeleccionaTexto(TxtUsuario);
 }
 
+FrmAcceso::~FrmAcceso()
+{
+    // A check still running ("Cerrar" pressed meanwhile) is waited for: it writes into the attempt.
+    if (m_verificacion) {
+        m_verificacion->disconnect(this);
+        m_verificacion->wait();
+        delete m_verificacion;
+    }
+}
+
 void FrmAcceso::CmdAceptar_Click()
 {
-    const QString usuario = TxtUsuario->text();
-    const QString clave = TxtClave->text();
+    if (m_verificacion)
+        return;
+    auto intento = std::make_unique<Intento>();
+    intento->usuario = TxtUsuario->text();
+    intento->clave = TxtClave->text();
     Conexion &c = m_sesion.conexion();
-
-    std::optional<QRVSDatosUsuarioYAreaResultado> u;
-    std::optional<QRVSDatosEntidadResultado> entidad;
-    bool habilitada = false;
-    bool hayRecordatorio = false;
     try {
-        // The procedure checks the password (once: each check costs a whole Argon2id hash); the key must also
-        // come back exactly as typed.
-        u = QRVSDatosUsuarioYArea(c, {usuario, clave});
-        if (!u || u->CveUsuario != usuario) {
+        // The key must come back exactly as typed.
+        auto u = UsuarioSinVerificar(c, intento->usuario);
+        if (!u || u->CveUsuario != intento->usuario) {
             rechaza();
             return;
         }
-        entidad = QRVSDatosEntidad(c);
-        if (!entidad)
-            MensajeError(m_sesion.prompts(),
-                u->Alias + m_sesion.DobleSalto + SinDatosEntidad + m_sesion.DobleSalto + RevisePreferencias);
-        habilitada = TKMSOpcionesGralesPorArea(c, {u->CveArea}).Habilitado;
-        hayRecordatorio
-            = recibeRecordatorio(u->ClaveRol) && ExistenRecordatoriosDelDia(c, u->CveArea, QDate::currentDate());
+        intento->u = std::move(*u);
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(), FalloDeLaBase + m_sesion.DobleSalto + e.numeroYTexto());
+        return;
+    }
+
+    // The password check is a whole Argon2id hash (over 100 ms): it runs on a thread of its own while this one
+    // reads what the login needs and builds the main window unseen. Nothing is shown, kept in the user context
+    // or written until the check passed (concluye).
+    m_intento = std::move(intento);
+    Intento *x = m_intento.get();
+    m_verificacion = QThread::create([x, escrita = x->clave, almacenada = x->u.Clave] {
+        try {
+            x->aceptada = Contrasenias::verifica(escrita, almacenada);
+        } catch (const ErrorBD &e) {
+            x->errorDeVerificacion = e;
+        }
+    });
+    connect(m_verificacion, &QThread::finished, this, &FrmAcceso::concluye);
+    m_verificacion->start();
+
+    try {
+        x->entidad = QRVSDatosEntidad(c);
+        x->habilitada = TKMSOpcionesGralesPorArea(c, {x->u.CveArea}).Habilitado;
+        x->hayRecordatorio
+            = recibeRecordatorio(x->u.ClaveRol) && ExistenRecordatoriosDelDia(c, x->u.CveArea, QDate::currentDate());
+    } catch (const ErrorBD &e) {
+        x->error = e;
+    }
+    if (m_preparaVentanaPrincipal && !x->error)
+        m_preparaVentanaPrincipal();
+}
+
+void FrmAcceso::concluye()
+{
+    m_verificacion->wait();
+    delete std::exchange(m_verificacion, nullptr);
+    const std::unique_ptr<Intento> x = std::move(m_intento);
+    // Closed meanwhile with "Cerrar": the attempt is dropped.
+    if (!isVisible())
+        return;
+    if (!x->aceptada && !x->errorDeVerificacion) {
+        rechaza();
+        return;
+    }
+    try {
+        if (x->errorDeVerificacion)
+            throw *x->errorDeVerificacion;
+        if (x->error)
+            throw *x->error;
+        GuardaComoHash(m_sesion.conexion(), x->u, x->clave);
     } catch (const ErrorBD &e) {
         // Nothing of the user context is kept: the user may try again.
         MensajeError(m_sesion.prompts(), FalloDeLaBase + m_sesion.DobleSalto + e.numeroYTexto());
         return;
     }
+    const QRVSDatosUsuarioYAreaResultado &u = x->u;
+    if (!x->entidad)
+        MensajeError(m_sesion.prompts(),
+            u.Alias + m_sesion.DobleSalto + SinDatosEntidad + m_sesion.DobleSalto + RevisePreferencias);
 
-    // The user context is written once, only after every read succeeded.
+    // The user context is written once, only after the check and every read succeeded.
     Sesion &s = m_sesion;
-    s.CveUsuario = u->CveUsuario;
-    s.NombreUsuario = u->Nombre;
-    s.Saludo = u->Alias + s.DobleSalto;
-    s.CveArea = u->CveArea;
-    s.CveAreaInt = u->CveAreaInt;
-    s.ClaveRol = u->ClaveRol;
-    s.RegsARecuperar = u->RegsARecuperar;
-    s.NombreArea = u->NombreArea;
-    s.FolioInicial = u->FolioInicial;
-    s.Iniciales = u->Iniciales;
-    s.NombreAreaInt = u->NombreAreaInt;
-    s.NombreTitularEnt = entidad ? entidad->NombreTitularEnt : QString();
-    s.NombreSecretarioTit = entidad ? entidad->NombreSecretarioTit : QString();
-    s.NombreEntidad = entidad ? entidad->NombreEntidad : QString();
-    s.AreaHabilitada = habilitada;
+    s.CveUsuario = u.CveUsuario;
+    s.NombreUsuario = u.Nombre;
+    s.Saludo = u.Alias + s.DobleSalto;
+    s.CveArea = u.CveArea;
+    s.CveAreaInt = u.CveAreaInt;
+    s.ClaveRol = u.ClaveRol;
+    s.RegsARecuperar = u.RegsARecuperar;
+    s.NombreArea = u.NombreArea;
+    s.FolioInicial = u.FolioInicial;
+    s.Iniciales = u.Iniciales;
+    s.NombreAreaInt = u.NombreAreaInt;
+    s.NombreTitularEnt = x->entidad ? x->entidad->NombreTitularEnt : QString();
+    s.NombreSecretarioTit = x->entidad ? x->entidad->NombreSecretarioTit : QString();
+    s.NombreEntidad = x->entidad ? x->entidad->NombreEntidad : QString();
+    s.AreaHabilitada = x->habilitada;
 
     Timer->stop();
     accept();
     if (m_abreVentanaPrincipal)
-        m_abreVentanaPrincipal(hayRecordatorio);
+        m_abreVentanaPrincipal(x->hayRecordatorio);
 }

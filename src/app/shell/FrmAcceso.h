@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
+class QThread;
 class QTimer;
 class QWidget;
 class PanelRayado;
@@ -24,8 +26,17 @@ public:
     // Opens the main window; mostrarRecordatorio is true for the roles that get today's reminder notice
     // when their area has one (the main window then shows its notice, otherwise disables the menu item).
     using AbreVentanaPrincipal = std::function<void(bool mostrarRecordatorio)>;
+    // Builds the main window unseen, without anything of the user, while the password is being checked; called
+    // on every attempt whose user exists (it may keep what an earlier attempt built).
+    using PreparaVentanaPrincipal = std::function<void()>;
 
-    FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, QWidget *padre = nullptr);
+    FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, QWidget *padre = nullptr,
+        PreparaVentanaPrincipal preparaVentanaPrincipal = {});
+    ~FrmAcceso() override;
+
+    // True from the click on "Aceptar" until the attempt ended (refused, failed, or the main window opened):
+    // the password is checked on a thread of its own, and another click meanwhile does nothing.
+    bool verificando() const { return m_verificacion != nullptr; }
 
     // The padlock picture shown now: "Seguridad01" to "Seguridad09", empty before the first tick.
     const QString &ImagenCandado() const { return m_imagen; }
@@ -40,10 +51,16 @@ private:
     void creaDatosAcceso();
     void creaBotones();
     void CmdAceptar_Click();
+    void concluye();
     void rechaza();
+
+    struct Intento;
 
     Sesion &m_sesion;
     AbreVentanaPrincipal m_abreVentanaPrincipal;
+    PreparaVentanaPrincipal m_preparaVentanaPrincipal;
+    std::unique_ptr<Intento> m_intento;
+    QThread *m_verificacion = nullptr;
     int m_contador = 0;
     QString m_imagen;
 

@@ -59,10 +59,13 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -278,12 +281,43 @@ QIcon iconoDeBarra(const QStyle *estilo, QStyle::StandardPixmap cual)
     return icono;
 }
 
+// The area under the menus and toolbar: a gradient from top to bottom, painted from a strip kept for its height.
+// A style-sheet gradient was computed over the whole maximised area on every paint, most of the time between the
+// login and the main window shown.
+class FondoDegradado : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *evento) override
+    {
+        if (m_franja.height() != height()) {
+            QLinearGradient degradado(0, 0, 0, height());
+            degradado.setColorAt(0, QColor(0xdf, 0xe8, 0xf3));
+            degradado.setColorAt(1, QColor(0x9f, 0xb6, 0xd2));
+            m_franja = QPixmap(AnchoFranja, std::max(1, height()));
+            QPainter(&m_franja).fillRect(m_franja.rect(), degradado);
+        }
+        QPainter(this).drawTiledPixmap(evento->rect(), m_franja, evento->rect().topLeft());
+    }
+
+private:
+    static constexpr int AnchoFranja = 64;
+    QPixmap m_franja;
+};
+
 const QString TituloVentana = QStringLiteral(">>> Sistema VELTA >>>");
 const QString MensajeEnReposo = QStringLiteral("Seleccione una opción del menú.");
 
 } // namespace
 
 FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
+    : FrmInicial(sesion, SinUsuario{}, padre)
+{
+    aplicaUsuario();
+}
+
+FrmInicial::FrmInicial(Sesion &sesion, SinUsuario, QWidget *padre)
     : QMainWindow(padre)
     , m_sesion(sesion)
 {
@@ -293,20 +327,15 @@ FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
         setGeometry(pantalla->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    m_sesion.FrmInicial = this;
 
     VELTA_CREA(BarraEstado, this);
     setStatusBar(BarraEstado);
-    m_sesion.BarraEstado = BarraEstado;
 
     creaMenus();
     creaBarraHerramientas();
     creaAreaCentral();
 
     LblFechaVersion->setText(QLocale().toString(m_sesion.FechaVersion, QLocale::ShortFormat));
-    aplicaPermisos();
-    setWindowTitle(TituloVentana + QStringLiteral(" - Usuario: ") + m_sesion.NombreUsuario + QStringLiteral(" - ")
-        + m_sesion.Iniciales + QStringLiteral(" - ") + m_sesion.NombreAreaInt);
     // The window sees Esc before its controls do: also the menu bar, which keeps the focus after a menu was
     // closed with Esc.
     VeTeclasAntes(this, [this](QKeyEvent *tecla) {
@@ -315,6 +344,15 @@ FrmInicial::FrmInicial(Sesion &sesion, QWidget *padre)
         preguntaSalir();
         return true;
     });
+}
+
+void FrmInicial::aplicaUsuario()
+{
+    m_sesion.FrmInicial = this;
+    m_sesion.BarraEstado = BarraEstado;
+    aplicaPermisos();
+    setWindowTitle(TituloVentana + QStringLiteral(" - Usuario: ") + m_sesion.NombreUsuario + QStringLiteral(" - ")
+        + m_sesion.Iniciales + QStringLiteral(" - ") + m_sesion.NombreAreaInt);
 }
 
 QAction *FrmInicial::menu(const QString &nombre) const
@@ -395,10 +433,8 @@ void FrmInicial::creaBarraHerramientas()
 
 void FrmInicial::creaAreaCentral()
 {
-    auto *central = new QWidget(this);
+    auto *central = new FondoDegradado(this);
     central->setObjectName(QStringLiteral("AreaCentral"));
-    central->setStyleSheet(QStringLiteral("#AreaCentral { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                          " stop:0 #dfe8f3, stop:1 #9fb6d2); }"));
     setCentralWidget(central);
 
     VELTA_CREA(Label1, QStringLiteral("Versión:"), central);

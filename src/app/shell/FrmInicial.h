@@ -21,6 +21,12 @@ class FrmInicial : public QMainWindow {
 public:
     // Runs the role gate and writes the caption; the caller shows the window.
     explicit FrmInicial(Sesion &sesion, QWidget *padre = nullptr);
+    // Builds the window without anything of the user (no role gate, no caption), so that it can be made
+    // while the login still checks the password; aplicaUsuario completes it once the session holds the user.
+    struct SinUsuario { };
+    FrmInicial(Sesion &sesion, SinUsuario, QWidget *padre = nullptr);
+    // Takes the window as the session's main window, runs the role gate and writes the caption.
+    void aplicaUsuario();
 
     // The login reaches these before it shows the window: it makes the notice visible for the reminder roles,
     // or disables the reminder item.

@@ -44,10 +44,8 @@ std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
     return g;
 }
 
-std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
-    Conexion &conexion, const QRVSDatosUsuarioYAreaParametros &p)
+std::optional<QRVSDatosUsuarioYAreaResultado> UsuarioSinVerificar(Conexion &conexion, const QString &usuario)
 {
-    const QString operacion = QStringLiteral("QRVSDatosUsuarioYArea");
     // "=" on varchar is case-sensitive on both backends: the key must match exactly.
     const auto r = conexion.primerRegistro(
         QStringLiteral("SELECT U.CveUsuario, U.Nombre, U.Alias, U.CveArea, U.CveAreaInt, U.ClaveRol, U.Clave,"
@@ -57,27 +55,13 @@ std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
                        " JOIN Areas A ON A.CveArea = U.CveArea"
                        " LEFT JOIN AreasInternas AI ON AI.CveArea = U.CveArea AND AI.CveAreaInt = U.CveAreaInt"
                        " WHERE U.CveUsuario = ?"),
-        {p.Usuario}, operacion);
+        {usuario}, QStringLiteral("QRVSDatosUsuarioYArea"));
     if (!r || texto(*r, "Activo").trimmed().compare(Inactivo, Qt::CaseInsensitive) == 0)
         return std::nullopt;
     // A user without any stored password cannot log in at all.
     const QVariant claveAlmacenada = r->value(QStringLiteral("Clave"));
     if (claveAlmacenada.isNull())
         return std::nullopt;
-    QString clave = claveAlmacenada.toString();
-    if (!Contrasenias::verifica(p.Contrasenia, clave))
-        return std::nullopt;
-
-    if (!Contrasenias::esHash(clave)) {
-        // Accepted once in the legacy form, then stored only as its hash. The old value in the condition
-        // leaves a password changed meanwhile by another workstation as it is.
-        const QString nueva = Contrasenias::hash(p.Contrasenia);
-        enTransaccion(conexion, [&] {
-            conexion.ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ? AND Clave = ?"),
-                {nueva, p.Usuario, clave}, operacion);
-        });
-        clave = nueva;
-    }
 
     QRVSDatosUsuarioYAreaResultado u;
     u.CveUsuario = texto(*r, "CveUsuario");
@@ -90,8 +74,32 @@ std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
     u.FolioInicial = texto(*r, "FolioInicial");
     u.Iniciales = texto(*r, "Iniciales");
     u.NombreAreaInt = texto(*r, "NombreAreaInt");
-    u.Clave = clave;
+    u.Clave = claveAlmacenada.toString();
     u.RegsARecuperar = qint16(r->value(QStringLiteral("RegsARecuperar")).toInt());
+    return u;
+}
+
+void GuardaComoHash(Conexion &conexion, QRVSDatosUsuarioYAreaResultado &usuario, const QString &contrasenia)
+{
+    if (Contrasenias::esHash(usuario.Clave))
+        return;
+    // Accepted once in the legacy form, then stored only as its hash. The old value in the condition leaves a
+    // password changed meanwhile by another workstation as it is.
+    const QString nueva = Contrasenias::hash(contrasenia);
+    enTransaccion(conexion, [&] {
+        conexion.ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ? AND Clave = ?"),
+            {nueva, usuario.CveUsuario, usuario.Clave}, QStringLiteral("QRVSDatosUsuarioYArea"));
+    });
+    usuario.Clave = nueva;
+}
+
+std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
+    Conexion &conexion, const QRVSDatosUsuarioYAreaParametros &p)
+{
+    auto u = UsuarioSinVerificar(conexion, p.Usuario);
+    if (!u || !Contrasenias::verifica(p.Contrasenia, u->Clave))
+        return std::nullopt;
+    GuardaComoHash(conexion, *u, p.Contrasenia);
     return u;
 }
 

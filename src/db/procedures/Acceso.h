@@ -56,6 +56,14 @@ struct QRVSDatosUsuarioYAreaResultado {
 std::optional<QRVSDatosUsuarioYAreaResultado> QRVSDatosUsuarioYArea(
     Conexion &conexion, const QRVSDatosUsuarioYAreaParametros &parametros);
 
+// The same in two halves, so that the login can check the password (a whole Argon2id hash) apart while it
+// reads the rest. UsuarioSinVerificar: the user whose key equals usuario exactly, who is not inactive and has a
+// stored password, which is not checked (Clave holds it as stored); writes nothing. GuardaComoHash, only once
+// Contrasenias::verifica accepted the typed password: a password still stored in the legacy shifted form is
+// replaced by its hash (one transaction) and Clave then holds the hash.
+std::optional<QRVSDatosUsuarioYAreaResultado> UsuarioSinVerificar(Conexion &conexion, const QString &usuario);
+void GuardaComoHash(Conexion &conexion, QRVSDatosUsuarioYAreaResultado &usuario, const QString &contrasenia);
+
 // The entity's names, or nothing when the entity row is missing. Writes nothing.
 struct QRVSDatosEntidadResultado {
     QString NombreTitularEnt;
