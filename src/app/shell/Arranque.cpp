@@ -92,27 +92,31 @@ Resultado ejecuta(
             return r;
         }
 
+        const auto creaAcceso = [&] {
+            return std::make_unique<FrmAcceso>(
+                s,
+                [&](bool mostrarRecordatorio) {
+                    if (opciones.abreVentanaPrincipal)
+                        opciones.abreVentanaPrincipal(s, mostrarRecordatorio);
+                },
+                nullptr,
+                [&] {
+                    if (opciones.preparaVentanaPrincipal)
+                        opciones.preparaVentanaPrincipal(s);
+                });
+        };
+        // The login window is built while the splash is up, within its fixed wait: it shows as soon as the
+        // splash goes.
+        std::unique_ptr<FrmAcceso> acceso;
         {
             FrmSplash splash(opciones.esperaSplashMs);
             r.splashMostrado = true;
-            splash.muestraModal();
+            splash.muestraModal([&] { acceso = creaAcceso(); });
         }
-
-        FrmAcceso acceso(
-            s,
-            [&](bool mostrarRecordatorio) {
-                if (opciones.abreVentanaPrincipal)
-                    opciones.abreVentanaPrincipal(s, mostrarRecordatorio);
-            },
-            nullptr,
-            [&] {
-                if (opciones.preparaVentanaPrincipal)
-                    opciones.preparaVentanaPrincipal(s);
-            });
         r.accesoMostrado = true;
         if (opciones.alMostrarAcceso)
-            opciones.alMostrarAcceso(acceso);
-        r.desenlace = acceso.exec() == QDialog::Accepted ? Desenlace::SesionIniciada : Desenlace::AccesoAbandonado;
+            opciones.alMostrarAcceso(*acceso);
+        r.desenlace = acceso->exec() == QDialog::Accepted ? Desenlace::SesionIniciada : Desenlace::AccesoAbandonado;
         return r;
     } catch (const ErrorBD &e) {
         Prompts &p = r.sesion ? r.sesion->prompts() : *r.prompts;

@@ -27,7 +27,7 @@ FrmSplash::FrmSplash(int intervaloMs, QWidget *padre)
     connect(Timer, &QTimer::timeout, this, &FrmSplash::Timer_Timer);
 }
 
-void FrmSplash::muestraModal()
+void FrmSplash::muestraModal(const std::function<void()> &mientrasTanto)
 {
     // Not QDialog::exec(): showing a splash window runs pending events, so a short timer may close it before
     // exec() starts waiting, and exec() would then wait forever.
@@ -35,6 +35,8 @@ void FrmSplash::muestraModal()
     connect(this, &QDialog::finished, &espera, &QEventLoop::quit);
     setWindowModality(Qt::ApplicationModal);
     show();
+    if (mientrasTanto)
+        mientrasTanto();
     if (isVisible())
         espera.exec(QEventLoop::DialogExec);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -11,8 +12,9 @@ class FrmSplash : public QDialog {
     Q_OBJECT
 public:
     explicit FrmSplash(int intervaloMs = 3000, QWidget *padre = nullptr);
-    // Shows it modal and returns once its timer has closed it.
-    void muestraModal();
+    // Shows it modal and returns once its timer has closed it. mientrasTanto, when given, runs once the splash
+    // is up, inside its wait.
+    void muestraModal(const std::function<void()> &mientrasTanto = {});
 
 protected:
     void showEvent(QShowEvent *evento) override;
