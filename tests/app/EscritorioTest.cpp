@@ -1,6 +1,7 @@
 #include "app/Botones.h"
 
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -20,14 +21,17 @@ TEST(Escritorio, FuentesDeWindowsConSusSustitutos)
         {"Arial", "Liberation Sans"},
         {"Arial Narrow", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
+        {"MS Sans Serif", "DejaVu Sans"},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(caso.nombre))).family().toStdString(), caso.sustituto);
     }
-    // As a screen's button shows it.
+    // As a screen shows them: its button, and a box that names no font, whatever the machine's default is.
     Botones::CmdGuardar guardar;
     EXPECT_EQ(QFontInfo(guardar.boton()->font()).family().toStdString(), "Comic Neue");
+    QLineEdit caja;
+    EXPECT_EQ(QFontInfo(caja.font()).family().toStdString(), "DejaVu Sans");
 }
 
 } // namespace
