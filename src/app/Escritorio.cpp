@@ -2,8 +2,12 @@
 
 #include "platform/Reporte.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace Escritorio {
 
@@ -36,9 +40,20 @@ void fijaFuentes()
     QGuiApplication::setFont(pantallas);
 }
 
+void traduceQt()
+{
+    auto *traductor = new QTranslator(QCoreApplication::instance());
+    if (traductor->load(QLocale(QLocale::Spanish, QLocale::Mexico), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traductor);
+    else
+        delete traductor;
+}
+
 void prepara()
 {
     fijaFuentes();
+    traduceQt();
 }
 
 } // namespace Escritorio

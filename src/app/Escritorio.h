@@ -9,6 +9,10 @@ namespace Escritorio {
 // and the text of the screens that name none is in one installed family too.
 void fijaFuentes();
 
+// Qt's own texts (the standard buttons, the file and print dialogs, the text boxes' context menu) in Spanish,
+// from Qt's catalog installed with the program; left in English where the catalog is missing.
+void traduceQt();
+
 // Everything above; called once the application object exists.
 void prepara();
 
