@@ -1,6 +1,7 @@
 #include "app/FrmVerReporte.h"
 
 #include "app/ArchivoDeSalida.h"
+#include "app/Botones.h"
 #include "app/ImpresionReporte.h"
 #include "app/Sesion.h"
 #include "platform/ArchivoSeguro.h"
@@ -8,7 +9,6 @@
 #include "platform/Reporte.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
@@ -87,9 +87,8 @@ void FrmVerReporte::creaBarra()
     accion(AccPaginaCompleta, "AccPaginaCompleta", QStringLiteral("Página completa"), QStyle::SP_CustomBase,
         [this] { CRViewer1->fitInView(); });
     BarraVista->addSeparator();
-    accion(AccImprimir, "AccImprimir", QStringLiteral("Imprimir"), QStyle::SP_FileDialogDetailedView,
-        [this] { imprime(); });
-    AccImprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), AccImprimir->icon()));
+    accion(AccImprimir, "AccImprimir", QStringLiteral("Imprimir"), QStyle::SP_CustomBase, [this] { imprime(); });
+    AccImprimir->setIcon(Botones::IconoImprimir());
     AccImprimir->setShortcut(QKeySequence::Print);
     AccImprimir->setToolTip(QStringLiteral("Imprimir (Ctrl+P)"));
     accion(AccGuardarPdf, "AccGuardarPdf", QStringLiteral("Guardar como PDF"), QStyle::SP_DialogSaveButton,
