@@ -5,8 +5,13 @@
 namespace Escritorio {
 
 // The screens name the Windows fonts they were drawn with ("Comic Sans MS", "Arial", ...); each is mapped by
-// name to the stand-in installed with the program, instead of whatever the machine's fallback happens to be.
-void sustituyeFuentes();
+// name to the stand-in installed with the program, instead of whatever the machine's fallback happens to be,
+// and the text of the screens that name none is in one installed family too.
+void fijaFuentes();
+
+// Qt's own texts (the standard buttons, the file and print dialogs, the text boxes' context menu) in Spanish,
+// from Qt's catalog installed with the program; left in English where the catalog is missing.
+void traduceQt();
 
 // Everything above; called once the application object exists.
 void prepara();

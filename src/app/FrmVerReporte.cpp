@@ -1,6 +1,7 @@
 #include "app/FrmVerReporte.h"
 
 #include "app/ArchivoDeSalida.h"
+#include "app/Botones.h"
 #include "app/ImpresionReporte.h"
 #include "app/Sesion.h"
 #include "platform/ArchivoSeguro.h"
@@ -86,6 +87,10 @@ void FrmVerReporte::creaBarra()
     accion(AccPaginaCompleta, "AccPaginaCompleta", QStringLiteral("Página completa"), QStyle::SP_CustomBase,
         [this] { CRViewer1->fitInView(); });
     BarraVista->addSeparator();
+    accion(AccImprimir, "AccImprimir", QStringLiteral("Imprimir"), QStyle::SP_CustomBase, [this] { imprime(); });
+    AccImprimir->setIcon(Botones::IconoImprimir());
+    AccImprimir->setShortcut(QKeySequence::Print);
+    AccImprimir->setToolTip(QStringLiteral("Imprimir (Ctrl+P)"));
     accion(AccGuardarPdf, "AccGuardarPdf", QStringLiteral("Guardar como PDF"), QStyle::SP_DialogSaveButton,
         [this] { guardaPdf(); });
     // The page arrows show only their pictures, so the whole bar fits a small window.
@@ -137,6 +142,22 @@ void FrmVerReporte::muestraPagina()
     AccPaginaAnterior->setEnabled(actual > 1);
     AccPaginaSiguiente->setEnabled(actual < total);
     AccUltimaPagina->setEnabled(actual < total);
+}
+
+void FrmVerReporte::imprime()
+{
+    Prompts &prompts = m_sesion.prompts();
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setPageLayout(m_reporte.paginaDelReporte());
+    impresora.setDocName(m_reporte.diseno().titulo);
+    if (!prompts.elegirImpresora(impresora, CRViewer1->pageCount()))
+        return;
+    try {
+        m_reporte.pinta(
+            impresora, impresora.printRange() == QPrinter::PageRange ? impresora.pageRanges() : QPageRanges());
+    } catch (...) {
+        MensajeFallaReporte(prompts, NumeroYTextoDelError(std::current_exception()));
+    }
 }
 
 void FrmVerReporte::guardaPdf()

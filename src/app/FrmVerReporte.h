@@ -15,8 +15,9 @@ namespace Reportes {
 class Reporte;
 }
 
-// The report preview: the report's pages in a viewer with page navigation and zoom, a "save as PDF" action,
-// and "&Cerrar" (Enter and Esc) to close it. Opens maximised and modal.
+// The report preview: the report's pages in a viewer with page navigation and zoom, a print action (Ctrl+P,
+// through the system's print dialog), a "save as PDF" action, and "&Cerrar" (Enter and Esc) to close it.
+// Opens maximised and modal.
 class FrmVerReporte : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ private:
     void pinta(QPrinter *impresora);
     void irAPagina(int pagina);
     void muestraPagina();
+    void imprime();
     void guardaPdf();
 
     Sesion &m_sesion;
@@ -52,6 +54,7 @@ private:
     QAction *AccAcercar;
     QAction *AccAjustarAncho;
     QAction *AccPaginaCompleta;
+    QAction *AccImprimir;
     QAction *AccGuardarPdf;
     QPrintPreviewWidget *CRViewer1;
     QPushButton *CmdCerrar;

@@ -3,9 +3,10 @@
 #include <QString>
 #include <optional>
 
-// Every message box, question, input box and file chooser of the program goes through this interface,
+// Every message box, question, input box, file chooser and print dialog of the program goes through this interface,
 // so that tests can answer from a script. The real one is QtPrompts.
 class ErrorBD;
+class QPrinter;
 class Prompts {
 public:
     enum class Icono { Ninguno, Critico, Informativo, Pregunta, Advertencia };
@@ -27,6 +28,15 @@ public:
     virtual QString abrirArchivo(const QString &titulo, const QString &carpeta, const QString &filtro) = 0;
     virtual QString guardarArchivo(const QString &titulo, const QString &ruta, const QString &filtro) = 0;
     virtual QString elegirCarpeta(const QString &titulo, const QString &carpeta) = 0;
+    // The system's print dialog: the user chooses the printer, the copies and the pages (from 1 to paginas).
+    // True when the user chose to print; the printer then holds the choice. Prompts that show no such dialog
+    // answer as a user who cancels.
+    virtual bool elegirImpresora(QPrinter &impresora, int paginas)
+    {
+        Q_UNUSED(impresora);
+        Q_UNUSED(paginas);
+        return false;
+    }
 };
 
 // The standard messages of the program, all titled "VELTA".

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <algorithm>
 
 namespace {
 
@@ -133,4 +135,11 @@ QString QtPrompts::guardarArchivo(const QString &titulo, const QString &ruta, co
 QString QtPrompts::elegirCarpeta(const QString &titulo, const QString &carpeta)
 {
     return QFileDialog::getExistingDirectory(padre(), titulo, carpeta);
+}
+
+bool QtPrompts::elegirImpresora(QPrinter &impresora, int paginas)
+{
+    QPrintDialog dialogo(&impresora, padre());
+    dialogo.setMinMax(1, std::max(1, paginas));
+    return dialogo.exec() == QDialog::Accepted;
 }

@@ -19,6 +19,7 @@ public:
     QString abrirArchivo(const QString &titulo, const QString &carpeta, const QString &filtro) override;
     QString guardarArchivo(const QString &titulo, const QString &ruta, const QString &filtro) override;
     QString elegirCarpeta(const QString &titulo, const QString &carpeta) override;
+    bool elegirImpresora(QPrinter &impresora, int paginas) override;
 
 private:
     QWidget *padre() const;

@@ -1,5 +1,7 @@
 #include "platform/DiccionarioOrtografico.h"
 
+#include "platform/SugerenciasEspaniol.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,5 +126,10 @@ QStringList DiccionarioOrtografico::sugerencias(const QString &palabra)
         if (!sugerencia.isEmpty() && !lista.contains(sugerencia))
             lista << sugerencia;
     }
-    return lista;
+    // Hunspell tries one change of letters at a time; a word typed with two Spanish slips ("informasion")
+    // is found among the spellings those slips lead to.
+    for (const QString &variante : SugerenciasEspaniol::variantes(palabra))
+        if (!lista.contains(variante) && conoce(variante))
+            lista << variante;
+    return SugerenciasEspaniol::ordena(palabra, lista);
 }

@@ -42,6 +42,8 @@ public:
 
     // A word the dictionary cannot even spell in its encoding is unknown.
     bool conoce(const QString &palabra);
+    // The dictionary's suggestions and the known spellings a Spanish writer's slips lead to, nearest first
+    // (see SugerenciasEspaniol).
     QStringList sugerencias(const QString &palabra);
 
 private:

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Reportes {
 
@@ -592,7 +593,7 @@ QPageLayout Reporte::paginaDelReporte() const
         QPageSize(QPageSize::Letter), m_diseno.orientacion, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
 }
 
-int Reporte::pinta(QPagedPaintDevice &dispositivo) const
+int Reporte::pinta(QPagedPaintDevice &dispositivo, const QPageRanges &paginas) const
 {
     if (!dispositivo.setPageLayout(paginaDelReporte())) {
         // A printer whose printable area is smaller than the margins keeps its own margins.
@@ -612,8 +613,11 @@ int Reporte::pinta(QPagedPaintDevice &dispositivo) const
         throw ErrorReporte(
             NumeroErrorReporte::Impresora, QStringLiteral("No es posible abrir la impresora o el archivo de salida."));
     const Maquetacion maquetacion(*this, criterios, dispositivo);
+    bool primera = true;
     for (int pagina = 0; pagina < maquetacion.paginas(); ++pagina) {
-        if (pagina > 0 && !dispositivo.newPage()) {
+        if (!paginas.isEmpty() && !paginas.contains(pagina + 1))
+            continue;
+        if (!std::exchange(primera, false) && !dispositivo.newPage()) {
             p.end();
             throw ErrorReporte(
                 NumeroErrorReporte::Impresora, QStringLiteral("La impresora no aceptó una página nueva."));

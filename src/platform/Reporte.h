@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
@@ -112,10 +113,11 @@ public:
 
     // The report's page layout (paper, orientation, margins), given to a device before it is painted on.
     QPageLayout paginaDelReporte() const;
-    // Paints the whole report, one page after another, and returns the number of pages. Sets the device's
-    // page layout first. Throws ErrorReporte when the device cannot be painted on (a printer that refuses,
-    // a file that cannot be written).
-    int pinta(QPagedPaintDevice &dispositivo) const;
+    // Paints the report, one page after another, and returns its number of pages. Sets the device's page
+    // layout first. With paginas, only the pages in those ranges (from 1) are painted, as a print dialog
+    // chose them. Throws ErrorReporte when the device cannot be painted on (a printer that refuses, a file
+    // that cannot be written).
+    int pinta(QPagedPaintDevice &dispositivo, const QPageRanges &paginas = {}) const;
 
 private:
     Diseno m_diseno;

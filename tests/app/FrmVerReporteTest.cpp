@@ -1,4 +1,5 @@
 #include "app/FrmVerReporte.h"
+#include "app/ImpresionReporte.h"
 #include "app/Sesion.h"
 #include "platform/reportes/Catalogo.h"
 #include "support/BaseDePrueba.h"
@@ -10,11 +11,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +112,74 @@ TEST_F(VistaPrevia, GuardarComoPdf)
             ASSERT_EQ(paginas.size(), 3);
             EXPECT_TRUE(paginas[2].contains(QStringLiteral("CARGO NÚMERO 120")));
         }
+    }
+}
+
+// Printing, from the bar's button and with Ctrl+P wherever the focus is, through the print dialog: every page
+// or the pages chosen there, nothing when the dialog is cancelled, the failure message when the printer refuses.
+TEST_F(VistaPrevia, ImprimirPorElDialogoDeImpresion)
+{
+    auto *boton = control<QToolBar>("BarraVista")->widgetForAction(control<QAction>("AccImprimir"));
+    ASSERT_NE(boton, nullptr);
+    const auto conBoton = [&] { QTest::mouseClick(boton, Qt::LeftButton); };
+    const auto conCtrlP = [&] {
+        // A window's shortcut works in the active window.
+        m_forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+        auto *cerrar = control<QPushButton>("CmdCerrar");
+        cerrar->setFocus();
+        QTest::keyClick(cerrar, Qt::Key_P, Qt::ControlModifier);
+    };
+    QPageRanges segundaYTercera;
+    segundaYTercera.addRange(2, 3);
+    const QString sinCarpeta = m_carpeta.filePath(QStringLiteral("no-existe/impreso.pdf"));
+    const struct {
+        const char *caso;
+        std::function<void()> pulsa;
+        std::optional<ScriptedPrompts::Impresion> eleccion;
+        QList<int> paginas; // the report's pages printed, from 1; none when nothing is printed
+    } casos[] = {
+        {"todas con el botón", conBoton, ScriptedPrompts::Impresion{m_carpeta.filePath(QStringLiteral("a.pdf"))},
+            {1, 2, 3}},
+        {"2 a 3 con Ctrl+P", conCtrlP,
+            ScriptedPrompts::Impresion{m_carpeta.filePath(QStringLiteral("b.pdf")), segundaYTercera}, {2, 3}},
+        {"cancelado", conCtrlP, std::nullopt, {}},
+        {"impresora que falla", conBoton, ScriptedPrompts::Impresion{sinCarpeta}, {}},
+    };
+    // The foot of each page carries the printing time, the same in every print.
+    m_reporte->fechaImpresion(QDateTime(QDate(2026, 3, 20), QTime(10, 30)));
+    QTemporaryDir vista;
+    const QStringList todas = [&] {
+        const QString ruta = vista.filePath(QStringLiteral("todas.pdf"));
+        QPdfWriter pdf(ruta);
+        m_reporte->pinta(pdf);
+        return paginasDePdf(ruta);
+    }();
+    ASSERT_EQ(todas.size(), 3);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        m_p->limpia();
+        m_p->imprime(caso.eleccion);
+        caso.pulsa();
+        ASSERT_FALSE(m_p->vacio());
+        EXPECT_EQ(m_p->mostrados()[0].tipo, ScriptedPrompts::Mostrado::Tipo::Impresion);
+        EXPECT_EQ(m_p->mostrados()[0].texto, m_reporte->diseno().titulo);
+        EXPECT_EQ(m_p->mostrados()[0].paginas, 3);
+        EXPECT_TRUE(m_p->sinRespuestasPendientes());
+        if (!caso.paginas.isEmpty()) {
+            EXPECT_EQ(m_p->mostrados().size(), 1u);
+            const QStringList impresas = paginasDePdf(caso.eleccion->archivoPdf);
+            ASSERT_EQ(impresas.size(), caso.paginas.size());
+            for (qsizetype i = 0; i < impresas.size(); ++i)
+                EXPECT_EQ(impresas[i], todas[caso.paginas[i] - 1]) << i;
+        } else if (caso.eleccion) {
+            ASSERT_EQ(m_p->mostrados().size(), 2u);
+            EXPECT_TRUE(m_p->ultimo().texto.startsWith(Mensajes::FallaReporte)) << m_p->ultimo().texto.toStdString();
+            EXPECT_FALSE(QFile::exists(sinCarpeta));
+        } else {
+            EXPECT_EQ(m_p->mostrados().size(), 1u);
+        }
+        EXPECT_TRUE(m_forma->isVisible());
     }
 }
 

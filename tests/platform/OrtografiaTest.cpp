@@ -105,6 +105,56 @@ TEST(DiccionarioOrtografico, EspaniolDelSistemaConoceAcentosYEnie)
     EXPECT_TRUE(dic->sugerencias(QStringLiteral("educacion")).contains(QStringLiteral("educación")));
 }
 
+// Guards against the first suggestion, the one Enter takes into the record, being a word the writer did not
+// mean: the slips of Spanish typing (c/s/z, b/v, g/j, y/ll, a silent h, a missing accent), alone and together,
+// in the capitalisation typed.
+TEST(DiccionarioOrtografico, PrimeraSugerenciaParaLosErroresDelEspaniol)
+{
+    auto dic = DiccionarioOrtografico::abreEspaniol();
+    const struct {
+        const char *escrita;
+        const char *primera;
+    } casos[] = {
+        {"ofisio", "oficio"},
+        {"Solisita", "Solicita"},
+        {"nesesita", "necesita"},
+        {"solisitud", "solicitud"},
+        {"prosedente", "procedente"},
+        {"proseso", "proceso"},
+        {"sertificado", "certificado"},
+        {"constansia", "constancia"},
+        {"conosco", "conozco"},
+        {"haser", "hacer"},
+        {"bez", "vez"},
+        {"avierto", "abierto"},
+        {"escrivir", "escribir"},
+        {"jente", "gente"},
+        {"exijir", "exigir"},
+        {"llendo", "yendo"},
+        {"uevo", "huevo"},
+        {"hechar", "echar"},
+        {"halumnos", "alumnos"},
+        {"educacion", "educación"},
+        {"reunion", "reunión"},
+        {"tambien", "también"},
+        {"verguenza", "vergüenza"},
+        {"senor", "señor"},
+        {"informasion", "información"},
+        {"atension", "atención"},
+        {"relijion", "religión"},
+        {"inbitacion", "invitación"},
+        {"deveria", "debería"},
+        {"desicion", "decisión"},
+        {"INFORMASION", "INFORMACIÓN"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.escrita);
+        const QStringList sugerencias = dic->sugerencias(QString::fromUtf8(caso.escrita));
+        ASSERT_FALSE(sugerencias.isEmpty());
+        EXPECT_EQ(sugerencias.front().toStdString(), caso.primera) << sugerencias.join(u' ').toStdString();
+    }
+}
+
 // Guards against words with accents failing in a dictionary that is not UTF-8.
 TEST(DiccionarioOrtografico, ConvierteLaCodificacionDelDiccionario)
 {

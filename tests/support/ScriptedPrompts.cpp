@@ -1,5 +1,6 @@
 #include "support/ScriptedPrompts.h"
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 void ScriptedPrompts::mensaje(const QString &texto, const QString &titulo, Icono icono)
@@ -65,6 +66,27 @@ QString ScriptedPrompts::elegirCarpeta(const QString &titulo, const QString &car
     m_mostrados.push_back(
         {Mostrado::Tipo::ElegirCarpeta, carpeta, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
     return siguienteArchivo();
+}
+
+bool ScriptedPrompts::elegirImpresora(QPrinter &impresora, int paginas)
+{
+    m_mostrados.push_back({Mostrado::Tipo::Impresion, impresora.docName(), {}, Icono::Ninguno, Botones::AceptarCancelar,
+        Respuesta::Aceptar, paginas});
+    if (m_impresiones.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const std::optional<Impresion> eleccion = m_impresiones.front();
+    m_impresiones.pop_front();
+    if (!eleccion)
+        return false;
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(eleccion->archivoPdf);
+    if (!eleccion->paginas.isEmpty()) {
+        impresora.setPrintRange(QPrinter::PageRange);
+        impresora.setPageRanges(eleccion->paginas);
+    }
+    return true;
 }
 
 QStringList ScriptedPrompts::textos() const

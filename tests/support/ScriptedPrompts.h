@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 
+#include <QPageRanges>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -13,12 +14,19 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Mostrado {
-        enum class Tipo { Mensaje, Pregunta, Entrada, AbrirArchivo, GuardarArchivo, ElegirCarpeta } tipo;
-        QString texto;
+        enum class Tipo { Mensaje, Pregunta, Entrada, AbrirArchivo, GuardarArchivo, ElegirCarpeta, Impresion } tipo;
+        QString texto; // a print dialog: the document's name
         QString titulo;
         Icono icono = Icono::Ninguno;
         Botones botones = Botones::Aceptar;
         Respuesta porOmision = Respuesta::Aceptar;
+        int paginas = 0; // a print dialog: the last page it offered
+    };
+    // What the user chooses in the print dialog: printing to a PDF file stands in for the printer; no pages
+    // means all of them.
+    struct Impresion {
+        QString archivoPdf;
+        QPageRanges paginas = {};
     };
 
     void mensaje(const QString &texto, const QString &titulo, Icono icono) override;
@@ -28,11 +36,14 @@ public:
     QString abrirArchivo(const QString &titulo, const QString &carpeta, const QString &filtro) override;
     QString guardarArchivo(const QString &titulo, const QString &ruta, const QString &filtro) override;
     QString elegirCarpeta(const QString &titulo, const QString &carpeta) override;
+    bool elegirImpresora(QPrinter &impresora, int paginas) override;
 
     // Script.
     void responde(Respuesta r) { m_respuestas.push_back(r); }
     void escribe(std::optional<QString> texto) { m_entradas.push_back(std::move(texto)); }
     void eligeArchivo(const QString &ruta) { m_archivos.push_back(ruta); }
+    // Nothing: the user cancels the print dialog.
+    void imprime(std::optional<Impresion> eleccion) { m_impresiones.push_back(std::move(eleccion)); }
 
     // What was shown.
     const std::vector<Mostrado> &mostrados() const { return m_mostrados; }
@@ -41,7 +52,10 @@ public:
     bool vacio() const { return m_mostrados.empty(); }
     void limpia() { m_mostrados.clear(); }
     // Answers queued but never asked for.
-    bool sinRespuestasPendientes() const { return m_respuestas.empty() && m_entradas.empty() && m_archivos.empty(); }
+    bool sinRespuestasPendientes() const
+    {
+        return m_respuestas.empty() && m_entradas.empty() && m_archivos.empty() && m_impresiones.empty();
+    }
 
 private:
     QString siguienteArchivo();
@@ -50,4 +64,5 @@ private:
     std::deque<Respuesta> m_respuestas;
     std::deque<std::optional<QString>> m_entradas;
     std::deque<QString> m_archivos;
+    std::deque<std::optional<Impresion>> m_impresiones;
 };
