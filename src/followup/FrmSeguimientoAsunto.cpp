@@ -971,6 +971,8 @@ void FrmSeguimientoAsunto::CmdNotificarAceptacionORechazo_Click()
     CmdNotificarRespuesta->setEnabled(true);
     lblTipoRespuesta->show();
     CmbTipoRespuesta->show();
+    // No kind is stored yet: it can be chosen now, with the response or before concluding.
+    CmbTipoRespuesta->setEnabled(true);
     FraRespuesta->show();
     FraRespuesta->setEnabled(true);
     MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido aceptado para darle seguimiento."));

@@ -219,17 +219,3 @@ QSqlRecord PantallaDeCorreccion::asunto(const QString &folio, const QString &ani
     EXPECT_TRUE(r.has_value()) << folio.toStdString();
     return r.value_or(QSqlRecord());
 }
-
-void PantallaDeCorreccion::eligeDeLaLista(QComboBox *combo, int indice)
-{
-    ASSERT_TRUE(enfoca(combo));
-    combo->showPopup();
-    QAbstractItemView *vista = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
-    const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
-    // The offscreen platform does not give the screen back its activation when the list closes.
-    ventana()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana()));
-}

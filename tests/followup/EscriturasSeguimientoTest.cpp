@@ -27,9 +27,11 @@ QDateTime fecha(const QSqlRecord &r, const char *campo)
     return Fechas::desdeBD(r.value(QLatin1String(campo)));
 }
 
-// Guards the chain on one screen without reloading: each step writes its statuses, message, operation code
-// and stamp (the step's date equal to the operation date), leaves the physical delivery alone, and opens the
-// next step; the longest texts the boxes take are stored whole, and nothing more than they take.
+// Guards the chain on one screen without reloading, driven from the keyboard and the mouse: each step writes
+// its statuses, message, operation code and stamp (the step's date equal to the operation date), leaves the
+// physical delivery alone, and opens the next step; the kind of response can be picked once the matter is
+// accepted, goes with the response and can still be changed before concluding; the longest texts the boxes
+// take are stored whole, and nothing more than they take.
 TEST_P(Escrituras, AceptaRespondeYConcluye)
 {
     turnado(QStringLiteral("00001"), {{QStringLiteral("FechaEntregaFisica"), Entrega}});
@@ -48,6 +50,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
         const char *fechaDelPaso;
         QString mensajePantalla;
         const char *marcos; // acceptance, response, conclusion
+        const char *tipo; // the kind of response stored
     };
     const Paso pasos[] = {
         {"acepta",
@@ -59,10 +62,11 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
                 clic("CmdNotificarAceptacionORechazo");
             },
             "ACEPTADO", "ENTRAMITE", "AA", "SI", MensajeSegui::Aceptacion, "FechaAceptaRechazaTurno",
-            QStringLiteral("El asunto ha sido aceptado para darle seguimiento."), "de-"},
+            QStringLiteral("El asunto ha sido aceptado para darle seguimiento."), "de-", ""},
         {"responde",
             [&] {
-                hijo<QLineEdit>("TxtReferenciaDoctoRespuesta")->setText(QStringLiteral("OF. 9/2026"));
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
+                QTest::keyClicks(hijo<QLineEdit>("TxtReferenciaDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
                 auto *caja = hijo<QPlainTextEdit>("TxtResumenRespuesta");
                 caja->setFocus();
                 QTest::keyClicks(caja, QString(1499, QLatin1Char('d')));
@@ -71,10 +75,10 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
                 clic("CmdNotificarRespuesta");
             },
             "CONRESPUESTA", "ENTRAMITE", "NR", "SI", MensajeSegui::Respuesta, "FechaRespuesta",
-            QStringLiteral("La respuesta ha quedado registrada correctamente."), "dde"},
+            QStringLiteral("La respuesta ha quedado registrada correctamente."), "dde", "Favorable"},
         {"concluye",
             [&] {
-                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(2);
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 2);
                 auto *caja = hijo<QPlainTextEdit>("TxtComenActEdoAsunto");
                 caja->setFocus();
                 QTest::keyClicks(caja, cierre + QStringLiteral("x"));
@@ -82,7 +86,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
                 clic("CmdConcluir");
             },
             "CONCLUIDOA", "CONCLUIDO", "SC", "SI", MensajeSegui::Conclusion, "FechaActEdoAsunto",
-            QStringLiteral("El asunto ha quedado cerrado y concluído correctamente."), "ddd"},
+            QStringLiteral("El asunto ha quedado cerrado y concluído correctamente."), "ddd", "Parcial Favora"},
     };
     for (const Paso &p : pasos) {
         SCOPED_TRACE(p.paso);
@@ -101,6 +105,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
         EXPECT_FALSE(fecha(r, p.fechaDelPaso).isNull());
         EXPECT_EQ(fecha(r, p.fechaDelPaso), fecha(r, "FechaOperacion"));
         EXPECT_EQ(fecha(r, "FechaEntregaFisica"), Entrega);
+        EXPECT_EQ(texto(r, "TipoDeRespuesta"), QLatin1String(p.tipo));
         EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), p.mensajePantalla);
         QString marcos;
         for (const char *m : {"FraAceptaRechaza", "FraRespuesta", "FraEstadoAsunto"}) {
@@ -114,10 +119,10 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
     EXPECT_EQ(texto(r, "ReferDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
     EXPECT_EQ(texto(r, "ResumenRespuesta"), detalle);
     EXPECT_EQ(texto(r, "ComenActEdoAsunto"), cierre);
-    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QStringLiteral("Parcial Favora"));
     // After the conclusion nothing more can be written.
     for (const char *b : {"CmdNotificarAceptacionORechazo", "CmdNotificarRespuesta", "CmdConcluir"})
         EXPECT_FALSE(hijo<QPushButton>(b)->isEnabled()) << b;
+    EXPECT_FALSE(hijo<QComboBox>("CmbTipoRespuesta")->isEnabled());
 }
 
 // Guards the order of the refusals and that a refused step writes nothing: the acceptance asks first and then
@@ -178,7 +183,7 @@ TEST_P(Escrituras, RechazosEnOrden)
     EXPECT_EQ(
         prompts().textos(), QStringList{saludo + QStringLiteral("Es necesario seleccionar el tipo de respuesta.")});
     prompts().limpia();
-    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+    eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
     hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->clear();
     clic("CmdConcluir");
     EXPECT_EQ(prompts().textos(),
