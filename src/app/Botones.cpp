@@ -152,10 +152,9 @@ CmdGuardar::CmdGuardar(QWidget *padre)
 {
 }
 
-CmdImprimir::CmdImprimir(QWidget *padre)
-    : BotonConEnabled(
-        {"CmdImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Enviar reporte a pantalla o impresora"),
-            QStyle::SP_FileDialogDetailedView, true, true},
+CmdImprimir::CmdImprimir(QWidget *padre, const QString &caption)
+    : BotonConEnabled({"CmdImprimir", caption, QStringLiteral("Enviar reporte a pantalla o impresora"),
+                          QStyle::SP_FileDialogDetailedView, true, true},
         padre, 54)
 {
 }

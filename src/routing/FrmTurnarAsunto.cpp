@@ -104,7 +104,7 @@ QWidget *FrmTurnarAsunto::creaDatosAcuerdo()
     QWidget *t = m_tabAcuerdo;
     VELTA_CREA(Chkfirma, QStringLiteral("Con apartado de firma"), t);
     Chkfirma->setEnabled(false);
-    VELTA_CREA(CmdImprimir, t);
+    VELTA_CREA(CmdImprimir, t, QStringLiteral("&Imprimir Asunto"));
     CmdImprimir->setToolTip(QStringLiteral("Imprimir Asunto"));
     VELTA_CREA(MensajeTemporal, t);
     MensajeTemporal->hide();

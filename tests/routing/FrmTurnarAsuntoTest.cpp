@@ -213,7 +213,7 @@ public:
 };
 
 // Guards the empty screen: only the matter's tab, nothing to save, the user's area locked, a due date three days
-// ahead, mode "Turnar", and no way out but "&Cerrar".
+// ahead, mode "Turnar", the print button's own caption, and no way out but "&Cerrar".
 TEST_P(FrmTurnarAsuntoTest, PantallaVacia)
 {
     EXPECT_EQ(forma->windowTitle(), QStringLiteral("Turnar Asunto"));
@@ -229,6 +229,9 @@ TEST_P(FrmTurnarAsuntoTest, PantallaVacia)
     EXPECT_EQ(internas()->count(), 4);
     EXPECT_EQ(internas()->item(3)->text(), QStringLiteral("JURÍDICO"));
     EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isEnabled());
+    // This screen's print button names what it prints; the shared one elsewhere reads "&Imprimir".
+    EXPECT_EQ(hijo<Botones::CmdImprimir>("CmdImprimir")->boton()->text(), QStringLiteral("&Imprimir Asunto"));
+    EXPECT_EQ(Botones::CmdImprimir().boton()->text(), QStringLiteral("&Imprimir"));
 
     QTest::keyClick(forma.get(), Qt::Key_Escape);
     EXPECT_TRUE(forma->isVisible());
