@@ -6,6 +6,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
+#include "platform/Reporte.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
@@ -754,9 +755,16 @@ TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
 }
 
 // Guards the routing sheet's print: it reads the matter shown (its whole key) and reaches the destination question
-// without a failure; "Cancelar" prints nothing.
+// without a failure, leaving no scratch row behind; "Cancelar" prints nothing.
 TEST_P(FrmTurnarAsuntoTest, ImprimeLaHojaDelAsuntoMostrado)
 {
+    QStringList leidos;
+    s->sesion().vistaPreviaDeReportes = [&](Reportes::Reporte &r, QWidget *) {
+        for (const QSqlRecord &f : r.filas())
+            leidos << f.value(QStringLiteral("Folio")).toString() + QLatin1Char('/')
+                    + f.value(QStringLiteral("Anio")).toString() + QLatin1Char('/')
+                    + f.value(QStringLiteral("CveAreaEnt")).toString();
+    };
     muestra(QStringLiteral("00021"));
     hijo<QCheckBox>("Chkfirma")->setChecked(true);
     prompts().limpia();
@@ -765,11 +773,11 @@ TEST_P(FrmTurnarAsuntoTest, ImprimeLaHojaDelAsuntoMostrado)
     ASSERT_EQ(prompts().textos().size(), 1) << prompts().textos().join('|').toStdString();
     EXPECT_TRUE(prompts().textos().first().endsWith(Mensajes::TextoDestino))
         << prompts().textos().first().toStdString();
-    EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp WHERE Folio = '00021' AND Anio = ?"
-                                       " AND CveAreaEnt = '001'"),
-                     {anio()})
-                  .toInt(),
-        1);
+    EXPECT_TRUE(leidos.isEmpty());
+    prompts().responde(Prompts::Respuesta::No);
+    clic("CmdImprimir");
+    EXPECT_EQ(leidos, QStringList{QStringLiteral("00021/") + anio() + QStringLiteral("/001")});
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp")).toInt(), 0);
 }
 
 // Guards the receiver choice: the filters (empty lists everything, no match empties and says so), the mode switch
