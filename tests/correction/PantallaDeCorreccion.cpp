@@ -82,7 +82,7 @@ TraspasosDeCorreccion PantallaDeCorreccion::traspasosRegistrados()
     };
     t.cambiaAcuerdo = [this](const AcuerdoACambiar &acuerdo) {
         traspasos.push_back({QStringLiteral("acuerdo"), acuerdo.Clave, s->sesion().ModoSeguimiento, acuerdo});
-        return acuerdoAlmacenado;
+        return acuerdoAlmacenado ? FinDelCambioDeAcuerdo::Guardado : FinDelCambioDeAcuerdo::SinGuardar;
     };
     t.agenda = [this] { traspasos.push_back({QStringLiteral("agenda"), {}, s->sesion().ModoSeguimiento, {}}); };
     return t;

@@ -245,15 +245,21 @@ TEST_P(Escrituras, OpcionesOcultas)
 }
 
 // Guards each status write against a matter another workstation moved after this screen loaded it: nothing is
-// written, the one message says so, and the tab's writes stay closed until the matter is loaded again.
+// written, the one message says so, and the screen then shows the matter as a new lookup would (on the tab the
+// clerk was on), offering only what the matter's new state allows; a matter the mode no longer shows is not
+// shown at all.
 TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
 {
+    const QString noTurnado = QStringLiteral(
+        "El asunto existe pero aún no ha sido turnado ni delegado a una de las áreas internas, verifique. :)");
     struct Caso {
         const char *caso;
         const char *estatus, *aceptado;
         const char *cambio; // what the other workstation writes
         std::function<void()> escribe;
         const char *boton;
+        const char *marcos; // acceptance, response, conclusion as shown afterwards; null: the tab is gone
+        QStringList mensajes;
     };
     const Caso casos[] = {
         {"aceptación", "TURNADOA", "  ",
@@ -262,23 +268,23 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
                 hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
-            "CmdNotificarAceptacionORechazo"},
+            "CmdNotificarAceptacionORechazo", "de-", {Mensajes::AsuntoModificado}},
         {"respuesta", "ACEPTADO", "SI", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONRESPUESTA'",
             [&] {
                 hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
-            "CmdNotificarRespuesta"},
+            "CmdNotificarRespuesta", "dde", {Mensajes::AsuntoModificado}},
         {"conclusión", "CONRESPUESTA", "SI",
             "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'PARATURNAR', CveEstatusAsunto = 'CAPTURADO'",
             [&] {
-                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
                 hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
-            "CmdConcluir"},
+            "CmdConcluir", nullptr, {Mensajes::AsuntoModificado, noTurnado}},
         {"reactivación", "CONCLUIDOC", "  ", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'TURNADOA'",
-            [&] { prompts().responde(R::Si); }, "CmdReactivaAsunto"},
+            [&] { prompts().responde(R::Si); }, "CmdReactivaAsunto", "e--", {Mensajes::AsuntoModificado}},
     };
     int n = 0;
     for (const Caso &k : casos) {
@@ -295,10 +301,23 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
             QString::fromLatin1(k.cambio) + QStringLiteral(", TipoOperacion = 'XX' WHERE Folio = ?"), {folio});
         k.escribe();
         clic(k.boton);
-        ASSERT_FALSE(prompts().vacio());
-        EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+        // After the step's own question.
+        EXPECT_EQ(prompts().textos().mid(1), k.mensajes);
         EXPECT_EQ(texto(fila(folio), "TipoOperacion"), QStringLiteral("XX"));
         EXPECT_FALSE(hijo<QPushButton>(k.boton)->isEnabled());
+        if (!k.marcos) {
+            EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
+            EXPECT_TRUE(panel()->ClaveMostrada().vacia());
+        } else {
+            ASSERT_EQ(pestanias()->currentIndex(), FrmSeguimientoAsunto::Seguimiento);
+            QString marcos;
+            for (const char *m : {"FraAceptaRechaza", "FraRespuesta", "FraEstadoAsunto"}) {
+                auto *f = hijo<QGroupBox>(m);
+                marcos += f->isHidden() ? QLatin1Char('-') : f->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
+            }
+            EXPECT_EQ(marcos, QLatin1String(k.marcos));
+            EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), texto(fila(folio), "MensajeSegui"));
+        }
         prompts().limpia();
         forma.reset();
     }

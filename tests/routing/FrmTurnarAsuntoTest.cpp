@@ -593,7 +593,8 @@ TEST_P(FrmTurnarAsuntoTest, FallaAlFinalDeLaCadenaNoDejaNada)
 }
 
 // Guards two workstations routing one matter: the second screen's save says exactly that another workstation
-// changed it, and writes nothing of its own.
+// changed it, writes nothing of its own, and then shows the matter as a new lookup would: routed, with the
+// other workstation's agreement, nothing left to save and the copies chosen dropped.
 TEST_P(FrmTurnarAsuntoTest, OtraEstacionLoTurnoAntes)
 {
     muestra(QStringLiteral("00001"));
@@ -618,6 +619,28 @@ TEST_P(FrmTurnarAsuntoTest, OtraEstacionLoTurnoAntes)
     EXPECT_EQ(columna(QStringLiteral("00001"), "Indicacion"), QStringLiteral("DE LA OTRA"));
     EXPECT_EQ(areasInternas(QStringLiteral("00001")), QStringList({"000"}));
     EXPECT_TRUE(copias(QStringLiteral("00001")).isEmpty());
+
+    EXPECT_EQ(texto("LblMensajeAUsuario"), QStringLiteral("El asunto ya ha sido turnado."));
+    EXPECT_EQ(texto("LblConsultaFolio"), QStringLiteral("DG/00001/") + anio());
+    EXPECT_TRUE(tabAcuerdoVisible());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraDatosAcuerdo")->isEnabled());
+    EXPECT_TRUE(habilitado("CmdImprimir"));
+    EXPECT_TRUE(hijo<QPushButton>("CmdSeguimiento")->isVisible());
+    EXPECT_EQ(indicacion()->toPlainText(), QStringLiteral("DE LA OTRA"));
+    EXPECT_EQ(cmb("CmbFuncionario")->Text(), QStringLiteral("BETO RUIZ - 003"));
+    EXPECT_EQ(internas()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(internas()->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_NE(colorCopia(), QColor(255, 192, 128));
+    EXPECT_EQ(prompts().mostrados().size(), 1u);
+
+    // The next matter is routed without the copies chosen for the refused routing.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00002"));
+    marca({1});
+    guarda();
+    EXPECT_EQ(columna(QStringLiteral("00002"), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_TRUE(copias(QStringLiteral("00002")).isEmpty());
 }
 
 // Guards an already routed matter: read-only, its stored agreement and ticks, the due-date banner, "&Seguim.";
