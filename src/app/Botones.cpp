@@ -158,9 +158,9 @@ CmdGuardar::CmdGuardar(QWidget *padre)
 {
 }
 
-CmdImprimir::CmdImprimir(QWidget *padre)
-    : BotonConEnabled({"CmdImprimir", QStringLiteral("&Imprimir"),
-                          QStringLiteral("Enviar reporte a pantalla o impresora"), SinIconoEstandar, true, true},
+CmdImprimir::CmdImprimir(QWidget *padre, const QString &caption)
+    : BotonConEnabled(
+        {"CmdImprimir", caption, QStringLiteral("Enviar reporte a pantalla o impresora"), SinIconoEstandar, true, true},
         padre, 54)
 {
     boton()->setIcon(IconoImprimir());

@@ -105,7 +105,8 @@ public:
 class CmdImprimir : public BotonConEnabled {
     Q_OBJECT
 public:
-    explicit CmdImprimir(QWidget *padre = nullptr);
+    // A screen whose print button names what it prints gives it its own caption.
+    explicit CmdImprimir(QWidget *padre = nullptr, const QString &caption = QStringLiteral("&Imprimir"));
 };
 
 class CmdLimpiar : public BotonControl {

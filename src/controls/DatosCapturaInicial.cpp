@@ -412,6 +412,18 @@ bool DatosCapturaInicial::AsignaFolioAControl(const QString &folio)
     return MskFolio->setFolio(folio);
 }
 
+bool DatosCapturaInicial::ConsultaNuevamenteSiFueModificado(
+    const ErrorBD &error, const std::function<void()> &otroRegistro)
+{
+    const ClaveAsunto clave = m_claveMostrada;
+    if (error.numero() != QString::number(NumeroError::AsuntoModificado) || clave.vacia())
+        return false;
+    otroRegistro();
+    AsignaClave(clave);
+    RecuperaDatos();
+    return true;
+}
+
 void DatosCapturaInicial::AsignaClave(const ClaveAsunto &clave)
 {
     EstableceArea(clave.CveAreaEnt);

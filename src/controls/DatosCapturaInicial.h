@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class CCT;
 class CmbClaveDescrip;
+class ErrorBD;
 class Folio;
 class QDoubleSpinBox;
 class QLabel;
@@ -37,6 +39,12 @@ public:
     void ConsultaDatosCapturaInicial();
     // The key of the matter shown; empty before the first successful lookup and after LimpiaControles.
     ClaveAsunto ClaveMostrada() const { return m_claveMostrada; }
+    // After a failed write: when another workstation changed the matter meanwhile (nothing was written), the
+    // matter shown is looked up anew as the user would: `otroRegistro` (the host's "&Otro Reg") clears the
+    // screen, then the matter's key is written into the boxes and looked up, so that the host shows the matter
+    // as it now stands and offers nothing of what it showed before. Returns whether it did; any other failure,
+    // or no matter shown, changes nothing.
+    bool ConsultaNuevamenteSiFueModificado(const ErrorBD &error, const std::function<void()> &otroRegistro);
 
     // Empties the year list, fills it with the catalog's years and shows the current year. Throws ErrorBD.
     void EstableceAnio();

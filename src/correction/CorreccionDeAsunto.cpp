@@ -541,8 +541,19 @@ void CorreccionDeAsunto::CmdDatosAcuerdo_Click()
 {
     if (m_clave.vacia())
         return;
-    if (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
+    switch (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
+    case FinDelCambioDeAcuerdo::Guardado:
         CmdDatosAcuerdo->setEnabled(false);
         TxtFolio->setFocus();
+        break;
+    case FinDelCambioDeAcuerdo::AsuntoModificado:
+        // Another workstation moved the matter: it is looked up anew, so that the screen offers only what its
+        // status now allows.
+        TxtFolio->setText(m_clave.Folio);
+        CboAnio->setText(m_clave.Anio);
+        ConsultaAsunto();
+        break;
+    case FinDelCambioDeAcuerdo::SinGuardar:
+        break;
     }
 }

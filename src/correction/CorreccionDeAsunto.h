@@ -45,12 +45,16 @@ struct AcuerdoACambiar {
     QString Indicacion;
 };
 
+// How the agreement change ended: nothing stored, stored, or refused because another workstation changed the
+// matter meanwhile (the correction then looks the matter up again).
+enum class FinDelCambioDeAcuerdo { SinGuardar, Guardado, AsuntoModificado };
+
 // The screens the correction hands its loaded matter over to, each shown modally over it. A member left empty
 // opens the program's own screen.
 struct TraspasosDeCorreccion {
     std::function<void(const ClaveAsunto &)> turnar; // the routing screen, the matter written into it
     std::function<void(const ClaveAsunto &)> seguimiento; // the follow-up screen, its lookup left to the user
-    std::function<bool(const AcuerdoACambiar &)> cambiaAcuerdo; // true when the change was stored
+    std::function<FinDelCambioDeAcuerdo(const AcuerdoACambiar &)> cambiaAcuerdo;
     // The follow-up texts' change, its panel holding the folio and year, its lookup left to the user.
     std::function<void(const ClaveAsunto &)> cambiaSeguimiento;
     std::function<void()> agenda; // the agenda of folios to work on

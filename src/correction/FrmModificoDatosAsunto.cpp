@@ -83,12 +83,14 @@ void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
 {
     AbreSeguimiento(sesion, padre, {clave, false});
 }
-bool abreCambioDeAcuerdo(Sesion &sesion, QWidget *padre, const AcuerdoACambiar &acuerdo)
+FinDelCambioDeAcuerdo abreCambioDeAcuerdo(Sesion &sesion, QWidget *padre, const AcuerdoACambiar &acuerdo)
 {
     FrmModificarDatosAcuerdo cambio(
         sesion, acuerdo.Clave, {acuerdo.CveInstruccionAsunto, acuerdo.CvePrioridadAsunto, acuerdo.Indicacion}, padre);
     MuestraModal(sesion, &cambio);
-    return cambio.DatosAlmacenadosOk();
+    if (cambio.DatosAlmacenadosOk())
+        return FinDelCambioDeAcuerdo::Guardado;
+    return cambio.AsuntoModificado() ? FinDelCambioDeAcuerdo::AsuntoModificado : FinDelCambioDeAcuerdo::SinGuardar;
 }
 // The agenda's "&Sel. Reg." writes its folio and year into this screen.
 void abreAgenda(Sesion &sesion, FrmModificoDatosAsunto *correccion)

@@ -120,6 +120,12 @@ void FrmReestablecerAsunto::CmdAceptar_Click()
         ReestableceAsunto(m_sesion.conexion(), clave, m_estatusSegui, m_sesion.CveUsuario);
     } catch (const ErrorBD &e) {
         MensajeError(prompts, m_sesion.Saludo + TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
+        // Another workstation moved the matter: it is looked up anew, so that what is reset is what it is now.
+        DatosCapturaInicial->ConsultaNuevamenteSiFueModificado(e, [this] {
+            CmdAceptar->Enabled(false);
+            LblMensajeAUsuario->clear();
+            DatosCapturaInicial->LimpiaControles();
+        });
         return;
     }
     m_estatusSegui = EstatusSegui::ParaTurnar;

@@ -252,6 +252,12 @@ const QStringList SeguimientoPropioDeAreasInternas = {
     QStringLiteral("ALTER TABLE SeguimientoAreaInterna ADD COLUMN TipoOperacion varchar(2)"),
 };
 
+// The agreement report now removes its scratch rows in the transaction that reads them; the rows earlier runs
+// left behind go once.
+const QStringList SinFilasDeReportesAnteriores = {
+    QStringLiteral("DELETE FROM TKMSTablaTmp"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -262,6 +268,7 @@ const std::vector<Migracion> &migraciones()
         {5, "contador de folios por área y año", ContadorDeFolios, {}},
         {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
         {7, "seguimiento propio de cada área interna", SeguimientoPropioDeAreasInternas, {}},
+        {8, "sin filas de los reportes de acuerdo anteriores", SinFilasDeReportesAnteriores, {}},
         {9, "índice de los asuntos por año", IndiceDeAnio, {}},
     };
     return lista;

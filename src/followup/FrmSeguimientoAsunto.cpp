@@ -908,11 +908,20 @@ bool FrmSeguimientoAsunto::tomaFechaUltimaOperacion()
 void FrmSeguimientoAsunto::muestraFallaAlAlmacenar(const ErrorBD &error)
 {
     MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, error));
-    // Another workstation moved the matter: nothing of this tab may be written until it is loaded again.
-    if (error.numero() == QString::number(NumeroError::AsuntoModificado)) {
-        for (QPushButton *b : {CmdNotificarAceptacionORechazo, CmdNotificarRespuesta, CmdConcluir, CmdReactivaAsunto})
-            b->setEnabled(false);
-    }
+    consultaSiFueModificado(error);
+}
+
+void FrmSeguimientoAsunto::consultaSiFueModificado(const ErrorBD &error)
+{
+    // Another workstation moved the matter: it is shown as it now stands, on the tab the clerk was on.
+    const int pestania = SSTSeguimiento->currentIndex();
+    const auto otroRegistro = [this] {
+        CmdCambiarRegistro_Click();
+        restableceSeguimiento();
+    };
+    if (DatosCapturaInicial->ConsultaNuevamenteSiFueModificado(error, otroRegistro)
+        && SSTSeguimiento->isTabVisible(pestania))
+        SSTSeguimiento->setCurrentIndex(pestania);
 }
 
 void FrmSeguimientoAsunto::CmdNotificarAceptacionORechazo_Click()
@@ -971,6 +980,8 @@ void FrmSeguimientoAsunto::CmdNotificarAceptacionORechazo_Click()
     CmdNotificarRespuesta->setEnabled(true);
     lblTipoRespuesta->show();
     CmbTipoRespuesta->show();
+    // No kind is stored yet: it can be chosen now, with the response or before concluding.
+    CmbTipoRespuesta->setEnabled(true);
     FraRespuesta->show();
     FraRespuesta->setEnabled(true);
     MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido aceptado para darle seguimiento."));
@@ -1120,6 +1131,7 @@ void FrmSeguimientoAsunto::CmdGuardar_Click()
                                                    " el error persiste, reportelo para asesorarle. y si el error"
                                                    " persiste, reportelo para asesorarle."),
                 e));
+        consultaSiFueModificado(e);
         return;
     }
     CmdGuardar->Enabled(false);

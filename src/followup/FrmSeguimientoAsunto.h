@@ -110,6 +110,7 @@ private:
     // The server's stamp into FechaUltimaOperacion; false (and the failure shown) when it cannot be read.
     bool tomaFechaUltimaOperacion();
     void muestraFallaAlAlmacenar(const ErrorBD &error);
+    void consultaSiFueModificado(const ErrorBD &error);
 
     // The internal area's follow-up: its complement, attended and decline.
     void CmdMostrarSeguiAreasInt_Click();

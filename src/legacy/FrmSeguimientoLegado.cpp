@@ -971,6 +971,8 @@ std::optional<QDateTime> FrmSeguimientoLegado::ahora()
 void FrmSeguimientoLegado::muestraFallaAlAlmacenar(const ErrorBD &error)
 {
     MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmaceno, error));
+    // Another workstation moved the matter: it is shown as it now stands.
+    DatosCapturaInicial->ConsultaNuevamenteSiFueModificado(error, [this] { CmdCambiarRegistro_Click(); });
 }
 
 QString FrmSeguimientoLegado::tipoDeConclusion(bool sp) const

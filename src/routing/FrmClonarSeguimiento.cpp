@@ -47,10 +47,12 @@ QString anioActual()
     return QString::number(QDate::currentDate().year());
 }
 
-// A row refused inside the save's transaction because it was never checked: it rolls the save back.
+// A row refused inside the save's transaction: it rolls the save back. `modificado`: the row had passed its
+// check, and another workstation changed its matter since.
 struct RenglonRechazado {
     int renglon;
     DestinoDeClon estado;
+    bool modificado = false;
 };
 
 } // namespace
@@ -367,11 +369,8 @@ void FrmClonarSeguimiento::CmdAceptar_Click()
                 // its check would have refused it; one checked but changed since by another workstation is the
                 // concurrency refusal. Either rolls every row back.
                 const RevisionDeDestino revision = RevisaDestinoDeClon(m_sesion.conexion(), clave, m_sesion.CveArea);
-                if (revision.Estado != DestinoDeClon::Clonable) {
-                    if (m_revisadas[size_t(i)] == clave)
-                        throw ErrorBD::asuntoModificado(QStringLiteral("TKMUClonarSeguimiento"));
-                    throw RenglonRechazado{i, revision.Estado};
-                }
+                if (revision.Estado != DestinoDeClon::Clonable)
+                    throw RenglonRechazado{i, revision.Estado, m_revisadas[size_t(i)] == clave};
                 ParametrosTKMUClonarSeguimiento p;
                 p.Destino = clave;
                 p.ReferDoctoRespuesta = TxtReferDoctoRespuesta[size_t(i)]->text();
@@ -382,8 +381,9 @@ void FrmClonarSeguimiento::CmdAceptar_Click()
             }
         });
     } catch (const RenglonRechazado &r) {
+        // The row shows what its matter is now, as its check would.
         marca(r.renglon, r.estado);
-        MensajeError(m_sesion.prompts(), rechazo);
+        MensajeError(m_sesion.prompts(), r.modificado ? Mensajes::AsuntoModificado : rechazo);
         return;
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(FallaAlAlmacenar, e));

@@ -163,6 +163,7 @@ void FrmDelegarSeguimiento::CmdGuardar_Click()
             ? Mensajes::AsuntoModificado
             : Mensajes::NoSeAlmacenoReporte + QStringLiteral(".") + CrLf + e.numeroYTexto();
         MensajeError(m_sesion.prompts(), texto);
+        DatosCapturaInicial->ConsultaNuevamenteSiFueModificado(e, [this] { CmdCambiaRegistro_Click(); });
         return;
     }
     CmdGuardar->Enabled(false);

@@ -151,6 +151,9 @@ void FrmModificarDatosAcuerdo::CmdGuardar_Click()
         concluido = CambiaDatosAcuerdo(m_sesion.conexion(), cambio);
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
+        m_asuntoModificado = e.numero() == QString::number(NumeroError::AsuntoModificado);
+        if (m_asuntoModificado)
+            CmdGuardar->Enabled(false);
         return;
     }
     MensajeBarraEstado(m_sesion, QStringLiteral("El asunto se actualizó correctamente. ;)"));

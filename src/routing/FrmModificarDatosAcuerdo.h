@@ -33,6 +33,9 @@ public:
 
     // True once a save was stored, also after the dialog closed.
     bool DatosAlmacenadosOk() const { return m_datosAlmacenadosOk; }
+    // True once a save was refused because another workstation changed the matter meanwhile: the dialog then
+    // offers nothing more to save, and the screen that opened it looks the matter up again.
+    bool AsuntoModificado() const { return m_asuntoModificado; }
 
 private:
     void creaControles();
@@ -44,6 +47,7 @@ private:
     ClaveAsunto m_clave;
     Acuerdo m_acuerdo;
     bool m_datosAlmacenadosOk = false;
+    bool m_asuntoModificado = false;
 
     QGroupBox *FraInstruccion = nullptr;
     QLabel *LblInstruccion = nullptr;

@@ -104,7 +104,7 @@ QWidget *FrmTurnarAsunto::creaDatosAcuerdo()
     QWidget *t = m_tabAcuerdo;
     VELTA_CREA(Chkfirma, QStringLiteral("Con apartado de firma"), t);
     Chkfirma->setEnabled(false);
-    VELTA_CREA(CmdImprimir, t);
+    VELTA_CREA(CmdImprimir, t, QStringLiteral("&Imprimir Asunto"));
     CmdImprimir->setToolTip(QStringLiteral("Imprimir Asunto"));
     VELTA_CREA(MensajeTemporal, t);
     MensajeTemporal->hide();
@@ -597,8 +597,14 @@ void FrmTurnarAsunto::guarda()
         turno.CveAreaUsuario = m_sesion.CveArea;
         turnaAsunto(m_sesion.conexion(), turno);
     } catch (const ErrorBD &e) {
-        // Nothing was written: the screen stays as it was, the copies chosen kept for another try.
+        // Nothing was written: the screen stays as it was, the copies chosen kept for another try, unless
+        // another workstation changed the matter meanwhile: then it shows the matter as it now stands, and the
+        // copies chosen for the refused routing are dropped with it.
         MensajeError(prompts, TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmaceno, e));
+        panel->ConsultaNuevamenteSiFueModificado(e, [this] {
+            quitaCopias();
+            cambiaRegistro();
+        });
         return;
     }
     // Only now, after the commit: the copies are written, so the dialog's choice is spent.

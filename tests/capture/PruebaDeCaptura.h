@@ -159,22 +159,6 @@ protected:
             teclea(w, texto);
     }
 
-    // Picks the entry from the combo's open list with the mouse, as a user would (the click on the arrow puts
-    // the focus in the combo).
-    void eligeDeLaLista(QComboBox *c, int indice)
-    {
-        ASSERT_TRUE(enfoca(c));
-        c->showPopup();
-        QAbstractItemView *vista = c->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
-        const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
-        // The offscreen platform does not give the screen back its activation when the list closes.
-        forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
-    }
-
     void clic(const char *boton) { QTest::mouseClick(hijo<QToolButton>(boton), Qt::LeftButton); }
     void guarda(Prompts::Respuesta r = Prompts::Respuesta::Si)
     {

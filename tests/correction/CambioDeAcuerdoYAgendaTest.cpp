@@ -1,4 +1,5 @@
 #include "app/Botones.h"
+#include "app/Prompts.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/ComboSimple.h"
 #include "correction/FrmModificoDatosAsunto.h"
@@ -78,6 +79,35 @@ TEST_P(CambioDeAcuerdoYAgendaTest, ModificarAcuerdoAbreElCambio)
     EXPECT_FALSE(acuerdo->isEnabled());
     EXPECT_EQ(operacion(), QStringLiteral("CD"));
     EXPECT_TRUE(m_s->prompts().vacio()) << m_s->prompts().textos().join(QLatin1Char('|')).toStdString();
+}
+
+// Guards the agreement change of a matter another workstation accepted after the correction loaded it: the
+// refusal says so, the dialog then offers nothing to save, and the correction shows the matter as a new lookup
+// would: its agreement no longer offered for change.
+TEST_P(CambioDeAcuerdoYAgendaTest, AsuntoAceptadoEnOtraEstacion)
+{
+    m_s->base().conecta()->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'ACEPTADO',"
+                                                  " AsuntoAceptado = 'SI', CveEstatusAsunto = 'ENTRAMITE'"
+                                                  " WHERE Folio = '00003'"));
+    bool guardarTrasElRechazo = true;
+    abreYCierraModal([&] { QTest::mouseClick(acuerdo, Qt::LeftButton); },
+        [&](QDialog *d) {
+            auto *indicacion = d->findChild<QPlainTextEdit *>(QStringLiteral("TxtIndicacion"));
+            indicacion->setFocus();
+            QTest::keyClicks(indicacion, QStringLiteral(" YA"));
+            auto *guardar = d->findChild<Botones::CmdGuardar *>(QStringLiteral("CmdGuardar"));
+            QTest::mouseClick(guardar->boton(), Qt::LeftButton);
+            guardarTrasElRechazo = guardar->Enabled();
+        });
+    // The refusal, then what a new lookup of a matter in follow-up says.
+    const QStringList mensajes = m_s->prompts().textos();
+    ASSERT_EQ(mensajes.size(), 2) << mensajes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(mensajes[0], Mensajes::AsuntoModificado);
+    EXPECT_TRUE(mensajes[1].contains(QStringLiteral("El asunto YA está en seguimiento."))) << mensajes[1].toStdString();
+    EXPECT_FALSE(guardarTrasElRechazo);
+    EXPECT_EQ(operacion(), QStringLiteral("AT"));
+    EXPECT_FALSE(acuerdo->isEnabled());
+    EXPECT_EQ(folio->text(), QStringLiteral("00003"));
 }
 
 // Guards against F4 opening nothing, and "&Sel. Reg." leaving the loaded matter on the screen or losing the year.

@@ -239,6 +239,32 @@ TEST_P(FrmReestablecerAsuntoTest, NadaSeEscribeSinoSeCompleta)
     }
 }
 
+// Guards against a refused reset that keeps the screen on the status it showed: after the refusal the matter is
+// looked up anew, so that the next press resets it as it now stands.
+TEST_P(FrmReestablecerAsuntoTest, TrasElRechazoReestableceLoQueAhoraEs)
+{
+    abre();
+    busca(QStringLiteral("00012"));
+    c().ejecuta(
+        QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONCLUIDOA', MensajeSegui = 'CONCLUIDO EN OTRA'"
+                       " WHERE CveAreaEnt = '001'"));
+    p().limpia();
+    p().responde(Prompts::Respuesta::Si);
+    acepta();
+    ASSERT_EQ(p().textos().size(), 2);
+    EXPECT_TRUE(p().textos()[1].endsWith(Mensajes::AsuntoModificado));
+    EXPECT_EQ(m_forma->findChild<QLabel *>(QStringLiteral("LblMensajeAUsuario"))->text(),
+        QStringLiteral("CONCLUIDO EN OTRA"));
+    p().limpia();
+    p().responde(Prompts::Respuesta::Si);
+    acepta();
+    EXPECT_TRUE(p().ultimo().texto.endsWith(
+        QStringLiteral("El asunto ha quedado reestablecido y puede iniciar nuevamente su seguimiento. ;)")))
+        << p().ultimo().texto.toStdString();
+    EXPECT_EQ(
+        fila(QStringLiteral("001")).value(QStringLiteral("CveEstatusSegui")).toString(), QStringLiteral("PARATURNAR"));
+}
+
 // Guards against resetting our matter when another area's was shown, and against resetting the matter still
 // shown after a lookup of another folio found nothing.
 TEST_P(FrmReestablecerAsuntoTest, SoloElAsuntoMostrado)

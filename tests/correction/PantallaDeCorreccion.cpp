@@ -82,7 +82,7 @@ TraspasosDeCorreccion PantallaDeCorreccion::traspasosRegistrados()
     };
     t.cambiaAcuerdo = [this](const AcuerdoACambiar &acuerdo) {
         traspasos.push_back({QStringLiteral("acuerdo"), acuerdo.Clave, s->sesion().ModoSeguimiento, acuerdo});
-        return acuerdoAlmacenado;
+        return acuerdoAlmacenado ? FinDelCambioDeAcuerdo::Guardado : FinDelCambioDeAcuerdo::SinGuardar;
     };
     t.agenda = [this] { traspasos.push_back({QStringLiteral("agenda"), {}, s->sesion().ModoSeguimiento, {}}); };
     return t;
@@ -218,18 +218,4 @@ QSqlRecord PantallaDeCorreccion::asunto(const QString &folio, const QString &ani
         {folio, anio});
     EXPECT_TRUE(r.has_value()) << folio.toStdString();
     return r.value_or(QSqlRecord());
-}
-
-void PantallaDeCorreccion::eligeDeLaLista(QComboBox *combo, int indice)
-{
-    ASSERT_TRUE(enfoca(combo));
-    combo->showPopup();
-    QAbstractItemView *vista = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
-    const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
-    // The offscreen platform does not give the screen back its activation when the list closes.
-    ventana()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana()));
 }

@@ -93,8 +93,6 @@ protected:
     // The focused control's name.
     static QString foco();
     static void tecla(Qt::Key t);
-    // Picks the entry from the combo's open list with the mouse, as a user would.
-    void eligeDeLaLista(QComboBox *combo, int indice);
 
     // Stores matter "00005" of 2026 of another area and "00006" of 2025 of this one, and returns the folios
     // typed that must find nothing: "1" unpadded, another area's and another year's.

@@ -31,7 +31,8 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
     EXPECT_EQ(Esquema::versionDeLaBase(*otra), Esquema::versionDelPrograma());
 }
 
-// Guards against a database of the first version that is not brought up to date, or loses its data on the way.
+// Guards against a database of the first version that is not brought up to date, loses its data on the way, or
+// keeps the agreement report's scratch rows of before.
 TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
     cargaDatosMinimos(c());
@@ -59,6 +60,11 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     // An internal area's follow-up row of before its own follow-up columns.
     c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
                                " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
+    // The agreement report's rows two sessions left behind.
+    for (const char *sesion : {"uno", "dos"})
+        c().ejecuta(QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt)"
+                                   " VALUES (?, '00007', '2026', '001')"),
+            {QString::fromLatin1(sesion)});
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
 
@@ -76,6 +82,7 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the year's index is missing";
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
     // The internal area's row of before reads as nothing recorded in its new columns.
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
                                           " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"

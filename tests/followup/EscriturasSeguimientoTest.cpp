@@ -27,9 +27,11 @@ QDateTime fecha(const QSqlRecord &r, const char *campo)
     return Fechas::desdeBD(r.value(QLatin1String(campo)));
 }
 
-// Guards the chain on one screen without reloading: each step writes its statuses, message, operation code
-// and stamp (the step's date equal to the operation date), leaves the physical delivery alone, and opens the
-// next step; the longest texts the boxes take are stored whole, and nothing more than they take.
+// Guards the chain on one screen without reloading, driven from the keyboard and the mouse: each step writes
+// its statuses, message, operation code and stamp (the step's date equal to the operation date), leaves the
+// physical delivery alone, and opens the next step; the kind of response can be picked once the matter is
+// accepted, goes with the response and can still be changed before concluding; the longest texts the boxes
+// take are stored whole, and nothing more than they take.
 TEST_P(Escrituras, AceptaRespondeYConcluye)
 {
     turnado(QStringLiteral("00001"), {{QStringLiteral("FechaEntregaFisica"), Entrega}});
@@ -48,6 +50,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
         const char *fechaDelPaso;
         QString mensajePantalla;
         const char *marcos; // acceptance, response, conclusion
+        const char *tipo; // the kind of response stored
     };
     const Paso pasos[] = {
         {"acepta",
@@ -59,10 +62,11 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
                 clic("CmdNotificarAceptacionORechazo");
             },
             "ACEPTADO", "ENTRAMITE", "AA", "SI", MensajeSegui::Aceptacion, "FechaAceptaRechazaTurno",
-            QStringLiteral("El asunto ha sido aceptado para darle seguimiento."), "de-"},
+            QStringLiteral("El asunto ha sido aceptado para darle seguimiento."), "de-", ""},
         {"responde",
             [&] {
-                hijo<QLineEdit>("TxtReferenciaDoctoRespuesta")->setText(QStringLiteral("OF. 9/2026"));
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
+                QTest::keyClicks(hijo<QLineEdit>("TxtReferenciaDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
                 auto *caja = hijo<QPlainTextEdit>("TxtResumenRespuesta");
                 caja->setFocus();
                 QTest::keyClicks(caja, QString(1499, QLatin1Char('d')));
@@ -71,10 +75,10 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
                 clic("CmdNotificarRespuesta");
             },
             "CONRESPUESTA", "ENTRAMITE", "NR", "SI", MensajeSegui::Respuesta, "FechaRespuesta",
-            QStringLiteral("La respuesta ha quedado registrada correctamente."), "dde"},
+            QStringLiteral("La respuesta ha quedado registrada correctamente."), "dde", "Favorable"},
         {"concluye",
             [&] {
-                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(2);
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 2);
                 auto *caja = hijo<QPlainTextEdit>("TxtComenActEdoAsunto");
                 caja->setFocus();
                 QTest::keyClicks(caja, cierre + QStringLiteral("x"));
@@ -82,7 +86,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
                 clic("CmdConcluir");
             },
             "CONCLUIDOA", "CONCLUIDO", "SC", "SI", MensajeSegui::Conclusion, "FechaActEdoAsunto",
-            QStringLiteral("El asunto ha quedado cerrado y concluído correctamente."), "ddd"},
+            QStringLiteral("El asunto ha quedado cerrado y concluído correctamente."), "ddd", "Parcial Favora"},
     };
     for (const Paso &p : pasos) {
         SCOPED_TRACE(p.paso);
@@ -101,6 +105,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
         EXPECT_FALSE(fecha(r, p.fechaDelPaso).isNull());
         EXPECT_EQ(fecha(r, p.fechaDelPaso), fecha(r, "FechaOperacion"));
         EXPECT_EQ(fecha(r, "FechaEntregaFisica"), Entrega);
+        EXPECT_EQ(texto(r, "TipoDeRespuesta"), QLatin1String(p.tipo));
         EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), p.mensajePantalla);
         QString marcos;
         for (const char *m : {"FraAceptaRechaza", "FraRespuesta", "FraEstadoAsunto"}) {
@@ -114,10 +119,10 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
     EXPECT_EQ(texto(r, "ReferDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
     EXPECT_EQ(texto(r, "ResumenRespuesta"), detalle);
     EXPECT_EQ(texto(r, "ComenActEdoAsunto"), cierre);
-    EXPECT_EQ(texto(r, "TipoDeRespuesta"), QStringLiteral("Parcial Favora"));
     // After the conclusion nothing more can be written.
     for (const char *b : {"CmdNotificarAceptacionORechazo", "CmdNotificarRespuesta", "CmdConcluir"})
         EXPECT_FALSE(hijo<QPushButton>(b)->isEnabled()) << b;
+    EXPECT_FALSE(hijo<QComboBox>("CmbTipoRespuesta")->isEnabled());
 }
 
 // Guards the order of the refusals and that a refused step writes nothing: the acceptance asks first and then
@@ -178,7 +183,7 @@ TEST_P(Escrituras, RechazosEnOrden)
     EXPECT_EQ(
         prompts().textos(), QStringList{saludo + QStringLiteral("Es necesario seleccionar el tipo de respuesta.")});
     prompts().limpia();
-    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+    eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
     hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->clear();
     clic("CmdConcluir");
     EXPECT_EQ(prompts().textos(),
@@ -240,15 +245,21 @@ TEST_P(Escrituras, OpcionesOcultas)
 }
 
 // Guards each status write against a matter another workstation moved after this screen loaded it: nothing is
-// written, the one message says so, and the tab's writes stay closed until the matter is loaded again.
+// written, the one message says so, and the screen then shows the matter as a new lookup would (on the tab the
+// clerk was on), offering only what the matter's new state allows; a matter the mode no longer shows is not
+// shown at all.
 TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
 {
+    const QString noTurnado = QStringLiteral(
+        "El asunto existe pero aún no ha sido turnado ni delegado a una de las áreas internas, verifique. :)");
     struct Caso {
         const char *caso;
         const char *estatus, *aceptado;
         const char *cambio; // what the other workstation writes
         std::function<void()> escribe;
         const char *boton;
+        const char *marcos; // acceptance, response, conclusion as shown afterwards; null: the tab is gone
+        QStringList mensajes;
     };
     const Caso casos[] = {
         {"aceptación", "TURNADOA", "  ",
@@ -257,23 +268,23 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
                 hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
-            "CmdNotificarAceptacionORechazo"},
+            "CmdNotificarAceptacionORechazo", "de-", {Mensajes::AsuntoModificado}},
         {"respuesta", "ACEPTADO", "SI", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONRESPUESTA'",
             [&] {
                 hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
-            "CmdNotificarRespuesta"},
+            "CmdNotificarRespuesta", "dde", {Mensajes::AsuntoModificado}},
         {"conclusión", "CONRESPUESTA", "SI",
             "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'PARATURNAR', CveEstatusAsunto = 'CAPTURADO'",
             [&] {
-                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
                 hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
-            "CmdConcluir"},
+            "CmdConcluir", nullptr, {Mensajes::AsuntoModificado, noTurnado}},
         {"reactivación", "CONCLUIDOC", "  ", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'TURNADOA'",
-            [&] { prompts().responde(R::Si); }, "CmdReactivaAsunto"},
+            [&] { prompts().responde(R::Si); }, "CmdReactivaAsunto", "e--", {Mensajes::AsuntoModificado}},
     };
     int n = 0;
     for (const Caso &k : casos) {
@@ -290,10 +301,23 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
             QString::fromLatin1(k.cambio) + QStringLiteral(", TipoOperacion = 'XX' WHERE Folio = ?"), {folio});
         k.escribe();
         clic(k.boton);
-        ASSERT_FALSE(prompts().vacio());
-        EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+        // After the step's own question.
+        EXPECT_EQ(prompts().textos().mid(1), k.mensajes);
         EXPECT_EQ(texto(fila(folio), "TipoOperacion"), QStringLiteral("XX"));
         EXPECT_FALSE(hijo<QPushButton>(k.boton)->isEnabled());
+        if (!k.marcos) {
+            EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
+            EXPECT_TRUE(panel()->ClaveMostrada().vacia());
+        } else {
+            ASSERT_EQ(pestanias()->currentIndex(), FrmSeguimientoAsunto::Seguimiento);
+            QString marcos;
+            for (const char *m : {"FraAceptaRechaza", "FraRespuesta", "FraEstadoAsunto"}) {
+                auto *f = hijo<QGroupBox>(m);
+                marcos += f->isHidden() ? QLatin1Char('-') : f->isEnabled() ? QLatin1Char('e') : QLatin1Char('d');
+            }
+            EXPECT_EQ(marcos, QLatin1String(k.marcos));
+            EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), texto(fila(folio), "MensajeSegui"));
+        }
         prompts().limpia();
         forma.reset();
     }

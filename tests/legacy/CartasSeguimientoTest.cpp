@@ -63,15 +63,20 @@ DatosCarta datos()
 
 class Cartas : public ::testing::Test {
 protected:
-    // The letter as the user gets it: filled from the program's template, written and read back from the file.
-    Campos carta(C cual, const DatosCarta &d, const QDate &hoy = Hoy)
+    // The letter's file as the user gets it, filled from the program's template.
+    QString guarda(C cual, const DatosCarta &d, const QDate &hoy = Hoy)
     {
         PlantillaWord documento(QStringLiteral(":/plantillas/") + QString::fromLatin1(Definicion(cual).plantilla));
         LlenaCarta(documento, cual, d, hoy);
         const QString ruta = m_carpeta.filePath(QStringLiteral("carta%1.docx").arg(++m_n));
         documento.guarda(ruta);
+        return ruta;
+    }
+    // Its fields read back from the file.
+    Campos carta(C cual, const DatosCarta &d, const QDate &hoy = Hoy)
+    {
         Campos r;
-        for (const CampoDocx &c : camposDocx(ruta))
+        for (const CampoDocx &c : camposDocx(guarda(cual, d, hoy)))
             r[c.nombre] = c.resultado;
         return r;
     }
@@ -292,6 +297,19 @@ TEST_F(Cartas, LaRedaccionSigueAlAsunto)
 }
 
 // Guards the month's name against a capital, a wrong month or a number outside the year.
+// Guards the routing letter with the instruction against the purpose said twice ("para para"): opened in
+// LibreOffice as an office would, it reads right with the instruction as the catalog holds it.
+TEST_F(Cartas, TurnoConInstruccionSeLeeBienEnLibreOffice)
+{
+    if (!libreOfficeInstalado())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString texto = paginasEnLibreOffice(guarda(C::TurnoConInstruccion, datos())).join(QLatin1Char(' '));
+    const QString leido = texto.simplified();
+    EXPECT_TRUE(leido.contains(QStringLiteral("turno a usted para su atención, con carácter urgente")))
+        << leido.toStdString();
+    EXPECT_FALSE(leido.contains(QStringLiteral("para para"), Qt::CaseInsensitive));
+}
+
 TEST(NombreMes, EnMinusculas)
 {
     EXPECT_EQ(NombreMes(1), QStringLiteral("enero"));

@@ -435,7 +435,8 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
 }
 
 // Guards every write of both screens against a matter another workstation moved while the screen showed it:
-// the shared message, nothing written, and the button left for another try.
+// the shared message, nothing written, and the matter then shown as a new lookup shows it (its status as it
+// now stands), or not at all where the lookup refuses it.
 TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
 {
     c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
@@ -530,12 +531,18 @@ TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
         prompts().limpia();
         prompts().responde(R::Si);
         k.escribe();
-        ASSERT_FALSE(prompts().vacio());
-        EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
+        EXPECT_TRUE(prompts().textos().contains(Mensajes::AsuntoModificado))
+            << prompts().textos().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(prompts().sinRespuestasPendientes());
-        EXPECT_EQ(texto(fila(folio), "TipoOperacion"), QStringLiteral("XX"));
-        auto *boton = hijo<QWidget>(k.boton);
-        EXPECT_TRUE(boton->isVisible() && boton->isEnabled());
+        const QSqlRecord r = fila(folio);
+        EXPECT_EQ(texto(r, "TipoOperacion"), QStringLiteral("XX"));
+        auto *panel = hijo<::DatosCapturaInicial>("DatosCapturaInicial");
+        if (!panel->ClaveMostrada().vacia()) {
+            EXPECT_EQ(panel->CveEstatusSegui(), texto(r, "CveEstatusSegui"));
+            EXPECT_EQ(panel->CveEstatusAsunto(), texto(r, "CveEstatusAsunto"));
+        } else {
+            EXPECT_FALSE(pestanias()->isTabVisible(FrmSeguimientoLegado::DetalleDelTurno));
+        }
     }
 }
 

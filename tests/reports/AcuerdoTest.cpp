@@ -124,9 +124,10 @@ TEST_P(Acuerdo, LosParametrosMuestranSusSecciones)
             }
 }
 
-// Guards against a shared scratch table: two sessions printing at once each read only their own matters,
-// a second run replaces the session's rows instead of adding to them, and a failed run leaves them as they were.
-TEST_P(Acuerdo, CadaSesionLeeSusPropiasFilas)
+// Guards against a shared scratch table and against one that keeps a record of who printed what: each
+// session reads only its own matters, also while another session's rows are there, and leaves no row behind,
+// after a good run and after a failed one; another session's rows are left alone.
+TEST_P(Acuerdo, CadaSesionLeeSusPropiasFilasYNoDejaNinguna)
 {
     if (!listo())
         return;
@@ -137,19 +138,24 @@ TEST_P(Acuerdo, CadaSesionLeeSusPropiasFilas)
             f << r.value(QStringLiteral("Folio")).toString();
         return f;
     };
+    const auto filas = [&] { return c().valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp")).toInt(); };
+    // The other session's run in the middle of its transaction, as this session could meet it.
+    c().ejecuta(QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt) VALUES (?, ?, ?, ?)"),
+        QVariantList{otra->idSesion()} + clave("00002").valores());
     EXPECT_EQ(folios(TKMSPlantillaAcuerdo(c(), {clave("00001")})), QStringList{QStringLiteral("00001")});
-    EXPECT_EQ(folios(TKMSPlantillaAcuerdo(*otra, {clave("00002"), clave("00002")})),
-        QStringList({QStringLiteral("00002"), QStringLiteral("00002")}));
-    EXPECT_EQ(folios(TKMSPlantillaAcuerdo(c(), {clave("00001")})), QStringList{QStringLiteral("00001")});
-    EXPECT_EQ(filasDeSesion(c()), 1);
-    EXPECT_EQ(filasDeSesion(*otra), 2);
+    EXPECT_EQ(filasDeSesion(c()), 0);
+    EXPECT_EQ(filasDeSesion(*otra), 1);
+    EXPECT_EQ(folios(TKMSPlantillaAcuerdo(*otra, {clave("00001"), clave("00001")})),
+        QStringList({QStringLiteral("00001"), QStringLiteral("00001")}));
+    EXPECT_EQ(filas(), 0);
+    EXPECT_EQ(folios(TKMSPlantillaAcuerdo(c(), {clave("00002")})), QStringList{QStringLiteral("00002")});
+    EXPECT_EQ(filas(), 0);
 
-    // A run whose read fails after its rows were written: the session keeps the rows of its last good run.
+    // A run whose read fails after its rows were written leaves none either.
     c().ejecuta(QStringLiteral("DROP TABLE CopiaFuncionario"));
     EXPECT_THROW(TKMSPlantillaAcuerdo(c(), {clave("00002"), clave("00002")}), ErrorBD);
-    EXPECT_EQ(filasDeSesion(c()), 1);
+    EXPECT_EQ(filas(), 0);
     EXPECT_EQ(folios(TKMSPlantillaAcuerdo(*otra, {})), QStringList());
-    EXPECT_EQ(filasDeSesion(c()), 1);
 }
 
 VELTA_EN_AMBOS_MOTORES(Acuerdo);

@@ -37,8 +37,8 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ListaOrdenadaYRechazoDeListaVacia)
 }
 
 // Guards against the report printed from other matters or parameters than picked: the picked matters of the
-// area in the list's order, field 2 the signature flag as text, field 3 false, field 4 the area option; the
-// session's scratch rows replaced by each run and kept after "Cancelar".
+// area in the list's order, field 2 the signature flag as text, field 3 false, field 4 the area option; no
+// scratch row left behind, also after "Cancelar".
 TEST_P(FrmRepPlantillaAcuerdoTest, ImprimeLosFoliosElegidos)
 {
     for (const char *folio : {"00012", "00003"})
@@ -68,10 +68,10 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ImprimeLosFoliosElegidos)
     forma.findChild<QCheckBox *>(QStringLiteral("ChkFirma"))->setChecked(true);
     imprime(&forma, Prompts::Respuesta::Cancelar);
     EXPECT_EQ(m_corridas.size(), 1u);
-    EXPECT_EQ(filasDeSesion(), 2);
+    EXPECT_EQ(filasDeSesion(), 0);
     imprime(&forma);
     EXPECT_EQ(ultima().parametros.at(1), QStringLiteral("true"));
-    EXPECT_EQ(filasDeSesion(), 2);
+    EXPECT_EQ(filasDeSesion(), 0);
 }
 
 // Guards against a failed read reported as a report or followed by the destination question: the failure box

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -177,6 +178,28 @@ TEST_P(FrmRepSecTest, LlenaLaCartaEnElOrdenDeLaLista)
     EXPECT_TRUE(items().isEmpty());
     EXPECT_FALSE(m_forma->findChild<MensajeTemporal *>()->isVisible());
     EXPECT_TRUE(m_abiertos[0].startsWith(m_documentos.path()));
+}
+
+// Guards against a letter whose columns are too narrow, opened in LibreOffice as an office would: each line's
+// number, folio (with the agenda's mark) and date stand whole on one line of text.
+TEST_P(FrmRepSecTest, CadaLineaSeLeeEnUnRenglon)
+{
+    if (!libreOfficeInstalado())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    if (GetParam() != Motor::Sqlite)
+        GTEST_SKIP() << "the letter's layout does not depend on the database";
+    m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
+    m_s->sesion().Agenda.LstFoliosSeleccionados = {QStringLiteral("00012/2026 *")};
+    abre();
+    QTest::mouseClick(agenda, Qt::LeftButton);
+    imprime();
+    ASSERT_EQ(m_abiertos.size(), 1);
+    const QStringList paginas = paginasEnLibreOffice(m_abiertos[0]);
+    ASSERT_EQ(paginas.size(), 1);
+    const QRegularExpression renglon(
+        QStringLiteral("^\\s*1\\s+00012/2026 \\*\\s+05/03/2026\\s+ANA O'BRIEN\\s+OFICIO\\s"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(renglon.match(paginas[0]).hasMatch()) << paginas[0].toStdString();
 }
 
 // Guards against an empty list refused (it gives the template unfilled, the date too) and against a second

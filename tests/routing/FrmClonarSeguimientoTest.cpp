@@ -248,8 +248,9 @@ TEST_P(FrmClonarSeguimientoTest, QuinceDestinosConLosValoresDeLaFuente)
     EXPECT_EQ(area(14)->ClaveDerecha(3), QStringLiteral("001"));
 }
 
-// Guards the save's one transaction: a target that another workstation accepted after its check, or a row typed
-// but never checked that its check would refuse, leaves every target as it was.
+// Guards the save's one transaction: a target that another workstation accepted after its check (its row then
+// marked as its check would mark it now), or a row typed but never checked that its check would refuse, leaves
+// every target as it was.
 TEST_P(FrmClonarSeguimientoTest, UnDestinoCambiadoDeshaceTodo)
 {
     recupera(1);
@@ -263,7 +264,13 @@ TEST_P(FrmClonarSeguimientoTest, UnDestinoCambiadoDeshaceTodo)
         QStringList{QStringLiteral("El asunto fue modificado desde otra estación de trabajo."
                                    " Consúltelo nuevamente antes de continuar.")});
     EXPECT_EQ(clonados(), 0);
-    EXPECT_TRUE(aceptarHabilitado());
+    EXPECT_EQ(area(9)->Text().left(8), QStringLiteral("NO ES PO"));
+    EXPECT_EQ(area(8)->ClaveDerecha(3), QStringLiteral("001"));
+    // Pressed again, the marked row is refused before anything is written.
+    p().limpia();
+    acepta();
+    EXPECT_EQ(p().textos(), QStringList{s().Saludo + Rechazo});
+    EXPECT_EQ(clonados(), 0);
 
     // Row 9 now holds the accepted matter again, typed without leaving its year box.
     otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'TURNADOA' WHERE Folio = '00011'"));

@@ -200,7 +200,8 @@ TEST_P(FrmDelegarSeguimientoTest, GuardaElConjunto)
     EXPECT_EQ(guardadas(QStringLiteral("00030")), QStringList({"002/001"}));
 }
 
-// Guards against a delegation written over a matter another workstation moved on since it was shown.
+// Guards against a delegation written over a matter another workstation moved on since it was shown, and
+// against the refused delegation left on offer: the matter is then shown as a new lookup shows it.
 TEST_P(FrmDelegarSeguimientoTest, CambiadoDesdeOtraEstacion)
 {
     muestra(QStringLiteral("00020"));
@@ -208,8 +209,12 @@ TEST_P(FrmDelegarSeguimientoTest, CambiadoDesdeOtraEstacion)
     marca({QStringLiteral("Jefatura")});
     prompts().limpia();
     guarda();
-    EXPECT_EQ(prompts().textos(), QStringList{Mensajes::AsuntoModificado});
+    EXPECT_EQ(prompts().textos(),
+        QStringList({Mensajes::AsuntoModificado,
+            QStringLiteral("No es posible hacer cambios porque el asunto está en seguimiento.")}));
     EXPECT_EQ(guardadas(QStringLiteral("00020")), QStringList({"001/001", "001/003"}));
+    EXPECT_FALSE(pestanaVisible());
+    EXPECT_FALSE(guardarHabilitado());
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST_P(FrmModificarDatosAcuerdoTest, TablaDeGuardados)
 }
 
 // Guards against a half-stored change when an internal area cannot be recorded, and against a change stored
-// over a matter another workstation moved on.
+// over a matter another workstation moved on (after which nothing is offered to save).
 TEST_P(FrmModificarDatosAcuerdoTest, NadaSeGuardaSiAlgoFalla)
 {
     const QString falla = QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente y si el"
@@ -227,6 +227,7 @@ TEST_P(FrmModificarDatosAcuerdoTest, NadaSeGuardaSiAlgoFalla)
         std::function<void()> antes;
         QString mensaje;
         bool prefijo;
+        bool modificado;
     };
     const std::vector<Caso> casos = {
         {"falla la primera área",
@@ -235,12 +236,12 @@ TEST_P(FrmModificarDatosAcuerdoTest, NadaSeGuardaSiAlgoFalla)
                 marca({"ARCHIVO"});
                 c().ejecuta(QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '001' AND CveAreaInt = '002'"));
             },
-            falla, true},
+            falla, true, false},
         {"cambiado en otra estación",
             [this] { c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'ACEPTADO'")); },
             QStringLiteral("El asunto fue modificado desde otra estación de trabajo. Consúltelo nuevamente antes de"
                            " continuar."),
-            false},
+            false, true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -264,7 +265,8 @@ TEST_P(FrmModificarDatosAcuerdoTest, NadaSeGuardaSiAlgoFalla)
         EXPECT_EQ(r.value(QStringLiteral("TipoOperacion")).toString(), QStringLiteral("AT"));
         EXPECT_EQ(responsables(), QStringList{QStringLiteral("001")});
         EXPECT_FALSE(m_forma->DatosAlmacenadosOk());
-        EXPECT_TRUE(guardar->Enabled());
+        EXPECT_EQ(m_forma->AsuntoModificado(), caso.modificado);
+        EXPECT_EQ(guardar->Enabled(), !caso.modificado);
     }
 }
 

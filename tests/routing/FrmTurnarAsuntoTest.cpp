@@ -6,6 +6,7 @@
 #include "db/Fechas.h"
 #include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
+#include "platform/Reporte.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
@@ -213,7 +214,7 @@ public:
 };
 
 // Guards the empty screen: only the matter's tab, nothing to save, the user's area locked, a due date three days
-// ahead, mode "Turnar", and no way out but "&Cerrar".
+// ahead, mode "Turnar", the print button's own caption, and no way out but "&Cerrar".
 TEST_P(FrmTurnarAsuntoTest, PantallaVacia)
 {
     EXPECT_EQ(forma->windowTitle(), QStringLiteral("Turnar Asunto"));
@@ -229,6 +230,9 @@ TEST_P(FrmTurnarAsuntoTest, PantallaVacia)
     EXPECT_EQ(internas()->count(), 4);
     EXPECT_EQ(internas()->item(3)->text(), QStringLiteral("JURÍDICO"));
     EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isEnabled());
+    // This screen's print button names what it prints; the shared one elsewhere reads "&Imprimir".
+    EXPECT_EQ(hijo<Botones::CmdImprimir>("CmdImprimir")->boton()->text(), QStringLiteral("&Imprimir Asunto"));
+    EXPECT_EQ(Botones::CmdImprimir().boton()->text(), QStringLiteral("&Imprimir"));
 
     QTest::keyClick(forma.get(), Qt::Key_Escape);
     EXPECT_TRUE(forma->isVisible());
@@ -589,7 +593,8 @@ TEST_P(FrmTurnarAsuntoTest, FallaAlFinalDeLaCadenaNoDejaNada)
 }
 
 // Guards two workstations routing one matter: the second screen's save says exactly that another workstation
-// changed it, and writes nothing of its own.
+// changed it, writes nothing of its own, and then shows the matter as a new lookup would: routed, with the
+// other workstation's agreement, nothing left to save and the copies chosen dropped.
 TEST_P(FrmTurnarAsuntoTest, OtraEstacionLoTurnoAntes)
 {
     muestra(QStringLiteral("00001"));
@@ -614,6 +619,28 @@ TEST_P(FrmTurnarAsuntoTest, OtraEstacionLoTurnoAntes)
     EXPECT_EQ(columna(QStringLiteral("00001"), "Indicacion"), QStringLiteral("DE LA OTRA"));
     EXPECT_EQ(areasInternas(QStringLiteral("00001")), QStringList({"000"}));
     EXPECT_TRUE(copias(QStringLiteral("00001")).isEmpty());
+
+    EXPECT_EQ(texto("LblMensajeAUsuario"), QStringLiteral("El asunto ya ha sido turnado."));
+    EXPECT_EQ(texto("LblConsultaFolio"), QStringLiteral("DG/00001/") + anio());
+    EXPECT_TRUE(tabAcuerdoVisible());
+    EXPECT_FALSE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(hijo<QGroupBox>("FraDatosAcuerdo")->isEnabled());
+    EXPECT_TRUE(habilitado("CmdImprimir"));
+    EXPECT_TRUE(hijo<QPushButton>("CmdSeguimiento")->isVisible());
+    EXPECT_EQ(indicacion()->toPlainText(), QStringLiteral("DE LA OTRA"));
+    EXPECT_EQ(cmb("CmbFuncionario")->Text(), QStringLiteral("BETO RUIZ - 003"));
+    EXPECT_EQ(internas()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(internas()->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_NE(colorCopia(), QColor(255, 192, 128));
+    EXPECT_EQ(prompts().mostrados().size(), 1u);
+
+    // The next matter is routed without the copies chosen for the refused routing.
+    clic("CmdCambiarRegistro");
+    muestra(QStringLiteral("00002"));
+    marca({1});
+    guarda();
+    EXPECT_EQ(columna(QStringLiteral("00002"), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+    EXPECT_TRUE(copias(QStringLiteral("00002")).isEmpty());
 }
 
 // Guards an already routed matter: read-only, its stored agreement and ticks, the due-date banner, "&Seguim.";
@@ -751,9 +778,16 @@ TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
 }
 
 // Guards the routing sheet's print: it reads the matter shown (its whole key) and reaches the destination question
-// without a failure; "Cancelar" prints nothing.
+// without a failure, leaving no scratch row behind; "Cancelar" prints nothing.
 TEST_P(FrmTurnarAsuntoTest, ImprimeLaHojaDelAsuntoMostrado)
 {
+    QStringList leidos;
+    s->sesion().vistaPreviaDeReportes = [&](Reportes::Reporte &r, QWidget *) {
+        for (const QSqlRecord &f : r.filas())
+            leidos << f.value(QStringLiteral("Folio")).toString() + QLatin1Char('/')
+                    + f.value(QStringLiteral("Anio")).toString() + QLatin1Char('/')
+                    + f.value(QStringLiteral("CveAreaEnt")).toString();
+    };
     muestra(QStringLiteral("00021"));
     hijo<QCheckBox>("Chkfirma")->setChecked(true);
     prompts().limpia();
@@ -762,11 +796,11 @@ TEST_P(FrmTurnarAsuntoTest, ImprimeLaHojaDelAsuntoMostrado)
     ASSERT_EQ(prompts().textos().size(), 1) << prompts().textos().join('|').toStdString();
     EXPECT_TRUE(prompts().textos().first().endsWith(Mensajes::TextoDestino))
         << prompts().textos().first().toStdString();
-    EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp WHERE Folio = '00021' AND Anio = ?"
-                                       " AND CveAreaEnt = '001'"),
-                     {anio()})
-                  .toInt(),
-        1);
+    EXPECT_TRUE(leidos.isEmpty());
+    prompts().responde(Prompts::Respuesta::No);
+    clic("CmdImprimir");
+    EXPECT_EQ(leidos, QStringList{QStringLiteral("00021/") + anio() + QStringLiteral("/001")});
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM TKMSTablaTmp")).toInt(), 0);
 }
 
 // Guards the receiver choice: the filters (empty lists everything, no match empties and says so), the mode switch

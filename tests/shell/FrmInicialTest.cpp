@@ -345,7 +345,9 @@ QString abreModal(QAction *accion, const std::function<void(QDialog *)> &alAbrir
     return abreYCierraModal([accion] { accion->trigger(); }, alAbrir);
 }
 
-// Guards against the reset and reminders items (and the reminders notice) opening nothing or another screen.
+// Guards against the reset, follow-up change and reminders items (and the reminders notice) opening nothing
+// or another screen, and against the reset and the follow-up change being moved over the main window instead
+// of opening where the platform puts them.
 TEST(FrmInicial, AbreReestablecerYRecordatorios)
 {
     SesionDePrueba t;
@@ -353,8 +355,14 @@ TEST(FrmInicial, AbreReestablecerYRecordatorios)
     ventana.show();
     const auto modal = [](QDialog *d) { EXPECT_TRUE(d->isModal()); };
     EXPECT_EQ(abreModal(ventana.menu(QStringLiteral("MnuRecordarFolios")), modal), QStringLiteral("FrmRecordarFolios"));
-    EXPECT_EQ(abreModal(ventana.menu(QStringLiteral("MnuReestablecerAsunto")), modal),
+    const auto sinCentrar = [](QDialog *d) {
+        EXPECT_TRUE(d->isModal());
+        EXPECT_FALSE(d->testAttribute(Qt::WA_Moved)) << d->objectName().toStdString();
+    };
+    EXPECT_EQ(abreModal(ventana.menu(QStringLiteral("MnuReestablecerAsunto")), sinCentrar),
         QStringLiteral("FrmReestablecerAsunto"));
+    EXPECT_EQ(abreModal(ventana.menu(QStringLiteral("MnuCambiarSegui")), sinCentrar),
+        QStringLiteral("FrmCambiarSeguimiento"));
     // One click on the notice opens the list too.
     ventana.FraRecordatorio->setVisible(true);
     // The list opens once the double-click interval is over, from the event loop.

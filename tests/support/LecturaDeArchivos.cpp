@@ -1,7 +1,11 @@
 #include "support/LecturaDeArchivos.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <vector>
@@ -36,6 +40,32 @@ QStringList paginasDePdf(const QString &ruta)
     if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
         paginas.removeLast();
     return paginas;
+}
+
+bool libreOfficeInstalado()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
+}
+
+QStringList paginasEnLibreOffice(const QString &ruta)
+{
+    QTemporaryDir carpeta;
+    QProcess proceso;
+    proceso.setProcessChannelMode(QProcess::MergedChannels);
+    // A profile of its own: another LibreOffice open on the machine, or another test converting at the same
+    // time, would otherwise take the conversion over or lock it.
+    proceso.start(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=")
+                + QUrl::fromLocalFile(carpeta.filePath(QStringLiteral("perfil"))).toString(),
+            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+            QStringLiteral("--outdir"), carpeta.path(), ruta});
+    const QString pdf = carpeta.filePath(QFileInfo(ruta).completeBaseName() + QStringLiteral(".pdf"));
+    if (!proceso.waitForFinished(240000) || proceso.exitCode() != 0 || !QFileInfo::exists(pdf)) {
+        ADD_FAILURE() << "LibreOffice did not convert " << ruta.toStdString() << ": "
+                      << proceso.readAll().toStdString();
+        return {};
+    }
+    return paginasDePdf(pdf);
 }
 
 QStringList fuentesDePdf(const QString &ruta)

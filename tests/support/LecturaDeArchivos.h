@@ -12,6 +12,12 @@ QStringList paginasDePdf(const QString &ruta);
 // The names of the fonts a PDF file uses, as pdffonts lists them, without a subset's tag.
 QStringList fuentesDePdf(const QString &ruta);
 
+// Whether LibreOffice (soffice) is installed: the tests that open a letter as an office would skip without it.
+bool libreOfficeInstalado();
+// The text of a document as LibreOffice lays it out: converted to PDF by LibreOffice headless, with a profile of
+// its own, and read back with paginasDePdf. Fails the test when the conversion fails.
+QStringList paginasEnLibreOffice(const QString &ruta);
+
 // One cell of a worksheet as the file holds it.
 struct CeldaXlsx {
     enum class Tipo { Texto, Numero } tipo = Tipo::Texto;

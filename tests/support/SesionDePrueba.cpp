@@ -1,8 +1,13 @@
 #include "support/SesionDePrueba.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <gtest/gtest.h>
 
 SesionDePrueba::SesionDePrueba(Motor motor)
     : m_base(motor)
@@ -38,4 +43,27 @@ void teclea(QWidget *widget, const QString &texto)
         QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &suelta);
     }
+}
+
+void eligeDeLaLista(QComboBox *combo, int indice)
+{
+    ASSERT_TRUE(combo->isVisible() && combo->isEnabled()) << combo->objectName().toStdString() << " cannot be opened";
+    // On the arrow, which opens the list of an editable combo too.
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(combo);
+    opcion.editable = combo->isEditable();
+    const QRect flecha = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, flecha.center());
+    QAbstractItemView *vista = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+    // The list ignores a release so soon after the click that opened it that it could be that click's own.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
+    QTest::mouseMove(vista->viewport(), celda.center());
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+    // The offscreen platform does not give the screen back its activation when the list closes.
+    QWidget *ventana = combo->window();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QComboBox;
 class QWidget;
 
 // A session on a fresh database with the minimal rows, logged in as user "prueba" of area "001" (role rol01),
@@ -27,3 +28,8 @@ private:
 // Types the text into the widget key by key, as a user would; unlike QTest::keyClicks it also takes letters
 // outside ASCII ("ñ", "é").
 void teclea(QWidget *widget, const QString &texto);
+
+// Picks the entry from the combo's open list with the mouse, as a user would: a click on the combo's arrow
+// opens the list (and puts the focus in the combo), a click on the entry closes it. Fails the test when the user could
+// not, a hidden or disabled combo among them.
+void eligeDeLaLista(QComboBox *combo, int indice);

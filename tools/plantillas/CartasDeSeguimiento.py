@@ -103,7 +103,8 @@ def turno_con_caracter():
 
 def turno_con_instruccion():
     cuerpo = linea(
-        t("Por instrucciones del C. Secretario, turno a usted para "), c("Text36"), t(", con carácter "),
+        # The instruction is the catalog's own text ("para su atención"): it begins the purpose itself.
+        t("Por instrucciones del C. Secretario, turno a usted "), c("Text36"), t(", con carácter "),
         c("Text27"), t(", "), c("Text8"), t(" "), c("Text9"), t(" "), c("Text10"), t(" por "), c("Text11"),
         t(" C. "), c("Text12"), t(", "), c("Text14"), t(", "), c("Text15"), t("con el asunto siguiente:"),
         alineacion="both", despues=120)

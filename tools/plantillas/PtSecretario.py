@@ -20,8 +20,15 @@ def celda(ancho, contenido, negrita=False):
     return f'<w:tc><w:tcPr><w:tcW w:w="{ancho}" w:type="dxa"/></w:tcPr>{contenido}</w:tc>'
 
 
-COLUMNAS = [("No.", 500), ("Folio", 1100), ("Fecha", 1100), ("Remitente", 2200), ("Tipo de documento", 1400),
-            ("Cargo", 2000), ("Asunto", 4200), ("Acuerdo", 1900)]
+# Twips. The table fills the landscape page between its margins (15840 - 2 x 1000) and keeps these widths
+# (fixed layout), so that no word processor squeezes it. The number, the folio with the agenda's mark
+# ("00018/2026 *") and the date ("28/12/2026") each fit on one line in the widest of the usual fonts (Arial at
+# 8 points: about 950 twips for the folio and 800 for the date, plus the cell's margins of 2 x 108); so do the
+# document types of the catalog ("TARJETA INFORMATIVA") and the captions; the free texts share the rest.
+ANCHO_UTIL = 13840
+COLUMNAS = [("No.", 550), ("Folio", 1300), ("Fecha", 1150), ("Remitente", 1900), ("Tipo de documento", 2300),
+            ("Cargo", 1800), ("Asunto", 3240), ("Acuerdo", 1600)]
+assert sum(a for _, a in COLUMNAS) == ANCHO_UTIL
 
 
 def tabla():
@@ -43,7 +50,8 @@ def tabla():
             + celda(anchos[6], asunto)
             + celda(anchos[7], parrafo(""))
             + "</w:tr>")
-    return (f'<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders>{bordes}</w:tblBorders></w:tblPr>'
+    return (f'<w:tbl><w:tblPr><w:tblW w:w="{ANCHO_UTIL}" w:type="dxa"/><w:tblBorders>{bordes}</w:tblBorders>'
+            '<w:tblLayout w:type="fixed"/></w:tblPr>'
             "<w:tblGrid>" + "".join(f'<w:gridCol w:w="{a}"/>' for _, a in COLUMNAS) + "</w:tblGrid>"
             + "".join(filas) + "</w:tbl>")
 

@@ -206,7 +206,7 @@ std::vector<QSqlRecord> TKMSPlantillaAcuerdo(Conexion &conexion, const QList<Cla
     const QString operacion = QStringLiteral("TKMSPlantillaAcuerdo");
     return enTransaccion(conexion, [&] {
         // The rows belong to this connection's session, so that two workstations printing at once never read
-        // each other's matters; the previous run's rows go first.
+        // each other's matters; whatever this session left there goes first.
         const QString sesion = conexion.idSesion();
         conexion.ejecuta(QStringLiteral("DELETE FROM TKMSTablaTmp WHERE IdSesion = ?"), {sesion}, operacion);
         for (const ClaveAsunto &clave : claves)
@@ -241,6 +241,9 @@ std::vector<QSqlRecord> TKMSPlantillaAcuerdo(Conexion &conexion, const QList<Cla
         std::vector<QSqlRecord> filas;
         while (q.next())
             filas.push_back(q.record());
+        q.finish();
+        // Read, they are gone: the table keeps no record of who printed which matters.
+        conexion.ejecuta(QStringLiteral("DELETE FROM TKMSTablaTmp WHERE IdSesion = ?"), {sesion}, operacion);
         for (QSqlRecord &r : filas) {
             const ClaveAsunto clave{r.value(QStringLiteral("Folio")).toString(),
                 r.value(QStringLiteral("Anio")).toString(), r.value(QStringLiteral("CveAreaEnt")).toString()};

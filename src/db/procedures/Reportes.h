@@ -77,6 +77,7 @@ QSqlQuery TKMSObtenerAsuntosPendientesXAreaInt_Excel(Conexion &conexion, const P
 // Instruccion, Prioridad, Indicacion, FechaDeAcuerdo, FechaVencimiento, FechaRecordatorio, FechaRespuesta,
 // ReferDoctoRespuesta, ResumenRespuesta, TipoDeRespuesta, FechaActEdoAsunto, ComenActEdoAsunto,
 // CveEstatusSegui) and two lists, one item a line: Copias (the officials with a copy) and AreasInternas (the
-// internal areas responsible, each with its status when it has one). The rows stay in the scratch table until
-// this connection's next run. Throws ErrorBD; a failure leaves the table as it was.
+// internal areas responsible, each with its status when it has one). Once read, this connection's rows are
+// removed in the same transaction, so that the table is left as it was found. Throws ErrorBD; a failure leaves
+// the table as it was.
 std::vector<QSqlRecord> TKMSPlantillaAcuerdo(Conexion &conexion, const QList<ClaveAsunto> &claves);
