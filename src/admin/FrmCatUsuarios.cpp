@@ -1,6 +1,7 @@
 #include "admin/FrmCatUsuarios.h"
 
 #include "app/Sesion.h"
+#include "db/procedures/Usuarios.h"
 
 namespace {
 
@@ -101,5 +102,46 @@ bool FrmCatUsuarios::permiteBaja(const QVariantList &clave)
         informa(QStringLiteral("No es posible eliminar su propia cuenta de usuario."));
         return false;
     }
+    // Asked before the question; the delete asks again with the administrators locked.
+    try {
+        if (EsUltimoAdministrador(sesion().conexion(), clave.last().toString())) {
+            informa(MensajeAdministrador::NoEliminar);
+            return false;
+        }
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return false;
+    }
     return true;
+}
+
+ResultadoCambio FrmCatUsuarios::cambia(const QVariantList &clave, const QVariantList &valores)
+{
+    ResultadoCambio r = ResultadoCambio::Inexistente;
+    ConservaUnAdministrador(
+        sesion().conexion(), MensajeAdministrador::NoCambiar, [&] { r = PantallaCatalogo::cambia(clave, valores); });
+    return r;
+}
+
+Baja FrmCatUsuarios::elimina(const QVariantList &clave)
+{
+    Baja b;
+    try {
+        ConservaUnAdministrador(
+            sesion().conexion(), MensajeAdministrador::NoEliminar, [&] { b = PantallaCatalogo::elimina(clave); });
+    } catch (const ErrorBD &e) {
+        if (e.numero() != QString::number(NumeroError::UltimoAdministrador))
+            throw;
+        return Baja{ResultadoBaja::Rechazado, e.texto()};
+    }
+    return b;
+}
+
+void FrmCatUsuarios::fallaEscritura(const ErrorBD &e)
+{
+    // A refusal, not a failure: the screen keeps its mode and what was typed.
+    if (e.numero() == QString::number(NumeroError::UltimoAdministrador))
+        informa(e.texto());
+    else
+        PantallaCatalogo::fallaEscritura(e);
 }

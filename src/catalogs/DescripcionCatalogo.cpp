@@ -1,5 +1,7 @@
 #include "catalogs/DescripcionCatalogo.h"
 
+#include "db/FilasRequeridas.h"
+
 CampoCatalogo campoDeTexto(
     const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
 {
@@ -33,6 +35,7 @@ DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaCl
     DescripcionCatalogo d;
     d.tabla = tabla;
     d.columnasClave = {columnaClave};
+    d.protegidas = FilasRequeridas::claves(tabla);
     d.campos = {campoDeTexto(columnaTexto, etiquetaTexto, largoTexto)};
     // Ordered by key, so that every workstation and both backends show the same first row.
     d.sqlLectura = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(columnaClave, columnaTexto, tabla);
@@ -51,6 +54,7 @@ DescripcionCatalogo catalogoHijo(const QString &tabla, const QString &tablaPadre
     d.tabla = tabla;
     d.tablaPadre = tablaPadre;
     d.columnasClave = {columnaPadre, columnaClave};
+    d.protegidas = FilasRequeridas::claves(tabla);
     CampoCatalogo padre;
     padre.columna = columnaPadre;
     padre.control = QStringLiteral("txtFields2");

@@ -129,7 +129,9 @@ struct DescripcionCatalogo {
     QString sqlRejilla; // with an alias per column: the grid's headings
     QList<std::pair<QString, int>> anchosTwips; // heading, width
     QList<Guardia> guardias; // in the order they are asked
-    QStringList protegidas; // keys the program needs, never deleted; in a child catalog "parent/key"
+    // keys the program needs, never deleted (the required rows of the table by default); in a child catalog
+    // "parent/key", "*/key" under every parent
+    QStringList protegidas;
     QString tablaPadre; // a child catalog's parent table: its rows are written only while the parent's stands
     QString reporte; // the listing printed by Imprimir; empty: the destination is only announced
     bool centrada = true; // centred over the main window on load

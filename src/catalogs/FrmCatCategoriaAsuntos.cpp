@@ -28,7 +28,6 @@ DescripcionCatalogo FrmCatCategoriaAsuntos::descripcion()
                       QStringLiteral("Imposible eliminar Categoría por existir asuntos registrados con esta clave")},
         {QStringLiteral("SELECT 1 FROM TipoAsuntos WHERE CveCatAsunto = ?"),
             QStringLiteral("Imposible eliminar Categoría por existir tipos de asunto registrados con esta clave")}};
-    d.protegidas = {Valores::CatAsuntoVacio};
     d.reporte = QStringLiteral("CatCategoriaAsuntos");
     d.sinModal = true;
     d.desplazamientoTwips = 500;

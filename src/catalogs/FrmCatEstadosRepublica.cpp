@@ -23,7 +23,6 @@ DescripcionCatalogo FrmCatEstadosRepublica::descripcion()
     d.anchosTwips = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Descripción"), 5000}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveEstadoRepublica = ?"),
         QStringLiteral("Imposible eliminar Estado por existir asuntos registrados con esta clave")}};
-    d.protegidas = {Valores::EstadoLocal};
     d.reporte = QStringLiteral("TKMSRepCatEdosRep");
     return d;
 }

@@ -25,8 +25,6 @@ DescripcionCatalogo FrmCatEstatusAsunto::descripcion()
     d.anchosTwips = {{QStringLiteral("Clave"), 2000}, {QStringLiteral("Descripción"), 5000}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveEstatusAsunto = ?"),
         QStringLiteral("Imposible eliminar Estatus por existir asuntos registrados con esta clave")}};
-    d.protegidas = {EstatusAsunto::Capturado, EstatusAsunto::EnTramite, EstatusAsunto::TramitArea,
-        EstatusAsunto::Concluido, EstatusAsunto::Atendido};
     d.reporte = QStringLiteral("CatEstatusAsunto");
     d.centrada = false;
     d.cajaDeControl = true;

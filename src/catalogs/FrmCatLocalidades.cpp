@@ -32,8 +32,6 @@ DescripcionCatalogo FrmCatLocalidades::descripcion()
                enAsuntos},
             {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveMuniSuscriptor = ? AND CveLocaSuscriptor = ?"),
                 enAsuntos}};
-    d.protegidas = {Valores::SinMunicipio + QLatin1Char('/') + Valores::SinLocalidad,
-        Valores::MunicipioVacio + QLatin1Char('/') + Valores::LocalidadVacia};
     d.reporte = QStringLiteral("CatMunicipiosLocalidades");
     d.desplazamientoTwips = 500;
     d.cancelarBuscaClave = true;

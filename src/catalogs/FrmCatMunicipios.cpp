@@ -34,7 +34,6 @@ DescripcionCatalogo FrmCatMunicipios::descripcion()
         {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveMuniSuscriptor = ?"), enAsuntos},
         {QStringLiteral("SELECT 1 FROM Localidades WHERE CveMunicipio = ?"),
             QStringLiteral("Imposible eliminar Municipio por existir localidades registradas con esta clave")}};
-    d.protegidas = {Valores::SinMunicipio, Valores::MunicipioVacio};
     d.reporte = QStringLiteral("CatMunicipios");
     d.sinModal = true;
     d.extras = {

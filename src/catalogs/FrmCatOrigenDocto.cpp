@@ -23,7 +23,6 @@ DescripcionCatalogo FrmCatOrigenDocto::descripcion()
     d.anchosTwips = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Descripción"), 5500}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveOrigenDocto = ?"),
         QStringLiteral("Imposible eliminar Origen por existir Doctos registrados con esta clave")}};
-    d.protegidas = {Valores::OrigenDoctoVacio};
     d.reporte = QStringLiteral("CatOrigenDocto");
     return d;
 }

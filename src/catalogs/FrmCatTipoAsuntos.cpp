@@ -27,7 +27,6 @@ DescripcionCatalogo FrmCatTipoAsuntos::descripcion()
         = {{QStringLiteral("Categoría"), 1000}, {QStringLiteral("Clave"), 1000}, {QStringLiteral("Descripción"), 5500}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveCatAsunto = ? AND CveTipoAsunto = ?"),
         QStringLiteral("Imposible eliminar Tipo por existir asuntos registrados con esta clave")}};
-    d.protegidas = {Valores::CatAsuntoVacio + QLatin1Char('/') + Valores::TipoAsuntoVacio};
     d.reporte = QStringLiteral("CatCategoriaTipoAsuntos");
     return d;
 }

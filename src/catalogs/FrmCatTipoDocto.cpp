@@ -39,7 +39,6 @@ DescripcionCatalogo FrmCatTipoDocto::descripcion()
         = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Descripción"), 4000}, {QStringLiteral("Género"), 1500}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveTipoDocto = ?"),
         QStringLiteral("Imposible eliminar tipo de documento por existir asuntos registrados con esta clave")}};
-    d.protegidas = {Valores::TipoDoctoVacio};
     d.reporte = QStringLiteral("CatTipoDocto");
     return d;
 }

@@ -89,7 +89,6 @@ std::vector<Tabla> catalogos(int anioActual)
           {"03", "INFORMES Y ESTADÍSTICAS"},
           {"04", "INVITACIONES Y EVENTOS"},
           {"05", "ASUNTOS LABORALES"},
-          {"06", "OTROS"},
           {"07", "ASUNTOS JURÍDICOS"},
           {"08", "CONTROL ESCOLAR"}}},
         {QStringLiteral("TipoAsuntos"),
@@ -111,13 +110,11 @@ std::vector<Tabla> catalogos(int anioActual)
           {"05", "02", "JUBILACIONES Y PENSIONES"},
           {"05", "03", "PAGOS Y DESCUENTOS"},
           {"06", "01", "PARA CONOCIMIENTO"},
-          {"06", "07", "VARIOS"},
           {"07", "01", "AMPAROS Y JUICIOS"},
           {"07", "02", "CONVENIOS Y CONTRATOS"}}},
         {QStringLiteral("TipoDocto"),
          {QStringLiteral("CveTipoDocto"), QStringLiteral("Descripcion"), QStringLiteral("GeneroDocto")},
          {{"01", "CIRCULAR", "la"},
-          {"02", "OFICIO", "el"},
           {"03", "ESCRITO LIBRE", "el"},
           {"04", "MEMORÁNDUM", "el"},
           {"05", "TARJETA INFORMATIVA", "la"},
@@ -135,19 +132,16 @@ std::vector<Tabla> catalogos(int anioActual)
           {"06", "PADRES DE FAMILIA"},
           {"07", "H. CONGRESO DEL ESTADO"},
           {"08", "PARTICULARES"},
-          {"09", "ÁREAS DE LA SECRETARÍA"},
-          {"26", "OTROS"}}},
+          {"09", "ÁREAS DE LA SECRETARÍA"}}},
         {QStringLiteral("InstruccionAsunto"),
          {QStringLiteral("CveInstruccionAsunto"), QStringLiteral("Descripcion")},
          {{"A", "PARA SU ATENCIÓN Y RESPUESTA"},
           {"B", "PARA SU ATENCIÓN PROCEDENTE"},
-          {"C", "PARA SU ATENCIÓN"},
-          {"D", "PARA SU CONOCIMIENTO"},
           {"E", "PARA SU OPINIÓN"},
           {"F", "PARA ELABORAR RESPUESTA A FIRMA DEL C. SECRETARIO"}}},
         {QStringLiteral("PrioridadAsunto"),
          {QStringLiteral("CvePrioridadAsunto"), QStringLiteral("Descripcion")},
-         {{"1", "NORMAL"}, {"2", "URGENTE"}, {"3", "MUY URGENTE"}}},
+         {{"2", "URGENTE"}, {"3", "MUY URGENTE"}}},
         {QStringLiteral("Dependencias"),
          {QStringLiteral("CveDependencia"), QStringLiteral("Nombre")},
          {{"001", "SECRETARÍA DE EDUCACIÓN DEL ESTADO DE NORVALIA"},
@@ -157,8 +151,7 @@ std::vector<Tabla> catalogos(int anioActual)
           {"005", "UNIVERSIDAD PEDAGÓGICA DE NORVALIA"}}},
         {QStringLiteral("EstadosRepublica"),
          {QStringLiteral("CveEstadoRepublica"), QStringLiteral("Nombre")},
-         {{"KX", "NORVALIA"},
-          {"CM", "CIUDAD DE MÉXICO"},
+         {{"CM", "CIUDAD DE MÉXICO"},
           {"JC", "JALISCO"},
           {"MN", "MICHOACÁN"},
           {"NL", "NUEVO LEÓN"},
@@ -167,18 +160,15 @@ std::vector<Tabla> catalogos(int anioActual)
           {"VZ", "VERACRUZ"}}},
         {QStringLiteral("Municipios"),
          {QStringLiteral("CveMunicipio"), QStringLiteral("Nombre")},
-         {{"000", "SIN MUNICIPIO"},
-          {"001", "ACATLÁN DEL RÍO"},
+         {{"001", "ACATLÁN DEL RÍO"},
           {"012", "SAN PEDRO TEXCALCO"},
           {"025", "VILLA DEL VALLE"},
           {"043", "SANTA MARÍA OCOTEPEC"},
           {"056", "TLALIXCO"},
-          {"087", "NORVALIA DE LOS ÁLAMOS"},
           {"104", "SAN JUAN BAUTISTA TEPEXCO"}}},
         {QStringLiteral("Localidades"),
          {QStringLiteral("CveMunicipio"), QStringLiteral("CveLocalidad"), QStringLiteral("Nombre")},
-         {{"000", "0000", "SIN LOCALIDAD"},
-          {"001", "0001", "ACATLÁN DEL RÍO"},
+         {{"001", "0001", "ACATLÁN DEL RÍO"},
           {"001", "0007", "EL PORVENIR"},
           {"012", "0001", "SAN PEDRO TEXCALCO"},
           {"012", "0004", "TEXCALTITLA"},
@@ -187,21 +177,10 @@ std::vector<Tabla> catalogos(int anioActual)
           {"043", "0001", "SANTA MARÍA OCOTEPEC"},
           {"056", "0001", "TLALIXCO"},
           {"056", "0003", "EL ROSARIO"},
-          {"087", "0001", "NORVALIA DE LOS ÁLAMOS"},
           {"087", "0015", "SAN ISIDRO"},
           {"087", "0032", "LA ESPERANZA"},
           {"104", "0001", "SAN JUAN BAUTISTA TEPEXCO"},
           {"104", "0002", "LA CANTERA"}}},
-        {QStringLiteral("EstatusAsunto"),
-         {QStringLiteral("CveEstatusAsunto"), QStringLiteral("Descripcion")},
-         {{"CAPTURADO", "CAPTURADO, EN ESPERA DE SER TURNADO"},
-          {"ENTRAMITE", "TURNADO Y EN TRÁMITE"},
-          {"TRAMITAREA", "RESPUESTA POR CORREGIR O COMPLETAR POR EL ÁREA"},
-          {"CONCLUIDO", "CONCLUIDO"},
-          {"ATENDIDO", "ATENDIDO POR EL ÁREA INTERNA"}}},
-        {QStringLiteral("Genero"),
-         {QStringLiteral("CveGenero"), QStringLiteral("Descripcion")},
-         {{"H", "HOMBRE"}, {"M", "MUJER"}}},
         {QStringLiteral("LugaresRecepcion"),
          {QStringLiteral("IdLugarDeRecepcion"), QStringLiteral("Descripcion")},
          {{"001", "OFICIALÍA DE PARTES"},
@@ -328,80 +307,20 @@ std::vector<Tabla> organizacion()
     // clang-format on
 }
 
-// Menu options of the main window that a role can be granted, with their captions.
-Tabla opciones()
-{
-    // clang-format off
-    return {QStringLiteral("Opciones"),
-            {QStringLiteral("Menu"), QStringLiteral("Descripcion")},
-            {{"MnuCatalogos", "Catálogos (menú)"},
-             {"MnuLugarDeRecepcion", "Lugar de Recepción"},
-             {"MnuSuscriptorFrecuente", "Suscriptores Frecuentes"},
-             {"MnuSelecFuncionariosFrec", "Seleccionar Suscriptores Frecuentes"},
-             {"MnuAreasInternas", "Areas Internas"},
-             {"MnuAreas", "Areas"},
-             {"MnuDependencias", "Dependencias"},
-             {"MnuCargosFun", "Cargos de Funcionarios"},
-             {"MnuFuncionarios", "Funcionarios"},
-             {"MnuCatTipoAsuntos", "Categorias y Tipos De Asuntos"},
-             {"MnuTipoDoctos", "Tipo de Documentos"},
-             {"MnuOrigenDoctos", "Origen de Documentos"},
-             {"MnuMuniLoca", "Municipios y Localidades"},
-             {"MnuEstadosRep", "Estados de la República"},
-             {"MnuInstrucciones", "Instrucciones"},
-             {"MnuPrioridades", "Prioridades"},
-             {"MnuCCTs", "Centros de Trabajo"},
-             {"MnuPreferencias", "Preferencias"},
-             {"MnuSalir", "Salir"},
-             {"MnuProcesos", "Procesos (menú)"},
-             {"MnuCapturaAsunto", "Capturar Asunto"},
-             {"MnuTurnarAsunto", "Turnar Asunto"},
-             {"MnuRegistrarAsunto", "Capturar un Asunto (EN PRUEBA)"},
-             {"MnuModificarDatosDeAsunto", "Modificar Datos Del Asunto (EN PRUEBA)"},
-             {"MnuModificaDatosAsunto", "Modificar Datos del Asunto"},
-             {"MnuAdjuntarArchivo", "Adjuntar Archivo(s)"},
-             {"MnuSeguimiento", "Seguimiento (menú)"},
-             {"MnuSeguimientoAsunto", "Seguimiento del Asunto"},
-             {"MnuCambiarSegui", "Modificar Datos del Seguimiento"},
-             {"MnuDelegarSeguimiento", "Delegar Seguimiento de Areas Externas"},
-             {"MnuFechaEntregaFisica", "Fecha de Entrega Física"},
-             {"MnuClonarSeguimiento", "Clonar Seguimiento"},
-             {"MnuReestablecerAsunto", "Reestablecer Asunto"},
-             {"MnuRecordarFolios", "Recordatorio De Folios"},
-             {"MnuConsultas", "Consultas (menú)"},
-             {"MnuSeguimientoConsulta", "Seguimiento (consulta)"},
-             {"MnuReportes", "Reportes (menú)"},
-             {"MnuReportesFrecuentes", "Listado De Asuntos Por Día(s)"},
-             {"MnuRepPorFolios", "Listado De Asuntos Por Folio(s)"},
-             {"MnuRepSec", "Correspondencia Para Acuerdo"},
-             {"MnuPlantillaAcuerdo", "Reporte De Asuntos Con Respuesta"},
-             {"MnuAsuntosPendyConc", "Asuntos Pendientes y Conlcuídos (Areas Internas)"},
-             {"MnuConcluidaYSinConcluir", "Correspondencia Concluida y Sin Concluir"},
-             {"MnuAdministrar", "Administrar (menú)"},
-             {"MnuModulos", "Modulos"},
-             {"MnuRolOpcion", "Roles y Opciones"},
-             {"MnuUsuarioRol", "Usuarios"},
-             {"MnuUsuarioOpcion", "Usuario y Opciones"},
-             {"MnuPanelDeConfig", "Configuración"}}};
-    // clang-format on
-}
-
 // What each role may open besides the always-enabled items; "rol01" gets every menu without rows.
 // A granted item needs its menu title too, or it stays out of reach.
-Tabla rolesYOpciones(Tabla &roles)
+Tabla concesiones()
 {
     struct Concesion {
         const char *rol;
-        const char *descripcion;
         QStringList menus;
     };
     const QStringList reportes = {QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
         QStringLiteral("MnuRepPorFolios"), QStringLiteral("MnuPlantillaAcuerdo"), QStringLiteral("MnuAsuntosPendyConc"),
         QStringLiteral("MnuConcluidaYSinConcluir")};
     const QStringList consulta = {QStringLiteral("MnuConsultas"), QStringLiteral("MnuSeguimientoConsulta")};
-    const std::vector<Concesion> concesiones = {
-        {"rol01", "ADMINISTRADOR DEL SISTEMA", {}},
-        {"rol02", "TITULAR DE ÁREA",
+    const std::vector<Concesion> lista = {
+        {"rol02",
             QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
                 QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuAreasInternas"),
                 QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuTurnarAsunto"),
@@ -410,7 +329,7 @@ Tabla rolesYOpciones(Tabla &roles)
                 QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuReestablecerAsunto"),
                 QStringLiteral("MnuRecordarFolios")}
                 + consulta + reportes},
-        {"rol03", "CAPTURISTA DE CORRESPONDENCIA",
+        {"rol03",
             QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
                 QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuProcesos"),
                 QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuModificaDatosAsunto"),
@@ -418,7 +337,7 @@ Tabla rolesYOpciones(Tabla &roles)
                 QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
                 QStringLiteral("MnuRepPorFolios")}
                 + consulta},
-        {"rol04", "TURNO Y CONTROL DE GESTIÓN",
+        {"rol04",
             QStringList{QStringLiteral("MnuCatalogos"), QStringLiteral("MnuSuscriptorFrecuente"),
                 QStringLiteral("MnuSelecFuncionariosFrec"), QStringLiteral("MnuFuncionarios"),
                 QStringLiteral("MnuCCTs"), QStringLiteral("MnuProcesos"), QStringLiteral("MnuCapturaAsunto"),
@@ -426,24 +345,21 @@ Tabla rolesYOpciones(Tabla &roles)
                 QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuCambiarSegui"),
                 QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuReestablecerAsunto")}
                 + consulta + reportes},
-        {"rol05", "CONSULTA",
+        {"rol05",
             consulta
                 + QStringList{QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
                     QStringLiteral("MnuRepPorFolios"), QStringLiteral("MnuConcluidaYSinConcluir")}},
-        {"rol06", "ENLACE DE SEGUIMIENTO",
+        {"rol06",
             QStringList{QStringLiteral("MnuSeguimiento"), QStringLiteral("MnuSeguimientoAsunto"),
                 QStringLiteral("MnuFechaEntregaFisica"), QStringLiteral("MnuRecordarFolios"),
                 QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
                 QStringLiteral("MnuAsuntosPendyConc")}
                 + consulta},
     };
-    roles = {QStringLiteral("Roles"), {QStringLiteral("ClaveRol"), QStringLiteral("Descripcion")}, {}};
     Tabla rolOpcion{QStringLiteral("Rol_Opcion"), {QStringLiteral("ClaveRol"), QStringLiteral("Menu")}, {}};
-    for (const Concesion &c : concesiones) {
-        roles.filas.append({QString::fromUtf8(c.rol), QString::fromUtf8(c.descripcion)});
+    for (const Concesion &c : lista)
         for (const QString &menu : c.menus)
             rolOpcion.filas.append({QString::fromUtf8(c.rol), menu});
-    }
     return rolOpcion;
 }
 
@@ -464,12 +380,7 @@ namespace DatosDemo {
 
 void inserta(Conexion &conexion, const Tabla &tabla)
 {
-    QStringList marcas;
-    for (qsizetype i = 0; i < tabla.columnas.size(); ++i)
-        marcas << QStringLiteral("?");
-    const QString sql
-        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(tabla.nombre, tabla.columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    const QString sql = insercion(tabla);
     const QString operacion = QStringLiteral("cargar los datos de demostración en %1").arg(tabla.nombre);
     for (const QVariantList &fila : tabla.filas)
         conexion.ejecuta(sql, fila, operacion);
@@ -499,17 +410,15 @@ void carga(Conexion &conexion)
         conexion.ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"), {}, operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM DatosEntidad"), {}, operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM Anio"), {}, operacion);
+        // The rows every office has ("velta-admin init" may have written them already); the demo adds the rest.
+        FilasRequeridas::asegura(conexion);
         inserta(conexion, entidadYAcceso());
         inserta(conexion, configuracionAcceso());
         for (const Tabla &t : catalogos(ahora.date().year()))
             inserta(conexion, t);
         for (const Tabla &t : organizacion())
             inserta(conexion, t);
-        inserta(conexion, opciones());
-        Tabla roles;
-        const Tabla rolOpcion = rolesYOpciones(roles);
-        inserta(conexion, roles);
-        inserta(conexion, rolOpcion);
+        inserta(conexion, concesiones());
         inserta(conexion, tablaUsuarios());
         cargaAsuntos(conexion, ahora);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/FilasRequeridas.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,12 +13,7 @@ class Conexion;
 // Pieces of the demo data shared by its two source files.
 namespace DatosDemo {
 
-// Rows of one table, each row's values in the order of the columns.
-struct Tabla {
-    QString nombre;
-    QStringList columnas;
-    QList<QVariantList> filas;
-};
+using Tabla = FilasDeTabla;
 
 // Inserts every row of the table with one bound statement per row.
 void inserta(Conexion &conexion, const Tabla &tabla);

@@ -92,6 +92,10 @@ inline const QString SinLocalidad = QStringLiteral("0000");
 inline const QString AreaIntJefatura = QStringLiteral("000");
 inline const QString NombreJefatura = QStringLiteral("Jefatura");
 inline const QString InstruccionParaConocimiento = QStringLiteral("D");
+// The instruction a delegation records with each internal area (it has no instruction field of its own).
+inline const QString InstruccionDelegacion = QStringLiteral("C");
+// The routing screen's default priority.
+inline const QString PrioridadNormal = QStringLiteral("1");
 inline const QString GeneroHombre = QStringLiteral("H");
 inline const QString GeneroMujer = QStringLiteral("M");
 inline const QString TipoAreaNormal = QStringLiteral("NORMAL");

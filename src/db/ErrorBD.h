@@ -51,4 +51,8 @@ inline constexpr int AsuntoModificado = 50009;
 // a file is already attached to the matter under that name (the error's text is the name)
 inline constexpr int ArchivoYaAdjuntado = 50010;
 inline constexpr int Archivo = 50011; // a file could not be read, copied or put in its place
+// a write would leave the office without an active user of the administrator role (nothing was written)
+inline constexpr int UltimoAdministrador = 50012;
+// the database is ready but has no user yet: the text says how to add the first one
+inline constexpr int SinUsuarios = 50013;
 } // namespace NumeroError

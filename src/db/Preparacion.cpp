@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/FilasRequeridas.h"
 #include "db/procedures/Acceso.h"
 #include "db/procedures/Captura.h"
 
@@ -10,24 +11,25 @@
 
 namespace {
 
-// The command that adds a user to the database the configuration names.
-QString ordenParaAgregarUsuario(const ConfiguracionBD &config)
+// The invocation of velta-admin on the database the configuration names.
+QString veltaAdmin(const ConfiguracionBD &config)
 {
-    const QString base = config.archivo.isEmpty() ? QStringLiteral("--sqlite %1").arg(config.ruta)
-                                                  : QStringLiteral("--config %1").arg(config.archivo);
-    return QStringLiteral("velta-admin %1 add-user CLAVE AREA ROL NOMBRE").arg(base);
+    return config.archivo.isEmpty() ? QStringLiteral("velta-admin --sqlite %1").arg(config.ruta)
+                                    : QStringLiteral("velta-admin --config %1").arg(config.archivo);
 }
 
 } // namespace
 
-int preparaBase(Conexion &conexion)
+ResultadoPreparacion preparaBase(Conexion &conexion)
 {
     return enTransaccion(conexion, [&] {
-        const int aplicadas = Esquema::actualiza(conexion);
+        ResultadoPreparacion r;
+        r.migraciones = Esquema::actualiza(conexion);
         aseguraConfiguracionAcceso(conexion);
         aseguraDatosEntidad(conexion);
         agregaAnio(conexion, QString::number(QDate::currentDate().year()));
-        return aplicadas;
+        r.filas = FilasRequeridas::asegura(conexion);
+        return r;
     });
 }
 
@@ -50,12 +52,16 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config)
     } catch (const ErrorBD &e) {
         throw ErrorBD(e.numero(), QStringLiteral("%1 (%2)").arg(e.texto(), config.descripcion()), e.operacion());
     }
-    // A file of its own, prepared but with nobody who could log in.
-    if (config.motor == Motor::Sqlite && !config.incrustada
-        && !conexion->existe(QStringLiteral("SELECT 1 FROM Usuarios"), {}, QStringLiteral("buscar usuarios")))
-        throw ErrorBD(QString::number(NumeroError::Configuracion),
-            QStringLiteral("La base de datos %1 aún no tiene usuarios. Agregue el primero con \"%2\".")
-                .arg(config.ruta, ordenParaAgregarUsuario(config)),
+    // Prepared, but with nobody who could log in: the first area and administrator come from velta-admin.
+    if (!conexion->existe(QStringLiteral("SELECT 1 FROM Usuarios"), {}, QStringLiteral("buscar usuarios"))) {
+        const QString orden = veltaAdmin(config);
+        throw ErrorBD(QString::number(NumeroError::SinUsuarios),
+            QStringLiteral("VELTA ya puede usar %1, pero aún no tiene usuarios.\r\rPara empezar, el"
+                           " administrador del sistema agrega la primera área y su primer usuario con estas dos"
+                           " órdenes, en este orden:\r\r1. %2 add-area CLAVE NOMBRE\r2. %2 add-user USUARIO CLAVE"
+                           " rol01 NOMBRE\r\rDespués, ese usuario entra a VELTA con la contraseña que le dio.")
+                .arg(config.descripcion(), orden),
             QStringLiteral("abrir %1").arg(config.descripcion()));
+    }
     return conexion;
 }

@@ -141,6 +141,63 @@ TEST_P(FrmCatUsuariosEnAmbos, ContraseniaComoHashNuncaVisible)
     EXPECT_EQ(s->prompts().textos(), QStringList{"Introduzca la clave del usuario:"});
 }
 
+// Guards against an office locking itself out: the last active user of the administrator role can be neither
+// deleted, deactivated nor moved to another role (nothing is written, the screen says why); once another
+// administrator is active, the same correction goes through.
+TEST_P(FrmCatUsuariosEnAmbos, UltimoAdministradorActivoSeConserva)
+{
+    Conexion &c = s->c();
+    // The logged-in user is no longer an active administrator: "jefa" is the last one.
+    c.ejecuta(QStringLiteral("UPDATE Usuarios SET Activo = 'NO' WHERE CveUsuario = 'prueba'"));
+    c.ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'TITULAR') ON CONFLICT DO NOTHING"));
+    const QString alta = QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre,"
+                                        " ClaveRol, Alias, Activo) VALUES (?, '001', '000', '', ?, 'rol01', '', ?)");
+    c.ejecuta(alta, {QStringLiteral("jefa"), QStringLiteral("JEFA"), QStringLiteral("SI")});
+    auto fila = [&] {
+        return c.primerRegistro(QStringLiteral("SELECT ClaveRol, Activo FROM Usuarios WHERE CveUsuario = 'jefa'"));
+    };
+    Pantalla p(s->sesion());
+    auto busca = [&] {
+        s->prompts().escribe(QStringLiteral("jefa"));
+        p.clic("CmdBuscar");
+        s->prompts().limpia();
+    };
+
+    busca();
+    p.clic("CmdEliminar");
+    EXPECT_EQ(s->prompts().textos(),
+        QStringList{"No es posible eliminar al último usuario activo del rol de administrador (rol01)."});
+    EXPECT_TRUE(fila().has_value());
+
+    struct Caso {
+        const char *que;
+        const char *lista;
+        const char *eleccion;
+    };
+    const QString noCambiar = QStringLiteral(
+        "No es posible desactivar ni cambiar de rol al último usuario activo del rol de administrador (rol01).");
+    for (const Caso &caso : {Caso{"desactivar", "CboActivo", "NO"}, Caso{"otro rol", "cboRol", " - rol02"}}) {
+        SCOPED_TRACE(caso.que);
+        busca();
+        p.clic("CmdCorregir");
+        p.elige(caso.lista, QString::fromLatin1(caso.eleccion));
+        p.clic("CmdGuardar");
+        EXPECT_EQ(s->prompts().textos(), QStringList{noCambiar});
+        EXPECT_EQ(s->prompts().ultimo().titulo, "Tekamo");
+        EXPECT_EQ(fila()->value(0).toString(), "rol01");
+        EXPECT_EQ(fila()->value(1).toString(), "SI");
+        p.clic("CmdCancelar");
+    }
+
+    c.ejecuta(alta, {QStringLiteral("jefe2"), QStringLiteral("JEFE"), QStringLiteral("SI")});
+    busca();
+    p.clic("CmdCorregir");
+    p.elige("CboActivo", QStringLiteral("NO"));
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s->prompts().textos(), QStringList{"Registro actualizado"});
+    EXPECT_EQ(fila()->value(1).toString(), "NO");
+}
+
 VELTA_EN_AMBOS_MOTORES(FrmCatUsuariosEnAmbos);
 
 class FrmCatUsuariosTest : public ::testing::Test {

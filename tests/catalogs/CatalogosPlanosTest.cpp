@@ -47,34 +47,34 @@ struct CasoCatalogo {
     const char *buscada, *noExiste; // search answers: one that finds the new key, one that finds nothing
     const char *titulo, *tituloInexistente;
     QList<std::pair<Referencia, const char *>> guardias; // reference and the column it uses
-    const char *protegida; // a key the program needs, or nullptr
+    QStringList protegidas; // keys the program needs: never deleted, their descriptions still corrected
 };
 
 std::vector<CasoCatalogo> casos()
 {
     return {
         {"frmCatCargos", fabrica<frmCatCargos>(), "Cargos", "CveCargo", "7", "007", "7", "8", "VELTA", "VELTA",
-            {{Funcionario, "CveCargo"}, {Asunto, "CveCargo"}}, nullptr},
+            {{Funcionario, "CveCargo"}, {Asunto, "CveCargo"}}, {}},
         {"FrmCatDependencias", fabrica<FrmCatDependencias>(), "Dependencias", "CveDependencia", "12", "012", "12", "2",
-            "VELTA", "VELTA", {{Funcionario, "CveDependencia"}, {Asunto, "CveDependencia"}}, nullptr},
+            "VELTA", "VELTA", {{Funcionario, "CveDependencia"}, {Asunto, "CveDependencia"}}, {}},
         {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "EstatusAsunto", "CveEstatusAsunto", "archivado",
-            "ARCHIVADO", "ARCHIVADO", "archivado", "Tekamo", "Tekamo", {{Asunto, "CveEstatusAsunto"}}, "CAPTURADO"},
+            "ARCHIVADO", "ARCHIVADO", "archivado", "Tekamo", "Tekamo", {{Asunto, "CveEstatusAsunto"}}, {"CAPTURADO"}},
         {"FrmCatInstruccionAsunto", fabrica<FrmCatInstruccionAsunto>(), "InstruccionAsunto", "CveInstruccionAsunto",
-            "x", "X", "X", "x", "VELTA", "VELTA", {{Asunto, "CveInstruccionAsunto"}}, nullptr},
+            "x", "X", "X", "x", "VELTA", "VELTA", {{Asunto, "CveInstruccionAsunto"}}, {"C", "D"}},
         {"FrmCatPrioridadAsunto", fabrica<FrmCatPrioridadAsunto>(), "PrioridadAsunto", "CvePrioridadAsunto", "5", "5",
-            "5", "05", "VELTA", "VELTA", {{Asunto, "CvePrioridadAsunto"}}, nullptr},
+            "5", "05", "VELTA", "VELTA", {{Asunto, "CvePrioridadAsunto"}}, {"1"}},
         {"FrmCatGenero", fabrica<FrmCatGenero>(), "Genero", "CveGenero", "x", "X", "X", "x", "Tekamo", "Tekamo",
-            {{Funcionario, "CveGenero"}}, nullptr},
+            {{Funcionario, "CveGenero"}}, {"H", "M"}},
         {"FrmCatOrigenDocto", fabrica<FrmCatOrigenDocto>(), "OrigenDocto", "CveOrigenDocto", "7", "07", "107", "8",
-            "VELTA", "VELTA", {{Asunto, "CveOrigenDocto"}}, "26"},
+            "VELTA", "VELTA", {{Asunto, "CveOrigenDocto"}}, {"26"}},
         {"FrmCatTipoDocto", fabrica<FrmCatTipoDocto>(), "TipoDocto", "CveTipoDocto", "7", "07", "7", "8", "VELTA",
-            "VELTA", {{Asunto, "CveTipoDocto"}}, "02"},
+            "VELTA", {{Asunto, "CveTipoDocto"}}, {"02"}},
         {"frmCatAnio", fabrica<frmCatAnio>(), "Anio", "Anio", "2010", "2010", "2010", "10", "Tekamo", "VELTA",
             {{{"INSERT INTO DetalleDelAsunto (Folio, CveAreaEnt, %1) VALUES ('00099', '001', ?)", Asunto.borra},
                 "Anio"}},
-            nullptr},
+            {}},
         {"FrmCatEstadosRepublica", fabrica<FrmCatEstadosRepublica>(), "EstadosRepublica", "CveEstadoRepublica", "q",
-            " Q", "Q", "q", "VELTA", "VELTA", {{Asunto, "CveEstadoRepublica"}}, "KX"},
+            " Q", "Q", "q", "VELTA", "VELTA", {{Asunto, "CveEstadoRepublica"}}, {"KX"}},
     };
 }
 
@@ -179,13 +179,27 @@ TEST_P(CatalogosPlanos, CadaCatalogoDeAltaABaja)
         }
         EXPECT_EQ(filas(c, c.guardada), 1);
 
-        if (c.protegida) {
-            busca(c.protegida);
+        for (const QString &protegida : c.protegidas) {
+            SCOPED_TRACE(protegida.toStdString());
+            busca(protegida);
             p().limpia();
             clic("CmdEliminar");
             EXPECT_EQ(p().textos(),
-                QStringList{QString("Imposible eliminar la clave %1 porque el sistema la requiere.").arg(c.protegida)});
-            EXPECT_EQ(filas(c, c.protegida), 1);
+                QStringList{QString("Imposible eliminar la clave %1 porque el sistema la requiere.").arg(protegida)});
+            EXPECT_EQ(filas(c, protegida), 1);
+            p().limpia();
+            clic("CmdCorregir");
+            QTest::keyClick(hijo<QLineEdit>("txtFields1"), Qt::Key_A, Qt::ControlModifier);
+            teclea(hijo<QLineEdit>("txtFields1"), "Nueva");
+            clic("CmdGuardar");
+            EXPECT_EQ(p().textos(), QStringList{"Registro actualizado"});
+            EXPECT_EQ(s->c()
+                          .valor(QString("SELECT %1 FROM %2 WHERE %3 = ?")
+                                     .arg(forma->descripcion().campos.first().columna, c.tabla, c.columnaClave),
+                              {protegida})
+                          .toString()
+                          .toUpper(),
+                "NUEVA");
         }
 
         busca(c.buscada);

@@ -245,14 +245,15 @@ TEST_P(DatosDemoTest, SoloEnUnaBaseVaciaYTodoONada)
     EXPECT_EQ(cuenta(QStringLiteral("Anio")), anios);
     EXPECT_EQ(cuenta(QStringLiteral("Areas")), 2);
 
-    // On an empty database, a failure half-way (a role already there) leaves nothing behind.
+    // On an empty database, a failure half-way (a place of reception already there) leaves nothing behind, the
+    // rows every office has included.
     BaseDePrueba otra(GetParam());
     auto vacia = otra.conectaConEsquema();
-    vacia->ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'YA EXISTE')"));
+    vacia->ejecuta(QStringLiteral("INSERT INTO LugaresRecepcion VALUES ('004', 'YA EXISTE')"));
     EXPECT_TRUE(DatosDemo::baseVacia(*vacia));
     EXPECT_THROW(DatosDemo::carga(*vacia), ErrorBD);
-    for (const char *tabla :
-        {"Anio", "Cargos", "Areas", "Funcionarios", "DatosEntidad", "Opciones", "DetalleDelAsunto"})
+    for (const char *tabla : {"Anio", "Cargos", "Areas", "Funcionarios", "DatosEntidad", "Opciones", "Roles",
+             "EstatusAsunto", "DetalleDelAsunto"})
         EXPECT_EQ(vacia->valor(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla))).toInt(), 0)
             << tabla;
     EXPECT_FALSE(vacia->enTransaccion());

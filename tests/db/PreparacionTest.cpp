@@ -44,8 +44,9 @@ TEST_F(PreparacionTest, PrimerArranqueCreaEsquemaYDatosUnaSolaVez)
 }
 
 // Guards against a SQLite file named in the configuration that is new ending the program with a bare connection
-// error: it is prepared as "velta-admin init" prepares one (schema, gate and entity rows, current year) and, while
-// nobody can log in to it, the refusal names the file and the command that adds the first user.
+// error: it is prepared as "velta-admin init" prepares one (schema, gate and entity rows, current year, the rows
+// every office has) and, while nobody can log in to it, the refusal names the file and the two commands that add
+// the first area and user, in that order.
 TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
 {
     ConfiguracionBD config = ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("oficina/velta.sqlite")));
@@ -55,8 +56,12 @@ TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
             abreBaseDeDatos(config);
             ADD_FAILURE() << "a database without users was opened";
         } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), QString::number(NumeroError::SinUsuarios));
             EXPECT_TRUE(e.texto().contains(config.ruta)) << e.texto().toStdString();
-            EXPECT_TRUE(e.texto().contains(QStringLiteral("velta-admin --config %1 add-user").arg(config.archivo)))
+            const qsizetype area
+                = e.texto().indexOf(QStringLiteral("velta-admin --config %1 add-area").arg(config.archivo));
+            EXPECT_GE(area, 0) << e.texto().toStdString();
+            EXPECT_GT(e.texto().indexOf(QStringLiteral("velta-admin --config %1 add-user").arg(config.archivo)), area)
                 << e.texto().toStdString();
         }
     }
@@ -66,10 +71,8 @@ TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso")), 1);
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM DatosEntidad")), 1);
     EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
+    EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM EstatusAsunto WHERE CveEstatusAsunto = 'CAPTURADO'")));
 
-    // The minimal rows bring their own years and entity.
-    c->ejecuta(QStringLiteral("DELETE FROM Anio"));
-    c->ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
     cargaDatosMinimos(*c);
     EXPECT_NO_THROW(abreBaseDeDatos(config));
 }
@@ -161,7 +164,15 @@ TEST_F(PreparacionTest, PostgresSinEsquemaSeRechazaConInstrucciones)
             << e.texto().toStdString();
     }
     EXPECT_EQ(Esquema::versionDeLaBase(*base.conecta()), 0);
-    base.conectaConEsquema();
+    auto c = base.conecta();
+    preparaBase(*c);
+    try {
+        abreBaseDeDatos(base.configuracion());
+        ADD_FAILURE() << "a database without users was opened";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinUsuarios)) << e.texto().toStdString();
+    }
+    cargaDatosMinimos(*c);
     EXPECT_NO_THROW(abreBaseDeDatos(base.configuracion()));
 }
 

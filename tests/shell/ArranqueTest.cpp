@@ -3,6 +3,7 @@
 #include "app/Botones.h"
 #include "app/shell/Arranque.h"
 #include "app/shell/FrmAcceso.h"
+#include "db/Preparacion.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -171,6 +172,45 @@ TEST_P(ArranqueTest, LoginCorrectoAbreLaVentanaPrincipal)
 
 VELTA_EN_AMBOS_MOTORES(ArranqueTest);
 
+// Guards against a new office's first start being reported as a connection error, or leaving its administrator
+// without the next step: on both backends the program says, as a notice, the two commands in order with the
+// configuration file they take, and ends without a window.
+class PrimerArranque : public PorMotor { };
+
+// The start-up on the configuration, without the splash's wait; abierta tells whether the main window opened.
+Arranque::Resultado arrancaCon(const ConfiguracionBD &config, ScriptedPrompts *prompts, bool &abierta)
+{
+    Arranque::Opciones opciones;
+    opciones.esperaSplashMs = 0;
+    opciones.abreVentanaPrincipal = [&abierta](Sesion &, bool) { abierta = true; };
+    return Arranque::Main(config, std::unique_ptr<Prompts>(prompts), opciones);
+}
+
+TEST_P(PrimerArranque, SinUsuariosDiceComoAgregarElPrimero)
+{
+    preparaBase(c());
+    ConfiguracionBD config = base().configuracion();
+    config.archivo = QStringLiteral("/etc/velta/velta.ini");
+    auto *prompts = new ScriptedPrompts;
+    bool abierta = false;
+    const Arranque::Resultado r = arrancaCon(config, prompts, abierta);
+    EXPECT_EQ(r.desenlace, Arranque::Desenlace::SinUsuarios);
+    EXPECT_FALSE(r.splashMostrado);
+    EXPECT_FALSE(abierta);
+    ASSERT_EQ(prompts->mostrados().size(), 1u);
+    const QString texto = prompts->ultimo().texto;
+    EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Informativo);
+    EXPECT_EQ(prompts->ultimo().titulo, QStringLiteral("VELTA"));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Error"))) << texto.toStdString();
+    const qsizetype area = texto.indexOf(QStringLiteral("1. velta-admin --config /etc/velta/velta.ini add-area "));
+    const qsizetype usuario = texto.indexOf(QStringLiteral("2. velta-admin --config /etc/velta/velta.ini add-user "));
+    EXPECT_GE(area, 0) << texto.toStdString();
+    EXPECT_GT(usuario, area) << texto.toStdString();
+    EXPECT_TRUE(sinVentanasVisibles());
+}
+
+VELTA_EN_AMBOS_MOTORES(PrimerArranque);
+
 // Guards against an unreachable server leaving a window open or the program going on.
 TEST(ArranqueSinServidor, MuestraElErrorYNoDejaVentanas)
 {
@@ -182,10 +222,7 @@ TEST(ArranqueSinServidor, MuestraElErrorYNoDejaVentanas)
     config.usuario = QStringLiteral("velta");
     auto *prompts = new ScriptedPrompts;
     bool abierta = false;
-    Arranque::Opciones opciones;
-    opciones.esperaSplashMs = 0;
-    opciones.abreVentanaPrincipal = [&](Sesion &, bool) { abierta = true; };
-    const Arranque::Resultado r = Arranque::Main(config, std::unique_ptr<Prompts>(prompts), opciones);
+    const Arranque::Resultado r = arrancaCon(config, prompts, abierta);
     EXPECT_EQ(r.desenlace, Arranque::Desenlace::ErrorDeConexion);
     EXPECT_FALSE(r.sesion);
     EXPECT_FALSE(r.splashMostrado);

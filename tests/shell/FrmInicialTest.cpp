@@ -1,4 +1,5 @@
 #include "app/shell/FrmInicial.h"
+#include "db/FilasRequeridas.h"
 #include "support/DialogoModal.h"
 #include "support/SesionDePrueba.h"
 
@@ -514,3 +515,23 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
 }
 
 } // namespace
+
+// Guards against the menu options that "velta-admin init" writes drifting from the main window: one option per
+// menu title and item (separators are nothing to grant), each description fitting its column.
+TEST(FrmInicial, OpcionesRequeridasSonLosMenusDeLaVentana)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    QStringList menus;
+    for (const QString &nombre : ventana.menus())
+        if (!ventana.menu(nombre)->isSeparator())
+            menus << nombre;
+    QStringList opciones;
+    for (const FilasDeTabla &tabla : FilasRequeridas::tablas())
+        if (tabla.nombre == QLatin1String("Opciones"))
+            for (const QVariantList &fila : tabla.filas) {
+                opciones << fila.at(0).toString();
+                EXPECT_LE(fila.at(1).toString().size(), 50) << fila.at(0).toString().toStdString();
+            }
+    EXPECT_EQ(opciones, menus);
+}

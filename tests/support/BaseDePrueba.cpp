@@ -145,12 +145,13 @@ void cargaDatosMinimos(Conexion &c)
         QStringLiteral("INSERT INTO Roles VALUES ('rol01', 'ADMINISTRADOR')"),
         QStringLiteral(
             "INSERT INTO Usuarios VALUES ('prueba', '001', '000', '', 'USUARIO DE PRUEBA', 'rol01', 'Prueba', 'SI')"),
-        QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit) VALUES "
-                       "('SECRETARÍA DE EDUCACIÓN', 'TITULAR', 'SECRETARIO')"),
+        QStringLiteral("INSERT INTO DatosEntidad (Id, NombreEntidad, NombreTitularEnt, NombreSecretarioTit) VALUES "
+                       "(1, 'SECRETARÍA DE EDUCACIÓN', 'TITULAR', 'SECRETARIO')"),
     };
+    // Only what is missing: a database prepared by "velta-admin init" already holds the rows every office has.
     enTransaccion(c, [&] {
         for (const QString &s : sentencias)
-            c.ejecuta(s);
+            c.ejecuta(s + QStringLiteral(" ON CONFLICT DO NOTHING"));
     });
 }
 

@@ -1,10 +1,32 @@
+#include "app/Botones.h"
+#include "app/Sesion.h"
+#include "app/shell/Arranque.h"
+#include "capture/FrmRegistro.h"
+#include "controls/CmbClaveDescrip.h"
+#include "controls/DatosCapturaInicial.h"
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
+#include "db/DatosDemo.h"
+#include "db/FilasRequeridas.h"
+#include "followup/FrmSeguimientoAsunto.h"
+#include "platform/Reporte.h"
+#include "routing/FrmTurnarAsunto.h"
+#include "shell/DatosAcceso.h"
 #include "support/BaseDePrueba.h"
+#include "support/ScriptedPrompts.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +34,7 @@ namespace {
 struct Salida {
     int codigo = -1;
     QString errores;
+    QString salida;
 };
 
 Salida veltaAdmin(const QStringList &argumentos, const QByteArray &entrada = {})
@@ -22,7 +45,7 @@ Salida veltaAdmin(const QStringList &argumentos, const QByteArray &entrada = {})
     p.write(entrada);
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 // A SQLite file prepared by "velta-admin init", with the minimal rows (area "001", role "rol01").
@@ -36,9 +59,6 @@ protected:
         EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
         // "init" writes an entity row, so that the entity screen has a row to correct.
         EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
-        // The minimal rows bring their own years and entity.
-        c->ejecuta(QStringLiteral("DELETE FROM Anio"));
-        c->ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
         cargaDatosMinimos(*c);
     }
     QString ruta() const { return m_carpeta.filePath(QStringLiteral("velta.sqlite")); }
@@ -68,7 +88,7 @@ TEST_F(VeltaAdminTest, AgregarUsuarioLeeLaContraseniaDeLaEntrada)
     EXPECT_NE(vacia.codigo, 0);
     EXPECT_FALSE(conecta()->existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'ana'")));
 
-    const QString contrasenia = QStringLiteral("s3c;r\"e\\t ñ");
+    const QString contrasenia = QStringLiteral("s3c;r\"e\\ ñ");
     const Salida buena
         = veltaAdmin(agrega({QStringLiteral("ana"), QStringLiteral("001"), QStringLiteral("rol01"),
                          QStringLiteral("ANA LÓPEZ"), QStringLiteral("--alias"), QStringLiteral("Anita")}),
@@ -98,3 +118,316 @@ TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
     ASSERT_EQ(veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("open-access")}).codigo, 0);
     EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso WHERE Acceso = 1")).toInt(), 1);
 }
+
+namespace {
+
+// A fresh database on either backend, reached by velta-admin through a velta.ini that only its owner reads.
+class VeltaAdminEnAmbos : public PorMotor {
+protected:
+    void SetUp() override
+    {
+        PorMotor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const ConfiguracionBD &b = base().configuracion();
+        QFile ini(m_carpeta.filePath(QStringLiteral("velta.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(b.motor == Motor::Sqlite ? QStringLiteral("[database]\ndriver=sqlite\npath=%1\n").arg(b.ruta).toUtf8()
+                                           : QStringLiteral("[database]\ndriver=postgresql\nhost=%1\nport=%2\nname=%3\n"
+                                                            "user=%4\npassword=%5\n")
+                                                 .arg(b.servidor)
+                                                 .arg(b.puerto)
+                                                 .arg(b.nombre, b.usuario, b.contrasenia)
+                                                 .toUtf8());
+        ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    Salida admin(const QStringList &orden, const QByteArray &entrada = {})
+    {
+        return veltaAdmin(
+            QStringList{QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("velta.ini"))} + orden, entrada);
+    }
+    // Every row of the tables the set-up writes, as text, in key order.
+    QStringList filas()
+    {
+        QStringList r;
+        QStringList tablas
+            = {QStringLiteral("Anio"), QStringLiteral("ConfiguracionAcceso"), QStringLiteral("DatosEntidad")};
+        for (const FilasDeTabla &t : FilasRequeridas::tablas())
+            tablas << t.nombre;
+        for (const QString &t : tablas) {
+            QSqlQuery q = c().consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(t));
+            while (q.next()) {
+                QStringList valores;
+                for (int i = 0; i < q.record().count(); ++i)
+                    valores << q.value(i).toString();
+                r << t + QLatin1Char(':') + valores.join(QLatin1Char('|'));
+            }
+        }
+        return r;
+    }
+    int cuenta(const QString &tabla) { return c().valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)).toInt(); }
+
+    QTemporaryDir m_carpeta;
+};
+
+// Guards against "init" overwriting what an office corrected, adding rows twice, or adding to the demo what it
+// lacks: a second run leaves every row as it was, a corrected description included, and a run on the demo
+// database adds nothing.
+TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
+{
+    const Salida primera = admin({QStringLiteral("init")});
+    ASSERT_EQ(primera.codigo, 0) << primera.errores.toStdString();
+    EXPECT_TRUE(primera.errores.isEmpty()) << primera.errores.toStdString();
+    for (const FilasDeTabla &t : FilasRequeridas::tablas())
+        for (const QVariantList &fila : t.filas)
+            EXPECT_TRUE(c().existe(
+                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.nombre, t.columnas.at(t.columnasClave - 1)),
+                {fila.at(t.columnasClave - 1)}))
+                << t.nombre.toStdString() << " " << fila.at(0).toString().toStdString();
+    c().ejecuta(QStringLiteral("UPDATE InstruccionAsunto SET Descripcion = 'PARA SU ATENCIÓN INMEDIATA'"
+                               " WHERE CveInstruccionAsunto = 'C'"));
+    const QStringList antes = filas();
+    const Salida segunda = admin({QStringLiteral("init")});
+    ASSERT_EQ(segunda.codigo, 0) << segunda.errores.toStdString();
+    EXPECT_TRUE(segunda.salida.contains(QStringLiteral("0 migrations applied, 0 required rows added")))
+        << segunda.salida.toStdString();
+    EXPECT_EQ(filas(), antes);
+
+    BaseDePrueba demo(GetParam());
+    demo.conectaConEsquema();
+    {
+        auto d = demo.conecta();
+        DatosDemo::carga(*d);
+    }
+    QFile ini(m_carpeta.filePath(QStringLiteral("velta.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray texto = ini.readAll();
+    ini.close();
+    const ConfiguracionBD &b = base().configuracion();
+    const ConfiguracionBD &bd = demo.configuracion();
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QByteArray(texto).replace(b.motor == Motor::Sqlite ? b.ruta.toUtf8() : ("name=" + b.nombre.toUtf8()),
+        b.motor == Motor::Sqlite ? bd.ruta.toUtf8() : ("name=" + bd.nombre.toUtf8())));
+    ini.close();
+    const Salida sobreDemo = admin({QStringLiteral("init")});
+    ASSERT_EQ(sobreDemo.codigo, 0) << sobreDemo.errores.toStdString();
+    EXPECT_TRUE(sobreDemo.salida.contains(QStringLiteral(", 0 required rows added"))) << sobreDemo.salida.toStdString();
+}
+
+// Guards against a first user refused with a raw constraint error, a half-written area, and an area that cannot
+// capture: each refusal names what is missing and the command that adds it, and writes nothing.
+TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
+{
+    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    struct Caso {
+        const char *porque;
+        QStringList orden;
+        QString mensaje; // part of the refusal; empty when the command succeeds
+    };
+    const QStringList usuario = {QStringLiteral("add-user"), QStringLiteral("ana"), QStringLiteral("001"),
+        QStringLiteral("rol01"), QStringLiteral("ANA LÓPEZ")};
+    const std::vector<Caso> casos = {
+        {"no area yet", usuario, QStringLiteral("area 001 does not exist; add it first with: velta-admin --config")},
+        {"a key that is no number", {QStringLiteral("add-area"), QStringLiteral("A1"), QStringLiteral("X")},
+            QStringLiteral("debe tener de uno a tres dígitos")},
+        {"the area", {QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")},
+            {}},
+        {"the same area again", {QStringLiteral("add-area"), QStringLiteral("001"), QStringLiteral("OTRA")},
+            QStringLiteral("El área 001 ya existe.")},
+        {"a role nobody added",
+            {QStringLiteral("add-user"), QStringLiteral("ana"), QStringLiteral("001"), QStringLiteral("rol09"),
+                QStringLiteral("ANA")},
+            QStringLiteral("role rol09 does not exist")},
+        {"the user", usuario, {}},
+        {"the same user again", usuario, QStringLiteral("user ana exists already")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        const int areas = cuenta(QStringLiteral("Areas"));
+        const int usuarios = cuenta(QStringLiteral("Usuarios"));
+        const Salida r = admin(caso.orden, "secreta1\n");
+        if (caso.mensaje.isEmpty()) {
+            EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+            EXPECT_EQ(r.salida.count(QLatin1Char('\n')), 1) << r.salida.toStdString();
+        } else {
+            EXPECT_NE(r.codigo, 0);
+            EXPECT_TRUE(r.errores.contains(caso.mensaje)) << r.errores.toStdString();
+            EXPECT_EQ(cuenta(QStringLiteral("Areas")), areas);
+            EXPECT_EQ(cuenta(QStringLiteral("Usuarios")), usuarios);
+        }
+    }
+    const auto area = c().primerRegistro(QStringLiteral("SELECT Iniciales, FolioInicial, RegsARecuperar, TipoArea FROM"
+                                                        " Areas WHERE CveArea = '001'"));
+    ASSERT_TRUE(area.has_value());
+    EXPECT_EQ(area->value(0).toString(), "DEB");
+    EXPECT_EQ(area->value(1).toString(), "00001");
+    EXPECT_EQ(area->value(2).toInt(), 50);
+    EXPECT_EQ(area->value(3).toString(), "NORMAL");
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM AreasInternas WHERE CveArea = '001' AND CveAreaInt = '000'"
+                                          " AND Nombre = 'Jefatura'")));
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("secreta1"),
+        c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString()));
+}
+
+// Guards against a velta.ini that every local user can read going unnoticed: it holds the database password.
+TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
+{
+    QFile ini(m_carpeta.filePath(QStringLiteral("velta.ini")));
+    const Salida privada = admin({QStringLiteral("init")});
+    EXPECT_FALSE(privada.errores.contains(QStringLiteral("warning"))) << privada.errores.toStdString();
+    ini.setPermissions(ini.permissions() | QFileDevice::ReadOther);
+    const Salida abierta = admin({QStringLiteral("version")});
+    EXPECT_EQ(abierta.codigo, 0);
+    EXPECT_TRUE(
+        abierta.errores.contains(QStringLiteral("warning: %1 can be read by every local user").arg(ini.fileName())))
+        << abierta.errores.toStdString();
+}
+
+// Guards against a new office that cannot work without the demo data: on a database made only by velta-admin (init,
+// add-area, add-user) and the officials an office enters in its catalog, the new administrator logs in through
+// the login screen, captures a matter, routes it to an internal area and prints its routing sheet, then accepts,
+// responds and concludes it.
+TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
+{
+    const QString ini = m_carpeta.filePath(QStringLiteral("velta.ini"));
+    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    const Salida area = admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")});
+    ASSERT_EQ(area.codigo, 0) << area.errores.toStdString();
+    const Salida usuario = admin({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("001"),
+                                     QStringLiteral("rol01"), QStringLiteral("LUCÍA MÉNDEZ")},
+        "clave-1\n");
+    ASSERT_EQ(usuario.codigo, 0) << usuario.errores.toStdString();
+    // The officials catalog's screens are tested on their own; the office enters its first official there.
+    for (const char *sql : {"INSERT INTO Cargos VALUES ('001', 'OFICIAL MAYOR')",
+             "INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
+             "INSERT INTO Funcionarios VALUES ('001', 'LUCÍA MÉNDEZ', '001', '001', '001', 'M', '', 'SI', '087',"
+             " '0001')"})
+        c().ejecuta(QString::fromUtf8(sql));
+
+    // The login, as the program starts.
+    auto *prompts = new ScriptedPrompts;
+    Sesion *sesion = nullptr;
+    Arranque::Opciones opciones;
+    opciones.esperaSplashMs = 0;
+    opciones.alMostrarAcceso = [](FrmAcceso &acceso) {
+        QTimer::singleShot(0, &acceso, [&acceso] {
+            tecleaYAcepta(acceso, QStringLiteral("lucia"), QStringLiteral("clave-1"));
+            // A refused login would wait for another try: leave, so that the test fails instead of hanging.
+            if (acceso.isVisible())
+                QTest::mouseClick(
+                    acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
+        });
+    };
+    opciones.abreVentanaPrincipal = [&](Sesion &s, bool) { sesion = &s; };
+    Arranque::Resultado arranque
+        = Arranque::Main(ConfiguracionBD::desdeArchivo(ini), std::unique_ptr<Prompts>(prompts), opciones);
+    ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
+    ASSERT_NE(sesion, nullptr);
+    EXPECT_EQ(sesion->ClaveRol, QStringLiteral("rol01"));
+    EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+    const QString anio = QString::number(QDate::currentDate().year());
+    auto boton = [](QWidget *forma, const char *nombre) {
+        auto *b = forma->findChild<Botones::BotonControl *>(QLatin1String(nombre));
+        EXPECT_TRUE(b && b->isVisible() && b->isEnabled()) << nombre;
+        if (b)
+            b->boton()->click();
+    };
+    auto estatus = [&] {
+        const auto r
+            = c().primerRegistro(QStringLiteral("SELECT CveEstatusSegui, CveEstatusAsunto FROM DetalleDelAsunto"
+                                                " WHERE Folio = '00001' AND Anio = ? AND CveAreaEnt = '001'"),
+                {anio});
+        return r ? r->value(0).toString() + QLatin1Char('/') + r->value(1).toString() : QString();
+    };
+
+    // Capture: the clerk stores the next folio with the placeholders the required rows give.
+    {
+        FrmRegistro captura(*sesion);
+        captura.show();
+        prompts->responde(Prompts::Respuesta::Si);
+        QTest::mouseClick(captura.findChild<QToolButton *>(QStringLiteral("CmdRegVacio")), Qt::LeftButton);
+        EXPECT_EQ(captura.findChild<QLabel *>(QStringLiteral("LblMensajeAUsuario"))->text(),
+            QStringLiteral("Los datos se almacenaron correctamente. <<ULTIMO FOLIO ALMACENADO: 00001>>"));
+    }
+    EXPECT_EQ(estatus(), QStringLiteral("PARATURNAR/CAPTURADO"));
+    prompts->limpia();
+
+    // Routing to the official, with the area's head office as the internal area that attends it, and its routing
+    // sheet printed to the screen.
+    QStringList hojas;
+    sesion->vistaPreviaDeReportes = [&](Reportes::Reporte &r, QWidget *) {
+        for (const QSqlRecord &f : r.filas())
+            hojas << f.value(QStringLiteral("Folio")).toString() + QLatin1Char('/')
+                    + f.value(QStringLiteral("Anio")).toString();
+    };
+    sesion->ModoSeguimiento = QStringLiteral("Turnar");
+    auto muestraEnTurno = [&](FrmTurnarAsunto &turno) {
+        turno.show();
+        turno.DatosCapturaInicial()->AsignaFolioAControl(QStringLiteral("00001"));
+        turno.DatosCapturaInicial()->AsignaAnioACombo(anio);
+        QTest::mouseClick(turno.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        // The clerk goes on to the agreement's tab.
+        turno.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto"))->setCurrentIndex(1);
+    };
+    {
+        FrmTurnarAsunto turno(*sesion);
+        muestraEnTurno(turno);
+        EXPECT_EQ(turno.findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"))->Text(),
+            QStringLiteral("C Para su atención y/o resolución"));
+        EXPECT_EQ(turno.findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto"))->Text(),
+            QStringLiteral("1 Normal"));
+        auto *internas = turno.findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
+        ASSERT_EQ(internas->count(), 1);
+        EXPECT_EQ(internas->item(0)->text(), QStringLiteral("Jefatura"));
+        internas->item(0)->setCheckState(Qt::Checked);
+        boton(&turno, "CmdGuardar");
+        EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+        prompts->responde(Prompts::Respuesta::No);
+        boton(&turno, "CmdImprimir");
+        EXPECT_TRUE(prompts->sinRespuestasPendientes());
+        prompts->limpia();
+    }
+    EXPECT_EQ(hojas, QStringList{QStringLiteral("00001/") + anio});
+    EXPECT_EQ(estatus(), QStringLiteral("TURNADOA/ENTRAMITE"));
+
+    // Acceptance, response and conclusion by the receiving area.
+    {
+        sesion->ModoSeguimiento = QStringLiteral("Seguimiento");
+        FrmSeguimientoAsunto seguimiento(*sesion);
+        seguimiento.show();
+        auto *panel = seguimiento.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+        panel->AsignaFolioAControl(QStringLiteral("00001"));
+        panel->AsignaAnioACombo(anio);
+        QTest::mouseClick(seguimiento.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        seguimiento.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
+            ->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+        auto escribe = [&](const char *caja, const QString &texto) {
+            QWidget *w = seguimiento.findChild<QWidget *>(QLatin1String(caja));
+            ASSERT_NE(w, nullptr) << caja;
+            w->setFocus();
+            QTest::keyClicks(w, texto);
+        };
+        auto pulsa = [&](const char *nombre) {
+            auto *b = seguimiento.findChild<QPushButton *>(QLatin1String(nombre));
+            ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << nombre;
+            prompts->responde(Prompts::Respuesta::Si);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        escribe("TxtComenAceptaRechazaTurno", QStringLiteral("Se atiende."));
+        pulsa("CmdNotificarAceptacionORechazo");
+        EXPECT_EQ(estatus(), QStringLiteral("ACEPTADO/ENTRAMITE"));
+        escribe("TxtReferenciaDoctoRespuesta", QStringLiteral("OF. 1/") + anio);
+        escribe("TxtResumenRespuesta", QStringLiteral("Se dio respuesta al interesado."));
+        pulsa("CmdNotificarRespuesta");
+        EXPECT_EQ(estatus(), QStringLiteral("CONRESPUESTA/ENTRAMITE"));
+        seguimiento.findChild<QComboBox *>(QStringLiteral("CmbTipoRespuesta"))->setCurrentIndex(1);
+        escribe("TxtComenActEdoAsunto", QStringLiteral("Asunto atendido."));
+        pulsa("CmdConcluir");
+        EXPECT_EQ(estatus(), QStringLiteral("CONCLUIDOA/CONCLUIDO"));
+        EXPECT_TRUE(prompts->sinRespuestasPendientes());
+    }
+}
+
+VELTA_EN_AMBOS_MOTORES(VeltaAdminEnAmbos);
+
+} // namespace

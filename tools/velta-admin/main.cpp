@@ -1,5 +1,6 @@
-// Command-line administration of a VELTA database: create or upgrade the schema, load the demo data,
-// add a user. Works on the database that velta.ini names (or the embedded default), or on --sqlite FILE.
+// Command-line administration of a VELTA database: create or upgrade the schema with the rows every office has,
+// load the demo data, add an area or a user. Works on the database that velta.ini names (or the embedded
+// default), or on --sqlite FILE.
 
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
@@ -8,6 +9,9 @@
 #include "db/Esquema.h"
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"
+#include "db/procedures/Organizacion.h"
+
+#include <QFileInfo>
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -20,16 +24,23 @@
 namespace {
 
 QTextStream salida(stdout);
+constexpr int LargoContrasenia = 10;
 QTextStream errores(stderr);
 
 int uso()
 {
     errores << "usage: velta-admin [--config FILE | --sqlite FILE] COMMAND\n"
                "commands:\n"
-               "  init                       create the schema or upgrade it to this program's version\n"
+               "  init                       create the schema or upgrade it to this program's version, and add\n"
+               "                             the rows every office needs that are missing (statuses, required\n"
+               "                             catalog rows, roles rol01-rol06, menu options, this year)\n"
                "  demo                       load the demo data into a database that holds no areas or users\n"
                "  version                    print the schema version of the database and of the program\n"
                "  open-access                let the program start again after the gate panel closed access\n"
+               "  add-area KEY NAME [--initials TEXT] [--first-folio N] [--rows N] [--type NORMAL|SP]\n"
+               "                             add an area with its head office 000 \"Jefatura\"; the initials\n"
+               "                             default to the first letters of the name's longer words, the first\n"
+               "                             folio to 00001, the rows its lists recover to 50, the type to NORMAL\n"
                "  add-user KEY AREA ROLE NAME [--alias ALIAS]\n"
                "                             add an active user of the area's head office; the password is asked\n"
                "                             for on the terminal (without echo), or read from the first line of\n"
@@ -77,16 +88,88 @@ std::optional<QString> leeContrasenia()
     return primera;
 }
 
-int agregaUsuario(Conexion &c, QStringList a)
+// Takes "--name VALUE" out of the arguments; false when the option has no value.
+bool tomaOpcion(QStringList &a, const char *nombre, QString &valor)
+{
+    const qsizetype i = a.indexOf(QLatin1String(nombre));
+    if (i < 0)
+        return true;
+    if (i + 1 >= a.size())
+        return false;
+    valor = a.at(i + 1);
+    a.remove(i, 2);
+    return true;
+}
+
+// The invocation that reaches the same database, for the commands a refusal suggests.
+QString base(const ConfiguracionBD &config)
+{
+    if (!config.archivo.isEmpty())
+        return QStringLiteral("velta-admin --config %1").arg(config.archivo);
+    if (config.motor == Motor::Sqlite)
+        return QStringLiteral("velta-admin --sqlite %1").arg(config.ruta);
+    return QStringLiteral("velta-admin");
+}
+
+int agregaArea(Conexion &c, const ConfiguracionBD &config, QStringList a)
+{
+    AreaNueva area;
+    QString folio, renglones, tipo;
+    if (!tomaOpcion(a, "--initials", area.Iniciales) || !tomaOpcion(a, "--first-folio", folio)
+        || !tomaOpcion(a, "--rows", renglones) || !tomaOpcion(a, "--type", tipo) || a.size() != 2)
+        return uso();
+    area.CveArea = a.at(0);
+    area.Nombre = a.at(1);
+    if (!folio.isEmpty())
+        area.FolioInicial = folio;
+    if (!renglones.isEmpty()) {
+        bool ok = false;
+        area.RegsARecuperar = renglones.toInt(&ok);
+        if (!ok) {
+            errores << "velta-admin: --rows takes a number from 1 to 999\n";
+            return 1;
+        }
+    }
+    if (!tipo.isEmpty()) {
+        if (tipo != QLatin1String("NORMAL") && tipo != QLatin1String("SP")) {
+            errores << "velta-admin: --type is NORMAL or SP\n";
+            return 1;
+        }
+        area.TipoArea = tipo;
+    }
+    const QString cve = AgregaArea(c, area);
+    const auto fila
+        = c.primerRegistro(QStringLiteral("SELECT Iniciales, FolioInicial FROM Areas WHERE CveArea = ?"), {cve});
+    salida << "area " << cve << " \"" << area.Nombre.trimmed() << "\" added with its head office 000 (initials "
+           << fila->value(0).toString() << ", first folio " << fila->value(1).toString()
+           << "); add its first user with: " << base(config) << " add-user KEY " << cve << " rol01 NAME\n";
+    return 0;
+}
+
+// Why the user cannot be added, naming what is missing and the command that adds it; empty when nothing is.
+QString faltaParaUsuario(
+    Conexion &c, const ConfiguracionBD &config, const QString &clave, const QString &area, const QString &rol)
+{
+    if (c.existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = ?"), {clave}))
+        return QStringLiteral("user %1 exists already").arg(clave);
+    if (!c.existe(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = ?"), {area}))
+        return QStringLiteral("area %1 does not exist; add it first with: %2 add-area %1 NAME").arg(area, base(config));
+    if (!c.existe(QStringLiteral("SELECT 1 FROM AreasInternas WHERE CveArea = ? AND CveAreaInt = '000'"), {area}))
+        return QStringLiteral("area %1 has no head office 000; create it with the button \"Crear Area 000\" of the"
+                              " areas screen")
+            .arg(area);
+    if (!c.existe(QStringLiteral("SELECT 1 FROM Roles WHERE ClaveRol = ?"), {rol}))
+        return QStringLiteral("role %1 does not exist; %2 init adds the roles rol01 to rol06, and the roles screen"
+                              " (\"&Administrar\") adds others")
+            .arg(rol, base(config));
+    return {};
+}
+
+int agregaUsuario(Conexion &c, const ConfiguracionBD &config, QStringList a)
 {
     QString alias;
-    const qsizetype opcion = a.indexOf(QStringLiteral("--alias"));
-    if (opcion >= 0) {
-        if (opcion + 1 >= a.size())
-            return uso();
-        alias = a.at(opcion + 1);
-        a.remove(opcion, 2);
-    }
+    if (!tomaOpcion(a, "--alias", alias))
+        return uso();
     if (a.size() != 4) {
         if (a.size() > 4)
             errores << "velta-admin: add-user takes no password on the command line; it asks for it\n";
@@ -94,11 +177,27 @@ int agregaUsuario(Conexion &c, QStringList a)
     }
     if (alias.isEmpty())
         alias = a.at(3).section(QLatin1Char(' '), 0, 0);
+    // The area's key as the catalogs store it: "1" is area "001".
+    bool numero = false;
+    a.at(1).toInt(&numero);
+    if (numero && a.at(1).size() < 3)
+        a[1] = a.at(1).rightJustified(3, QLatin1Char('0'));
+    // Checked before the password is asked for, so that nobody types one for nothing.
+    if (const QString falta = faltaParaUsuario(c, config, a.at(0), a.at(1), a.at(2)); !falta.isEmpty()) {
+        errores << "velta-admin: " << falta << "\n";
+        return 1;
+    }
     const std::optional<QString> contrasenia = leeContrasenia();
     if (!contrasenia)
         return 1;
     if (contrasenia->isEmpty()) {
         errores << "velta-admin: the password is empty\n";
+        return 1;
+    }
+    // The login's password box takes ten characters: a longer password could never be typed there.
+    if (contrasenia->size() > LargoContrasenia) {
+        errores << "velta-admin: the password is longer than the " << LargoContrasenia
+                << " characters the login takes\n";
         return 1;
     }
     enTransaccion(c, [&] {
@@ -107,8 +206,21 @@ int agregaUsuario(Conexion &c, QStringList a)
             {a.at(0), a.at(1), Contrasenias::hash(*contrasenia), a.at(3), a.at(2), alias.left(15)},
             QStringLiteral("agregar el usuario"));
     });
-    salida << "user " << a.at(0) << " added\n";
+    salida << "user " << a.at(0) << " added to area " << a.at(1) << " with role " << a.at(2) << "; log in to VELTA as "
+           << a.at(0) << "\n";
     return 0;
+}
+
+// velta.ini holds the database password: a file every local user can read gives it away.
+void avisaSiTodosLeen(const ConfiguracionBD &config)
+{
+    if (config.archivo.isEmpty() || !QFileInfo(config.archivo).permission(QFileDevice::ReadOther))
+        return;
+    errores << "velta-admin: warning: " << config.archivo
+            << " can be read by every local user and holds the database password; make it readable only by"
+               " its owner and the program's users (chmod o-r "
+            << config.archivo << ")\n";
+    errores.flush();
 }
 
 } // namespace
@@ -136,12 +248,13 @@ int main(int argc, char *argv[])
             config = ConfiguracionBD::localiza();
         if (args.isEmpty())
             return uso();
+        avisaSiTodosLeen(config);
         const QString orden = args.takeFirst();
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
-            const int aplicadas = preparaBase(*conexion);
-            salida << "schema at version " << Esquema::versionDelPrograma() << " (" << aplicadas
-                   << " migrations applied)\n";
+            const ResultadoPreparacion r = preparaBase(*conexion);
+            salida << "schema at version " << Esquema::versionDelPrograma() << " (" << r.migraciones
+                   << " migrations applied, " << r.filas << " required rows added)\n";
         } else if (orden == QLatin1String("demo")) {
             Esquema::verificaVersion(*conexion);
             DatosDemo::carga(*conexion);
@@ -155,7 +268,10 @@ int main(int argc, char *argv[])
             salida << "access to the database open\n";
         } else if (orden == QLatin1String("add-user")) {
             Esquema::verificaVersion(*conexion);
-            return agregaUsuario(*conexion, args);
+            return agregaUsuario(*conexion, config, args);
+        } else if (orden == QLatin1String("add-area")) {
+            Esquema::verificaVersion(*conexion);
+            return agregaArea(*conexion, config, args);
         } else {
             return uso();
         }

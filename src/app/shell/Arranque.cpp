@@ -120,6 +120,12 @@ Resultado ejecuta(
         return r;
     } catch (const ErrorBD &e) {
         Prompts &p = r.sesion ? r.sesion->prompts() : *r.prompts;
+        // A new office's database: nothing failed, the administrator has one more step to take.
+        if (e.numero() == QString::number(NumeroError::SinUsuarios)) {
+            p.mensaje(e.texto(), Mensajes::TituloSistema, Prompts::Icono::Informativo);
+            r.desenlace = Desenlace::SinUsuarios;
+            return r;
+        }
         p.mensaje(MensajeErrorDeConexion(e.numero(), e.texto()), Mensajes::TituloSistema, Prompts::Icono::Ninguno);
         r.desenlace = Desenlace::ErrorDeConexion;
         return r;

@@ -26,6 +26,7 @@ struct Opciones {
 
 enum class Desenlace {
     ErrorDeConexion, // the connection or the gate failed: the error message was shown
+    SinUsuarios, // the database has no user yet: how to add the first one was shown
     AccesoCerrado, // the administrators closed the program: their message was shown
     VersionObligatoria, // another version must be installed: the notice was shown
     VersionRechazada, // another version is recommended and the user chose not to go on

@@ -1,6 +1,9 @@
 #include "db/procedures/Organizacion.h"
 
 #include "db/Conexion.h"
+#include "db/ErrorBD.h"
+
+#include <algorithm>
 
 ResultadoArea000 CreaAreaInterna000(Conexion &conexion, const QString &cveArea)
 {
@@ -27,4 +30,52 @@ ResultadoArea000 CreaAreaInterna000(Conexion &conexion, const QString &cveArea)
             return ResultadoArea000::YaCreada;
         throw;
     }
+}
+
+QString InicialesDe(const QString &nombre)
+{
+    QString r;
+    const QStringList palabras = nombre.simplified().toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &p : palabras)
+        if (p.size() >= 4 && p.front().isLetterOrNumber())
+            r += p.front().decomposition().isEmpty() ? p.front() : p.front().decomposition().front();
+    if (r.isEmpty())
+        r = nombre.simplified().toUpper().left(3);
+    return r.left(20);
+}
+
+QString AgregaArea(Conexion &conexion, const AreaNueva &area)
+{
+    const QString operacion = QStringLiteral("agregar el área");
+    auto rechaza
+        = [&](const QString &texto) { return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion); };
+    const QString clave = area.CveArea.trimmed();
+    if (clave.isEmpty() || clave.size() > 3 || !std::all_of(clave.begin(), clave.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        throw rechaza(QStringLiteral("La clave del área \"%1\" debe tener de uno a tres dígitos.").arg(area.CveArea));
+    const QString cve = clave.rightJustified(3, QLatin1Char('0'));
+    const QString nombre = area.Nombre.trimmed();
+    if (nombre.isEmpty() || nombre.size() > 100)
+        throw rechaza(QStringLiteral("El nombre del área debe tener de 1 a 100 caracteres."));
+    const QString folio = area.FolioInicial.trimmed().rightJustified(5, QLatin1Char('0'));
+    if (folio.size() != 5 || !std::all_of(folio.begin(), folio.end(), [](QChar c) { return c.isDigit(); }))
+        throw rechaza(
+            QStringLiteral("El folio inicial \"%1\" debe tener de uno a cinco dígitos.").arg(area.FolioInicial));
+    if (area.RegsARecuperar < 1 || area.RegsARecuperar > 999)
+        throw rechaza(QStringLiteral("Los registros a recuperar deben ser de 1 a 999."));
+    const QString iniciales = area.Iniciales.trimmed().isEmpty() ? InicialesDe(nombre) : area.Iniciales.trimmed();
+    if (iniciales.size() > 20)
+        throw rechaza(QStringLiteral("Las iniciales del área deben tener a lo más 20 caracteres."));
+    enTransaccion(conexion, [&] {
+        if (conexion.existe(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = ?"), {cve}, operacion))
+            throw rechaza(QStringLiteral("El área %1 ya existe.").arg(cve));
+        conexion.ejecuta(QStringLiteral("INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales,"
+                                        " RegsARecuperar, FolioInicial) VALUES (?, ?, '', '', ?, ?, ?, ?)"),
+            {cve, nombre, area.TipoArea, iniciales, area.RegsARecuperar, folio}, operacion);
+        CreaAreaInterna000(conexion, cve);
+        conexion.ejecuta(
+            QStringLiteral("INSERT INTO OpcionesArea (CveArea, Habilitado) VALUES (?, 0)"), {cve}, operacion);
+    });
+    return cve;
 }

@@ -13,3 +13,22 @@ enum class ResultadoArea000 { Creada, YaCreada, AreaInexistente };
 // (whatever other internal areas it has), AreaInexistente when the area is gone; nothing is written then.
 // Throws ErrorBD on any other failure.
 ResultadoArea000 CreaAreaInterna000(Conexion &conexion, const QString &cveArea);
+
+// A new area ready to capture: its row (TipoArea, RegsARecuperar and FolioInicial as given), its head office
+// "000" "Jefatura" and its option row (not enabled). Iniciales, when empty, are taken from the name: the first
+// letter of each word of four letters or more ("DIRECCIÓN DE EDUCACIÓN BÁSICA": "DEB"). One transaction. Throws
+// ErrorBD (DatoInvalido) when the key is not one to three digits, the name is empty or too long, or the area
+// exists already; nothing is written then.
+struct AreaNueva {
+    QString CveArea; // padded to three digits
+    QString Nombre;
+    QString Iniciales;
+    QString TipoArea = QStringLiteral("NORMAL");
+    int RegsARecuperar = 50;
+    QString FolioInicial = QStringLiteral("00001");
+};
+// Returns the area's stored key.
+QString AgregaArea(Conexion &conexion, const AreaNueva &area);
+
+// The initials the program shows with an area's folios, taken from its name as AgregaArea does.
+QString InicialesDe(const QString &nombre);

@@ -33,8 +33,6 @@ QDateTime oNula(const QDateTime &fecha)
 }
 
 const QString CondicionClave = QStringLiteral(" Folio = ? AND Anio = ? AND CveAreaEnt = ?");
-// The instruction a delegation records with each internal area (it has no instruction field of its own).
-const QString InstruccionDelegada = QStringLiteral("C");
 
 // The rows of a catalog by Nombre (then by key), only those whose name holds the text when one is given.
 ConsultaConValores porNombre(const Dialecto &d, const QString &select, const QString &clave, const QString &texto)
@@ -148,7 +146,7 @@ void delegaSeguimiento(Conexion &c, const DelegacionDeSeguimiento &d)
             throw ErrorBD::asuntoModificado(operacion);
         TKMDEliminaAreasIntResponsablesDelSeguimiento(c, d.Clave, d.CveArea);
         for (const QString &areaInt : d.AreasInternas)
-            TKMIInsertarTurnoAAreasInt(c, {d.Clave, areaInt, d.CveArea, InstruccionDelegada});
+            TKMIInsertarTurnoAAreasInt(c, {d.Clave, areaInt, d.CveArea, Valores::InstruccionDelegacion});
     });
 }
 

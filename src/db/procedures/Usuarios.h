@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Conexion;
+
+// The office keeps at least one active user of the administrator role "rol01": only such a user opens every
+// menu, the users screen included, so without one nobody could grant anything any more.
+
+// The refusals the users screen shows.
+namespace MensajeAdministrador {
+inline const QString NoEliminar = QStringLiteral("No es posible eliminar al último usuario activo del rol de"
+                                                 " administrador (rol01).");
+inline const QString NoCambiar = QStringLiteral("No es posible desactivar ni cambiar de rol al último usuario"
+                                                " activo del rol de administrador (rol01).");
+} // namespace MensajeAdministrador
+
+// True when the user is active, of role "rol01", and no other active user of that role exists. Reads only;
+// throws ErrorBD.
+bool EsUltimoAdministrador(Conexion &conexion, const QString &cveUsuario);
+
+// Runs the write (a delete or a correction of a user) in one transaction with the active administrators
+// locked, so that two workstations cannot each take away one of the last two; when no active user of "rol01"
+// remains afterwards, rolls it back and throws ErrorBD (NumeroError::UltimoAdministrador, texto). Any other
+// failure of the write is thrown as it came.
+void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std::function<void()> &escritura);
