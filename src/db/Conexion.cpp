@@ -271,7 +271,10 @@ bool Conexion::existe(const QString &sql, const QVariantList &valores, const QSt
 
 QDateTime Conexion::FechaServidor()
 {
-    return Fechas::desdeBD(valor(m_dialecto.ahora(), {}, QStringLiteral("FechaServidor")));
+    // Inside a transaction (the caller's, else one of its own), whose start reopens a connection the server
+    // dropped: a screen reads its stamp just before it stores, and the first store after a restart must work.
+    return ::enTransaccion(
+        *this, [&] { return Fechas::desdeBD(valor(m_dialecto.ahora(), {}, QStringLiteral("FechaServidor"))); });
 }
 
 void Conexion::pausaAntesDeReintentar()

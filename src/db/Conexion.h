@@ -53,7 +53,8 @@ public:
     // Drops the kept statements: for a connection closed or opened again, whose statements are gone.
     void olvidaSentencias() { m_sentencias.vacia(); }
 
-    // The database server's clock (the local clock on SQLite), to the second.
+    // The database server's clock (the local clock on SQLite), to the second. Read inside a transaction, so that
+    // a connection the server dropped is reopened first.
     QDateTime FechaServidor();
 
     // Transactions nest: only the outermost guard begins and ends the transaction.
