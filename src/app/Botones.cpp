@@ -55,6 +55,11 @@ void AtajoComoClic(QAbstractButton *boton)
     boton->installEventFilter(new FiltroAtajo(boton));
 }
 
+QIcon IconoImprimir()
+{
+    return QIcon::fromTheme(QStringLiteral("document-print"), QIcon(QStringLiteral(":/iconos/imprimir.png")));
+}
+
 BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
     : QWidget(padre)
 {
@@ -62,7 +67,8 @@ BotonControl::BotonControl(const Apariencia &a, QWidget *padre, int ancho)
     m_boton->setObjectName(QLatin1String(a.nombreInterno));
     m_boton->setText(a.caption);
     m_boton->setToolTip(a.tooltip);
-    m_boton->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(a.icono)));
+    if (a.icono >= 0)
+        m_boton->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(a.icono)));
     m_boton->setIconSize(QSize(24, 24));
     m_boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_boton->setFocusPolicy(a.causaValidacion ? Qt::StrongFocus : Qt::TabFocus);
@@ -153,11 +159,11 @@ CmdGuardar::CmdGuardar(QWidget *padre)
 }
 
 CmdImprimir::CmdImprimir(QWidget *padre)
-    : BotonConEnabled(
-        {"CmdImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Enviar reporte a pantalla o impresora"),
-            QStyle::SP_FileDialogDetailedView, true, true},
+    : BotonConEnabled({"CmdImprimir", QStringLiteral("&Imprimir"),
+                          QStringLiteral("Enviar reporte a pantalla o impresora"), SinIconoEstandar, true, true},
         padre, 54)
 {
+    boton()->setIcon(IconoImprimir());
 }
 
 CmdLimpiar::CmdLimpiar(QWidget *padre)

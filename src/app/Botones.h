@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 class QAbstractButton;
@@ -11,6 +12,9 @@ namespace Botones {
 // the button, so that the control being left may refuse to let it go, and presses the button only when the
 // focus stays there. The button controls below have it; a screen gives it to a button of its own.
 void AtajoComoClic(QAbstractButton *boton);
+
+// The one picture of every print button: the desktop theme's printer, else the program's own.
+QIcon IconoImprimir();
 
 // A picture button with its caption under the picture, one event (Click), always 53 x 53 pixels at the
 // top-left corner of the control whatever size the host gives it.
@@ -27,10 +31,11 @@ protected:
         const char *nombreInterno;
         QString caption;
         QString tooltip;
-        int icono; // a QStyle::StandardPixmap
+        int icono; // a QStyle::StandardPixmap, or SinIconoEstandar where the button sets its own
         bool fuenteComic; // the rounded font most buttons use
         bool causaValidacion; // false: pressing it does not take the focus from the control being left
     };
+    static constexpr int SinIconoEstandar = -1;
     BotonControl(const Apariencia &apariencia, QWidget *padre, int ancho = 53);
     bool EnabledInterno() const;
     void EnabledInterno(bool valor);

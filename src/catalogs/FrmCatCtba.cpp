@@ -97,6 +97,9 @@ bool FrmCatCtba::validaGuardado()
         sesion().prompts().mensaje(
             QStringLiteral("El campo Ct debe contener 10 caracteres. Porfavor, vuelva a intentarlo"), QString(),
             Prompts::Icono::Ninguno);
+        // The typed key goes and the first work centre is shown, the screen still adding.
+        limpiaClave(std::nullopt);
+        muestraPrimeroSinSalirDelModo();
         cajaClave()->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -130,6 +130,7 @@ QWidget *PantallaCatalogo::creaBarraSuperior()
         fila->addWidget(b);
     };
     boton(CmdImprimir, "CmdImprimir", QStyle::SP_DialogSaveButton, QStringLiteral("Imprime catálogo"));
+    CmdImprimir->setIcon(Botones::IconoImprimir());
     boton(CmdBuscar, "CmdBuscar", QStyle::SP_FileDialogContentsView, QStringLiteral("Búsqueda por clave"));
     boton(CmdConsultaTodo, "CmdConsultaTodo", QStyle::SP_FileDialogDetailedView, QStringLiteral("Visualizar catálogo"));
     for (const BotonExtra &extra : std::as_const(m_d.extras)) {
@@ -496,6 +497,7 @@ void PantallaCatalogo::muestraValor(const CampoCatalogo &campo, const QString &v
         static_cast<CmbMuniLoca *>(w)->EstableceMpioYLoca(valor, localidad);
         break;
     }
+    MuestraDesdeElInicio(w);
 }
 
 void PantallaCatalogo::ponValor(const QString &columna, const QString &valor)
@@ -580,6 +582,7 @@ void PantallaCatalogo::muestra(const QSqlRecord &registro)
         m_clave->setText(clave);
     else
         EscribeConMascara(m_clave, clave);
+    MuestraDesdeElInicio(m_clave);
     for (const CampoCatalogo &campo : std::as_const(m_d.campos))
         muestraValor(campo, registro.value(campo.columna).toString(),
             campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
@@ -747,6 +750,22 @@ bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
     }
     alCargar(registro.has_value());
     return true;
+}
+
+void PantallaCatalogo::muestraPrimeroSinSalirDelModo()
+{
+    std::optional<QSqlRecord> registro;
+    try {
+        registro = leePrimero();
+    } catch (const ErrorBD &e) {
+        fallaLectura(e);
+        return;
+    }
+    if (!registro)
+        return;
+    muestra(*registro);
+    for (QToolButton *b : {CmdImprimir, CmdBuscar, CmdConsultaTodo, CmdAgregar, CmdCorregir, CmdEliminar, CmdCerrar})
+        b->setEnabled(true);
 }
 
 // ---- messages

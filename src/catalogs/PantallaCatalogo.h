@@ -107,6 +107,9 @@ protected:
     void avisa(Aviso aviso) { informa(textoDeAviso(aviso), tituloDeAviso(aviso)); }
     // Reads the listing again and shows its first row (Browse), or goes to Empty keeping what the fields show.
     bool recarga(bool vaciaSiNoHay = true);
+    // The reload that ends some refused saves: the listing's first row fills the fields and the browse buttons
+    // are enabled, while the screen stays in its mode with its fields open; no row leaves the fields as they are.
+    void muestraPrimeroSinSalirDelModo();
     QLineEdit *cajaClave() const { return m_clave; }
     // The key box's text with a blank for each place not typed.
     QString textoClave() const;

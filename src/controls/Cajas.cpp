@@ -1,5 +1,6 @@
 #include "controls/Cajas.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -44,6 +45,15 @@ void EscribeConMascara(QLineEdit *caja, const QString &texto)
     while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
         --fin;
     caja->setCursorPosition(fin);
+}
+
+void MuestraDesdeElInicio(QWidget *control)
+{
+    auto *caja = qobject_cast<QLineEdit *>(control);
+    if (auto *lista = qobject_cast<QComboBox *>(control))
+        caja = lista->lineEdit();
+    if (caja && caja->inputMask().isEmpty())
+        caja->setCursorPosition(0);
 }
 
 void EscribeClaveConMascara(QLineEdit *caja, const QString &mascara, const QString &clave)

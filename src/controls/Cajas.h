@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 // The masks of the entry boxes. Masked boxes show a blank in every position not typed yet.
 namespace Mascaras {
@@ -16,6 +17,9 @@ void PonMascara(QLineEdit *caja, const QString &mascara);
 // Writes the text with the caret after its last character that is not a blank, where typing goes on
 // (QLineEdit leaves it after the mask's last position, where nothing can be typed).
 void EscribeConMascara(QLineEdit *caja, const QString &texto);
+// Scrolls a box without a mask, or an editable combo's box, to the start of its value: setText leaves the caret,
+// and so the view, at the end, and a long value would show only its tail. Other controls are left as they are.
+void MuestraDesdeElInicio(QWidget *control);
 // Writes a stored key under the mask. A key that does not fit the mask would be shown (and read back) as another
 // key: it is shown as it is, without the mask, which PonMascara brings back.
 void EscribeClaveConMascara(QLineEdit *caja, const QString &mascara, const QString &clave);

@@ -19,7 +19,7 @@ namespace {
 
 QFont fuente(double puntos, bool negrita = false, bool cursiva = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(Familia);
     // No shaping: ligatures ("fi" as one glyph) would make the PDF's text differ from the data when copied
     // or searched.
     f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);

@@ -18,6 +18,11 @@ class QPagedPaintDevice;
 // printer or a PDF file, always at the device's own resolution.
 namespace Reportes {
 
+// The family every report prints in: metric-compatible with the Arial the layouts were drawn for and installed
+// with the program, so that a report breaks its lines and pages alike on every machine, whatever other fonts
+// it has.
+inline const QString Familia = QStringLiteral("Liberation Sans");
+
 enum class Tipo { Texto, Numero, Fecha, FechaHora };
 
 struct Columna {

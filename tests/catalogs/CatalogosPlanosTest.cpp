@@ -1,3 +1,4 @@
+#include "app/Botones.h"
 #include "catalogs/FrmCatDependencias.h"
 #include "catalogs/FrmCatEstadosRepublica.h"
 #include "catalogs/FrmCatEstatusAsunto.h"
@@ -400,6 +401,51 @@ TEST_F(CatalogosSqlite, LeyendasCompletas)
         EXPECT_FALSE(d.promptBusqueda.isEmpty());
         EXPECT_EQ(forma->windowFlags().testFlag(Qt::WindowCloseButtonHint), d.cajaDeControl);
     }
+}
+
+// Guards against a long value shown by its tail ("…N DEL ESTADO DE NORVALIA") in a box the user only reads.
+TEST_F(CatalogosSqlite, ValorLargoSeMuestraDesdeSuInicio)
+{
+    const QString largo = QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO DE NORV");
+    s.c().ejecuta("INSERT INTO Dependencias VALUES ('000', ?)", {largo});
+    s.c().ejecuta("INSERT INTO Dependencias VALUES ('002', ?)", {largo});
+    abre(std::make_unique<FrmCatDependencias>(s.sesion()));
+    QLineEdit *nombre = caja("txtFields1");
+    ASSERT_LT(nombre->width(), nombre->fontMetrics().horizontalAdvance(largo)); // the box cannot show it whole
+    const auto desdeElInicio = [&](const char *paso) {
+        SCOPED_TRACE(paso);
+        EXPECT_EQ(nombre->text(), largo);
+        EXPECT_TRUE(nombre->isReadOnly());
+        EXPECT_EQ(nombre->cursorPosition(), 0);
+    };
+    desdeElInicio("al abrir");
+    s.prompts().escribe("2");
+    clic("CmdBuscar");
+    desdeElInicio("tras buscar");
+    clic("CmdConsultaTodo");
+    auto *rejilla = forma->findChild<QTableView *>("DGTodoElCatalogo");
+    rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+    clic("CmdCierraGrid");
+    desdeElInicio("al volver de la rejilla");
+}
+
+// Guards against a print button drawn with the picture of another action ("Guardar", "Consultar todo"), on the
+// catalogs and on the report screens alike.
+TEST_F(CatalogosSqlite, ImprimirConElDibujoDeUnaImpresora)
+{
+    abre(std::make_unique<FrmCatDependencias>(s.sesion()));
+    const auto dibujo = [](const QIcon &icono) { return icono.pixmap(24, 24).toImage(); };
+    const QImage imprimir = dibujo(forma->findChild<QToolButton *>("CmdImprimir")->icon());
+    EXPECT_FALSE(imprimir.isNull());
+    EXPECT_EQ(imprimir, dibujo(Botones::IconoImprimir()));
+    for (const char *otro : {"CmdGuardar", "CmdConsultaTodo", "CmdBuscar", "CmdCorregir"})
+        EXPECT_NE(imprimir, dibujo(forma->findChild<QToolButton *>(otro)->icon())) << otro;
+    Botones::CmdImprimir deReporte;
+    Botones::CmdConsultaVarios consultar;
+    Botones::CmdGuardar guardar;
+    EXPECT_EQ(dibujo(deReporte.boton()->icon()), imprimir);
+    EXPECT_NE(dibujo(consultar.boton()->icon()), imprimir);
+    EXPECT_NE(dibujo(guardar.boton()->icon()), imprimir);
 }
 
 } // namespace

@@ -43,9 +43,18 @@ TEST_F(FrmCatCtbaTest, ClaveDeDiezCaracteres)
             ASSERT_EQ(s.prompts().textos(), QStringList{Largo});
             EXPECT_EQ(s.prompts().ultimo().titulo, "");
             EXPECT_EQ(s.prompts().ultimo().icono, Prompts::Icono::Ninguno);
+            // The typed key goes and the first work centre is shown, the screen still adding with its
+            // fields open and the browse buttons enabled.
             EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
-            EXPECT_EQ(p.hijo<QLineEdit>("txtCtba")->text(), QString(caso.tecleada).toUpper());
-            EXPECT_EQ(p.hijo<QLineEdit>("txtNombre")->text(), "JARDÍN DE NIÑOS");
+            const QString primero = s.c().valor("SELECT min(CT) FROM Ctba").toString();
+            EXPECT_EQ(p.hijo<QLineEdit>("txtCtba")->text(), primero);
+            EXPECT_EQ(p.hijo<QLineEdit>("txtNombre")->text(),
+                s.c().valor("SELECT Nombre FROM Ctba WHERE CT = ?", {primero}).toString());
+            EXPECT_FALSE(p.hijo<QLineEdit>("txtNombre")->isReadOnly());
+            EXPECT_TRUE(p.hijo<QWidget>("CmdGuardar")->isVisible());
+            for (const char *boton : {"CmdImprimir", "CmdBuscar", "CmdConsultaTodo", "CmdAgregar", "CmdCorregir",
+                     "CmdEliminar", "CmdCerrar"})
+                EXPECT_TRUE(p.hijo<QWidget>(boton)->isEnabled()) << boton;
             EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Ctba").toInt(), antes);
             p.clic("CmdCancelar");
             continue;

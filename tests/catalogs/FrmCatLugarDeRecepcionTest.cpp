@@ -89,7 +89,8 @@ TEST_F(FrmCatLugarDeRecepcionTest, AltaSinClaveNiAviso)
     auto *rejilla = forma->findChild<QTableView *>("DGTodoElCatalogo");
     EXPECT_EQ(rejilla->model()->headerData(0, Qt::Horizontal).toString(), "Id");
     EXPECT_EQ(rejilla->model()->headerData(1, Qt::Horizontal).toString(), "Descripcion");
-    EXPECT_EQ(rejilla->columnWidth(0), 500 / 15);
+    // The screen's widths, never narrower than the heading, which reads whole whatever the font.
+    EXPECT_EQ(rejilla->columnWidth(0), qMax(500 / 15, rejilla->horizontalHeader()->sectionSizeHint(0)));
     EXPECT_EQ(rejilla->columnWidth(1), 6000 / 15);
     rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
     clic("CmdCierraGrid");

@@ -335,6 +335,27 @@ TEST_F(Reportes_, GruposConSusCuentas)
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("Área: Planeación (continúa)")));
 }
 
+// Guards against a report printed in whatever font the machine falls back to (its lines and pages would then
+// differ from one machine to another): every face it uses, regular, bold and italic, is of the report family.
+TEST_F(Reportes_, ImpresoEnLaFamiliaDeReportes)
+{
+    Reportes::Diseno d = disenoDePrueba(
+        [] { return Reportes::Filas{fila(QStringLiteral("A1"), QStringLiteral("x"), QStringLiteral("Planeación"))}; });
+    d.grupo = Reportes::Grupo{QStringLiteral("Grupo"), QStringLiteral("Área: "), true};
+    Reportes::Reporte r(d, Entidad, {});
+    r.carga(*m_c);
+    const QString ruta = m_carpeta.filePath(QStringLiteral("familia.pdf"));
+    {
+        QPdfWriter pdf(ruta);
+        r.pinta(pdf);
+    }
+    const QString familia = QString(Reportes::Familia).remove(QLatin1Char(' '));
+    const QStringList fuentes = fuentesDePdf(ruta);
+    for (const QString &fuente : fuentes)
+        EXPECT_TRUE(fuente.startsWith(familia)) << fuente.toStdString();
+    EXPECT_EQ(fuentes.size(), 3) << fuentes.join(u' ').toStdString();
+}
+
 // Parameters: bound by position (a quote in a value is data, not SQL) and printed as criteria; a wrong number
 // of values, a position the layout lacks, an unknown layout, a failing query and an unwritable device are errors.
 TEST_F(Reportes_, ParametrosYErrores)

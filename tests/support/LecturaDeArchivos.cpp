@@ -7,23 +7,51 @@
 #include <vector>
 #include <zip.h>
 
-QStringList paginasDePdf(const QString &ruta)
+namespace {
+
+// What one of poppler's tools prints for the file, read in UTF-8; fails the test when the tool fails.
+QString salidaDePoppler(const QString &programa, const QStringList &argumentos)
 {
     QProcess proceso;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     proceso.setProcessEnvironment(entorno);
-    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    proceso.start(programa, argumentos);
     if (!proceso.waitForFinished(120000) || proceso.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << ruta.toStdString() << ": "
+        ADD_FAILURE() << programa.toStdString() << " failed on " << argumentos.join(u' ').toStdString() << ": "
                       << proceso.readAllStandardError().toStdString();
         return {};
     }
-    QStringList paginas = QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\f'));
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+} // namespace
+
+QStringList paginasDePdf(const QString &ruta)
+{
+    QStringList paginas
+        = salidaDePoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")})
+              .split(QLatin1Char('\f'));
     // pdftotext ends the last page with a form feed too.
     if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
         paginas.removeLast();
     return paginas;
+}
+
+QStringList fuentesDePdf(const QString &ruta)
+{
+    // pdffonts prints two heading lines, then one line per font whose first word is its name.
+    QStringList lineas
+        = salidaDePoppler(QStringLiteral("pdffonts"), {ruta}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList fuentes;
+    for (qsizetype i = 2; i < lineas.size(); ++i) {
+        QString nombre = lineas[i].section(QLatin1Char(' '), 0, 0);
+        // A subset is named "ABCDEF+Family-Style".
+        if (nombre.size() > 7 && nombre[6] == QLatin1Char('+'))
+            nombre = nombre.mid(7);
+        fuentes << nombre;
+    }
+    return fuentes;
 }
 
 namespace {

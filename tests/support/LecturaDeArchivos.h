@@ -9,6 +9,8 @@
 
 // The text of a PDF file through pdftotext (-layout), one entry per page. Fails the test when pdftotext fails.
 QStringList paginasDePdf(const QString &ruta);
+// The names of the fonts a PDF file uses, as pdffonts lists them, without a subset's tag.
+QStringList fuentesDePdf(const QString &ruta);
 
 // One cell of a worksheet as the file holds it.
 struct CeldaXlsx {

@@ -1,3 +1,4 @@
+#include "app/Escritorio.h"
 #include "app/QtPrompts.h"
 #include "app/Sesion.h"
 #include "app/shell/Arranque.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("velta"));
     // Dates, numbers and the calendar read as the office writes them, day first.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
+    Escritorio::prepara();
 
     // The session outlives the main window that uses it.
     Arranque::Resultado arranque;
