@@ -5,8 +5,10 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -161,8 +163,18 @@ bool Conexion::conexionRota(const QSqlError &error) const
     return pg == nullptr || PQstatus(pg) == CONNECTION_BAD;
 }
 
+bool Conexion::escriturasCruzadas(const QSqlError &error) const
+{
+    // deadlock_detected and serialization_failure: the server has rolled the whole transaction back. SQLite
+    // takes its write lock at the transaction's start (Dialecto::inicioTransaccion) and never answers so.
+    const QString estado = error.nativeErrorCode();
+    return m_dialecto.esPostgres() && (estado == QLatin1String("40P01") || estado == QLatin1String("40001"));
+}
+
 ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
 {
+    if (escriturasCruzadas(error))
+        return ErrorBD::escriturasCruzadas(operacion);
     const ErrorBD delServidor = ErrorBD::desde(error, operacion);
     if (!conexionRota(error))
         return delServidor;
@@ -259,7 +271,15 @@ bool Conexion::existe(const QString &sql, const QVariantList &valores, const QSt
 
 QDateTime Conexion::FechaServidor()
 {
-    return Fechas::desdeBD(valor(m_dialecto.ahora(), {}, QStringLiteral("FechaServidor")));
+    // Inside a transaction (the caller's, else one of its own), whose start reopens a connection the server
+    // dropped: a screen reads its stamp just before it stores, and the first store after a restart must work.
+    return ::enTransaccion(
+        *this, [&] { return Fechas::desdeBD(valor(m_dialecto.ahora(), {}, QStringLiteral("FechaServidor"))); });
+}
+
+void Conexion::pausaAntesDeReintentar()
+{
+    QThread::msleep(20 + QRandomGenerator::global()->bounded(60));
 }
 
 void Conexion::iniciaTransaccion()

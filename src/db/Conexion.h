@@ -53,7 +53,8 @@ public:
     // Drops the kept statements: for a connection closed or opened again, whose statements are gone.
     void olvidaSentencias() { m_sentencias.vacia(); }
 
-    // The database server's clock (the local clock on SQLite), to the second.
+    // The database server's clock (the local clock on SQLite), to the second. Read inside a transaction, so that
+    // a connection the server dropped is reopened first.
     QDateTime FechaServidor();
 
     // Transactions nest: only the outermost guard begins and ends the transaction.
@@ -61,6 +62,9 @@ public:
     void confirmaTransaccion();
     void deshaceTransaccion();
     bool enTransaccion() const { return m_profundidad > 0; }
+    // A short pause of random length before a transaction whose writes crossed another's runs again, so that
+    // the other one, which the server let go on, takes its locks first instead of crossing the retry.
+    static void pausaAntesDeReintentar();
 
 private:
     explicit Conexion(const ConfiguracionBD &config);
@@ -71,6 +75,8 @@ private:
 
     // Connection loss: see the class comment.
     bool conexionRota(const QSqlError &error) const;
+    // A deadlock or serialization failure, which the server answers by rolling the transaction back.
+    bool escriturasCruzadas(const QSqlError &error) const;
     // The error to throw for a failed statement; marks the connection for reopening when it is broken.
     ErrorBD falla(const QSqlError &error, const QString &operacion);
     // Reopens a connection marked broken, outside a transaction; throws ErrorBD naming host and port when it cannot.
@@ -96,6 +102,12 @@ private:
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;
 // a failed inner guard makes the whole transaction roll back.
+//
+// Lock order: every write that touches a matter locks the matter's DetalleDelAsunto row first (an UPDATE of it,
+// or a SELECT ... FOR UPDATE through Dialecto::paraActualizar), and only then its child rows (the internal
+// areas' routing and follow-up, copies, attachments). Two workstations writing the same matter then wait for
+// each other at the matter's row instead of each holding a row the other needs. A new child row alone needs
+// no lock of its own first: its foreign key check already takes the matter's row in share mode.
 class Transaccion {
 public:
     explicit Transaccion(Conexion &conexion);
@@ -110,15 +122,30 @@ private:
 };
 
 // Runs f inside one transaction: commits when it returns, rolls back when it throws.
+// When writes of two workstations still cross (ErrorBD::sonEscriturasCruzadas: the server rolled everything
+// back) the outermost call runs f once more on a new transaction; a nested call never does, since it would
+// repeat only part of the chain, and the error rises to the outermost. f may therefore run twice: it must
+// change nothing outside the database but what it builds anew on each run. A second crossing, or one under a
+// bare Transaccion guard, reaches the caller as ErrorBD, whose text says what happened in the user's words.
 template <typename F> auto enTransaccion(Conexion &conexion, F &&f) -> decltype(f())
 {
-    Transaccion t(conexion);
-    if constexpr (std::is_void_v<decltype(f())>) {
-        f();
-        t.confirma();
-    } else {
-        auto resultado = f();
-        t.confirma();
-        return resultado;
+    const bool exterior = !conexion.enTransaccion();
+    for (int intento = 1;; ++intento) {
+        try {
+            Transaccion t(conexion);
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                t.confirma();
+                return;
+            } else {
+                auto resultado = f();
+                t.confirma();
+                return resultado;
+            }
+        } catch (const ErrorBD &e) {
+            if (!exterior || intento > 1 || !e.sonEscriturasCruzadas())
+                throw;
+        }
+        Conexion::pausaAntesDeReintentar();
     }
 }

@@ -36,6 +36,19 @@ ErrorBD ErrorBD::asuntoModificado(const QString &operacion)
         QStringLiteral("El asunto ya no está en el estado que se mostró."), operacion);
 }
 
+ErrorBD ErrorBD::escriturasCruzadas(const QString &operacion)
+{
+    return ErrorBD(QString::number(NumeroError::EscriturasCruzadas),
+        QStringLiteral("Otra estación de trabajo guardaba los mismos datos al mismo tiempo; no se guardó nada."
+                       " Inténtelo nuevamente."),
+        operacion);
+}
+
+bool ErrorBD::sonEscriturasCruzadas() const
+{
+    return m_numero == QString::number(NumeroError::EscriturasCruzadas);
+}
+
 ErrorBD ErrorBD::asuntoInexistente(const ClaveAsunto &clave, const QString &operacion)
 {
     return ErrorBD(QString::number(NumeroError::SinResultado),

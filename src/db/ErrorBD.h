@@ -16,6 +16,10 @@ public:
     static ErrorBD desde(const QSqlError &error, const QString &operacion);
     // A write guarded by the status the screen showed found another one: nothing was written.
     static ErrorBD asuntoModificado(const QString &operacion);
+    // Two workstations' writes crossed on the server (a deadlock or a serialization failure): the server rolled
+    // the transaction back, so nothing of it was stored.
+    static ErrorBD escriturasCruzadas(const QString &operacion);
+    bool sonEscriturasCruzadas() const;
     // A procedure's read found no matter under the key.
     static ErrorBD asuntoInexistente(const ClaveAsunto &clave, const QString &operacion);
     // A text longer than its column, refused before anything is written (one backend would cut it, the other
@@ -55,4 +59,5 @@ inline constexpr int Archivo = 50011; // a file could not be read, copied or put
 inline constexpr int UltimoAdministrador = 50012;
 // the database is ready but has no user yet: the text says how to add the first one
 inline constexpr int SinUsuarios = 50013;
+inline constexpr int EscriturasCruzadas = 50014; // another workstation's write crossed this one; nothing was stored
 } // namespace NumeroError

@@ -23,8 +23,6 @@ protected:
         m_servidor = std::make_unique<ServidorPropio>();
         ASSERT_TRUE(m_servidor->falla().isEmpty()) << m_servidor->falla().toStdString();
         auto c = Conexion::abre(config());
-        // A commit the client saw confirmed must survive the crash the tests cause.
-        c->ejecuta(QStringLiteral("ALTER DATABASE postgres SET synchronous_commit = on"));
         Esquema::actualiza(*c);
         cargaDatosMinimos(*c);
     }

@@ -1,6 +1,10 @@
 #include "db/procedures/SeguimientoAreasInternas.h"
 #include "db/ErrorBD.h"
+#include "db/procedures/CambioAcuerdo.h"
+#include "db/procedures/Controles.h"
+#include "db/procedures/Reportes.h"
 #include "db/procedures/Seguimiento.h"
+#include "db/procedures/Turnos.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 
@@ -161,6 +165,82 @@ TEST_P(SeguimientoAreasInternas, FueraDePendienteNoSeEscribe)
         TKMUDeclinarSeguimiento(c(), area("001"), QStringLiteral("Declinó Asunto(No corresponde al área)")), ErrorBD);
     EXPECT_EQ(responsables(), 2);
     EXPECT_EQ(asunto("Antecedentes").size(), 1480);
+}
+
+// Guards an internal area taken off a matter and given it again: it comes back pending (its status, its pending
+// list, its complement), the matter does not conclude without it, and the area that stayed keeps its own
+// follow-up. One line per way of leaving and of coming back.
+TEST_P(SeguimientoAreasInternas, AreaDevueltaEmpiezaPendiente)
+{
+    if (!listo())
+        return;
+    enum class Via { Acuerdo, Delegacion, Declinacion };
+    const auto asigna = [&](Via via, const QStringList &internas) {
+        if (via == Via::Delegacion)
+            delegaSeguimiento(c(), {Asunto, QStringLiteral("001"), internas});
+        else
+            CambiaDatosAcuerdo(c(),
+                {Asunto, QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("ATENDER"), internas,
+                    QStringLiteral("001"), QStringLiteral("prueba")});
+    };
+    const auto estatusDe = [&](const char *interna) {
+        return TKMSDatosAcuerdo(c(), {Asunto, QString::fromLatin1(interna), QStringLiteral("001")})
+            .value_or(AcuerdoDelAsunto())
+            .CveEstatusAsunto;
+    };
+    const auto pendientesDe = [&](const char *interna) {
+        QSqlQuery q = TKMSObtenerAsuntosPendientesxAreaInt(c(),
+            {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("001"), {}, QStringLiteral("0"), {}, {},
+                QString::fromLatin1(interna)});
+        int n = 0;
+        while (q.next())
+            ++n;
+        return n;
+    };
+    const struct {
+        const char *caso;
+        Via sale;
+        Via vuelve;
+    } casos[] = {
+        {"attended, off by the agreement change, back by the delegation", Via::Acuerdo, Via::Delegacion},
+        {"attended, off by the delegation, back by the agreement change", Via::Delegacion, Via::Acuerdo},
+        {"declined, back by the delegation", Via::Declinacion, Via::Delegacion},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        c().ejecuta(QStringLiteral("DELETE FROM SeguimientoAreaInterna"));
+        c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'TURNADOA',"
+                                   " CveEstatusAsunto = 'ENTRAMITE', Antecedentes = ''"));
+        asigna(Via::Delegacion, {QStringLiteral("001"), QStringLiteral("002")});
+        TKMUComplementarSeguimiento(c(), area("002"), {{}, {}, QStringLiteral("TRABAJO DE 002"), {}, {}});
+
+        if (caso.sale == Via::Declinacion) {
+            TKMUDeclinarSeguimiento(c(), area("001"), QStringLiteral("Declinó Asunto(X)"));
+        } else {
+            TKMUComplementarSeguimiento(c(), area("001"), {{}, {}, QStringLiteral("TRABAJO DE 001"), {}, {}});
+            TKMUActualizarSeguiEnAreaInterna(c(), area("001"));
+            ASSERT_EQ(estatusDe("001"), QStringLiteral("ATENDIDO"));
+            asigna(caso.sale, {QStringLiteral("002")});
+            EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM SeguimientoAreaInterna WHERE CveAreaInt = '001'"))
+                          .toInt(),
+                0);
+        }
+        EXPECT_EQ(deArea("002", "Respuesta"), QStringLiteral("TRABAJO DE 002"));
+
+        asigna(caso.vuelve, {QStringLiteral("001"), QStringLiteral("002")});
+        EXPECT_EQ(estatusDe("001"), QStringLiteral("ENTRAMITE"));
+        EXPECT_EQ(pendientesDe("001"), 1);
+        EXPECT_EQ(TKMSDatosSeguimiento(c(), {Asunto, QStringLiteral("001"), QStringLiteral("001")}).ResumenRespuesta,
+            QString());
+        EXPECT_EQ(deArea("001", "Declinacion"), QString());
+        EXPECT_EQ(deArea("002", "Respuesta"), QStringLiteral("TRABAJO DE 002"));
+        EXPECT_NO_THROW(TKMUComplementarSeguimiento(c(), area("001"), {{}, {}, QStringLiteral("DE NUEVO"), {}, {}}));
+
+        TKMUActualizarSeguiEnAreaInterna(c(), area("002"));
+        EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("ENTRAMITE"));
+        TKMUActualizarSeguiEnAreaInterna(c(), area("001"));
+        EXPECT_EQ(asunto("CveEstatusAsunto"), QStringLiteral("CONCLUIDO"));
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(SeguimientoAreasInternas);

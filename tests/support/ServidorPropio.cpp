@@ -1,5 +1,7 @@
 #include "support/ServidorPropio.h"
 
+#include "db/Conexion.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +23,13 @@ ServidorPropio::ServidorPropio()
     m_config.puerto = url.port();
     m_config.usuario = url.userName();
     m_config.nombre = QStringLiteral("postgres");
+    // The test scripts' servers let a commit return before its record is written; a server stopped as a crash
+    // would stop must keep every commit its clients saw confirmed.
+    try {
+        Conexion::abre(m_config)->ejecuta(QStringLiteral("ALTER DATABASE postgres SET synchronous_commit = on"));
+    } catch (const ErrorBD &e) {
+        m_falla = e.texto();
+    }
 }
 
 ServidorPropio::~ServidorPropio()

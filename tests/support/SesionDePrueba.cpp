@@ -1,5 +1,7 @@
 #include "support/SesionDePrueba.h"
 
+#include "db/Esquema.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -10,11 +12,23 @@
 #include <gtest/gtest.h>
 
 SesionDePrueba::SesionDePrueba(Motor motor)
-    : m_base(motor)
+    : m_base(std::in_place, motor)
+{
+    iniciaSesion(m_base->conectaConEsquema());
+}
+
+SesionDePrueba::SesionDePrueba(const ConfiguracionBD &config)
+{
+    auto conexion = Conexion::abre(config);
+    Esquema::actualiza(*conexion);
+    iniciaSesion(std::move(conexion));
+}
+
+void SesionDePrueba::iniciaSesion(std::unique_ptr<Conexion> conexion)
 {
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
-    m_sesion = std::make_unique<Sesion>(m_base.conectaConEsquema(), std::move(prompts));
+    m_sesion = std::make_unique<Sesion>(std::move(conexion), std::move(prompts));
     cargaDatosMinimos(m_sesion->conexion());
     Sesion &s = *m_sesion;
     s.CveUsuario = QStringLiteral("prueba");

@@ -5,6 +5,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QWidget;
@@ -14,13 +15,17 @@ class QWidget;
 class SesionDePrueba {
 public:
     explicit SesionDePrueba(Motor motor = Motor::Sqlite);
+    // The same on the empty database the configuration names (a server of the test's own, say).
+    explicit SesionDePrueba(const ConfiguracionBD &config);
     Sesion &sesion() { return *m_sesion; }
     Conexion &c() { return m_sesion->conexion(); }
     ScriptedPrompts &prompts() { return *m_prompts; }
-    BaseDePrueba &base() { return m_base; }
+    BaseDePrueba &base() { return *m_base; }
 
 private:
-    BaseDePrueba m_base;
+    void iniciaSesion(std::unique_ptr<Conexion> conexion);
+
+    std::optional<BaseDePrueba> m_base;
     ScriptedPrompts *m_prompts = nullptr;
     std::unique_ptr<Sesion> m_sesion;
 };

@@ -22,12 +22,30 @@ void TKMUCambioDatosAcuerdo(Conexion &conexion, const ParametrosTKMUCambioDatosA
     });
 }
 
-int TKMDEliminaAreasIntResponsablesDelSeguimiento(Conexion &conexion, const ClaveAsunto &clave, const QString &CveArea)
+int TKMDEliminaAreasIntResponsablesDelSeguimiento(
+    Conexion &conexion, const ClaveAsunto &clave, const QString &CveArea, const QStringList &quedan)
 {
-    return conexion.ejecuta(QStringLiteral("DELETE FROM Turno_AreaInterna"
-                                           " WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ? AND CveArea = ?"),
-        {clave.Folio, clave.Anio, clave.CveAreaEnt, CveArea},
-        QStringLiteral("TKMDEliminaAreasIntResponsablesDelSeguimiento"));
+    const QString operacion = QStringLiteral("TKMDEliminaAreasIntResponsablesDelSeguimiento");
+    QString condicion = QStringLiteral(" WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ? AND CveArea = ?");
+    QVariantList valores = clave.valores() + QVariantList{CveArea};
+    if (!quedan.isEmpty()) {
+        condicion += QStringLiteral(" AND CveAreaInt NOT IN (?") + QStringLiteral(", ?").repeated(quedan.size() - 1)
+            + QLatin1Char(')');
+        for (const QString &areaInt : quedan)
+            valores << areaInt;
+    }
+    return enTransaccion(conexion, [&] {
+        // The follow-up that hung on each assignment removed goes with it. A declined area's record, whose
+        // assignment is gone already, stays: a new assignment starts without it (TKMIInsertarTurnoAAreasInt).
+        conexion.ejecuta(QStringLiteral("DELETE FROM SeguimientoAreaInterna") + condicion
+                + QStringLiteral(
+                    " AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = SeguimientoAreaInterna.Folio"
+                    " AND t.Anio = SeguimientoAreaInterna.Anio AND t.CveAreaEnt = SeguimientoAreaInterna.CveAreaEnt"
+                    " AND t.CveArea = SeguimientoAreaInterna.CveArea"
+                    " AND t.CveAreaInt = SeguimientoAreaInterna.CveAreaInt)"),
+            valores, operacion);
+        return conexion.ejecuta(QStringLiteral("DELETE FROM Turno_AreaInterna") + condicion, valores, operacion);
+    });
 }
 
 bool CambiaDatosAcuerdo(Conexion &conexion, const CambioDeAcuerdo &cambio)
@@ -37,7 +55,7 @@ bool CambiaDatosAcuerdo(Conexion &conexion, const CambioDeAcuerdo &cambio)
         TKMUCambioDatosAcuerdo(conexion,
             {cambio.Clave, cambio.CveInstruccionAsunto, cambio.CvePrioridadAsunto, cambio.Indicacion, cambio.CveUsuario,
                 sello});
-        TKMDEliminaAreasIntResponsablesDelSeguimiento(conexion, cambio.Clave, cambio.CveArea);
+        TKMDEliminaAreasIntResponsablesDelSeguimiento(conexion, cambio.Clave, cambio.CveArea, cambio.AreasInternas);
         for (const QString &areaInt : cambio.AreasInternas)
             TKMIInsertarTurnoAAreasInt(conexion, {cambio.Clave, areaInt, cambio.CveArea, cambio.CveInstruccionAsunto});
         if (cambio.CveInstruccionAsunto != Valores::InstruccionParaConocimiento)

@@ -43,6 +43,12 @@ void TKMUDatosSeguimiento(Conexion &conexion, const ParametrosTKMUDatosSeguimien
 {
     const QString operacion = QStringLiteral("TKMUDatosSeguimiento");
     enTransaccion(conexion, [&] {
+        // The matter's row first, as every write of a matter takes it (Conexion.h): the internal area's row is
+        // written before the matter's, which a reset or an internal area's write holding the matter waits for.
+        if (!conexion.existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE") + CondicionClave
+                    + conexion.dialecto().paraActualizar(),
+                p.Clave.valores(), operacion))
+            throw sinResultado(QStringLiteral("El asunto no existe."), operacion);
         const TextosSeguimiento &t = p.Textos;
         const QString ahora = conexion.dialecto().ahoraEnSentencia();
         const bool deAreaInterna = p.CveAreaInt != Valores::AreaIntJefatura

@@ -18,9 +18,9 @@ QString texto(const QSqlRecord &r, const char *campo)
 void corrige(
     Conexion &c, const CorreccionDeSegui &d, const QString &columnas, QVariantList valores, const QString &operacion)
 {
+    valores << TipoOperacion::CorreccionSeguimiento << d.CveUsuario << d.Clave.Folio << d.Clave.Anio
+            << d.Clave.CveAreaEnt;
     enTransaccion(c, [&] {
-        valores << TipoOperacion::CorreccionSeguimiento << d.CveUsuario << d.Clave.Folio << d.Clave.Anio
-                << d.Clave.CveAreaEnt;
         const int filas = c.ejecuta(
             QStringLiteral("UPDATE DetalleDelAsunto SET %1, TipoOperacion = ?, CveUsuario = ?, FechaOperacion = %2"
                            " WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?")

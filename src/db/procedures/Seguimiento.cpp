@@ -51,17 +51,37 @@ void actualizaConEstatus(Conexion &c, const QString &asignaciones, QVariantList 
 }
 
 // The matter's stored history with the entry added after it on a line of its own (the entry alone when the
-// history is empty or blank). Read inside the caller's transaction; refused when it would not fit its column.
+// history is empty or blank). Read inside the caller's transaction, with the matter's row locked for the write
+// that follows, so that no other entry is added meanwhile; refused when it would not fit its column.
 QString antecedentesConEntrada(Conexion &c, const ClaveAsunto &clave, const QString &entrada, const QString &operacion)
 {
     const auto r = c.primerRegistro(
-        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave, clave.valores(), operacion);
+        QStringLiteral("SELECT Antecedentes FROM DetalleDelAsunto") + CondicionClave + c.dialecto().paraActualizar(),
+        clave.valores(), operacion);
     if (!r)
         throw ErrorBD::asuntoModificado(operacion);
     const QString guardados = r->value(0).isNull() ? QString() : r->value(0).toString();
     const QString antecedentes = guardados.trimmed().isEmpty() ? entrada : guardados + QStringLiteral("\r") + entrada;
     revisaLargos({{antecedentes, 1500, "Antecedentes"}}, operacion);
     return antecedentes;
+}
+
+// The columns a write assigns, with their values.
+struct Asignaciones {
+    QString sql;
+    QVariantList valores;
+};
+
+// The assignments with the history entry added when the write brings one. Built anew on each run of the
+// transaction, which may run twice.
+Asignaciones conAntecedentes(Conexion &c, const ClaveAsunto &clave, const std::optional<QString> &entrada,
+    Asignaciones asignaciones, const QString &operacion)
+{
+    if (entrada) {
+        asignaciones.sql += QStringLiteral(", Antecedentes = ?");
+        asignaciones.valores << antecedentesConEntrada(c, clave, *entrada, operacion);
+    }
+    return asignaciones;
 }
 
 QString textoRequerido(const QSqlRecord &r, const char *campo, const QString &operacion)
@@ -155,12 +175,8 @@ void TKMUAceptaRechaza(Conexion &c, const ParametrosTKMUAceptaRechaza &p)
         valores << Fechas::FechaNula() << QDateTime(QDate(8888, 1, 1), QTime(0, 0));
     }
     enTransaccion(c, [&] {
-        if (p.EntradaAntecedentes) {
-            asignaciones += QStringLiteral(", Antecedentes = ?");
-            valores << antecedentesConEntrada(c, p.Clave, *p.EntradaAntecedentes, operacion);
-        }
-        actualizaConEstatus(c, asignaciones, valores, p.Clave,
-            QStringLiteral("CveEstatusSegui = ? AND AsuntoAceptado = ?"),
+        const Asignaciones a = conAntecedentes(c, p.Clave, p.EntradaAntecedentes, {asignaciones, valores}, operacion);
+        actualizaConEstatus(c, a.sql, a.valores, p.Clave, QStringLiteral("CveEstatusSegui = ? AND AsuntoAceptado = ?"),
             {EstatusSegui::TurnadoA, AsuntoAceptado::SinRespuesta}, operacion);
     });
 }
@@ -182,16 +198,13 @@ void TKMUDatosRespuesta(Conexion &c, const ParametrosTKMUDatosRespuesta &p)
     QVariantList valores{p.ReferDoctoRespuesta, p.FechaRespuesta, p.ResumenRespuesta, t.estatusSegui, t.estatusAsunto,
         t.mensajeSegui, p.CveUsuario, t.tipoOperacion, p.FechaOperacion, p.TipoDeRespuesta};
     enTransaccion(c, [&] {
-        if (p.EntradaAntecedentes) {
-            asignaciones += QStringLiteral(", Antecedentes = ?");
-            valores << antecedentesConEntrada(c, p.Clave, *p.EntradaAntecedentes, operacion);
-        }
+        const Asignaciones a = conAntecedentes(c, p.Clave, p.EntradaAntecedentes, {asignaciones, valores}, operacion);
         if (p.DesdeTramiteArea)
-            actualizaConEstatus(c, asignaciones, valores, p.Clave,
+            actualizaConEstatus(c, a.sql, a.valores, p.Clave,
                 QStringLiteral("CveEstatusSegui = ? AND CveEstatusAsunto = ?"),
                 {EstatusSegui::ConRespuesta, EstatusAsunto::TramitArea}, operacion);
         else
-            actualizaConEstatus(c, asignaciones, valores, p.Clave, QStringLiteral("CveEstatusSegui = ?"),
+            actualizaConEstatus(c, a.sql, a.valores, p.Clave, QStringLiteral("CveEstatusSegui = ?"),
                 {EstatusSegui::Aceptado}, operacion);
     });
 }

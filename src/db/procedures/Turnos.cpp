@@ -126,10 +126,20 @@ void TKMICopiaFuncionario(Conexion &c, const ParametrosTKMICopiaFuncionario &p)
 
 void TKMIInsertarTurnoAAreasInt(Conexion &c, const ParametrosTKMIInsertarTurnoAAreasInt &p)
 {
-    c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt)"
-                             " VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
-        {p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt, p.CveArea, p.CveAreaInt},
-        QStringLiteral("TKMIInsertarTurnoAAreasInt"));
+    const QString operacion = QStringLiteral("TKMIInsertarTurnoAAreasInt");
+    const QVariantList clave = p.Clave.valores() + QVariantList{p.CveArea, p.CveAreaInt};
+    enTransaccion(c, [&] {
+        const int nuevas
+            = c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt)"
+                                       " VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+                clave, operacion);
+        // An internal area given the matter anew starts pending: a follow-up left by an earlier assignment (one
+        // it declined, or one removed before removals took their follow-up along) is not its follow-up now.
+        if (nuevas == 1)
+            c.ejecuta(QStringLiteral("DELETE FROM SeguimientoAreaInterna WHERE Folio = ? AND Anio = ?"
+                                     " AND CveAreaEnt = ? AND CveArea = ? AND CveAreaInt = ?"),
+                clave, operacion);
+    });
 }
 
 void delegaSeguimiento(Conexion &c, const DelegacionDeSeguimiento &d)
@@ -144,7 +154,7 @@ void delegaSeguimiento(Conexion &c, const DelegacionDeSeguimiento &d)
                 {d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt, EstatusSegui::TurnadoA}, operacion);
         if (filas != 1)
             throw ErrorBD::asuntoModificado(operacion);
-        TKMDEliminaAreasIntResponsablesDelSeguimiento(c, d.Clave, d.CveArea);
+        TKMDEliminaAreasIntResponsablesDelSeguimiento(c, d.Clave, d.CveArea, d.AreasInternas);
         for (const QString &areaInt : d.AreasInternas)
             TKMIInsertarTurnoAAreasInt(c, {d.Clave, areaInt, d.CveArea, Valores::InstruccionDelegacion});
     });

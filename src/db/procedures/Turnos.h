@@ -76,7 +76,8 @@ void TKMICopiaFuncionario(Conexion &conexion, const ParametrosTKMICopiaFuncionar
 
 // TKMIInsertarTurnoAAreasInt: makes the internal area CveAreaInt of the area CveArea (its owner) responsible for
 // the matter's follow-up: one row of Turno_AreaInterna with the matter's whole key. An internal area already
-// recorded for the matter is no error. The internal area's own follow-up starts from the matter's status, so
+// recorded for the matter is no error and keeps its follow-up; one recorded anew starts pending, without any
+// follow-up an earlier assignment left. The internal area's own follow-up starts from the matter's status, so
 // the instruction is taken for the callers' sake and not stored.
 struct ParametrosTKMIInsertarTurnoAAreasInt {
     ClaveAsunto Clave;
@@ -87,7 +88,8 @@ struct ParametrosTKMIInsertarTurnoAAreasInt {
 void TKMIInsertarTurnoAAreasInt(Conexion &conexion, const ParametrosTKMIInsertarTurnoAAreasInt &p);
 
 // The delegation of a routed matter's follow-up: the internal areas of the area CveArea (their owner) responsible
-// for the matter become exactly AreasInternas, each recorded with instruction "C". Delete and inserts run in one
+// for the matter become exactly AreasInternas, each recorded with instruction "C" (one that stays keeps its
+// follow-up, one that leaves loses it, one that comes starts pending). Delete and inserts run in one
 // transaction, only while the matter is still "TURNADOA": when another workstation moved it on (or it is gone)
 // nothing is written and it throws ErrorBD::asuntoModificado. Nothing else of the matter is written.
 struct DelegacionDeSeguimiento {
