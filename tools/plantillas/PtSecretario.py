@@ -22,12 +22,13 @@ def celda(ancho, contenido, negrita=False):
 
 # Twips. The table fills the landscape page between its margins (15840 - 2 x 1000) and keeps these widths
 # (fixed layout), so that no word processor squeezes it. The number, the folio with the agenda's mark
-# ("00018/2026 *") and the date ("28/12/2026") each fit on one line in the widest of the usual fonts (Arial at
-# 8 points: about 950 twips for the folio and 800 for the date, plus the cell's margins of 2 x 108); so do the
-# document types of the catalog ("TARJETA INFORMATIVA") and the captions; the free texts share the rest.
+# ("00018/2026 *") and the date ("28/12/2026") each fit on one line in the widest of the usual fonts (DejaVu Sans,
+# which a word processor takes for a document that names no font, at 8 points: about 1100 twips for the folio and
+# 930 for the date, plus the cell's margins of 2 x 108); so do the document types of the catalog
+# ("TARJETA INFORMATIVA") and the captions; the free texts share the rest.
 ANCHO_UTIL = 13840
-COLUMNAS = [("No.", 550), ("Folio", 1300), ("Fecha", 1150), ("Remitente", 1900), ("Tipo de documento", 2300),
-            ("Cargo", 1800), ("Asunto", 3240), ("Acuerdo", 1600)]
+COLUMNAS = [("No.", 550), ("Folio", 1450), ("Fecha", 1200), ("Remitente", 1900), ("Tipo de documento", 2300),
+            ("Cargo", 1800), ("Asunto", 3040), ("Acuerdo", 1600)]
 assert sum(a for _, a in COLUMNAS) == ANCHO_UTIL
 
 
