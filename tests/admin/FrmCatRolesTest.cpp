@@ -2,7 +2,7 @@
 
 #include "admin/FrmCatRol_Opcion.h"
 #include "admin/FrmCatRoles.h"
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "ManejoDePantalla.h"
 
 #include "admin/FrmPanelDeConfig.h"
-#include "app/shell/Arranque.h"
-#include "app/shell/FrmAcceso.h"
+#include "shell/Arranque.h"
+#include "shell/FrmAcceso.h"
 #include "db/Version.h"
 #include "db/procedures/Acceso.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "capture/FrmDatosInteresado.h"
 #include "capture/FrmRegsInterSuscrip.h"
 #include "support/SesionDePrueba.h"

@@ -5,7 +5,7 @@
 // Without VELTA_CAPTURAS the case is skipped.
 
 #include "app/Sesion.h"
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "capture/FrmRegistroAsunto.h"
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"

@@ -1,7 +1,7 @@
 #include "capture/FrmRegistro.h"
 #include "app/Botones.h"
 #include "app/CorrectorOrtografico.h"
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "capture/PruebaDeCaptura.h"
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"

@@ -1,6 +1,6 @@
 #include "PantallaDeCorreccion.h"
 
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "controls/CCT.h"
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"

@@ -1,7 +1,7 @@
 #include "PantallaDeCorreccion.h"
 
 #include "app/CorrectorOrtografico.h"
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
 #include "db/Fechas.h"

@@ -2,7 +2,7 @@
 
 #include "app/Generales.h"
 #include "app/Prompts.h"
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"

@@ -1,8 +1,8 @@
 #include "DatosAcceso.h"
 
 #include "app/Botones.h"
-#include "app/shell/Arranque.h"
-#include "app/shell/FrmAcceso.h"
+#include "shell/Arranque.h"
+#include "shell/FrmAcceso.h"
 #include "db/Preparacion.h"
 
 #include <QLineEdit>

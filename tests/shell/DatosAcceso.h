@@ -2,7 +2,7 @@
 
 #include "app/Botones.h"
 #include "app/Sesion.h"
-#include "app/shell/FrmAcceso.h"
+#include "shell/FrmAcceso.h"
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
 #include "support/BaseDePrueba.h"

@@ -1,7 +1,7 @@
 #include "DatosAcceso.h"
 
 #include "app/Botones.h"
-#include "app/shell/FrmAcceso.h"
+#include "shell/FrmAcceso.h"
 #include "db/procedures/Acceso.h"
 
 #include <QLabel>

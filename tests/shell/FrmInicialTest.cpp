@@ -1,4 +1,4 @@
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 #include "db/FilasRequeridas.h"
 #include "support/DialogoModal.h"
 #include "support/SesionDePrueba.h"

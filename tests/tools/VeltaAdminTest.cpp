@@ -1,6 +1,6 @@
 #include "app/Botones.h"
 #include "app/Sesion.h"
-#include "app/shell/Arranque.h"
+#include "shell/Arranque.h"
 #include "capture/FrmRegistro.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"

@@ -1,9 +1,9 @@
-#include "app/shell/FrmAcceso.h"
+#include "shell/FrmAcceso.h"
 
 #include "app/Botones.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
-#include "app/shell/ImagenesAcceso.h"
+#include "shell/ImagenesAcceso.h"
 #include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/procedures/Acceso.h"

@@ -1,4 +1,4 @@
-#include "app/shell/FrmInicial.h"
+#include "shell/FrmInicial.h"
 
 #include "admin/FrmCatOpciones.h"
 #include "admin/FrmCatPreferencias.h"

@@ -1,9 +1,9 @@
-#include "app/shell/Arranque.h"
+#include "shell/Arranque.h"
 
 #include "app/Sesion.h"
-#include "app/shell/FrmAcceso.h"
-#include "app/shell/FrmInicial.h"
-#include "app/shell/FrmSplash.h"
+#include "shell/FrmAcceso.h"
+#include "shell/FrmInicial.h"
+#include "shell/FrmSplash.h"
 #include "db/Conexion.h"
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"

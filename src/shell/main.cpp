@@ -1,8 +1,8 @@
 #include "app/Escritorio.h"
 #include "app/QtPrompts.h"
 #include "app/Sesion.h"
-#include "app/shell/Arranque.h"
-#include "app/shell/FrmInicial.h"
+#include "shell/Arranque.h"
+#include "shell/FrmInicial.h"
 #include "platform/Asignador.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/shell/FrmSplash.h"
+#include "shell/FrmSplash.h"
 
 #include "platform/Controles.h"
-#include "app/shell/ImagenesAcceso.h"
+#include "shell/ImagenesAcceso.h"
 
 #include <QEventLoop>
 #include <QLabel>

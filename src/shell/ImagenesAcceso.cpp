@@ -1,4 +1,4 @@
-#include "app/shell/ImagenesAcceso.h"
+#include "shell/ImagenesAcceso.h"
 
 #include <QLinearGradient>
 #include <QPainter>
