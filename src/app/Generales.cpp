@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -140,6 +141,44 @@ private:
 
 } // namespace
 
+namespace {
+
+// What the window manager's frame adds around a window: the window's own once it is shown, before that the main
+// window's (a title bar and borders alike), nothing while neither is shown.
+QMargins margenesDelMarco(const QWidget *forma, const QWidget *principal)
+{
+    const QWidget *enmarcada = forma->isVisible() ? forma : principal;
+    if (!enmarcada || !enmarcada->isVisible())
+        return {};
+    const QRect exterior = enmarcada->frameGeometry();
+    const QRect interior = enmarcada->geometry();
+    return {interior.left() - exterior.left(), interior.top() - exterior.top(), exterior.right() - interior.right(),
+        exterior.bottom() - interior.bottom()};
+}
+
+} // namespace
+
+void MantieneEnPantalla(QWidget *forma, const QWidget *principal)
+{
+    if (!forma)
+        return;
+    const QScreen *pantalla = principal && principal->isVisible() ? principal->screen() : forma->screen();
+    if (!pantalla)
+        return;
+    const QRect util = pantalla->availableGeometry();
+    const QMargins marco = margenesDelMarco(forma, principal);
+    // Larger than the screen: brought down to it, as far as the window's minimum size lets it.
+    const QSize cabe = util.size().shrunkBy(marco);
+    if (forma->width() > cabe.width() || forma->height() > cabe.height())
+        forma->resize(forma->size().boundedTo(cabe).expandedTo(forma->minimumSize()));
+    const QSize exterior = forma->size().grownBy(marco);
+    // Its frame inside the screen; where it cannot be, its title bar and left edge stay reachable.
+    const int x = qMax(util.left(), qMin(forma->x(), util.right() + 1 - exterior.width()));
+    const int y = qMax(util.top(), qMin(forma->y(), util.bottom() + 1 - exterior.height()));
+    if (QPoint(x, y) != forma->pos())
+        forma->move(x, y);
+}
+
 void CentraForma(Sesion &sesion, QWidget *forma)
 {
     QWidget *principal = sesion.FrmInicial;
@@ -148,6 +187,7 @@ void CentraForma(Sesion &sesion, QWidget *forma)
     const QRect marco = principal->geometry();
     forma->move(
         marco.left() + (marco.width() - forma->width()) / 2, marco.top() + (marco.height() - forma->height()) / 2);
+    MantieneEnPantalla(forma, principal);
 }
 
 int MuestraModal(Sesion &sesion, QDialog *forma)

@@ -16,8 +16,11 @@ class Sesion;
 
 // The small shared procedures every screen calls.
 
-// Places the dialog in the middle of the main window (a dialog larger than it gets a negative offset).
+// Places the dialog in the middle of the main window, then keeps it inside the screen (MantieneEnPantalla).
 void CentraForma(Sesion &sesion, QWidget *forma);
+// Moves the window, frame and all, inside the available geometry of the main window's screen (its own screen
+// without a main window); a window larger than that is first made smaller, down to its minimum size.
+void MantieneEnPantalla(QWidget *forma, const QWidget *principal);
 // Shows the dialog modal, centred over the main window, and returns its result.
 int MuestraModal(Sesion &sesion, QDialog *forma);
 // Shows modal the screen that crea builds, then deletes it. A screen whose constructor cannot read what it needs

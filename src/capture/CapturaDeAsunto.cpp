@@ -265,7 +265,7 @@ QLayout *CapturaDeAsunto::creaResumen()
     colores.setColor(QPalette::Base, colores.color(QPalette::ToolTipBase));
     colores.setColor(QPalette::Text, colores.color(QPalette::ToolTipText));
     RTBAsunto->setPalette(colores);
-    RTBAsunto->setFixedHeight(RTBAsunto->fontMetrics().lineSpacing() * 6 + 12);
+    RTBAsunto->setFixedHeight(RTBAsunto->fontMetrics().lineSpacing() * 5 + 12);
 
     VELTA_CREA(Label3,
         QStringLiteral("Observación o comentario adicional de caracter interno que no forme parte del asunto:"), this);

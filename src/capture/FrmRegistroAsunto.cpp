@@ -119,6 +119,8 @@ QGroupBox *FrmRegistroAsunto::creaDatosInteresado()
     rejilla->addLayout(lugar, 4, 0, 1, 5);
     rejilla->setColumnStretch(1, 1);
     rejilla->setColumnStretch(3, 1);
+    // Five rows, one more than the other capture screen's: closer together, so that the screen fits a laptop.
+    rejilla->setVerticalSpacing(2);
 
     for (QLineEdit *caja : {TxtCalleyNumero, TxtColonia, MskCodigoPostal, TxtTelInteresado, TxtOtroOrigen})
         caja->installEventFilter(this);

@@ -25,6 +25,10 @@ CCT::CCT(Sesion &sesion, QWidget *parent)
     comoDato(LblSector, Qt::AlignHCenter);
     VELTA_CREA(LblZonaEscolar, this);
     comoDato(LblZonaEscolar, Qt::AlignHCenter);
+    // A work centre's long name does not widen the screen.
+    AnchoEnCaracteres(LblNombreCCT, 24);
+    AnchoEnCaracteres(LblSector, 4);
+    AnchoEnCaracteres(LblZonaEscolar, 4);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -119,6 +119,8 @@ DatosAcuerdo::DatosAcuerdo(Sesion &sesion, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(marco);
+    // On a tab as tall as the matter's, the room left stays under the panel instead of stretching one-line values.
+    layout->addStretch(1);
 }
 
 void DatosAcuerdo::ConsultaDatosAcuerdo(

@@ -147,6 +147,11 @@ QWidget *DatosCapturaInicial::creaDatosAsunto()
     rejilla->addWidget(creaDato(LblFechaRecepcion, "LblFechaRecepcion", caja, Qt::AlignHCenter), 4, 3);
     rejilla->setColumnStretch(1, 1);
     rejilla->setColumnStretch(3, 1);
+    // The matter's texts do not size the panel: the area's whole name shows from the start.
+    CmbAreas->setMinimumWidth(CmbAreas->fontMetrics().averageCharWidth() * 44);
+    for (QLabel *dato : {LblReferencia, LblTipoDocto, LblFechaEmision, LblCategoriaAsunto, LblTipoAsunto,
+             LblOrigenDocto, LblFechaRecepcion})
+        AnchoEnCaracteres(dato, 24);
     return caja;
 }
 
@@ -161,6 +166,9 @@ QWidget *DatosCapturaInicial::creaDatosSuscriptor()
             {"LblGeneroSuscriptor", &LblGeneroSuscriptor, QStringLiteral("Género:")},
             {"LblMunicipioSuscriptor", &LblMunicipioSuscriptor, QStringLiteral("Municipio:")},
             {"LblLocalidadSuscriptor", &LblLocalidadSuscriptor, QStringLiteral("Localidad:")}});
+    for (QLabel *dato : {LblNombreSuscriptor, LblCargoSuscriptor, LblDependenciaSuscriptor, LblGeneroSuscriptor,
+             LblMunicipioSuscriptor, LblLocalidadSuscriptor})
+        AnchoEnCaracteres(dato, 44);
     return caja;
 }
 
@@ -191,6 +199,8 @@ QWidget *DatosCapturaInicial::creaDatosInteresado()
     LblLoca->setBuddy(TxtOtroOrigen);
     rejilla->addWidget(LblLoca, 3, 2);
     rejilla->addWidget(TxtOtroOrigen, 3, 3, 1, 3);
+    // The row as tall as the box shown in it for an origin other than the state's.
+    rejilla->setRowMinimumHeight(3, TxtOtroOrigen->sizeHint().height());
     VELTA_CREA(CCT1, m_sesion, caja);
     CCT1->setEnabled(false);
     rejilla->addWidget(CCT1, 4, 0, 1, 6);
@@ -202,6 +212,11 @@ QWidget *DatosCapturaInicial::creaDatosInteresado()
     rejilla->setColumnStretch(1, 1);
     rejilla->setColumnStretch(3, 1);
     rejilla->setColumnStretch(5, 1);
+    for (QLabel *dato : {LblNombreInteresado, LblCalleyNumeroInteresado})
+        AnchoEnCaracteres(dato, 56);
+    for (QLabel *dato : {LblColoniaInteresado, LblCodigoPostalinteresado, LblEstadoRepInteresado,
+             LblMunicipioInteresado, LblLocalidadInteresado})
+        AnchoEnCaracteres(dato, 8);
     for (QWidget *w : {static_cast<QWidget *>(LblMpio), static_cast<QWidget *>(LblLoc),
              static_cast<QWidget *>(LblMunicipioInteresado), static_cast<QWidget *>(LblLocalidadInteresado),
              static_cast<QWidget *>(LblLoca), static_cast<QWidget *>(TxtOtroOrigen)})
@@ -218,6 +233,7 @@ QWidget *DatosCapturaInicial::creaResumen()
     QFont letra = RTBAsunto->font();
     letra.setPointSizeF(LetraInicial);
     RTBAsunto->setFont(letra);
+    AltoEnRenglones(RTBAsunto, 5);
     VELTA_CREA(TamanioLetra, panel);
     TamanioLetra->setToolTip(QStringLiteral("Aumenta o Disminuye el tamaño de letra del asunto."));
     TamanioLetra->setRange(6, 36);

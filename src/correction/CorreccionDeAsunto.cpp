@@ -91,7 +91,6 @@ void CorreccionDeAsunto::creaControles()
     auto *principal = new QHBoxLayout(this);
     principal->addLayout(datos, 1);
     principal->addLayout(creaBotones());
-    principal->setSizeConstraint(QLayout::SetFixedSize);
 
     // Over the screen, not in its layout: shown only while the spell-check runs.
     VELTA_CREA(MensajeTemporal, this);
@@ -247,7 +246,7 @@ QLayout *CorreccionDeAsunto::creaResumen()
     if (m_variante.TabSaleDelResumen)
         RtbAsunto->setTabChangesFocus(true);
     PreparaTamanioLetra(TamanioLetra, RtbAsunto);
-    RtbAsunto->setMinimumHeight(110);
+    AltoEnRenglones(RtbAsunto, 5);
     etiqueta->setBuddy(RtbAsunto);
     VELTA_CREA(TxtObsAdicionalDelAsunto, 500, this);
     TxtObsAdicionalDelAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

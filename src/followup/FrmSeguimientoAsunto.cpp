@@ -79,6 +79,7 @@ FrmSeguimientoAsunto::FrmSeguimientoAsunto(Sesion &sesion, QWidget *padre, std::
     , m_sesion(sesion)
     , m_entregado(std::move(entregado))
 {
+    setObjectName(QStringLiteral("FrmSeguimientoAsunto"));
     setWindowTitle(QStringLiteral("Seguimiento del asunto"));
     creaControles();
     conecta();
@@ -514,8 +515,8 @@ void FrmSeguimientoAsunto::carga()
         + salto2 + QStringLiteral("¿Desea concluirlo?");
 
     muestraPestanias(false);
-    // Wide enough for the header panel's subscriber and the follow-up texts to read whole.
-    resize(1050, 740);
+    // At the size it keeps once a matter is shown: the header panel's texts do not size it.
+    adjustSize();
     CentraForma(m_sesion, this);
     AsuntoReactivado = false;
     CmdGuardar->Enabled(false);

@@ -46,7 +46,25 @@ inline QLabel *comoDato(QLabel *etiqueta, Qt::Alignment alineacion = Qt::AlignLe
     etiqueta->setBackgroundRole(QPalette::Base);
     etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
     etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Empty, as tall as with a text: a window does not grow when its values are shown.
+    etiqueta->setMinimumHeight(etiqueta->fontMetrics().height() + 2 * etiqueta->frameWidth());
     return etiqueta;
+}
+
+// A control whose width does not follow its text: `caracteres` average characters wide at least, and as wide as
+// its column lets it; a longer text is cut. A window then opens at the size it keeps once a matter is shown.
+inline void AnchoEnCaracteres(QWidget *control, int caracteres)
+{
+    control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
+    control->setMinimumWidth(control->fontMetrics().averageCharWidth() * caracteres + 8);
+}
+
+// A multi-line box that opens `renglones` lines of its font tall (not Qt's 192 px) and takes whatever height more
+// its window is given.
+inline void AltoEnRenglones(QFrame *caja, int renglones)
+{
+    caja->setSizePolicy(caja->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    caja->setMinimumHeight(caja->fontMetrics().lineSpacing() * renglones + 2 * caja->frameWidth() + 8);
 }
 
 // Creates the value label of a member and names it after the member.

@@ -83,8 +83,9 @@ QWidget *FrmClonarSeguimiento::creaFolioAClonar()
     TxtAsunto->setReadOnly(true);
     VELTA_CREA(TxtRespuesta, marco);
     TxtRespuesta->setReadOnly(true);
+    // Three lines each, so that the fifteen rows below fit a laptop's screen.
     for (QPlainTextEdit *t : {TxtAsunto, TxtRespuesta})
-        t->setMaximumHeight(70);
+        t->setFixedHeight(t->fontMetrics().lineSpacing() * 3 + 2 * t->frameWidth() + 8);
 
     auto *rejilla = new QGridLayout(marco);
     rejilla->addWidget(creaEtiqueta(QStringLiteral("Area:"), CmbAreaDelFolioAClonar, marco), 0, 0);
@@ -135,6 +136,8 @@ QWidget *FrmClonarSeguimiento::creaRenglones()
     }
     rejilla->setColumnStretch(0, 3);
     rejilla->setColumnStretch(3, 3);
+    rejilla->setVerticalSpacing(2);
+    rejilla->setContentsMargins(rejilla->contentsMargins() - QMargins(0, 4, 0, 4));
     return marco;
 }
 

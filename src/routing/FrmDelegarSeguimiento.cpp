@@ -58,7 +58,6 @@ FrmDelegarSeguimiento::FrmDelegarSeguimiento(Sesion &sesion, QWidget *padre)
     auto *principal = new QVBoxLayout(this);
     principal->addLayout(arriba, 1);
     principal->addWidget(LblMensajeAUsuario);
-    principal->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(DatosCapturaInicial, &DatosCapturaInicial::ExisteFolio, this, &FrmDelegarSeguimiento::muestraAsunto);
     connect(SSTDelegarSeguimiento, &QTabWidget::currentChanged, this,
@@ -74,6 +73,7 @@ FrmDelegarSeguimiento::FrmDelegarSeguimiento(Sesion &sesion, QWidget *padre)
     DatosCapturaInicial->CveAreaUsuario(m_sesion.CveArea);
     SSTDelegarSeguimiento->setTabVisible(PestanaDelegar, false);
     mensajeAUsuario(QString());
+    adjustSize();
     CentraForma(m_sesion, this);
 }
 
