@@ -34,6 +34,8 @@ const QString ClaveInexistente = QStringLiteral("Clave inexistente en el catálo
 const QString NoSeConsulto = QStringLiteral("No fue posible consultar el catálogo.");
 
 constexpr int TwipsPorPixel = 15;
+// The form's design size, the smallest the window is made.
+const QSize TamanioDeDisenio(7785 / TwipsPorPixel, 4695 / TwipsPorPixel);
 
 // A focus change caused by a message box or a list's popup is not the user leaving the box.
 bool seFueElFoco(const QFocusEvent *evento)
@@ -104,7 +106,7 @@ void PantallaCatalogo::creaControles()
     principal->addWidget(creaBarraSuperior());
     principal->addLayout(centro, 1);
     principal->addWidget(creaBotones());
-    setMinimumSize(7785 / TwipsPorPixel, 4695 / TwipsPorPixel);
+    setMinimumSize(TamanioDeDisenio);
 
     if (!m_d.reporte.isEmpty()) {
         VELTA_CREA(MensajeTemporal, this);
@@ -1309,6 +1311,20 @@ void PantallaCatalogo::showEvent(QShowEvent *evento)
             move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);
     }
     QDialog::showEvent(evento);
+}
+
+bool PantallaCatalogo::event(QEvent *evento)
+{
+    const bool atendido = QDialog::event(evento);
+    // The layout has just measured what the fields need. An explicit minimum keeps the layout from raising the
+    // window's own, so a larger font, or a screen that opens windows smaller, would squash the fields below
+    // theirs: the minimum follows the layout, never below the design size.
+    if (evento->type() == QEvent::LayoutRequest && layout()) {
+        const QSize minimo = layout()->totalMinimumSize().expandedTo(TamanioDeDisenio);
+        if (minimo != minimumSize())
+            setMinimumSize(minimo);
+    }
+    return atendido;
 }
 
 void PantallaCatalogo::closeEvent(QCloseEvent *evento)
