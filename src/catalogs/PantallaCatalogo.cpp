@@ -5,6 +5,7 @@
 #include "app/ImpresionReporte.h"
 #include "app/MensajeTemporal.h"
 #include "app/Sesion.h"
+#include "controls/AjusteDeRejilla.h"
 #include "controls/Cajas.h"
 #include "controls/CmbMuniLoca.h"
 #include "db/Contrasenias.h"
@@ -284,7 +285,7 @@ QWidget *PantallaCatalogo::creaRejilla()
     DGTodoElCatalogo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DGTodoElCatalogo->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGTodoElCatalogo->setSelectionMode(QAbstractItemView::SingleSelection);
-    DGTodoElCatalogo->verticalHeader()->setDefaultSectionSize(DGTodoElCatalogo->fontMetrics().height() + 6);
+    AjusteDeRejilla::FilasDeUnRenglon(DGTodoElCatalogo);
     columna->addWidget(m_tituloRejilla);
     columna->addWidget(DGTodoElCatalogo, 1);
     m_marcoRejilla->hide();
@@ -1173,12 +1174,13 @@ void PantallaCatalogo::ConsultaTodo()
         return;
     }
     m_tituloRejilla->setText(m_d.tituloRejilla);
+    // The design widths were made for the original's smaller font: a column holds its heading and its values
+    // (a long name up to a limit) where that needs more.
+    AjusteDeRejilla::AnchosAlContenido(DGTodoElCatalogo);
     for (const auto &[encabezado, twips] : std::as_const(m_d.anchosTwips))
         for (int c = 0; c < m_modelo->columnCount(); ++c)
             if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
-                // Never narrower than its heading, which reads whole.
-                DGTodoElCatalogo->setColumnWidth(
-                    c, qMax(twips / TwipsPorPixel, DGTodoElCatalogo->horizontalHeader()->sectionSizeHint(c)));
+                DGTodoElCatalogo->setColumnWidth(c, qMax(twips / TwipsPorPixel, DGTodoElCatalogo->columnWidth(c)));
     aplicaEstado(Estado::Rejilla);
     if (m_modelo->rowCount() > 0)
         DGTodoElCatalogo->setCurrentIndex(m_modelo->index(0, 0));

@@ -34,7 +34,8 @@ public:
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::Resize)
+        // A grid laid out before it is shown may get its last width with no resize event of its own.
+        if (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)
             reparte();
         return QObject::eventFilter(objeto, evento);
     }
