@@ -33,18 +33,21 @@ QString ModeloDeRegistros::texto(int fila, const QString &campo) const
     const QVariant valor = m_filas[size_t(fila)].value(campo);
     if (valor.isNull())
         return {};
-    const auto esFecha = [&] {
-        for (const Columna &c : m_columnas)
-            if (c.campo.compare(campo, Qt::CaseInsensitive) == 0)
-                return c.esFecha;
-        return false;
-    };
-    if (esFecha()) {
+    const int c = columna(campo);
+    if (c >= 0 && m_columnas[c].esFecha) {
         const QDateTime f = Fechas::desdeBD(valor);
         if (f.isValid())
             return f.date().toString(QStringLiteral("dd/MM/yyyy"));
     }
     return valor.toString();
+}
+
+int ModeloDeRegistros::columna(const QString &campo) const
+{
+    for (int i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas[i].campo.compare(campo, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 int ModeloDeRegistros::rowCount(const QModelIndex &padre) const

@@ -24,6 +24,8 @@ public:
     void vacia();
     // The field of a row as the grid shows it; empty outside the rows.
     QString texto(int fila, const QString &campo) const;
+    // The grid column that shows the field; -1 when none does.
+    int columna(const QString &campo) const;
 
     int rowCount(const QModelIndex &padre = {}) const override;
     int columnCount(const QModelIndex &padre = {}) const override;

@@ -5,6 +5,7 @@
 #include "app/ImpresionReporte.h"
 #include "app/MensajeTemporal.h"
 #include "app/Sesion.h"
+#include "controls/AjusteDeRejilla.h"
 #include "controls/Cajas.h"
 #include "controls/CmbMuniLoca.h"
 #include "db/Contrasenias.h"
@@ -34,6 +35,8 @@ const QString ClaveInexistente = QStringLiteral("Clave inexistente en el catálo
 const QString NoSeConsulto = QStringLiteral("No fue posible consultar el catálogo.");
 
 constexpr int TwipsPorPixel = 15;
+// The form's design size, the smallest the window is made.
+const QSize TamanioDeDisenio(7785 / TwipsPorPixel, 4695 / TwipsPorPixel);
 
 // A focus change caused by a message box or a list's popup is not the user leaving the box.
 bool seFueElFoco(const QFocusEvent *evento)
@@ -104,7 +107,7 @@ void PantallaCatalogo::creaControles()
     principal->addWidget(creaBarraSuperior());
     principal->addLayout(centro, 1);
     principal->addWidget(creaBotones());
-    setMinimumSize(7785 / TwipsPorPixel, 4695 / TwipsPorPixel);
+    setMinimumSize(TamanioDeDisenio);
 
     if (!m_d.reporte.isEmpty()) {
         VELTA_CREA(MensajeTemporal, this);
@@ -282,7 +285,7 @@ QWidget *PantallaCatalogo::creaRejilla()
     DGTodoElCatalogo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DGTodoElCatalogo->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGTodoElCatalogo->setSelectionMode(QAbstractItemView::SingleSelection);
-    DGTodoElCatalogo->verticalHeader()->setDefaultSectionSize(DGTodoElCatalogo->fontMetrics().height() + 6);
+    AjusteDeRejilla::FilasDeUnRenglon(DGTodoElCatalogo);
     columna->addWidget(m_tituloRejilla);
     columna->addWidget(DGTodoElCatalogo, 1);
     m_marcoRejilla->hide();
@@ -1171,12 +1174,13 @@ void PantallaCatalogo::ConsultaTodo()
         return;
     }
     m_tituloRejilla->setText(m_d.tituloRejilla);
+    // The design widths were made for the original's smaller font: a column holds its heading and its values
+    // (a long name up to a limit) where that needs more.
+    AjusteDeRejilla::AnchosAlContenido(DGTodoElCatalogo);
     for (const auto &[encabezado, twips] : std::as_const(m_d.anchosTwips))
         for (int c = 0; c < m_modelo->columnCount(); ++c)
             if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
-                // Never narrower than its heading, which reads whole.
-                DGTodoElCatalogo->setColumnWidth(
-                    c, qMax(twips / TwipsPorPixel, DGTodoElCatalogo->horizontalHeader()->sectionSizeHint(c)));
+                DGTodoElCatalogo->setColumnWidth(c, qMax(twips / TwipsPorPixel, DGTodoElCatalogo->columnWidth(c)));
     aplicaEstado(Estado::Rejilla);
     if (m_modelo->rowCount() > 0)
         DGTodoElCatalogo->setCurrentIndex(m_modelo->index(0, 0));
@@ -1309,6 +1313,20 @@ void PantallaCatalogo::showEvent(QShowEvent *evento)
             move(pos() + QPoint(m_d.desplazamientoTwips, m_d.desplazamientoTwips) / TwipsPorPixel);
     }
     QDialog::showEvent(evento);
+}
+
+bool PantallaCatalogo::event(QEvent *evento)
+{
+    const bool atendido = QDialog::event(evento);
+    // The layout has just measured what the fields need. An explicit minimum keeps the layout from raising the
+    // window's own, so a larger font, or a screen that opens windows smaller, would squash the fields below
+    // theirs: the minimum follows the layout, never below the design size.
+    if (evento->type() == QEvent::LayoutRequest && layout()) {
+        const QSize minimo = layout()->totalMinimumSize().expandedTo(TamanioDeDisenio);
+        if (minimo != minimumSize())
+            setMinimumSize(minimo);
+    }
+    return atendido;
 }
 
 void PantallaCatalogo::closeEvent(QCloseEvent *evento)

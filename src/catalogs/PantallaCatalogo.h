@@ -136,6 +136,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "controls/AjusteDeRejilla.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
 #include "db/ErrorBD.h"
@@ -87,7 +88,9 @@ BuscarReg::BuscarReg(Sesion &sesion, QWidget *parent)
     DGBusqueda->setSelectionMode(QAbstractItemView::SingleSelection);
     DGBusqueda->setToolTip(QStringLiteral("Haga doble clic en el registro o clic en el registro deseado y despues clic"
                                           " en el botón < Sel. Reg.>. "));
-    DGBusqueda->verticalHeader()->setDefaultSectionSize(DGBusqueda->fontMetrics().height() + 6);
+    AjusteDeRejilla::FilasDeUnRenglon(DGBusqueda);
+    // Contracted under the criteria, the grid still shows the newest five matters.
+    DGBusqueda->setMinimumHeight(AjusteDeRejilla::AltoParaFilas(DGBusqueda, 5));
     auto *tituloGrid = new QLabel(QStringLiteral("Asuntos Ordenados del Más Reciente al Más Antiguo"), this);
     tituloGrid->setAlignment(Qt::AlignCenter);
     tituloGrid->setStyleSheet(QStringLiteral("QLabel { background-color: #000080; color: white; }"));
@@ -315,7 +318,7 @@ bool BuscarReg::muestraResultados(const std::function<QSqlQuery()> &consulta, bo
         m_modelo->setHeaderData(i, Qt::Horizontal, captions[i]);
     DGBusqueda->setColumnHidden(Busqueda::ResumenAsunto, true);
     DGBusqueda->setColumnHidden(Busqueda::NombreArea, true);
-    DGBusqueda->resizeColumnsToContents();
+    AjusteDeRejilla::AnchosAlContenido(DGBusqueda);
     connect(DGBusqueda->selectionModel(), &QItemSelectionModel::currentChanged, this, &BuscarReg::RsAux_MoveComplete,
         Qt::UniqueConnection);
     m_conResultados = true;

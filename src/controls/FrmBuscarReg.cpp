@@ -23,6 +23,8 @@ FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor,
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_buscarReg, 1);
     layout->addWidget(CmdCerrar, 0, Qt::AlignBottom);
+    // Wide enough for every column of the grid; as tall as the criteria and five rows of it need.
+    resize(1000, minimumSizeHint().height());
 
     m_buscarReg->RegsARecuperar(sesion.RegsARecuperar);
     m_buscarReg->CveAreaUsuario(sesion.CveArea);

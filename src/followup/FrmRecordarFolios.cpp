@@ -5,6 +5,7 @@
 #include "app/ModeloDeRegistros.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "controls/AjusteDeRejilla.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Agenda.h"
 #include "platform/Controles.h"
@@ -47,7 +48,7 @@ void FrmRecordarFolios::creaControles()
     DGFoliosARecordar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DGFoliosARecordar->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGFoliosARecordar->setSelectionMode(QAbstractItemView::SingleSelection);
-    DGFoliosARecordar->horizontalHeader()->setStretchLastSection(true);
+    AjusteDeRejilla::FilasDeUnRenglon(DGFoliosARecordar);
     VELTA_CREA(TxtAsunto, this);
     TxtAsunto->setReadOnly(true);
     TxtAsunto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -81,6 +82,8 @@ void FrmRecordarFolios::carga()
     try {
         QSqlQuery filas = FoliosARecordar(m_sesion.conexion(), m_sesion.CveArea, QDate::currentDate());
         m_modelo->carga(filas);
+        // Folio and year as wide as they need; the summary takes the rest.
+        AjusteDeRejilla::AnchosAlContenido(DGFoliosARecordar, m_modelo->columna(Asunto));
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
             QStringLiteral("No fue posible leer los folios a recordar.") + m_sesion.DobleSalto + e.numeroYTexto());

@@ -8,6 +8,7 @@
 #include "app/ModeloDeRegistros.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "controls/AjusteDeRejilla.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
@@ -80,6 +81,8 @@ QGroupBox *FrmAsuntosEnTramite::creaAlcance()
     rejilla->addWidget(ChkSolo50, 2, 1, 1, 4);
     rejilla->addWidget(Label2, 3, 1);
     rejilla->addWidget(CmbAreasExternas, 3, 2, 1, 3);
+    // The pickers as wide as a date: the frame's spare width stays at its right.
+    rejilla->setColumnStretch(5, 1);
     return FraAlcance;
 }
 
@@ -102,7 +105,8 @@ void FrmAsuntosEnTramite::creaControles()
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->horizontalHeader()->setStretchLastSection(true);
+    // The summary, whole in the box below, takes the width the short columns leave.
+    AjusteDeRejilla::FilasDeUnRenglon(DataGrid1);
     VELTA_CREA(txtAreaTurna, this);
     txtAreaTurna->setEnabled(false);
     VELTA_CREA(lblAreaT, QStringLiteral("Área que capturó el asunto:"), this);
@@ -142,7 +146,8 @@ void FrmAsuntosEnTramite::creaControles()
     principal->addWidget(DataGrid1, 1);
     principal->addLayout(detalle);
     principal->addWidget(MensajeTemporal);
-    resize(900, 620);
+    // Wide enough for every column of a matter and the summary beside them.
+    resize(1260, 620);
 
     for (int i = 0; i < 4; ++i)
         connect(OptAlcanceTodos[i], &QRadioButton::clicked, this, [this, i] { OptAlcanceTodos_Click(i); });
@@ -269,6 +274,7 @@ void FrmAsuntosEnTramite::CmdConsultar_Click()
         CmdSeleccionar->Enabled(false);
         return;
     }
+    AjusteDeRejilla::AnchosAlContenido(DataGrid1, m_modelo->columna(Asunto));
     DataGrid1->setCurrentIndex(m_modelo->index(0, 0));
     muestraFilaActual();
 }

@@ -6,6 +6,8 @@
 #include "controls/FrmBuscarReg.h"
 #include "controls/PruebaDeControles.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/DemoDePrueba.h"
+#include "support/VistaDeRejillas.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -313,6 +315,38 @@ TEST_P(FrmBuscarRegTest, SeleccionPorModoYReuso)
     EXPECT_EQ(busqueda.data(), primera);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(busqueda.isNull());
+}
+
+// Guards against a dialog that opens with its grid squeezed under the criteria to a row or two, at the
+// desktop's normal text and at 125 %, and against columns pushed out of sight by one long name.
+TEST(FrmBuscarRegEnElDemo, AbreConCincoFilasALaVista)
+{
+    for (const double escala : {1.0, 1.25}) {
+        SCOPED_TRACE(escala);
+        const FuenteEscalada fuente(escala);
+        DemoDePrueba demo;
+        demo.sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
+        QDialog anfitrion;
+        auto *encabezado = new DatosCapturaInicial(demo.sesion(), &anfitrion);
+        anfitrion.show();
+        QPointer<FrmBuscarReg> busqueda;
+        QTimer::singleShot(0, &anfitrion, [&] {
+            QTest::mouseClick(
+                busqueda->findChild<QPushButton *>(QStringLiteral("CmdAsuntosRecientes")), Qt::LeftButton);
+            auto *rejilla = busqueda->findChild<QTableView *>(QStringLiteral("DGBusqueda"));
+            EXPECT_GE(rejilla->model()->rowCount(), 5);
+            EXPECT_GE(FilasQueCaben(rejilla), 5);
+            if (escala == 1.0) {
+                const QHeaderView *columnas = rejilla->horizontalHeader();
+                const int ultima = columnas->logicalIndex(columnas->count() - 1 - columnas->hiddenSectionCount());
+                EXPECT_LE(columnas->sectionViewportPosition(ultima) + columnas->sectionSize(ultima),
+                    rejilla->viewport()->width())
+                    << columnas->model()->headerData(ultima, Qt::Horizontal).toString().toStdString();
+            }
+            QTest::mouseClick(busqueda->findChild<QToolButton *>(QStringLiteral("CmdCerrar")), Qt::LeftButton);
+        });
+        MuestraBuscarReg(demo.sesion(), encabezado, busqueda);
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(BuscarRegTest);

@@ -5,6 +5,7 @@
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -59,8 +60,8 @@ protected:
 };
 
 // Guards against reminders of another day or time of day, the no-date value, another area's matters listed,
-// a list out of year and folio order, a summary that does not follow the cursor, and a login notice that
-// disagrees with the list.
+// a list out of year and folio order, folio and year columns wider than they need, a summary that does not follow
+// the cursor, and a login notice that disagrees with the list.
 TEST_P(FrmRecordarFoliosTest, SoloLosDeHoyDelArea)
 {
     const QDate hoy = QDate::currentDate();
@@ -77,6 +78,10 @@ TEST_P(FrmRecordarFoliosTest, SoloLosDeHoyDelArea)
     const QStringList titulos = {"Folio", "Año", "Asunto"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(rejilla->model()->headerData(i, Qt::Horizontal).toString(), titulos.at(i));
+    // Folio and year as wide as they need, the summary taking the rest of the grid.
+    for (const int c : {0, 1})
+        EXPECT_LT(rejilla->columnWidth(c) * 3, rejilla->columnWidth(2)) << c;
+    EXPECT_EQ(rejilla->horizontalHeader()->length(), rejilla->viewport()->width());
     EXPECT_EQ(resumen->toPlainText(), QStringLiteral("RESUMEN 00003"));
     EXPECT_TRUE(resumen->isReadOnly());
     rejilla->setFocus();

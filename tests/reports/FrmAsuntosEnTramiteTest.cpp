@@ -1,10 +1,13 @@
 #include "reports/FrmAsuntosEnTramite.h"
 #include "reports/PantallaDeReporte.h"
+#include "support/DemoDePrueba.h"
 #include "support/DialogoModal.h"
 #include "support/LecturaDeArchivos.h"
+#include "support/VistaDeRejillas.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -252,6 +255,55 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
     ASSERT_EQ(p().mostrados().size(), 2u);
     EXPECT_EQ(p().ultimo().texto, QStringLiteral("Se seleccionó Cancelar."));
     EXPECT_EQ(p().ultimo().icono, Prompts::Icono::Ninguno);
+}
+
+// Guards against columns of one width for all (the year and folio wider than they need while the subscriber and
+// the summary are cut), a summary that does not take the width the window gives it, and too few rows in sight,
+// at the desktop's normal text and at 125 %.
+TEST(FrmAsuntosEnTramiteEnElDemo, ColumnasAlContenidoYElResumenSeEstira)
+{
+    for (const double escala : {1.0, 1.25}) {
+        SCOPED_TRACE(escala);
+        const FuenteEscalada fuente(escala);
+        DemoDePrueba demo;
+        FrmAsuntosEnTramite forma(demo.sesion(), {});
+        forma.show();
+        QTest::mouseClick(
+            forma.findChild<Botones::CmdConsultaVarios *>(QStringLiteral("CmdConsultar"))->boton(), Qt::LeftButton);
+        auto *rejilla = forma.findChild<QTableView *>(QStringLiteral("DataGrid1"));
+        const QAbstractItemModel *m = rejilla->model();
+        ASSERT_GE(m->rowCount(), 5);
+        EXPECT_GE(FilasQueCaben(rejilla), 5);
+        const auto columna = [&](const char *titulo) {
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(titulo))
+                    return c;
+            ADD_FAILURE() << titulo;
+            return 0;
+        };
+        const int anio = columna("Año"), folio = columna("Folio"), suscriptor = columna("Suscriptor"),
+                  asunto = columna("Asunto");
+        const QFontMetrics letra = rejilla->fontMetrics();
+        // Whole and not much more for year and folio; the longest subscriber whole, up to about 25 characters.
+        int nombreMasLargo = 0;
+        for (int f = 0; f < m->rowCount(); ++f)
+            nombreMasLargo = qMax(nombreMasLargo, letra.horizontalAdvance(m->index(f, suscriptor).data().toString()));
+        for (const int c : {anio, folio}) {
+            EXPECT_GE(rejilla->columnWidth(c), letra.horizontalAdvance(m->index(0, c).data().toString()));
+            EXPECT_LT(rejilla->columnWidth(c) * 3, rejilla->columnWidth(asunto));
+        }
+        EXPECT_GE(rejilla->columnWidth(suscriptor), qMin(nombreMasLargo, 25 * letra.averageCharWidth()));
+
+        // Wider by what the columns lack and 150 more: the summary takes what is left, the others stay.
+        const int antes = rejilla->columnWidth(asunto);
+        const int anioAntes = rejilla->columnWidth(anio);
+        const int falta = qMax(0, rejilla->horizontalHeader()->length() - rejilla->viewport()->width());
+        forma.resize(forma.width() + falta + 150, forma.height());
+        QTest::qWaitFor([&] { return rejilla->columnWidth(asunto) != antes; }, 2000);
+        EXPECT_GE(rejilla->columnWidth(asunto), antes + 120);
+        EXPECT_EQ(rejilla->horizontalHeader()->length(), rejilla->viewport()->width());
+        EXPECT_EQ(rejilla->columnWidth(anio), anioAntes);
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmAsuntosEnTramiteTest);

@@ -1,0 +1,66 @@
+#include "catalogs/FrmCatAreas.h"
+#include "catalogs/FrmCatAreasInternas.h"
+#include "catalogs/FrmCatCtba.h"
+#include "catalogs/FrmCatFuncionarios.h"
+#include "catalogs/FrmCatSuscriptorFrecuente.h"
+#include "support/DemoDePrueba.h"
+#include "support/PantallaDePrueba.h"
+#include "support/VistaDeRejillas.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Guards against a window held at its design size while its fields need more, which squashes them (the
+// municipality and locality lists of an official down to a sliver) when the desktop's text is at 125 %, the
+// screen opens windows smaller or the user makes the window smaller; and against a catalog grid with room for
+// too few rows.
+TEST(CamposSinAplastar, CatalogosDeOrganizacionEnElDemo)
+{
+    const std::pair<const char *, FabricaDePantalla> pantallas[] = {
+        {"FrmCatFuncionarios", fabrica<FrmCatFuncionarios>()},
+        {"FrmCatSuscriptorFrecuente", fabrica<FrmCatSuscriptorFrecuente>()}, {"FrmCatAreas", fabrica<FrmCatAreas>()},
+        {"FrmCatAreasInternas", fabrica<FrmCatAreasInternas>()}, {"FrmCatCtba", fabrica<FrmCatCtba>()}};
+    for (const double escala : {1.0, 1.25}) {
+        const FuenteEscalada fuente(escala);
+        DemoDePrueba demo;
+        for (const auto &[nombre, crea] : pantallas) {
+            SCOPED_TRACE(std::string(nombre) + " at " + std::to_string(escala));
+            PantallaDePrueba p;
+            p.muestra(crea(demo.sesion()));
+            QTest::qWait(0);
+            auto *marco = p.forma->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+            ASSERT_TRUE(marco);
+            QList<QWidget *> campos;
+            for (QComboBox *lista : marco->findChildren<QComboBox *>())
+                campos << lista;
+            for (QLineEdit *caja : marco->findChildren<QLineEdit *>())
+                if (!qobject_cast<QComboBox *>(caja->parentWidget()))
+                    campos << caja;
+            // As it opens, and made as small as the window lets a user make it.
+            for (const bool reducida : {false, true}) {
+                if (reducida) {
+                    p.forma->resize(p.forma->minimumSize());
+                    QTest::qWaitFor([&] { return p.forma->size() == p.forma->minimumSize(); }, 2000);
+                }
+                for (QWidget *campo : std::as_const(campos)) {
+                    if (!campo->isVisibleTo(p.forma.get()))
+                        continue;
+                    const std::string quien
+                        = (campo->parentWidget()->objectName() + QLatin1Char('/') + campo->objectName()).toStdString();
+                    EXPECT_GE(campo->height(), campo->minimumSizeHint().height()) << quien << " reducida " << reducida;
+                    EXPECT_GE(campo->width(), campo->minimumSizeHint().width()) << quien << " reducida " << reducida;
+                }
+            }
+            p.clic(QStringLiteral("CmdConsultaTodo"));
+            EXPECT_GE(FilasQueCaben(p.forma->findChild<QTableView *>(QStringLiteral("DGTodoElCatalogo"))), 5);
+        }
+    }
+}
+
+} // namespace
