@@ -266,7 +266,7 @@ QLayout *CorreccionDeAsunto::creaResumen()
 
     auto *layout = new QVBoxLayout;
     layout->addLayout(encabezado);
-    layout->addWidget(RtbAsunto);
+    layout->addWidget(RtbAsunto, 1);
     layout->addWidget(etiquetaObs);
     layout->addWidget(TxtObsAdicionalDelAsunto);
     return layout;
