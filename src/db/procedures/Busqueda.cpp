@@ -47,14 +47,22 @@ QSqlQuery porPartes(Conexion &conexion, const QString &sql, const QVariantList &
 {
     if (!conexion.dialecto().esPostgres())
         return conexion.consultaDesplazable(sql + Orden, valores, operacion);
+    // A kept statement soon runs with one plan for any text; planned for the text given, a frequent word walks
+    // the area's matters in the list's order and stops at the part's end, a rare one takes the trigram index.
+    // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
+    const auto parte = [&conexion, operacion](const QString &texto, const QVariantList &v) {
+        return enTransaccion(conexion, [&] {
+            conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
+            return conexion.consulta(texto, v, operacion);
+        });
+    };
     const QString limite = QStringLiteral(" LIMIT ?");
-    QSqlQuery primera = conexion.consulta(sql + Orden + limite, valores + QVariantList{FilasPorParte}, operacion);
+    QSqlQuery primera = parte(sql + Orden + limite, valores + QVariantList{FilasPorParte});
     const QString siguientes = sql + QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)") + Orden + limite;
     // The connection outlives the grids that read it: the session closes it after every window.
     return LecturaDesplazable::crea(
-        std::move(primera), FilasPorParte, [&conexion, siguientes, valores, operacion](const QSqlRecord &ultima) {
-            return conexion.consulta(
-                siguientes, valores + QVariantList{ultima.value(Anio), ultima.value(Folio), FilasPorParte}, operacion);
+        std::move(primera), FilasPorParte, [parte, siguientes, valores](const QSqlRecord &ultima) {
+            return parte(siguientes, valores + QVariantList{ultima.value(Anio), ultima.value(Folio), FilasPorParte});
         });
 }
 
