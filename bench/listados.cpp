@@ -1,7 +1,8 @@
 // Times the lists of matters on a database of generated matters:
 //   - the matters in process with the screen's default criteria (every scope, the newest 50, reception from
 //     1 January 2011 to today) for each area, through the program's procedure and through the bare client
-//     library (sqlite3, libpq) with the same statement: median, 90th percentile, rows and ratio;
+//     library (sqlite3, libpq) with the same statement (on libpq prepared once and run again, as the program
+//     keeps its statements): median, 90th percentile, rows and ratio;
 //   - each printed list of matters (SQLite) with an office's criteria: query time, rows and render time to PDF.
 //   VELTA_BENCH_DB  the SQLite file (default /tmp/velta-bench-pendientes.sqlite); generated when missing or
 //                   of another size
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <libpq-fe.h>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -231,20 +233,31 @@ int main(int argc, char *argv[])
             std::printf("libpq: %s\n", PQerrorMessage(pg));
             return 1;
         }
+        // Each statement prepared once and run again by its name, as the program keeps its own.
+        std::map<QString, std::string> preparadas;
         corre(
             "PostgreSQL", *conexion,
-            [pg](const SentenciaConValores &s) {
-                // libpq numbers its placeholders.
-                QString sql;
-                int n = 0;
-                for (const QChar ch : s.sql)
-                    sql += ch == QLatin1Char('?') ? QStringLiteral("$%1").arg(++n) : QString(ch);
+            [pg, &preparadas](const SentenciaConValores &s) {
                 const auto valores = textos(s.valores);
+                auto it = preparadas.find(s.sql);
+                if (it == preparadas.end()) {
+                    // libpq numbers its placeholders.
+                    QString sql;
+                    int n = 0;
+                    for (const QChar ch : s.sql)
+                        sql += ch == QLatin1Char('?') ? QStringLiteral("$%1").arg(++n) : QString(ch);
+                    const std::string nombre = "crudo_" + std::to_string(preparadas.size());
+                    PGresult *p = PQprepare(pg, nombre.c_str(), sql.toUtf8().constData(), n, nullptr);
+                    if (PQresultStatus(p) != PGRES_COMMAND_OK)
+                        std::printf("libpq: %s\n", PQresultErrorMessage(p));
+                    PQclear(p);
+                    it = preparadas.emplace(s.sql, nombre).first;
+                }
                 std::vector<const char *> punteros;
                 for (const QByteArray &v : valores)
                     punteros.push_back(v.constData());
-                PGresult *r = PQexecParams(
-                    pg, sql.toUtf8().constData(), int(punteros.size()), nullptr, punteros.data(), nullptr, nullptr, 0);
+                PGresult *r = PQexecPrepared(
+                    pg, it->second.c_str(), int(punteros.size()), punteros.data(), nullptr, nullptr, 0);
                 const qint64 filas = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;
                 if (filas < 0)
                     std::printf("libpq: %s\n", PQresultErrorMessage(r));

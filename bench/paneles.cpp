@@ -1,7 +1,9 @@
 // Times what the shared matter panels read on a database of generated matters: a whole lookup of the header
 // panel (its reads, as a user of an internal area makes them), the search panel's two recent lists (the area's,
-// an internal area's) and a "Contenga" search on one area's summaries up to the grid's first rows. On SQLite the
-// same statements also run through the raw sqlite3 API on a connection of the program, and the ratio is shown.
+// an internal area's), a catalog's grid (the officials') and "Contenga" searches on one area's summaries (a
+// frequent phrase, a rare one, one found nowhere) up to the grid's first rows. On SQLite the same statements also
+// run through the raw sqlite3 API on a connection of the program, prepared on every run and kept prepared as the
+// program keeps them, and the ratio to the kept ones is shown.
 //   VELTA_BENCH_PANELES_DB  the SQLite file (default /tmp/velta-bench-paneles.sqlite); generated when it does not
 //                           hold VELTA_BENCH_N matters
 //   VELTA_BENCH_N           matters (default 1000000)
@@ -11,9 +13,11 @@
 
 #include "GeneradorAsuntos.h"
 
+#include "catalogs/FrmCatFuncionarios.h"
 #include "db/Conexion.h"
 #include "db/Esquema.h"
 #include "db/procedures/Busqueda.h"
+#include "db/procedures/Catalogos.h"
 #include "db/procedures/Controles.h"
 
 #include <QCoreApplication>
@@ -23,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <vector>
@@ -126,6 +131,30 @@ void consultaDelEncabezado(Conexion &c, const ClaveAsunto &clave)
     TKMSTotalArchivosAdjuntos(c, clave);
 }
 
+// A "Contenga" search on the summaries of one area, up to the grid's first screenful.
+Operacion busqueda(const char *nombre, const QString &texto, bool conResultados)
+{
+    return {nombre,
+        [texto, conResultados](Conexion &c, quint64 i) {
+            Busqueda::Criterios k;
+            k.CveAreaUsuario = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
+            k.CveAreaIntUsuario = QStringLiteral("000");
+            k.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+            k.textos[Busqueda::Asunto] = texto;
+            anota({k.CveAreaUsuario, QStringLiteral("%") + texto + QStringLiteral("%")});
+            // What the grid does: the query, then its first rows.
+            QSqlQueryModel modelo;
+            modelo.setQuery(Busqueda::PorCriterios(c, k));
+            for (int f = 0; f < qMin(modelo.rowCount(), 30); ++f) {
+                for (int j = 0; j < 8; ++j)
+                    (void)modelo.index(f, j).data();
+            }
+            if ((modelo.rowCount() > 0) != conResultados)
+                throw std::runtime_error(conResultados ? "the search found nothing" : "the search found something");
+        },
+        200.0, 256};
+}
+
 std::vector<Operacion> operaciones(qint64 cantidad)
 {
     return {
@@ -147,21 +176,23 @@ std::vector<Operacion> operaciones(qint64 cantidad)
                 leeTodo(q);
             },
             10.0},
-        {"búsqueda \"Contenga\"",
-            [](Conexion &c, quint64 i) {
-                Busqueda::Criterios k;
-                k.CveAreaUsuario = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
-                k.CveAreaIntUsuario = QStringLiteral("000");
-                k.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
-                k.textos[Busqueda::Asunto] = QStringLiteral("becas");
-                anota({k.CveAreaUsuario, k.textos[Busqueda::Asunto]});
-                // What the grid does: the query, then its first rows.
+        {"rejilla de funcionarios",
+            [](Conexion &c, quint64) {
+                anota({});
+                // What the catalog's grid does: the query, then its first rows.
                 QSqlQueryModel modelo;
-                modelo.setQuery(Busqueda::PorCriterios(c, k));
+                modelo.setQuery(ConsultaDeRejilla(c, FrmCatFuncionarios::descripcion().sqlRejilla, {}));
+                for (int i = 0; i < modelo.rowCount(); ++i) {
+                    for (int j = 0; j < modelo.columnCount(); ++j)
+                        (void)modelo.index(i, j).data();
+                }
                 if (modelo.rowCount() == 0)
-                    throw std::runtime_error("the search found nothing");
+                    throw std::runtime_error("the grid is empty");
             },
-            200.0, 256},
+            10.0, 256},
+        busqueda("búsqueda \"Contenga\"", QStringLiteral("becas"), true),
+        busqueda("\"Contenga\" rara", QStringLiteral("ceremonia de fin de cursos de la zona escolar 015, antes"), true),
+        busqueda("\"Contenga\" sin resultados", QStringLiteral("inexistente"), false),
     };
 }
 
@@ -182,13 +213,30 @@ double mide(int veces, const std::function<void(quint64)> &accion)
     return mediana(t);
 }
 
-// Runs the recorded statements through the raw API, every row read.
-void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias)
+// Statements kept prepared by their text, as the program keeps its own.
+struct Guardadas {
+    std::map<std::string, sqlite3_stmt *> porTexto;
+    ~Guardadas()
+    {
+        for (auto &[sql, q] : porTexto)
+            sqlite3_finalize(q);
+    }
+};
+
+// Runs the recorded statements through the raw API, every row read; prepared on each run, or once when kept.
+void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias, Guardadas *guardadas = nullptr)
 {
     for (const Sentencia &s : sentencias) {
         sqlite3_stmt *q = nullptr;
-        if (sqlite3_prepare_v2(db, s.sql.c_str(), -1, &q, nullptr) != SQLITE_OK)
+        if (guardadas) {
+            const auto it = guardadas->porTexto.find(s.sql);
+            if (it != guardadas->porTexto.end())
+                q = it->second;
+        }
+        if (!q && sqlite3_prepare_v2(db, s.sql.c_str(), -1, &q, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
+        if (guardadas)
+            guardadas->porTexto[s.sql] = q;
         std::vector<QByteArray> textos;
         textos.reserve(size_t(s.valores.size()));
         for (int i = 0; i < s.valores.size(); ++i) {
@@ -205,7 +253,12 @@ void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias)
             for (int i = 0; i < sqlite3_column_count(q); ++i)
                 (void)sqlite3_column_text(q, i);
         }
-        sqlite3_finalize(q);
+        if (guardadas) {
+            sqlite3_reset(q);
+            sqlite3_clear_bindings(q);
+        } else {
+            sqlite3_finalize(q);
+        }
     }
 }
 
@@ -264,7 +317,8 @@ void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
     // A second connection of the program: its handle has the program's SQL functions for the raw runs.
     auto crudo = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     sqlite3_trace_v2(manejador(*c), SQLITE_TRACE_STMT, &trazaSqlite, nullptr);
-    std::printf("\n%-28s %12s %12s %8s %10s  %s\n", "SQLite", "median (ms)", "sqlite3 (ms)", "ratio", "target", "met");
+    std::printf("\n%-28s %12s %12s %12s %8s %10s  %s\n", "SQLite", "median (ms)", "sqlite3 (ms)", "kept (ms)", "ratio",
+        "target", "met");
     for (const Operacion &o : operaciones(cantidad)) {
         const int n = o.objetivoMs > 100 ? std::max(veces / 20, 5) : veces;
         // Each run's statements, recorded on a first pass, then timed both ways.
@@ -280,7 +334,9 @@ void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
         }
         const double m = mide(n, [&](quint64 i) { o.corre(*c, i); });
         const double r = mide(n, [&](quint64 i) { correCrudo(manejador(*crudo), corridas[i]); });
-        std::printf("%-28s %12.3f %12.3f %8.2f %7.0f ms  %s\n", o.nombre, m, r, m / r, o.objetivoMs,
+        Guardadas guardadas;
+        const double g = mide(n, [&](quint64 i) { correCrudo(manejador(*crudo), corridas[i], &guardadas); });
+        std::printf("%-28s %12.3f %12.3f %12.3f %8.2f %7.0f ms  %s\n", o.nombre, m, r, g, m / g, o.objetivoMs,
             m < o.objetivoMs ? "yes" : "NO");
     }
     sqlite3_trace_v2(manejador(*c), 0, nullptr, nullptr);

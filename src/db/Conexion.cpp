@@ -1,6 +1,7 @@
 #include "db/Conexion.h"
 
 #include "db/Fechas.h"
+#include "db/LecturaDesplazable.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -240,6 +241,12 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
     if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
     return q;
+}
+
+QSqlQuery Conexion::consultaDesplazable(const QString &sql, const QVariantList &valores, const QString &operacion)
+{
+    QSqlQuery q = consulta(sql, valores, operacion);
+    return m_dialecto.esPostgres() ? q : LecturaDesplazable::crea(std::move(q));
 }
 
 int Conexion::ejecuta(const QString &sql, const QVariantList &valores, const QString &operacion)

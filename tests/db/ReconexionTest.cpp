@@ -1,9 +1,14 @@
+#include "catalogs/FrmCatFuncionarios.h"
 #include "db/Conexion.h"
 #include "db/Esquema.h"
+#include "db/procedures/Busqueda.h"
 #include "db/procedures/Captura.h"
+#include "db/procedures/Catalogos.h"
+#include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 #include "support/ServidorPropio.h"
 
+#include <QSqlQueryModel>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -91,6 +96,69 @@ TEST_F(ReconexionTest, SentenciasGuardadasTrasLaReconexion)
     EXPECT_EQ(c->valor(porClave, {QStringLiteral("102")}).toString(), QStringLiteral("DOS"));
     EXPECT_EQ(c->valor(desde, {QStringLiteral("101")}).toInt(), 2);
     EXPECT_EQ(c->valor(porClave, {QStringLiteral("101")}).toString(), QStringLiteral("UNO"));
+}
+
+// The first column of every row of a grid's model, read to its end.
+QStringList claves(QSqlQueryModel &modelo)
+{
+    while (modelo.canFetchMore())
+        modelo.fetchMore();
+    QStringList r;
+    for (int i = 0; i < modelo.rowCount(); ++i)
+        r << modelo.index(i, 0).data().toString() + QLatin1Char('/') + modelo.index(i, 1).data().toString();
+    return r;
+}
+
+QStringList claves(QSqlQuery q)
+{
+    QSqlQueryModel modelo;
+    modelo.setQuery(std::move(q));
+    return claves(modelo);
+}
+
+// Guards against a list cut short, or a grid's kept read failing for good, when the server restarts under an
+// open grid: the search list scrolled past its first rows reads the rest on the reopened connection, and the
+// grids' reads, prepared again there, answer with the same rows as before.
+TEST_F(ReconexionTest, RejillasTrasLaReconexion)
+{
+    auto c = Conexion::abre(config());
+    enTransaccion(*c, [&] {
+        for (int i = 1; i <= 600; ++i)
+            insertaAsuntoCapturado(*c, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
+                QStringLiteral("001"));
+    });
+    Busqueda::Criterios todos;
+    todos.CveAreaUsuario = QStringLiteral("001");
+    todos.CveAreaIntUsuario = QStringLiteral("000");
+    const auto recientes
+        = [&] { return claves(Busqueda::Recientes(*c, QStringLiteral("001"), QStringLiteral("000"), 100)); };
+    const auto funcionarios
+        = [&] { return claves(ConsultaDeRejilla(*c, FrmCatFuncionarios::descripcion().sqlRejilla, {})); };
+    const QStringList recientesAntes = recientes();
+    const QStringList funcionariosAntes = funcionarios();
+    ASSERT_EQ(recientesAntes.size(), 100);
+    ASSERT_FALSE(funcionariosAntes.isEmpty());
+    QSqlQueryModel busqueda;
+    busqueda.setQuery(Busqueda::PorCriterios(*c, todos));
+    ASSERT_TRUE(busqueda.canFetchMore());
+    ASSERT_LT(busqueda.rowCount(), 600);
+
+    ASSERT_TRUE(m_servidor->detiene());
+    ASSERT_TRUE(m_servidor->arranca());
+    QStringList esperadas;
+    for (int i = 600; i >= 1; --i)
+        esperadas << QStringLiteral("%1/2026").arg(i, 5, 10, QLatin1Char('0'));
+    EXPECT_EQ(claves(busqueda), esperadas);
+    EXPECT_EQ(recientes(), recientesAntes);
+    EXPECT_EQ(funcionarios(), funcionariosAntes);
+
+    // A grid's read that finds the connection lost fails, as every statement does; the next one answers.
+    ASSERT_TRUE(m_servidor->detiene());
+    ASSERT_TRUE(m_servidor->arranca());
+    EXPECT_THROW(recientes(), ErrorBD);
+    EXPECT_EQ(recientes(), recientesAntes);
+    EXPECT_EQ(funcionarios(), funcionariosAntes);
+    EXPECT_EQ(claves(Busqueda::PorCriterios(*c, todos)), esperadas);
 }
 
 // Guards against a store being reported as not stored when it was, or stored twice, when the server dies in the

@@ -2,8 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/Fechas.h"
-
-#include <QSqlError>
+#include "db/LecturaDesplazable.h"
 
 namespace Busqueda {
 
@@ -16,6 +15,8 @@ const QString Columnas
                      " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
                      " FROM DetalleDelAsunto a LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt");
 const QString Orden = QStringLiteral(" ORDER BY a.Anio DESC, a.Folio DESC, a.CveAreaEnt");
+// A grid model's first read asks for 256 rows, and each later one for 255 more.
+constexpr int FilasPorParte = 256;
 // The matter was routed to the user's internal area (of the user's area).
 const QString DeLaAreaInterna
     = QStringLiteral(" AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = a.Folio AND t.Anio = a.Anio"
@@ -38,20 +39,31 @@ QString posicion(const Dialecto &d, const QString &texto, const QString &buscado
                           : QStringLiteral("instr(%1, %2)").arg(texto, buscado);
 }
 
-QSqlQuery ejecuta(Conexion &conexion, const QString &sql, const QVariantList &valores, const QString &operacion)
+// A search's rows as the grid scrolls to them. PostgreSQL sends a statement's every row at once, so that a
+// frequent word would send each of thousands of matters before the grid shows its first screenful: there the rows
+// come in parts, each read after the last row of the part before it in the list's order. Every matter the search
+// lists is of the user's area, so year and folio alone order the list. `sql` ends inside its WHERE.
+QSqlQuery porPartes(Conexion &conexion, const QString &sql, const QVariantList &valores, const QString &operacion)
 {
-    // A grid's model moves back and forth through the rows: the query cannot be forward-only.
-    QSqlQuery q(conexion.db());
-    q.setForwardOnly(false);
-    if (!q.prepare(sql))
-        throw ErrorBD::desde(q.lastError(), operacion);
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant &v = valores.at(i);
-        q.bindValue(i, v.metaType().id() == QMetaType::QDateTime ? Fechas::paraBD(v.toDateTime()) : v);
-    }
-    if (!q.exec())
-        throw ErrorBD::desde(q.lastError(), operacion);
-    return q;
+    if (!conexion.dialecto().esPostgres())
+        return conexion.consultaDesplazable(sql + Orden, valores, operacion);
+    // A kept statement soon runs with one plan for any text; planned for the text given, a frequent word walks
+    // the area's matters in the list's order and stops at the part's end, a rare one takes the trigram index.
+    // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
+    const auto parte = [&conexion, operacion](const QString &texto, const QVariantList &v) {
+        return enTransaccion(conexion, [&] {
+            conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
+            return conexion.consulta(texto, v, operacion);
+        });
+    };
+    const QString limite = QStringLiteral(" LIMIT ?");
+    QSqlQuery primera = parte(sql + Orden + limite, valores + QVariantList{FilasPorParte});
+    const QString siguientes = sql + QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)") + Orden + limite;
+    // The connection outlives the grids that read it: the session closes it after every window.
+    return LecturaDesplazable::crea(
+        std::move(primera), FilasPorParte, [parte, siguientes, valores](const QSqlRecord &ultima) {
+            return parte(siguientes, valores + QVariantList{ultima.value(Anio), ultima.value(Folio), FilasPorParte});
+        });
 }
 
 void agregaDia(QString &sql, QVariantList &valores, const char *columna, const std::optional<QDate> &dia)
@@ -122,7 +134,7 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
             valores << c.CveLocaInteresado;
         }
     }
-    return ejecuta(conexion, sql + Orden, valores, QStringLiteral("buscar asuntos"));
+    return porPartes(conexion, sql, valores, QStringLiteral("buscar asuntos"));
 }
 
 QString sqlRecientesDelArea()
@@ -148,10 +160,10 @@ QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QSt
 {
     const int n = qMax(cuantos, 0);
     if (CveAreaIntUsuario == SinAreaInterna)
-        return ejecuta(conexion, sqlRecientesDelArea(), {CveAreaUsuario, n, CveAreaUsuario, n, n},
-            QStringLiteral("asuntos recientes"));
-    return ejecuta(conexion, sqlRecientesDelAreaInterna(), {CveAreaUsuario, CveAreaUsuario, CveAreaIntUsuario, n},
-        QStringLiteral("asuntos recientes"));
+        return conexion.consultaDesplazable(
+            sqlRecientesDelArea(), {CveAreaUsuario, n, CveAreaUsuario, n, n}, QStringLiteral("asuntos recientes"));
+    return conexion.consultaDesplazable(sqlRecientesDelAreaInterna(),
+        {CveAreaUsuario, CveAreaUsuario, CveAreaIntUsuario, n}, QStringLiteral("asuntos recientes"));
 }
 
 } // namespace Busqueda

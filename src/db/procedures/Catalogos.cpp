@@ -2,8 +2,6 @@
 
 #include "db/Conexion.h"
 
-#include <QSqlError>
-
 namespace {
 
 QString condicionDeClave(const QStringList &columnas)
@@ -205,16 +203,7 @@ std::optional<QSqlRecord> LeeRegistroCatalogo(Conexion &conexion, const QString 
 
 QSqlQuery ConsultaDeRejilla(Conexion &conexion, const QString &sql, const QVariantList &valores)
 {
-    QSqlQuery q(conexion.db());
-    q.setForwardOnly(false);
-    const QString operacion = QStringLiteral("consulta del catálogo");
-    if (!q.prepare(sql))
-        throw ErrorBD::desde(q.lastError(), operacion);
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, valores.at(i));
-    if (!q.exec())
-        throw ErrorBD::desde(q.lastError(), operacion);
-    return q;
+    return conexion.consultaDesplazable(sql, valores, QStringLiteral("consulta del catálogo"));
 }
 
 QStringList ElementosDeLista(Conexion &conexion, const QString &sql, const QVariantList &valores)
