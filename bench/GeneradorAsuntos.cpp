@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDriver>
 #include <QUrl>
 #include <array>
 #include <cstdio>
@@ -225,15 +226,12 @@ Resultado genera(const QString &ruta, qint64 cantidad)
     reloj.start();
     for (const QString &f : {ruta, ruta + QStringLiteral("-wal"), ruta + QStringLiteral("-shm")})
         QFile::remove(f);
-    {
-        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        Esquema::actualiza(*c);
-        preparaOrganizacion(*c);
-    }
-
-    sqlite3 *db = nullptr;
-    verifica(db, sqlite3_open(ruta.toUtf8().constData(), &db), "abrir");
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
+    auto conexion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    Esquema::actualiza(*conexion);
+    preparaOrganizacion(*conexion);
+    // The rows go in through the program's own connection: the triggers of the search's text index call the SQL
+    // functions it registers.
+    sqlite3 *db = *static_cast<sqlite3 *const *>(conexion->db().driver()->handle().data());
     // A bulk load of consistent rows: no journal to speak of, no per-row key checks, big cache; the matter
     // table's secondary indexes are rebuilt once at the end, which is far cheaper than keeping them up.
     ejecuta(db,
@@ -677,6 +675,20 @@ bool asegura(const QString &ruta, qint64 cantidad)
     const Resultado r = genera(ruta, cantidad);
     std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
     return true;
+}
+
+ConfiguracionBD cargadaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite, qint64 cantidad)
+{
+    const ConfiguracionBD config = servidorPostgres(url, base);
+    try {
+        auto c = Conexion::abre(config);
+        if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+            return config;
+    } catch (const ErrorBD &) {
+        // Not a loaded database: made below.
+    }
+    cargaEnPostgres(url, base, rutaSqlite);
+    return config;
 }
 
 ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad)

@@ -43,6 +43,10 @@ ConfiguracionBD servidorPostgres(const QString &url, const QString &base);
 // matters of the SQLite file with their internal-area delegation. Throws ErrorBD or std::runtime_error.
 void cargaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite);
 
+// The database `base` on that server with the matters of the SQLite file, loaded by cargaEnPostgres unless it
+// already holds `cantidad` matters.
+ConfiguracionBD cargadaEnPostgres(const QString &url, const QString &base, const QString &rutaSqlite, qint64 cantidad);
+
 // The database velta_bench_captura on that server with the same matters as the SQLite file, loaded by cargaEnPostgres
 // unless it already holds them (the matters a store benchmark left are deleted first).
 ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad);

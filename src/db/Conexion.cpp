@@ -35,19 +35,6 @@ QVariant paraEnlazar(const QVariant &v)
     }
 }
 
-// Lower case without diacritics, so that "José" and "JOSE" compare equal.
-QString plegado(const QString &texto)
-{
-    const QString descompuesto = texto.normalized(QString::NormalizationForm_D);
-    QString resultado;
-    resultado.reserve(descompuesto.size());
-    for (const QChar c : descompuesto) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            resultado.append(c.toLower());
-    }
-    return resultado;
-}
-
 void sqliteSinAcentos(sqlite3_context *contexto, int argc, sqlite3_value **argv)
 {
     if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -55,7 +42,7 @@ void sqliteSinAcentos(sqlite3_context *contexto, int argc, sqlite3_value **argv)
         return;
     }
     const auto *texto = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QByteArray salida = plegado(QString::fromUtf8(texto)).toUtf8();
+    const QByteArray salida = Dialecto::plegado(QString::fromUtf8(texto)).toUtf8();
     sqlite3_result_text(contexto, salida.constData(), int(salida.size()), SQLITE_TRANSIENT);
 }
 

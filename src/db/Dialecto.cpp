@@ -23,6 +23,18 @@ QString Dialecto::sinAcentos(const QString &expresion) const
     return QStringLiteral("sin_acentos(%1)").arg(expresion);
 }
 
+QString Dialecto::plegado(const QString &texto)
+{
+    const QString descompuesto = texto.normalized(QString::NormalizationForm_D);
+    QString resultado;
+    resultado.reserve(descompuesto.size());
+    for (const QChar c : descompuesto) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            resultado.append(c.toLower());
+    }
+    return resultado;
+}
+
 QString Dialecto::paraActualizar() const
 {
     return esPostgres() ? QStringLiteral(" FOR UPDATE") : QString();

@@ -24,6 +24,9 @@ public:
     QString ddl(QString sentencia) const;
     // An expression folded to lower case without accents, for case- and accent-insensitive search.
     QString sinAcentos(const QString &expresion) const;
+    // What SQLite's sin_acentos makes of a text: lower case, without diacritics, so that "José" and "JOSE"
+    // compare equal.
+    static QString plegado(const QString &texto);
     // The value to bind to "LIKE ? ESCAPE '\\'" so that it matches every text that contains `fragmento` as
     // typed: its % and _ are matched literally, not as wildcards.
     static QString patronQueContiene(const QString &fragmento);

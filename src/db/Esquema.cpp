@@ -12,6 +12,7 @@ struct Migracion {
     const char *descripcion;
     QStringList sentencias;
     QStringList soloPostgres;
+    QStringList soloSqlite;
 };
 
 // Fixed-width keys are varchar, padded by the program, so that both backends compare them alike.
@@ -258,6 +259,75 @@ const QStringList SinFilasDeReportesAnteriores = {
     QStringLiteral("DELETE FROM TKMSTablaTmp"),
 };
 
+// The lists of one person's matters look the name up as stored: without an index on the name each list read
+// every matter (about a second at a million matters).
+const QStringList IndicesDeNombres = {
+    QStringLiteral("CREATE INDEX IX_Asunto_NombreSuscriptor ON DetalleDelAsunto (NombreSuscriptor)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (NombreInteresado)"),
+};
+
+// The searches by part of a name or text on SQLite. SQLite has no trigram index of an expression; its FTS5
+// trigram tokenizer finds the rows that contain a text of three characters or more. TextoAsunto holds each
+// matter's searched texts folded as the searches compare them (lower case, without accents), under a number of
+// its own that never changes (the matters' table has no such number: its row numbers may change on a VACUUM);
+// BusquedaAsunto indexes those texts, with the capturing area so that a search stays in the user's area inside
+// the index. The triggers keep both in step with every write of the matters, in the writer's transaction; the
+// folded texts are stored so that removing a row's old trigrams never depends on folding them again alike.
+const QStringList TextosDeBusquedaSqlite = {
+    QStringLiteral("CREATE TABLE TextoAsunto (Id integer PRIMARY KEY, Folio varchar(5) NOT NULL,"
+                   " Anio varchar(4) NOT NULL, CveAreaEnt varchar(3) NOT NULL, ReferenciaAsunto text,"
+                   " NombreSuscriptor text, NombreInteresado text, ResumenAsunto text,"
+                   " UNIQUE (Folio, Anio, CveAreaEnt))"),
+    QStringLiteral("CREATE VIRTUAL TABLE BusquedaAsunto USING fts5(CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto, content='TextoAsunto', content_rowid='Id',"
+                   " tokenize='trigram case_sensitive 1')"),
+    // The matters already stored, in the order the search lists them within an area.
+    QStringLiteral("INSERT INTO TextoAsunto (Folio, Anio, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto) SELECT Folio, Anio, CveAreaEnt, sin_acentos(ReferenciaAsunto),"
+                   " sin_acentos(NombreSuscriptor), sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto)"
+                   " FROM DetalleDelAsunto ORDER BY Anio, Folio, CveAreaEnt"),
+    QStringLiteral("INSERT INTO BusquedaAsunto (BusquedaAsunto) VALUES ('rebuild')"),
+    QStringLiteral("CREATE TRIGGER TR_TextoAsunto_Alta AFTER INSERT ON TextoAsunto BEGIN"
+                   " INSERT INTO BusquedaAsunto (rowid, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto) VALUES (new.Id, new.CveAreaEnt, new.ReferenciaAsunto,"
+                   " new.NombreSuscriptor, new.NombreInteresado, new.ResumenAsunto); END"),
+    QStringLiteral("CREATE TRIGGER TR_TextoAsunto_Baja AFTER DELETE ON TextoAsunto BEGIN"
+                   " INSERT INTO BusquedaAsunto (BusquedaAsunto, rowid, CveAreaEnt, ReferenciaAsunto,"
+                   " NombreSuscriptor, NombreInteresado, ResumenAsunto) VALUES ('delete', old.Id, old.CveAreaEnt,"
+                   " old.ReferenciaAsunto, old.NombreSuscriptor, old.NombreInteresado, old.ResumenAsunto); END"),
+    QStringLiteral("CREATE TRIGGER TR_TextoAsunto_Cambio AFTER UPDATE ON TextoAsunto BEGIN"
+                   " INSERT INTO BusquedaAsunto (BusquedaAsunto, rowid, CveAreaEnt, ReferenciaAsunto,"
+                   " NombreSuscriptor, NombreInteresado, ResumenAsunto) VALUES ('delete', old.Id, old.CveAreaEnt,"
+                   " old.ReferenciaAsunto, old.NombreSuscriptor, old.NombreInteresado, old.ResumenAsunto);"
+                   " INSERT INTO BusquedaAsunto (rowid, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto) VALUES (new.Id, new.CveAreaEnt, new.ReferenciaAsunto,"
+                   " new.NombreSuscriptor, new.NombreInteresado, new.ResumenAsunto); END"),
+    // A row an INSERT OR REPLACE removed without firing delete triggers leaves its texts: they go first.
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoAlta AFTER INSERT ON DetalleDelAsunto BEGIN"
+                   " DELETE FROM TextoAsunto WHERE Folio = new.Folio AND Anio = new.Anio"
+                   " AND CveAreaEnt = new.CveAreaEnt;"
+                   " INSERT INTO TextoAsunto (Folio, Anio, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto) VALUES (new.Folio, new.Anio, new.CveAreaEnt,"
+                   " sin_acentos(new.ReferenciaAsunto), sin_acentos(new.NombreSuscriptor),"
+                   " sin_acentos(new.NombreInteresado), sin_acentos(new.ResumenAsunto)); END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt, ReferenciaAsunto,"
+                   " NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " WHEN old.Folio IS NOT new.Folio OR old.Anio IS NOT new.Anio"
+                   " OR old.CveAreaEnt IS NOT new.CveAreaEnt OR old.ReferenciaAsunto IS NOT new.ReferenciaAsunto"
+                   " OR old.NombreSuscriptor IS NOT new.NombreSuscriptor"
+                   " OR old.NombreInteresado IS NOT new.NombreInteresado"
+                   " OR old.ResumenAsunto IS NOT new.ResumenAsunto BEGIN"
+                   " UPDATE TextoAsunto SET Folio = new.Folio, Anio = new.Anio, CveAreaEnt = new.CveAreaEnt,"
+                   " ReferenciaAsunto = sin_acentos(new.ReferenciaAsunto),"
+                   " NombreSuscriptor = sin_acentos(new.NombreSuscriptor),"
+                   " NombreInteresado = sin_acentos(new.NombreInteresado),"
+                   " ResumenAsunto = sin_acentos(new.ResumenAsunto)"
+                   " WHERE Folio = old.Folio AND Anio = old.Anio AND CveAreaEnt = old.CveAreaEnt; END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoBaja AFTER DELETE ON DetalleDelAsunto BEGIN"
+                   " DELETE FROM TextoAsunto WHERE Folio = old.Folio AND Anio = old.Anio"
+                   " AND CveAreaEnt = old.CveAreaEnt; END"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -270,6 +340,8 @@ const std::vector<Migracion> &migraciones()
         {7, "seguimiento propio de cada área interna", SeguimientoPropioDeAreasInternas, {}},
         {8, "sin filas de los reportes de acuerdo anteriores", SinFilasDeReportesAnteriores, {}},
         {9, "índice de los asuntos por año", IndiceDeAnio, {}},
+        {10, "índices de los asuntos por nombre del suscriptor y del interesado", IndicesDeNombres, {}},
+        {11, "índice de texto de las búsquedas en SQLite", {}, {}, TextosDeBusquedaSqlite},
     };
     return lista;
 }
@@ -328,10 +400,8 @@ int actualiza(Conexion &conexion)
                 = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QString::fromUtf8(m.descripcion));
             for (const QString &s : m.sentencias)
                 conexion.ejecuta(conexion.dialecto().ddl(s), {}, operacion);
-            if (conexion.dialecto().esPostgres()) {
-                for (const QString &s : m.soloPostgres)
-                    conexion.ejecuta(s, {}, operacion);
-            }
+            for (const QString &s : conexion.dialecto().esPostgres() ? m.soloPostgres : m.soloSqlite)
+                conexion.ejecuta(s, {}, operacion);
             conexion.ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion)"
                                             " VALUES (?, ?, ?)"),
                 {m.version, QString::fromUtf8(m.descripcion),

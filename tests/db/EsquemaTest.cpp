@@ -1,5 +1,6 @@
 #include "db/Esquema.h"
 #include "db/Conexion.h"
+#include "db/procedures/Busqueda.h"
 #include "support/BaseDePrueba.h"
 
 #include <QSqlQuery>
@@ -39,7 +40,8 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     // What the later versions added.
     for (const char *indice : {"IX_Asunto_Area_Anio", "IX_Asunto_Cargo", "IX_Asunto_Dependencia",
              "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
-             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion", "IX_Asunto_Anio"})
+             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion", "IX_Asunto_Anio",
+             "IX_Asunto_NombreSuscriptor", "IX_Asunto_NombreInteresado"})
         c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
     c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
@@ -51,11 +53,21 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
                  "IX_Asunto_Trgm_Referencia"})
             c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
     }
+    if (!c().dialecto().esPostgres()) {
+        // The triggers go with the tables they are on.
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoAlta"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoCambio"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoBaja"));
+        c().ejecuta(QStringLiteral("DROP TABLE BusquedaAsunto"));
+        c().ejecuta(QStringLiteral("DROP TABLE TextoAsunto"));
+    }
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
         const QStringList partes = QString::fromLatin1(folio).split(u':');
-        c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES (?, ?, '001')"),
-            {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026")});
+        c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                                   " VALUES (?, ?, '001', ?)"),
+            {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026"),
+                QStringLiteral("Petición del folio %1").arg(QString::fromLatin1(folio))});
     }
     // An internal area's follow-up row of before its own follow-up columns.
     c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
@@ -81,6 +93,19 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         << "the index of the search panel's version is missing";
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the year's index is missing";
+    EXPECT_THROW(
+        c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the names' indexes are missing";
+    // The matters stored before the search's text index are found through it.
+    Busqueda::Criterios criterios;
+    criterios.CveAreaUsuario = QStringLiteral("001");
+    criterios.CveAreaIntUsuario = QStringLiteral("000");
+    criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    criterios.textos[Busqueda::Asunto] = QStringLiteral("PETICION DEL FOLIO 2025");
+    QSqlQuery hallados = Busqueda::PorCriterios(c(), criterios);
+    ASSERT_TRUE(hallados.next());
+    EXPECT_EQ(hallados.value(Busqueda::Folio).toString(), QStringLiteral("00012"));
+    EXPECT_FALSE(hallados.next());
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
     EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
     // The internal area's row of before reads as nothing recorded in its new columns.

@@ -124,7 +124,10 @@ Diseno TKMRAsuntosPorAreaYMpio()
 
 namespace {
 
-// The matters of one person, the parameter being the name as its list shows it (followed by two blanks).
+// The matters of one person, the parameter being the name as its list shows it (followed by two blanks). The
+// name without its two blanks finds the rows through the column's index; the comparison of the name with its
+// blanks keeps exactly the rows it has always matched (a name stored with blanks of its own included; a parameter
+// shorter than the two blanks, whose length abs() keeps valid for PostgreSQL, matches nothing either way).
 Diseno asuntosDeUnNombre(const char *nombre, const char *titulo, const char *etiqueta, const char *campo,
     const char *otroCampo, const char *otroTitulo)
 {
@@ -134,9 +137,10 @@ Diseno asuntosDeUnNombre(const char *nombre, const char *titulo, const char *eti
     d.parametros = {{T("Nombre"), QString::fromUtf8(etiqueta)}};
     d.consulta = QStringLiteral("SELECT d.Folio, d.Anio, a.Iniciales, d.FechaEnvioALaUAS, d.%2, d.ResumenAsunto"
                                 " FROM DetalleDelAsunto d JOIN Areas a ON a.CveArea = d.CveAreaEnt"
-                                " WHERE d.%1 || '  ' = ? ORDER BY d.Anio, d.Folio, d.CveAreaEnt")
+                                " WHERE d.%1 = substr(CAST(? AS text), 1, abs(length(CAST(? AS text)) - 2))"
+                                " AND d.%1 || '  ' = ? ORDER BY d.Anio, d.Folio, d.CveAreaEnt")
                      .arg(QLatin1String(campo), QLatin1String(otroCampo));
-    d.valoresConsulta = {1};
+    d.valoresConsulta = {1, 1, 1};
     d.columnas = folioYAnio()
         + QList<Columna>{col("Iniciales", "Área", 0.9), col("FechaEnvioALaUAS", "Capturado", 1.1, Tipo::Fecha),
             col(otroCampo, otroTitulo, 2.4), col("ResumenAsunto", "Asunto", 5)};

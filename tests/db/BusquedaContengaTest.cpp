@@ -1,0 +1,199 @@
+#include "db/procedures/Busqueda.h"
+#include "db/procedures/Correccion.h"
+#include "support/AsuntosDePrueba.h"
+#include "support/BaseDePrueba.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+using Busqueda::Operador;
+
+// Texts as the office types them: accents, upper case, LIKE's characters, the escape, quotes, nothing at all.
+const char *const Textos[] = {"Solicita BECAS de transporte", "JOSÉ PÉREZ NÚÑEZ", "jose perez nunez",
+    "50% DE DESCUENTO", "PAGO_PENDIENTE", "C:\\RUTA\\ARCHIVO", "O'BRIEN \"EL GÜERO\"", "ÁÉÍÓÚ ÑÇ", "", "ab"};
+
+// The terms searched: found in some texts only, as typed in other case or accents, LIKE's characters as plain
+// text, quotes, and terms of one or two characters (too short for SQLite's text index) or none.
+const char *const Terminos[] = {"becas", "BECAS", "Becás", "josé", "PEREZ nu", "núñez", "nunez", "50%", "%", "0% D",
+    "_", "o_p", "pago_p", "\\", "c:\\r", "o'b", "\"el", "\"el güero\"", "güero", "GUERO", "aéí", "ñç", "ab", "a", "é",
+    "", " de ", "zzz", "escolar", "APOYO ESC"};
+
+const Busqueda::CriterioTexto Criterios[]
+    = {Busqueda::Referencia, Busqueda::Suscriptor, Busqueda::Interesado, Busqueda::Asunto};
+const char *const Columnas[] = {"ReferenciaAsunto", "NombreSuscriptor", "NombreInteresado", "ResumenAsunto"};
+
+// More matters of one area holding a text than SQLite's search reads through its text index.
+constexpr int Frecuentes = 2100;
+
+class BusquedaContenga : public PorMotorConDatos {
+protected:
+    void SetUp() override
+    {
+        PorMotorConDatos::SetUp();
+        if (!listo())
+            return;
+        // Each text alone in each searched column, in area "001" and in area "002", and one matter with none.
+        int folio = 0;
+        for (const char *texto : Textos) {
+            for (const char *columna : Columnas) {
+                ++folio;
+                for (const char *area : {"001", "002"})
+                    insertaAsunto(c(), clave(folio), QStringLiteral("2026"), QString::fromLatin1(area),
+                        {{QString::fromLatin1(columna), QString::fromUtf8(texto)}});
+            }
+        }
+        insertaAsunto(c(), QStringLiteral("00999"), QStringLiteral("2025"), QStringLiteral("001"));
+        // A text common in the area.
+        enTransaccion(c(), [&] {
+            for (int i = 0; i < Frecuentes; ++i)
+                insertaAsunto(c(), clave(1000 + i), QStringLiteral("2025"), QStringLiteral("001"),
+                    {{QStringLiteral("ResumenAsunto"), QStringLiteral("APOYO ESCOLAR %1").arg(i)},
+                        {QStringLiteral("NombreSuscriptor"), i % 3 ? QStringLiteral("JOSÉ PÉREZ") : QString()}});
+        });
+    }
+
+    static QString clave(int folio) { return QStringLiteral("%1").arg(folio, 5, 10, QLatin1Char('0')); }
+
+    // The keys of area "001" whose texts contain every term, compared as the search has always compared them:
+    // folded on both sides, with LIKE, row by row.
+    QStringList comoAntes(const std::vector<std::pair<int, QString>> &criterios)
+    {
+        QString sql = QStringLiteral("SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto WHERE CveAreaEnt = '001'");
+        QVariantList valores;
+        for (const auto &[columna, termino] : criterios) {
+            sql += QStringLiteral(" AND sin_acentos(%1) LIKE sin_acentos(?) ESCAPE '\\'")
+                       .arg(QLatin1String(Columnas[columna]));
+            valores << Dialecto::patronQueContiene(termino);
+        }
+        return claves(c().consulta(sql + QStringLiteral(" ORDER BY Anio DESC, Folio DESC, CveAreaEnt"), valores));
+    }
+
+    QStringList ahora(const std::vector<std::pair<int, QString>> &criterios)
+    {
+        Busqueda::Criterios k;
+        k.CveAreaUsuario = QStringLiteral("001");
+        k.CveAreaIntUsuario = QStringLiteral("000");
+        for (const auto &[columna, termino] : criterios) {
+            k.operadores[Criterios[columna]] = Operador::Contenga;
+            k.textos[Criterios[columna]] = termino;
+        }
+        return claves(Busqueda::PorCriterios(c(), k));
+    }
+
+    static QStringList claves(QSqlQuery q)
+    {
+        QStringList r;
+        while (q.next())
+            r << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
+                    + q.value(2).toString();
+        return r;
+    }
+
+    // On SQLite, the text index agrees with the texts it was built from.
+    void indiceIntegro()
+    {
+        if (!c().dialecto().esPostgres())
+            EXPECT_NO_THROW(c().ejecuta(
+                QStringLiteral("INSERT INTO BusquedaAsunto (BusquedaAsunto, rank) VALUES ('integrity-check', 1)")));
+    }
+};
+
+// Guards the "contains" criteria, which SQLite answers through its text index for terms of three characters or
+// more (and by comparing row by row for texts common in the area), against finding other rows, or in another
+// order, than the comparison of the folded texts always found: every term in every text column, and two at once.
+TEST_P(BusquedaContenga, MismasFilasQueLaComparacionDeTextos)
+{
+    int conFilas = 0;
+    for (const char *t : Terminos) {
+        const QString termino = QString::fromUtf8(t);
+        for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+            SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
+            const QStringList antes = comoAntes({{columna, termino}});
+            EXPECT_EQ(ahora({{columna, termino}}), antes);
+            conFilas += antes.isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(conFilas, int(std::size(Terminos)));
+    const std::vector<std::pair<int, QString>> dobles[] = {
+        {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar")}},
+        {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar 7")}},
+        {{1, QStringLiteral("JOSE")}, {3, QStringLiteral("ab")}},
+        {{0, QStringLiteral("becas")}, {3, QStringLiteral("becas")}},
+    };
+    for (const auto &criterios : dobles) {
+        SCOPED_TRACE(criterios.back().second.toStdString());
+        EXPECT_EQ(ahora(criterios), comoAntes(criterios));
+    }
+    indiceIntegro();
+}
+
+// Guards SQLite's text index against falling out of step with the matters it indexes: after each write of the
+// searched texts (capture, correction, any UPDATE of them, a delete, a rolled-back write) the search finds what
+// comparing the texts finds.
+TEST_P(BusquedaContenga, CadaEscrituraMantieneLaBusqueda)
+{
+    DetalleDelAsuntoNuevo nuevo = asuntoDePrueba();
+    nuevo.ResumenAsunto = QStringLiteral("Petición ÚNICA de pupitres");
+    nuevo.NombreInteresado = QStringLiteral("MARÍA ÑÚÑEZ");
+    ClaveAsunto capturado;
+    const QStringList terminos = {QStringLiteral("unica"), QStringLiteral("pupitres"), QStringLiteral("ñuñez"),
+        QStringLiteral("techo"), QStringLiteral("becas"), QStringLiteral("gómez")};
+
+    struct Paso {
+        const char *paso;
+        std::function<void()> escribe;
+    };
+    const Paso pasos[] = {
+        {"captura",
+            [&] {
+                capturado = {TKMIDetalleDelAsunto(c(), nuevo), nuevo.Anio, nuevo.CveAreaEnt};
+            }},
+        {"corrección",
+            [&] {
+                DetalleDelAsuntoNuevo corregido = nuevo;
+                corregido.ResumenAsunto = QStringLiteral("Reparación del TECHO");
+                corregido.NombreSuscriptor = QStringLiteral("PEDRO GÓMEZ");
+                TKMUDatosAsunto(c(), {capturado, corregido, QDateTime(QDate(2026, 1, 5), QTime(9, 0))});
+            }},
+        {"cambio de un texto",
+            [&] {
+                c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'BECAS' WHERE Folio = '00001'"
+                                           " AND Anio = '2026' AND CveAreaEnt = '001'"));
+            }},
+        {"cambio sin textos",
+            [&] {
+                c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ObsAdicionalDelAsunto = 'x' WHERE"
+                                           " CveAreaEnt = '001' AND Anio = '2026'"));
+            }},
+        {"cambio deshecho",
+            [&] {
+                Transaccion t(c());
+                c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'techo', NombreSuscriptor ="
+                                           " NULL WHERE CveAreaEnt = '001'"));
+                c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00002' AND Anio = '2026'"));
+                insertaAsunto(c(), QStringLiteral("88888"), QStringLiteral("2026"), QStringLiteral("001"),
+                    {{QStringLiteral("ResumenAsunto"), QStringLiteral("pupitres")}});
+            }},
+        {"baja",
+            [&] {
+                c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ResumenAsunto = 'BECAS' OR Folio = ?"),
+                    {capturado.Folio});
+            }},
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.paso);
+        ASSERT_NO_THROW(p.escribe());
+        for (const QString &termino : terminos) {
+            for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+                SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
+                EXPECT_EQ(ahora({{columna, termino}}), comoAntes({{columna, termino}}));
+            }
+        }
+        indiceIntegro();
+    }
+}
+
+VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
+
+} // namespace
