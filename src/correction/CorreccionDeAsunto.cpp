@@ -318,6 +318,19 @@ void CorreccionDeAsunto::conectaClave()
     new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
 }
 
+void CorreccionDeAsunto::conectaSuscriptor()
+{
+    connect(m_nombreSuscriptor, &QComboBox::activated, this, &CorreccionDeAsunto::eligeSuscriptor);
+    // Leaving the name looks it up; it never keeps the focus.
+    new VigilanteDeFoco(m_nombreSuscriptor,
+        {{},
+            [this] {
+                dejaSuscriptor();
+                return false;
+            },
+            {}});
+}
+
 void CorreccionDeAsunto::conectaResumenYBotones()
 {
     TxtNombreInteresado->installEventFilter(this);

@@ -131,8 +131,10 @@ protected:
     static void ponLugar(QGridLayout *rejilla, QLayout *lugar, int anchoLugar = 0);
 
     // The wiring of the shared controls: the screen's own keys (teclaPrevia) before the controls, "...", the
-    // folio's and reference's focus, F3, the summary's spell-check and the buttons.
+    // folio's and reference's focus, the subscriber's pick and leaving, F3, the summary's spell-check and the
+    // buttons.
     void conectaClave();
+    void conectaSuscriptor();
     void conectaResumenYBotones();
 
     // The end of the load: the hand-overs and "&Guardar" off, "..." the default button, the focus in the folio
@@ -151,6 +153,9 @@ protected:
     bool leeSuscriptor(int indice, std::optional<DatosDeSuscriptor> &datos);
     // The post, body and gender of a subscriber on file; the gender is then locked.
     void ponSuscriptor(const DatosDeSuscriptor &datos);
+    // A subscriber picked from the list, and the name left (typed, or passed through as loaded).
+    virtual void eligeSuscriptor(int indice) = 0;
+    virtual void dejaSuscriptor() = 0;
 
     // True while the folio and year still name the loaded matter; else says so.
     bool sigueElAsuntoCargado();

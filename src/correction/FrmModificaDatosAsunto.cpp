@@ -143,14 +143,7 @@ void FrmModificaDatosAsunto::conecta()
 {
     conectaClave();
 
-    connect(CmbSuscriptoresFrec, &QComboBox::activated, this, &FrmModificaDatosAsunto::eligeSuscriptor);
-    new VigilanteDeFoco(CmbSuscriptoresFrec,
-        {{},
-            [this] {
-                dejaSuscriptor();
-                return false;
-            },
-            {}});
+    conectaSuscriptor();
     connect(CmbEstado, &CmbClaveDescrip::Click, this, &FrmModificaDatosAsunto::CmbEstado_Click);
     new VigilanteDeFoco(CmbEstado, {{}, {}, [this] { dejaEstado(); }});
     connect(CCT1, &CCT::DespuesDeBuscarCT, this, &FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT);

@@ -270,16 +270,8 @@ void FrmModificoDatosAsunto::conecta()
     connect(CboCategoriaAsunto, &CmbClaveDescrip::Click, this, &FrmModificoDatosAsunto::llenaTiposDeAsunto);
     connect(CboCategoriaAsunto, &CmbClaveDescrip::Validate, this, [this](bool &) { llenaTiposDeAsunto(); });
 
-    connect(CboSuscriptor, &QComboBox::activated, this, &FrmModificoDatosAsunto::eligeSuscriptor);
+    conectaSuscriptor();
     connect(CboSuscriptor->lineEdit(), &QLineEdit::textEdited, this, [this] { m_suscriptorCargado = false; });
-    // Leaving the name looks it up; it never keeps the focus.
-    new VigilanteDeFoco(CboSuscriptor,
-        {{},
-            [this] {
-                dejaSuscriptor();
-                return false;
-            },
-            {}});
     new VigilanteDeFoco(MskCCT,
         {{},
             [this] {
