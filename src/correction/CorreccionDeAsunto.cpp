@@ -15,6 +15,7 @@
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Captura.h"
+#include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "platform/Controles.h"
 
@@ -365,6 +366,21 @@ void CorreccionDeAsunto::terminaCarga()
 void CorreccionDeAsunto::hazPredeterminado(bool siONo)
 {
     CmdValidaFolio->setDefault(siONo);
+}
+
+bool CorreccionDeAsunto::leeAsunto(std::optional<AsuntoACorregir> &asunto, std::optional<DatosCCT> &cct)
+{
+    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
+    try {
+        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
+        if (asunto && !asunto->CT.isEmpty())
+            cct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT});
+        return true;
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+        return false;
+    }
 }
 
 void CorreccionDeAsunto::sinAsunto()

@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class Sesion;
 struct AsuntoACorregir;
+struct DatosCCT;
 struct DatosDeSuscriptor;
 struct DetalleDelAsuntoNuevo;
 namespace Botones {
@@ -142,6 +143,9 @@ protected:
     void terminaCarga();
     void hazPredeterminado(bool siONo);
 
+    // The matter the folio box and year name, with its work centre's data when it names one; false (and said) when
+    // they cannot be read. `asunto` stays empty for a folio that is not on file.
+    bool leeAsunto(std::optional<AsuntoACorregir> &asunto, std::optional<DatosCCT> &cct);
     // A folio that is not on file: said, and nothing is left to save or hand over.
     void sinAsunto();
     // The loaded matter's dates, subscriber's post, body and gender, interested party's name and address, area,

@@ -173,16 +173,9 @@ void FrmModificaDatosAsunto::carga()
 void FrmModificaDatosAsunto::ConsultaAsunto()
 {
     Limpia_texto();
-    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
     std::optional<AsuntoACorregir> asunto;
     std::optional<DatosCCT> cct;
-    try {
-        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
-        if (asunto && !asunto->CT.isEmpty())
-            cct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT});
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+    if (!leeAsunto(asunto, cct)) {
         m_clave = {};
         CmdGuardar->Enabled(false);
         return;

@@ -300,26 +300,16 @@ void FrmModificoDatosAsunto::carga()
 
 void FrmModificoDatosAsunto::ConsultaAsunto()
 {
-    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
     std::optional<AsuntoACorregir> asunto;
-    QString nombreCCT;
-    try {
-        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
-        if (asunto && !asunto->CT.isEmpty()) {
-            if (const auto ct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT}))
-                nombreCCT = ct->Nombre;
-        }
-    } catch (const ErrorBD &e) {
-        // The screen stays as it was; the save still writes only the matter it shows.
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+    std::optional<DatosCCT> ct;
+    // A failed read leaves the screen as it was; the save still writes only the matter it shows.
+    if (!leeAsunto(asunto, ct))
         return;
-    }
     if (!asunto) {
         sinAsunto();
         return;
     }
-    muestra(*asunto, nombreCCT);
+    muestra(*asunto, ct ? ct->Nombre : QString());
     m_clave = asunto->Clave;
     aplicaCompuerta(*asunto);
     vEstadoActual = asunto->CveEstatusAsunto;
