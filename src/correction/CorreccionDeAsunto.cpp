@@ -419,6 +419,19 @@ void CorreccionDeAsunto::muestraComun(const AsuntoACorregir &a)
     MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
 }
 
+void CorreccionDeAsunto::limpiaComun()
+{
+    for (QLineEdit *caja : {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado})
+        caja->clear();
+    RtbAsunto->clear();
+    TxtObsAdicionalDelAsunto->clear();
+    m_cargoSuscriptor->setEditText(QString());
+    m_dependenciaSuscriptor->setEditText(QString());
+    CmbMuniLocaSuscriptor->LimpiaControles();
+    LblInicialesDelArea->clear();
+    LblInicialesDelArea->setToolTip(QString());
+}
+
 CompuertaDeCorreccion CorreccionDeAsunto::habilitaBotones(const AsuntoACorregir &a)
 {
     const CompuertaDeCorreccion c = compuertaDeCorreccion(a.CveEstatusSegui, a.CveEstatusAsunto, m_sesion.ClaveRol);

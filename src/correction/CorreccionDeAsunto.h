@@ -151,6 +151,9 @@ protected:
     // The loaded matter's dates, subscriber's post, body and gender, interested party's name and address, area,
     // summary and note; each screen writes the subscriber's name its own way.
     void muestraComun(const AsuntoACorregir &asunto);
+    // Empties the reference, the subscriber's post, body and place, the interested party's name and address, the
+    // area, the summary and the note; each screen empties the rest of its fields its own way.
+    void limpiaComun();
     // The hand-overs and "&Guardar" as the matter's status and the user's role allow; the gate that set them.
     CompuertaDeCorreccion habilitaBotones(const AsuntoACorregir &asunto);
     // The subscriber's data read for a pick from the list; false (and said) when it cannot be read.

@@ -247,19 +247,15 @@ void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 
 void FrmModificaDatosAsunto::Limpia_texto()
 {
-    for (QLineEdit *caja : {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado,
-             TxtOtroOrigen, TxtTelInteresado})
-        caja->clear();
-    RtbAsunto->clear();
-    TxtObsAdicionalDelAsunto->clear();
+    limpiaComun();
+    TxtOtroOrigen->clear();
+    TxtTelInteresado->clear();
     {
         const QSignalBlocker bloqueo(CmbSuscriptoresFrec);
         CmbSuscriptoresFrec->setCurrentIndex(-1);
         CmbSuscriptoresFrec->setEditText(QString());
     }
     m_haySuscriptorSinCambio = false;
-    CmbCargoSuscriptor->setEditText(QString());
-    CmbDependenciaSuscriptor->setEditText(QString());
     OptGenero0->setChecked(false);
     OptGenero1->setChecked(false);
     for (CmbClaveDescrip *lista : {CmbTipoDocto, CmbOrigenDocto, CmbEstado})
@@ -270,10 +266,7 @@ void FrmModificaDatosAsunto::Limpia_texto()
     CmbMuniLocaInteresado->setEnabled(true);
     CmbCatTipoAsuntos->LimpiaControles();
     CmbMuniLocaInteresado->LimpiaControles();
-    CmbMuniLocaSuscriptor->LimpiaControles();
     PonMascara(MskCodigoPostal, MascaraCP);
-    LblInicialesDelArea->clear();
-    LblInicialesDelArea->setToolTip(QString());
 }
 
 QString FrmModificaDatosAsunto::claveEstado() const

@@ -393,25 +393,17 @@ void FrmModificoDatosAsunto::llenaTiposDeAsunto()
 void FrmModificoDatosAsunto::Limpia_texto()
 {
     m_clave = {};
-    for (QLineEdit *caja :
-        {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado, TxtCPInteresado})
-        caja->clear();
-    RtbAsunto->clear();
-    TxtObsAdicionalDelAsunto->clear();
+    limpiaComun();
+    TxtCPInteresado->clear();
     for (CmbClaveDescrip *lista :
         {CboTipoDocto, CboCategoriaAsunto, CboTipoAsunto, CboOrigenDocto, CboEstadoInteresado})
         lista->QuitaSeleccion();
-    CmbMuniLocaSuscriptor->LimpiaControles();
     CmbMuniLocaInteresado->LimpiaControles();
     CboSuscriptor->setCurrentIndex(-1);
     CboSuscriptor->setEditText(QString());
     m_suscriptorCargado = false;
-    CboCargoSuscriptor->setEditText(QString());
-    CboDependenciaSuscriptor->setEditText(QString());
     PonMascara(MskCCT, Mascaras::CCT);
     ponNombreCCT({});
-    LblInicialesDelArea->clear();
-    LblInicialesDelArea->setToolTip(QString());
 }
 
 void FrmModificoDatosAsunto::RecibeFolio(const QString &folio, const QString &anio)
