@@ -4,7 +4,6 @@
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
@@ -93,11 +92,8 @@ FrmSeguimientoAsunto::~FrmSeguimientoAsunto()
 
 void FrmSeguimientoAsunto::creaControles()
 {
-    VELTA_CREA(SSTSeguimiento, this);
-    VELTA_CREA(DatosCapturaInicial, m_sesion, SSTSeguimiento);
-    VELTA_CREA(DatosAcuerdo, m_sesion, SSTSeguimiento);
-    SSTSeguimiento->addTab(DatosCapturaInicial, QStringLiteral("Datos del Asunto"));
-    SSTSeguimiento->addTab(DatosAcuerdo, QStringLiteral("Detalle del Turno"));
+    creaPestanias(
+        m_sesion, SSTSeguimiento, DatosCapturaInicial, DatosAcuerdo, QStringLiteral("Detalle del Turno"), this);
     SSTSeguimiento->addTab(creaPestaniaSeguimiento(), QStringLiteral("Seguimiento"));
     SSTSeguimiento->addTab(creaPestaniaSeguimientoAreaInt(), QStringLiteral("Seguimiento"));
     SSTSeguimiento->addTab(creaPestaniaOpciones(), QStringLiteral("Opciones de Segui."));
@@ -454,14 +450,9 @@ QLayout *FrmSeguimientoAsunto::creaPie()
 void FrmSeguimientoAsunto::conecta()
 {
     connect(DatosCapturaInicial, &::DatosCapturaInicial::ExisteFolio, this, &FrmSeguimientoAsunto::ExisteFolio);
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::KeyDownF2EnFolio, this,
-        [this] { MuestraBuscarReg(m_sesion, DatosCapturaInicial, m_buscarReg); });
+    conectaPanel(m_sesion, DatosCapturaInicial, m_buscarReg, this);
     connect(DatosCapturaInicial, &::DatosCapturaInicial::FocoEnFolio, this,
         [this] { MuestraMensajeAUsuario(QStringLiteral("Presione [F2] para buscar folio.")); });
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::VerArchivosAdjuntos, this, [this] {
-        FrmVerArchivosAdjuntos visor(m_sesion, DatosCapturaInicial->ClaveMostrada(), this);
-        MuestraModal(m_sesion, &visor);
-    });
     connect(
         DatosAcuerdo, &::DatosAcuerdo::AlDesplegarDatosAcuerdo, this, &FrmSeguimientoAsunto::AlDesplegarDatosAcuerdo);
     connect(SSTSeguimiento, &QTabWidget::currentChanged, this, &FrmSeguimientoAsunto::SSTSeguimiento_Click);

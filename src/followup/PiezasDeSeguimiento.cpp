@@ -1,8 +1,12 @@
 #include "followup/PiezasDeSeguimiento.h"
 
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "capture/FrmVerArchivosAdjuntos.h"
+#include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
+#include "controls/FrmBuscarReg.h"
 #include "controls/TamanioLetra.h"
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace PiezasDeSeguimiento {
@@ -80,6 +85,27 @@ bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGro
         return true;
     }
     return false;
+}
+
+QTabWidget *creaPestanias(Sesion &sesion, QTabWidget *&pestanias, DatosCapturaInicial *&panel, DatosAcuerdo *&acuerdo,
+    const QString &tituloDelTurno, QWidget *padre)
+{
+    pestanias = creaControl<QTabWidget>("SSTSeguimiento", padre);
+    panel = creaControl<DatosCapturaInicial>("DatosCapturaInicial", sesion, pestanias);
+    acuerdo = creaControl<DatosAcuerdo>("DatosAcuerdo", sesion, pestanias);
+    pestanias->addTab(panel, QStringLiteral("Datos del Asunto"));
+    pestanias->addTab(acuerdo, tituloDelTurno);
+    return pestanias;
+}
+
+void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscarReg> &buscarReg, QWidget *ventana)
+{
+    QObject::connect(panel, &DatosCapturaInicial::KeyDownF2EnFolio, ventana,
+        [&sesion, panel, &buscarReg] { MuestraBuscarReg(sesion, panel, buscarReg); });
+    QObject::connect(panel, &DatosCapturaInicial::VerArchivosAdjuntos, ventana, [&sesion, panel, ventana] {
+        FrmVerArchivosAdjuntos visor(sesion, panel->ClaveMostrada(), ventana);
+        MuestraModal(sesion, &visor);
+    });
 }
 
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)

@@ -2,15 +2,19 @@
 
 #include "controls/TextoLimitado.h"
 
+#include <QPointer>
 #include <QString>
 #include <initializer_list>
 
+class DatosAcuerdo;
 class DatosCapturaInicial;
+class FrmBuscarReg;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QObject;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 class Sesion;
 
@@ -43,6 +47,15 @@ struct ZoomDeCaja {
 
 // Shows the zoom frame with the text of the box whose label was clicked; false when `etiqueta` is none of them.
 bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGroupBox *marco, QPlainTextEdit *detalle);
+
+// The tabs, the first two holding the header panel ("Datos del Asunto") and the agreement panel (under
+// `tituloDelTurno`); the screen adds its follow-up tabs after them.
+QTabWidget *creaPestanias(Sesion &sesion, QTabWidget *&pestanias, DatosCapturaInicial *&panel, DatosAcuerdo *&acuerdo,
+    const QString &tituloDelTurno, QWidget *padre);
+
+// The header panel's F2 in the folio box opens the search dialog, and its attached-files button the viewer of the
+// matter shown, both modal over `ventana`.
+void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscarReg> &buscarReg, QWidget *ventana);
 
 // The header panel set to the user: the years and areas to choose from, the user's area shown, the user's area
 // and internal area, and how many records a lookup brings. Throws ErrorBD when the lists cannot be read.

@@ -6,7 +6,6 @@
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/BotonConTextoAjustado.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosAcuerdo.h"
@@ -119,12 +118,8 @@ FrmSeguimientoLegado::~FrmSeguimientoLegado()
 
 void FrmSeguimientoLegado::creaControles()
 {
-    VELTA_CREA(SSTSeguimiento, this);
-    VELTA_CREA(DatosCapturaInicial, m_sesion, SSTSeguimiento);
-    VELTA_CREA(DatosAcuerdo, m_sesion, SSTSeguimiento);
-    SSTSeguimiento->addTab(DatosCapturaInicial, QStringLiteral("Datos del Asunto"));
-    SSTSeguimiento->addTab(
-        DatosAcuerdo, m_consulta ? QStringLiteral("Detalle del turno") : QStringLiteral("Detalle del Turno"));
+    creaPestanias(m_sesion, SSTSeguimiento, DatosCapturaInicial, DatosAcuerdo,
+        m_consulta ? QStringLiteral("Detalle del turno") : QStringLiteral("Detalle del Turno"), this);
     SSTSeguimiento->addTab(creaPestaniaSeguimiento(), QStringLiteral("Seguimiento Area"));
     SSTSeguimiento->addTab(creaPestaniaSP(), QStringLiteral("Seguimiento SP"));
     SSTSeguimiento->addTab(creaPestaniaPlantillas(), QStringLiteral("Plantillas"));
@@ -511,18 +506,13 @@ QLayout *FrmSeguimientoLegado::creaPie()
 void FrmSeguimientoLegado::conecta()
 {
     connect(DatosCapturaInicial, &::DatosCapturaInicial::ExisteFolio, this, &FrmSeguimientoLegado::ExisteFolio);
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::KeyDownF2EnFolio, this,
-        [this] { MuestraBuscarReg(m_sesion, DatosCapturaInicial, m_buscarReg); });
+    conectaPanel(m_sesion, DatosCapturaInicial, m_buscarReg, this);
     if (!m_consulta) {
         connect(DatosCapturaInicial, &::DatosCapturaInicial::FocoEnFolio, this,
             [this] { MuestraMensajeAUsuario(QStringLiteral("Presione [F2] para buscar folio.")); });
         connect(DatosCapturaInicial, &::DatosCapturaInicial::PierdeFocoFolio, this,
             [this] { MuestraMensajeAUsuario(QString()); });
     }
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::VerArchivosAdjuntos, this, [this] {
-        FrmVerArchivosAdjuntos visor(m_sesion, DatosCapturaInicial->ClaveMostrada(), this);
-        MuestraModal(m_sesion, &visor);
-    });
     connect(CmdAsuntosEnTramite, &QPushButton::clicked, this, &FrmSeguimientoLegado::CmdAsuntosEnTramite_Click);
     connect(CmdCambiarRegistro, &Botones::BotonControl::Click, this, &FrmSeguimientoLegado::CmdCambiarRegistro_Click);
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &FrmSeguimientoLegado::CmdCerrar_Click);
