@@ -573,11 +573,7 @@ void FrmSeguimientoAsunto::ExisteFolio()
     }
 
     // With no agreement (or none readable) the panel says so and no display runs: the follow-up tabs stay hidden.
-    DatosAcuerdo->ConsultaDatosAcuerdo(DatosCapturaInicial->ClaveMostrada(), m_sesion.CveAreaInt);
-    LblFechaDeAcuerdo->setText(DatosAcuerdo->FechaDeAcuerdo());
-    DatosCapturaInicial->BloqueaFolio();
-    DatosCapturaInicial->BloqueaAnio();
-    DatosCapturaInicial->BloqueaCmbClaveDescrip();
+    muestraAcuerdo(m_sesion, DatosCapturaInicial, DatosAcuerdo, LblFechaDeAcuerdo);
     SSTSeguimiento->setTabVisible(DetalleDelTurno, true);
     CmdCambiarRegistro->Enabled(true);
     CmdDeclinarAsunto->setEnabled(true);
@@ -862,9 +858,6 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
 void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
 {
     SSTSeguimiento->setCurrentIndex(DatosDelAsunto);
-    DatosCapturaInicial->DesBloqueaFolio();
-    DatosCapturaInicial->DesBloqueaAnio();
-    DatosCapturaInicial->DesBloqueaCmbClaveDescrip();
     CmdCambiarRegistro->Enabled(false);
     limpiaPanel(m_sesion, DatosCapturaInicial);
     for (QLabel *l : {LblMensajeAUsuario, LblConsultaEstGral, LblConsultaEstArea, LblConsultaFolio})

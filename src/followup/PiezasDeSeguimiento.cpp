@@ -118,8 +118,20 @@ void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)
     panel->RegsARecuperar(sesion.RegsARecuperar);
 }
 
+void muestraAcuerdo(const Sesion &sesion, DatosCapturaInicial *panel, DatosAcuerdo *acuerdo, QLabel *fecha)
+{
+    acuerdo->ConsultaDatosAcuerdo(panel->ClaveMostrada(), sesion.CveAreaInt);
+    fecha->setText(acuerdo->FechaDeAcuerdo());
+    panel->BloqueaFolio();
+    panel->BloqueaAnio();
+    panel->BloqueaCmbClaveDescrip();
+}
+
 void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel)
 {
+    panel->DesBloqueaFolio();
+    panel->DesBloqueaAnio();
+    panel->DesBloqueaCmbClaveDescrip();
     panel->LimpiaControles();
     try {
         panel->EstableceAnio();

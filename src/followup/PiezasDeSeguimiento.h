@@ -61,7 +61,12 @@ void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscar
 // and internal area, and how many records a lookup brings. Throws ErrorBD when the lists cannot be read.
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel);
 
-// The header panel emptied for another lookup, its years read again; when they cannot be, the user is told why.
+// The agreement of the matter the header panel shows read into the agreement panel and its date into `fecha`;
+// the header panel's folio, year and area then stay locked until limpiaPanel.
+void muestraAcuerdo(const Sesion &sesion, DatosCapturaInicial *panel, DatosAcuerdo *acuerdo, QLabel *fecha);
+
+// The header panel unlocked and emptied for another lookup, its years read again; when they cannot be, the user is
+// told why.
 void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel);
 
 } // namespace PiezasDeSeguimiento

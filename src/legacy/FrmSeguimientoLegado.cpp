@@ -621,12 +621,7 @@ void FrmSeguimientoLegado::ExisteFolio()
         MuestraMensajeAUsuario(QStringLiteral("El asunto aún no ha sido turnado. Verifique. :("));
         return;
     }
-    const ClaveAsunto clave = DatosCapturaInicial->ClaveMostrada();
-    DatosAcuerdo->ConsultaDatosAcuerdo(clave, m_sesion.CveAreaInt);
-    LblFechaDeAcuerdo->setText(DatosAcuerdo->FechaDeAcuerdo());
-    DatosCapturaInicial->BloqueaFolio();
-    DatosCapturaInicial->BloqueaAnio();
-    DatosCapturaInicial->BloqueaCmbClaveDescrip();
+    muestraAcuerdo(m_sesion, DatosCapturaInicial, DatosAcuerdo, LblFechaDeAcuerdo);
     SSTSeguimiento->setTabVisible(DetalleDelTurno, true);
     if (m_sesion.CveArea == AreaDePlantillas)
         SSTSeguimiento->setTabVisible(Plantillas, true);
@@ -634,7 +629,8 @@ void FrmSeguimientoLegado::ExisteFolio()
     CmdCambiarRegistro->show();
 
     try {
-        despliegaSeguimiento(TKMSDatosSeguimiento(m_sesion.conexion(), {clave, std::nullopt, m_sesion.CveArea}));
+        despliegaSeguimiento(TKMSDatosSeguimiento(
+            m_sesion.conexion(), {DatosCapturaInicial->ClaveMostrada(), std::nullopt, m_sesion.CveArea}));
         despliegaSP();
     } catch (const ErrorBD &e) {
         restableceSeguimiento();
@@ -880,9 +876,6 @@ void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
 void FrmSeguimientoLegado::CmdCambiarRegistro_Click()
 {
     SSTSeguimiento->setCurrentIndex(DatosDelAsunto);
-    DatosCapturaInicial->DesBloqueaFolio();
-    DatosCapturaInicial->DesBloqueaAnio();
-    DatosCapturaInicial->DesBloqueaCmbClaveDescrip();
     if (m_consulta)
         CmdCambiarRegistro->hide();
     else
