@@ -406,9 +406,10 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaOpciones()
 
 QLayout *FrmSeguimientoAsunto::creaPie()
 {
-    VELTA_CREA(Label10, QStringLiteral("Folio Actual:"), this);
-    creaDato(LblConsultaFolio, "LblConsultaFolio", this, Qt::AlignHCenter);
-    LblConsultaFolio->setMinimumWidth(120);
+    creaFolioActual(Label10, LblConsultaFolio, LblMensajeAUsuario, QString(), CmdAsuntosEnTramite, this);
+    LblMensajeAUsuario->setMinimumWidth(
+        LblMensajeAUsuario->fontMetrics().horizontalAdvance(Mensajes::AtendidoPorTodas));
+    Botones::AtajoComoClic(CmdAsuntosEnTramite);
     VELTA_CREA(LblEstatusGral, QStringLiteral("Estatus Gral:"), this);
     creaDato(LblConsultaEstGral, "LblConsultaEstGral", this, Qt::AlignHCenter);
     VELTA_CREA(LblEstatusArea, QStringLiteral("Estatus Área:"), this);
@@ -417,14 +418,6 @@ QLayout *FrmSeguimientoAsunto::creaPie()
         l->setMinimumWidth(100);
     for (QLabel *l : {LblEstatusGral, LblConsultaEstGral, LblEstatusArea, LblConsultaEstArea})
         l->hide();
-    VELTA_CREA(LblMensajeAUsuario, this);
-    LblMensajeAUsuario->setFrameStyle(QFrame::Box | QFrame::Plain);
-    LblMensajeAUsuario->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
-    LblMensajeAUsuario->setMinimumWidth(
-        LblMensajeAUsuario->fontMetrics().horizontalAdvance(Mensajes::AtendidoPorTodas));
-    boton(CmdAsuntosEnTramite, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), this,
-        QStringLiteral("Asuntos en Trámite"));
-    Botones::AtajoComoClic(CmdAsuntosEnTramite);
     VELTA_CREA(CmdGuardar, this);
     VELTA_CREA(CmdCambiarRegistro, this);
     VELTA_CREA(CmdCerrar, this);

@@ -38,6 +38,18 @@ QPushButton *boton(
     return miembro;
 }
 
+void creaFolioActual(QLabel *&etiqueta, QLabel *&folio, QLabel *&mensaje, const QString &leyenda,
+    QPushButton *&pendientes, QWidget *padre)
+{
+    etiqueta = creaControl<QLabel>("Label10", QStringLiteral("Folio Actual:"), padre);
+    creaDato(folio, "LblConsultaFolio", padre, Qt::AlignHCenter);
+    folio->setMinimumWidth(120);
+    mensaje = creaControl<QLabel>("LblMensajeAUsuario", leyenda, padre);
+    mensaje->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mensaje->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
+    boton(pendientes, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), padre, QStringLiteral("Asuntos en Trámite"));
+}
+
 QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre, const QString &tooltip)
 {
     miembro = creaControl<QLabel>(nombre, QStringLiteral(">>"), padre);

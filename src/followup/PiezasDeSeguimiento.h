@@ -29,6 +29,11 @@ QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo,
 QPushButton *boton(
     QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip = {});
 
+// Under the tabs: "Folio Actual:" and the folio shown, the message to the user boxed in dark blue (showing `leyenda`
+// until the screen writes one) and "&Pendien.", which lists the matters in process.
+void creaFolioActual(QLabel *&etiqueta, QLabel *&folio, QLabel *&mensaje, const QString &leyenda,
+    QPushButton *&pendientes, QWidget *padre);
+
 // The ">>" a click on which shows a box's whole text in the zoom frame.
 QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre, const QString &tooltip = {});
 

@@ -470,14 +470,8 @@ QWidget *FrmSeguimientoLegado::creaPestaniaPlantillas()
 
 QLayout *FrmSeguimientoLegado::creaPie()
 {
-    VELTA_CREA(Label10, QStringLiteral("Folio Actual:"), this);
-    creaDato(LblConsultaFolio, "LblConsultaFolio", this, Qt::AlignHCenter);
-    LblConsultaFolio->setMinimumWidth(120);
-    VELTA_CREA(LblMensajeAUsuario, QStringLiteral("Leyenda en tiempo de diseño"), this);
-    LblMensajeAUsuario->setFrameStyle(QFrame::Box | QFrame::Plain);
-    LblMensajeAUsuario->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
-    boton(CmdAsuntosEnTramite, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), this,
-        QStringLiteral("Asuntos en Trámite"));
+    creaFolioActual(Label10, LblConsultaFolio, LblMensajeAUsuario, QStringLiteral("Leyenda en tiempo de diseño"),
+        CmdAsuntosEnTramite, this);
     boton(CmdAsuntosConcluidos, "CmdAsuntosConcluidos", QStringLiteral("Conc&lui."), this,
         QStringLiteral("Asuntos Concluidos"));
     // There is no screen of concluded matters to open.
