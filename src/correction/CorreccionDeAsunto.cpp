@@ -15,6 +15,7 @@
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Captura.h"
+#include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
 #include "platform/Controles.h"
 
@@ -318,6 +319,19 @@ void CorreccionDeAsunto::conectaClave()
     new VigilanteDeFoco(TxtReferencia, {{}, {}, [this] { dejaReferencia(); }});
 }
 
+void CorreccionDeAsunto::conectaSuscriptor()
+{
+    connect(m_nombreSuscriptor, &QComboBox::activated, this, &CorreccionDeAsunto::eligeSuscriptor);
+    // Leaving the name looks it up; it never keeps the focus.
+    new VigilanteDeFoco(m_nombreSuscriptor,
+        {{},
+            [this] {
+                dejaSuscriptor();
+                return false;
+            },
+            {}});
+}
+
 void CorreccionDeAsunto::conectaResumenYBotones()
 {
     TxtNombreInteresado->installEventFilter(this);
@@ -354,6 +368,21 @@ void CorreccionDeAsunto::hazPredeterminado(bool siONo)
     CmdValidaFolio->setDefault(siONo);
 }
 
+bool CorreccionDeAsunto::leeAsunto(std::optional<AsuntoACorregir> &asunto, std::optional<DatosCCT> &cct)
+{
+    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
+    try {
+        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
+        if (asunto && !asunto->CT.isEmpty())
+            cct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT});
+        return true;
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+        return false;
+    }
+}
+
 void CorreccionDeAsunto::sinAsunto()
 {
     m_sesion.prompts().mensaje(
@@ -388,6 +417,19 @@ void CorreccionDeAsunto::muestraComun(const AsuntoACorregir &a)
     RtbAsunto->setPlainText(a.ResumenAsunto);
     TxtObsAdicionalDelAsunto->setPlainText(a.ObsAdicionalDelAsunto);
     MensajeBarraEstado(m_sesion, QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
+}
+
+void CorreccionDeAsunto::limpiaComun()
+{
+    for (QLineEdit *caja : {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado})
+        caja->clear();
+    RtbAsunto->clear();
+    TxtObsAdicionalDelAsunto->clear();
+    m_cargoSuscriptor->setEditText(QString());
+    m_dependenciaSuscriptor->setEditText(QString());
+    CmbMuniLocaSuscriptor->LimpiaControles();
+    LblInicialesDelArea->clear();
+    LblInicialesDelArea->setToolTip(QString());
 }
 
 CompuertaDeCorreccion CorreccionDeAsunto::habilitaBotones(const AsuntoACorregir &a)

@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class Sesion;
 struct AsuntoACorregir;
+struct DatosCCT;
 struct DatosDeSuscriptor;
 struct DetalleDelAsuntoNuevo;
 namespace Botones {
@@ -131,8 +132,10 @@ protected:
     static void ponLugar(QGridLayout *rejilla, QLayout *lugar, int anchoLugar = 0);
 
     // The wiring of the shared controls: the screen's own keys (teclaPrevia) before the controls, "...", the
-    // folio's and reference's focus, F3, the summary's spell-check and the buttons.
+    // folio's and reference's focus, the subscriber's pick and leaving, F3, the summary's spell-check and the
+    // buttons.
     void conectaClave();
+    void conectaSuscriptor();
     void conectaResumenYBotones();
 
     // The end of the load: the hand-overs and "&Guardar" off, "..." the default button, the focus in the folio
@@ -140,17 +143,26 @@ protected:
     void terminaCarga();
     void hazPredeterminado(bool siONo);
 
+    // The matter the folio box and year name, with its work centre's data when it names one; false (and said) when
+    // they cannot be read. `asunto` stays empty for a folio that is not on file.
+    bool leeAsunto(std::optional<AsuntoACorregir> &asunto, std::optional<DatosCCT> &cct);
     // A folio that is not on file: said, and nothing is left to save or hand over.
     void sinAsunto();
     // The loaded matter's dates, subscriber's post, body and gender, interested party's name and address, area,
     // summary and note; each screen writes the subscriber's name its own way.
     void muestraComun(const AsuntoACorregir &asunto);
+    // Empties the reference, the subscriber's post, body and place, the interested party's name and address, the
+    // area, the summary and the note; each screen empties the rest of its fields its own way.
+    void limpiaComun();
     // The hand-overs and "&Guardar" as the matter's status and the user's role allow; the gate that set them.
     CompuertaDeCorreccion habilitaBotones(const AsuntoACorregir &asunto);
     // The subscriber's data read for a pick from the list; false (and said) when it cannot be read.
     bool leeSuscriptor(int indice, std::optional<DatosDeSuscriptor> &datos);
     // The post, body and gender of a subscriber on file; the gender is then locked.
     void ponSuscriptor(const DatosDeSuscriptor &datos);
+    // A subscriber picked from the list, and the name left (typed, or passed through as loaded).
+    virtual void eligeSuscriptor(int indice) = 0;
+    virtual void dejaSuscriptor() = 0;
 
     // True while the folio and year still name the loaded matter; else says so.
     bool sigueElAsuntoCargado();

@@ -143,14 +143,7 @@ void FrmModificaDatosAsunto::conecta()
 {
     conectaClave();
 
-    connect(CmbSuscriptoresFrec, &QComboBox::activated, this, &FrmModificaDatosAsunto::eligeSuscriptor);
-    new VigilanteDeFoco(CmbSuscriptoresFrec,
-        {{},
-            [this] {
-                dejaSuscriptor();
-                return false;
-            },
-            {}});
+    conectaSuscriptor();
     connect(CmbEstado, &CmbClaveDescrip::Click, this, &FrmModificaDatosAsunto::CmbEstado_Click);
     new VigilanteDeFoco(CmbEstado, {{}, {}, [this] { dejaEstado(); }});
     connect(CCT1, &CCT::DespuesDeBuscarCT, this, &FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT);
@@ -180,16 +173,9 @@ void FrmModificaDatosAsunto::carga()
 void FrmModificaDatosAsunto::ConsultaAsunto()
 {
     Limpia_texto();
-    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
     std::optional<AsuntoACorregir> asunto;
     std::optional<DatosCCT> cct;
-    try {
-        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
-        if (asunto && !asunto->CT.isEmpty())
-            cct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT});
-    } catch (const ErrorBD &e) {
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+    if (!leeAsunto(asunto, cct)) {
         m_clave = {};
         CmdGuardar->Enabled(false);
         return;
@@ -261,19 +247,15 @@ void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 
 void FrmModificaDatosAsunto::Limpia_texto()
 {
-    for (QLineEdit *caja : {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado,
-             TxtOtroOrigen, TxtTelInteresado})
-        caja->clear();
-    RtbAsunto->clear();
-    TxtObsAdicionalDelAsunto->clear();
+    limpiaComun();
+    TxtOtroOrigen->clear();
+    TxtTelInteresado->clear();
     {
         const QSignalBlocker bloqueo(CmbSuscriptoresFrec);
         CmbSuscriptoresFrec->setCurrentIndex(-1);
         CmbSuscriptoresFrec->setEditText(QString());
     }
     m_haySuscriptorSinCambio = false;
-    CmbCargoSuscriptor->setEditText(QString());
-    CmbDependenciaSuscriptor->setEditText(QString());
     OptGenero0->setChecked(false);
     OptGenero1->setChecked(false);
     for (CmbClaveDescrip *lista : {CmbTipoDocto, CmbOrigenDocto, CmbEstado})
@@ -284,10 +266,7 @@ void FrmModificaDatosAsunto::Limpia_texto()
     CmbMuniLocaInteresado->setEnabled(true);
     CmbCatTipoAsuntos->LimpiaControles();
     CmbMuniLocaInteresado->LimpiaControles();
-    CmbMuniLocaSuscriptor->LimpiaControles();
     PonMascara(MskCodigoPostal, MascaraCP);
-    LblInicialesDelArea->clear();
-    LblInicialesDelArea->setToolTip(QString());
 }
 
 QString FrmModificaDatosAsunto::claveEstado() const

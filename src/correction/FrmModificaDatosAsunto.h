@@ -54,8 +54,8 @@ private:
     void dejaEstado();
     void CCT1_DespuesDeBuscarCT();
 
-    void eligeSuscriptor(int indice);
-    void dejaSuscriptor();
+    void eligeSuscriptor(int indice) override;
+    void dejaSuscriptor() override;
     bool teclaPrevia(QKeyEvent *evento) override;
 
     void guarda() override;

@@ -270,16 +270,8 @@ void FrmModificoDatosAsunto::conecta()
     connect(CboCategoriaAsunto, &CmbClaveDescrip::Click, this, &FrmModificoDatosAsunto::llenaTiposDeAsunto);
     connect(CboCategoriaAsunto, &CmbClaveDescrip::Validate, this, [this](bool &) { llenaTiposDeAsunto(); });
 
-    connect(CboSuscriptor, &QComboBox::activated, this, &FrmModificoDatosAsunto::eligeSuscriptor);
+    conectaSuscriptor();
     connect(CboSuscriptor->lineEdit(), &QLineEdit::textEdited, this, [this] { m_suscriptorCargado = false; });
-    // Leaving the name looks it up; it never keeps the focus.
-    new VigilanteDeFoco(CboSuscriptor,
-        {{},
-            [this] {
-                dejaSuscriptor();
-                return false;
-            },
-            {}});
     new VigilanteDeFoco(MskCCT,
         {{},
             [this] {
@@ -308,26 +300,16 @@ void FrmModificoDatosAsunto::carga()
 
 void FrmModificoDatosAsunto::ConsultaAsunto()
 {
-    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
     std::optional<AsuntoACorregir> asunto;
-    QString nombreCCT;
-    try {
-        asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
-        if (asunto && !asunto->CT.isEmpty()) {
-            if (const auto ct = QRVSDatosCCT(m_sesion.conexion(), {asunto->CT}))
-                nombreCCT = ct->Nombre;
-        }
-    } catch (const ErrorBD &e) {
-        // The screen stays as it was; the save still writes only the matter it shows.
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No es posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+    std::optional<DatosCCT> ct;
+    // A failed read leaves the screen as it was; the save still writes only the matter it shows.
+    if (!leeAsunto(asunto, ct))
         return;
-    }
     if (!asunto) {
         sinAsunto();
         return;
     }
-    muestra(*asunto, nombreCCT);
+    muestra(*asunto, ct ? ct->Nombre : QString());
     m_clave = asunto->Clave;
     aplicaCompuerta(*asunto);
     vEstadoActual = asunto->CveEstatusAsunto;
@@ -411,25 +393,17 @@ void FrmModificoDatosAsunto::llenaTiposDeAsunto()
 void FrmModificoDatosAsunto::Limpia_texto()
 {
     m_clave = {};
-    for (QLineEdit *caja :
-        {TxtReferencia, TxtNombreInteresado, TxtDomicilioInteresado, TxtColoniaInteresado, TxtCPInteresado})
-        caja->clear();
-    RtbAsunto->clear();
-    TxtObsAdicionalDelAsunto->clear();
+    limpiaComun();
+    TxtCPInteresado->clear();
     for (CmbClaveDescrip *lista :
         {CboTipoDocto, CboCategoriaAsunto, CboTipoAsunto, CboOrigenDocto, CboEstadoInteresado})
         lista->QuitaSeleccion();
-    CmbMuniLocaSuscriptor->LimpiaControles();
     CmbMuniLocaInteresado->LimpiaControles();
     CboSuscriptor->setCurrentIndex(-1);
     CboSuscriptor->setEditText(QString());
     m_suscriptorCargado = false;
-    CboCargoSuscriptor->setEditText(QString());
-    CboDependenciaSuscriptor->setEditText(QString());
     PonMascara(MskCCT, Mascaras::CCT);
     ponNombreCCT({});
-    LblInicialesDelArea->clear();
-    LblInicialesDelArea->setToolTip(QString());
 }
 
 void FrmModificoDatosAsunto::RecibeFolio(const QString &folio, const QString &anio)

@@ -62,8 +62,8 @@ private:
     void llenaTiposDeAsunto();
 
     // Subscriber, work centre and the small aids.
-    void eligeSuscriptor(int indice);
-    void dejaSuscriptor();
+    void eligeSuscriptor(int indice) override;
+    void dejaSuscriptor() override;
     void revisaCCT();
     void ponNombreCCT(const QString &nombre);
     bool teclaPrevia(QKeyEvent *evento) override;

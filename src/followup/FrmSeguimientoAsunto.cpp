@@ -4,7 +4,6 @@
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
@@ -93,11 +92,8 @@ FrmSeguimientoAsunto::~FrmSeguimientoAsunto()
 
 void FrmSeguimientoAsunto::creaControles()
 {
-    VELTA_CREA(SSTSeguimiento, this);
-    VELTA_CREA(DatosCapturaInicial, m_sesion, SSTSeguimiento);
-    VELTA_CREA(DatosAcuerdo, m_sesion, SSTSeguimiento);
-    SSTSeguimiento->addTab(DatosCapturaInicial, QStringLiteral("Datos del Asunto"));
-    SSTSeguimiento->addTab(DatosAcuerdo, QStringLiteral("Detalle del Turno"));
+    creaPestanias(
+        m_sesion, SSTSeguimiento, DatosCapturaInicial, DatosAcuerdo, QStringLiteral("Detalle del Turno"), this);
     SSTSeguimiento->addTab(creaPestaniaSeguimiento(), QStringLiteral("Seguimiento"));
     SSTSeguimiento->addTab(creaPestaniaSeguimientoAreaInt(), QStringLiteral("Seguimiento"));
     SSTSeguimiento->addTab(creaPestaniaOpciones(), QStringLiteral("Opciones de Segui."));
@@ -410,9 +406,10 @@ QWidget *FrmSeguimientoAsunto::creaPestaniaOpciones()
 
 QLayout *FrmSeguimientoAsunto::creaPie()
 {
-    VELTA_CREA(Label10, QStringLiteral("Folio Actual:"), this);
-    creaDato(LblConsultaFolio, "LblConsultaFolio", this, Qt::AlignHCenter);
-    LblConsultaFolio->setMinimumWidth(120);
+    creaFolioActual(Label10, LblConsultaFolio, LblMensajeAUsuario, QString(), CmdAsuntosEnTramite, this);
+    LblMensajeAUsuario->setMinimumWidth(
+        LblMensajeAUsuario->fontMetrics().horizontalAdvance(Mensajes::AtendidoPorTodas));
+    Botones::AtajoComoClic(CmdAsuntosEnTramite);
     VELTA_CREA(LblEstatusGral, QStringLiteral("Estatus Gral:"), this);
     creaDato(LblConsultaEstGral, "LblConsultaEstGral", this, Qt::AlignHCenter);
     VELTA_CREA(LblEstatusArea, QStringLiteral("Estatus Área:"), this);
@@ -421,14 +418,6 @@ QLayout *FrmSeguimientoAsunto::creaPie()
         l->setMinimumWidth(100);
     for (QLabel *l : {LblEstatusGral, LblConsultaEstGral, LblEstatusArea, LblConsultaEstArea})
         l->hide();
-    VELTA_CREA(LblMensajeAUsuario, this);
-    LblMensajeAUsuario->setFrameStyle(QFrame::Box | QFrame::Plain);
-    LblMensajeAUsuario->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
-    LblMensajeAUsuario->setMinimumWidth(
-        LblMensajeAUsuario->fontMetrics().horizontalAdvance(Mensajes::AtendidoPorTodas));
-    boton(CmdAsuntosEnTramite, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), this,
-        QStringLiteral("Asuntos en Trámite"));
-    Botones::AtajoComoClic(CmdAsuntosEnTramite);
     VELTA_CREA(CmdGuardar, this);
     VELTA_CREA(CmdCambiarRegistro, this);
     VELTA_CREA(CmdCerrar, this);
@@ -454,14 +443,9 @@ QLayout *FrmSeguimientoAsunto::creaPie()
 void FrmSeguimientoAsunto::conecta()
 {
     connect(DatosCapturaInicial, &::DatosCapturaInicial::ExisteFolio, this, &FrmSeguimientoAsunto::ExisteFolio);
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::KeyDownF2EnFolio, this,
-        [this] { MuestraBuscarReg(m_sesion, DatosCapturaInicial, m_buscarReg); });
+    conectaPanel(m_sesion, DatosCapturaInicial, m_buscarReg, this);
     connect(DatosCapturaInicial, &::DatosCapturaInicial::FocoEnFolio, this,
         [this] { MuestraMensajeAUsuario(QStringLiteral("Presione [F2] para buscar folio.")); });
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::VerArchivosAdjuntos, this, [this] {
-        FrmVerArchivosAdjuntos visor(m_sesion, DatosCapturaInicial->ClaveMostrada(), this);
-        MuestraModal(m_sesion, &visor);
-    });
     connect(
         DatosAcuerdo, &::DatosAcuerdo::AlDesplegarDatosAcuerdo, this, &FrmSeguimientoAsunto::AlDesplegarDatosAcuerdo);
     connect(SSTSeguimiento, &QTabWidget::currentChanged, this, &FrmSeguimientoAsunto::SSTSeguimiento_Click);
@@ -582,11 +566,7 @@ void FrmSeguimientoAsunto::ExisteFolio()
     }
 
     // With no agreement (or none readable) the panel says so and no display runs: the follow-up tabs stay hidden.
-    DatosAcuerdo->ConsultaDatosAcuerdo(DatosCapturaInicial->ClaveMostrada(), m_sesion.CveAreaInt);
-    LblFechaDeAcuerdo->setText(DatosAcuerdo->FechaDeAcuerdo());
-    DatosCapturaInicial->BloqueaFolio();
-    DatosCapturaInicial->BloqueaAnio();
-    DatosCapturaInicial->BloqueaCmbClaveDescrip();
+    muestraAcuerdo(m_sesion, DatosCapturaInicial, DatosAcuerdo, LblFechaDeAcuerdo);
     SSTSeguimiento->setTabVisible(DetalleDelTurno, true);
     CmdCambiarRegistro->Enabled(true);
     CmdDeclinarAsunto->setEnabled(true);
@@ -871,9 +851,6 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
 void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
 {
     SSTSeguimiento->setCurrentIndex(DatosDelAsunto);
-    DatosCapturaInicial->DesBloqueaFolio();
-    DatosCapturaInicial->DesBloqueaAnio();
-    DatosCapturaInicial->DesBloqueaCmbClaveDescrip();
     CmdCambiarRegistro->Enabled(false);
     limpiaPanel(m_sesion, DatosCapturaInicial);
     for (QLabel *l : {LblMensajeAUsuario, LblConsultaEstGral, LblConsultaEstArea, LblConsultaFolio})

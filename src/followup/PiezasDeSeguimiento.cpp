@@ -1,8 +1,12 @@
 #include "followup/PiezasDeSeguimiento.h"
 
+#include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "capture/FrmVerArchivosAdjuntos.h"
+#include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
+#include "controls/FrmBuscarReg.h"
 #include "controls/TamanioLetra.h"
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace PiezasDeSeguimiento {
@@ -31,6 +36,18 @@ QPushButton *boton(
     if (!tooltip.isEmpty())
         miembro->setToolTip(tooltip);
     return miembro;
+}
+
+void creaFolioActual(QLabel *&etiqueta, QLabel *&folio, QLabel *&mensaje, const QString &leyenda,
+    QPushButton *&pendientes, QWidget *padre)
+{
+    etiqueta = creaControl<QLabel>("Label10", QStringLiteral("Folio Actual:"), padre);
+    creaDato(folio, "LblConsultaFolio", padre, Qt::AlignHCenter);
+    folio->setMinimumWidth(120);
+    mensaje = creaControl<QLabel>("LblMensajeAUsuario", leyenda, padre);
+    mensaje->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mensaje->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
+    boton(pendientes, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), padre, QStringLiteral("Asuntos en Trámite"));
 }
 
 QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre, const QString &tooltip)
@@ -82,6 +99,27 @@ bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGro
     return false;
 }
 
+QTabWidget *creaPestanias(Sesion &sesion, QTabWidget *&pestanias, DatosCapturaInicial *&panel, DatosAcuerdo *&acuerdo,
+    const QString &tituloDelTurno, QWidget *padre)
+{
+    pestanias = creaControl<QTabWidget>("SSTSeguimiento", padre);
+    panel = creaControl<DatosCapturaInicial>("DatosCapturaInicial", sesion, pestanias);
+    acuerdo = creaControl<DatosAcuerdo>("DatosAcuerdo", sesion, pestanias);
+    pestanias->addTab(panel, QStringLiteral("Datos del Asunto"));
+    pestanias->addTab(acuerdo, tituloDelTurno);
+    return pestanias;
+}
+
+void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscarReg> &buscarReg, QWidget *ventana)
+{
+    QObject::connect(panel, &DatosCapturaInicial::KeyDownF2EnFolio, ventana,
+        [&sesion, panel, &buscarReg] { MuestraBuscarReg(sesion, panel, buscarReg); });
+    QObject::connect(panel, &DatosCapturaInicial::VerArchivosAdjuntos, ventana, [&sesion, panel, ventana] {
+        FrmVerArchivosAdjuntos visor(sesion, panel->ClaveMostrada(), ventana);
+        MuestraModal(sesion, &visor);
+    });
+}
+
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)
 {
     panel->EstableceAnio();
@@ -92,8 +130,20 @@ void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)
     panel->RegsARecuperar(sesion.RegsARecuperar);
 }
 
+void muestraAcuerdo(const Sesion &sesion, DatosCapturaInicial *panel, DatosAcuerdo *acuerdo, QLabel *fecha)
+{
+    acuerdo->ConsultaDatosAcuerdo(panel->ClaveMostrada(), sesion.CveAreaInt);
+    fecha->setText(acuerdo->FechaDeAcuerdo());
+    panel->BloqueaFolio();
+    panel->BloqueaAnio();
+    panel->BloqueaCmbClaveDescrip();
+}
+
 void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel)
 {
+    panel->DesBloqueaFolio();
+    panel->DesBloqueaAnio();
+    panel->DesBloqueaCmbClaveDescrip();
     panel->LimpiaControles();
     try {
         panel->EstableceAnio();

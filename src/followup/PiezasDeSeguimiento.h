@@ -2,15 +2,19 @@
 
 #include "controls/TextoLimitado.h"
 
+#include <QPointer>
 #include <QString>
 #include <initializer_list>
 
+class DatosAcuerdo;
 class DatosCapturaInicial;
+class FrmBuscarReg;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QObject;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 class Sesion;
 
@@ -24,6 +28,11 @@ QGroupBox *marco(QGroupBox *&miembro, const char *nombre, const QString &titulo,
 // A button Enter does not press by default; the tooltip only when one is given.
 QPushButton *boton(
     QPushButton *&miembro, const char *nombre, const QString &texto, QWidget *padre, const QString &tooltip = {});
+
+// Under the tabs: "Folio Actual:" and the folio shown, the message to the user boxed in dark blue (showing `leyenda`
+// until the screen writes one) and "&Pendien.", which lists the matters in process.
+void creaFolioActual(QLabel *&etiqueta, QLabel *&folio, QLabel *&mensaje, const QString &leyenda,
+    QPushButton *&pendientes, QWidget *padre);
 
 // The ">>" a click on which shows a box's whole text in the zoom frame.
 QLabel *etiquetaDeZoom(QLabel *&miembro, const char *nombre, QWidget *padre, const QString &tooltip = {});
@@ -44,11 +53,25 @@ struct ZoomDeCaja {
 // Shows the zoom frame with the text of the box whose label was clicked; false when `etiqueta` is none of them.
 bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGroupBox *marco, QPlainTextEdit *detalle);
 
+// The tabs, the first two holding the header panel ("Datos del Asunto") and the agreement panel (under
+// `tituloDelTurno`); the screen adds its follow-up tabs after them.
+QTabWidget *creaPestanias(Sesion &sesion, QTabWidget *&pestanias, DatosCapturaInicial *&panel, DatosAcuerdo *&acuerdo,
+    const QString &tituloDelTurno, QWidget *padre);
+
+// The header panel's F2 in the folio box opens the search dialog, and its attached-files button the viewer of the
+// matter shown, both modal over `ventana`.
+void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscarReg> &buscarReg, QWidget *ventana);
+
 // The header panel set to the user: the years and areas to choose from, the user's area shown, the user's area
 // and internal area, and how many records a lookup brings. Throws ErrorBD when the lists cannot be read.
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel);
 
-// The header panel emptied for another lookup, its years read again; when they cannot be, the user is told why.
+// The agreement of the matter the header panel shows read into the agreement panel and its date into `fecha`;
+// the header panel's folio, year and area then stay locked until limpiaPanel.
+void muestraAcuerdo(const Sesion &sesion, DatosCapturaInicial *panel, DatosAcuerdo *acuerdo, QLabel *fecha);
+
+// The header panel unlocked and emptied for another lookup, its years read again; when they cannot be, the user is
+// told why.
 void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel);
 
 } // namespace PiezasDeSeguimiento

@@ -6,7 +6,6 @@
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/BotonConTextoAjustado.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosAcuerdo.h"
@@ -119,12 +118,8 @@ FrmSeguimientoLegado::~FrmSeguimientoLegado()
 
 void FrmSeguimientoLegado::creaControles()
 {
-    VELTA_CREA(SSTSeguimiento, this);
-    VELTA_CREA(DatosCapturaInicial, m_sesion, SSTSeguimiento);
-    VELTA_CREA(DatosAcuerdo, m_sesion, SSTSeguimiento);
-    SSTSeguimiento->addTab(DatosCapturaInicial, QStringLiteral("Datos del Asunto"));
-    SSTSeguimiento->addTab(
-        DatosAcuerdo, m_consulta ? QStringLiteral("Detalle del turno") : QStringLiteral("Detalle del Turno"));
+    creaPestanias(m_sesion, SSTSeguimiento, DatosCapturaInicial, DatosAcuerdo,
+        m_consulta ? QStringLiteral("Detalle del turno") : QStringLiteral("Detalle del Turno"), this);
     SSTSeguimiento->addTab(creaPestaniaSeguimiento(), QStringLiteral("Seguimiento Area"));
     SSTSeguimiento->addTab(creaPestaniaSP(), QStringLiteral("Seguimiento SP"));
     SSTSeguimiento->addTab(creaPestaniaPlantillas(), QStringLiteral("Plantillas"));
@@ -475,14 +470,8 @@ QWidget *FrmSeguimientoLegado::creaPestaniaPlantillas()
 
 QLayout *FrmSeguimientoLegado::creaPie()
 {
-    VELTA_CREA(Label10, QStringLiteral("Folio Actual:"), this);
-    creaDato(LblConsultaFolio, "LblConsultaFolio", this, Qt::AlignHCenter);
-    LblConsultaFolio->setMinimumWidth(120);
-    VELTA_CREA(LblMensajeAUsuario, QStringLiteral("Leyenda en tiempo de diseño"), this);
-    LblMensajeAUsuario->setFrameStyle(QFrame::Box | QFrame::Plain);
-    LblMensajeAUsuario->setStyleSheet(QStringLiteral("QLabel { color: #000080; font-weight: bold; }"));
-    boton(CmdAsuntosEnTramite, "CmdAsuntosEnTramite", QStringLiteral("&Pendien."), this,
-        QStringLiteral("Asuntos en Trámite"));
+    creaFolioActual(Label10, LblConsultaFolio, LblMensajeAUsuario, QStringLiteral("Leyenda en tiempo de diseño"),
+        CmdAsuntosEnTramite, this);
     boton(CmdAsuntosConcluidos, "CmdAsuntosConcluidos", QStringLiteral("Conc&lui."), this,
         QStringLiteral("Asuntos Concluidos"));
     // There is no screen of concluded matters to open.
@@ -511,18 +500,13 @@ QLayout *FrmSeguimientoLegado::creaPie()
 void FrmSeguimientoLegado::conecta()
 {
     connect(DatosCapturaInicial, &::DatosCapturaInicial::ExisteFolio, this, &FrmSeguimientoLegado::ExisteFolio);
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::KeyDownF2EnFolio, this,
-        [this] { MuestraBuscarReg(m_sesion, DatosCapturaInicial, m_buscarReg); });
+    conectaPanel(m_sesion, DatosCapturaInicial, m_buscarReg, this);
     if (!m_consulta) {
         connect(DatosCapturaInicial, &::DatosCapturaInicial::FocoEnFolio, this,
             [this] { MuestraMensajeAUsuario(QStringLiteral("Presione [F2] para buscar folio.")); });
         connect(DatosCapturaInicial, &::DatosCapturaInicial::PierdeFocoFolio, this,
             [this] { MuestraMensajeAUsuario(QString()); });
     }
-    connect(DatosCapturaInicial, &::DatosCapturaInicial::VerArchivosAdjuntos, this, [this] {
-        FrmVerArchivosAdjuntos visor(m_sesion, DatosCapturaInicial->ClaveMostrada(), this);
-        MuestraModal(m_sesion, &visor);
-    });
     connect(CmdAsuntosEnTramite, &QPushButton::clicked, this, &FrmSeguimientoLegado::CmdAsuntosEnTramite_Click);
     connect(CmdCambiarRegistro, &Botones::BotonControl::Click, this, &FrmSeguimientoLegado::CmdCambiarRegistro_Click);
     connect(CmdCerrar, &Botones::BotonControl::Click, this, &FrmSeguimientoLegado::CmdCerrar_Click);
@@ -631,12 +615,7 @@ void FrmSeguimientoLegado::ExisteFolio()
         MuestraMensajeAUsuario(QStringLiteral("El asunto aún no ha sido turnado. Verifique. :("));
         return;
     }
-    const ClaveAsunto clave = DatosCapturaInicial->ClaveMostrada();
-    DatosAcuerdo->ConsultaDatosAcuerdo(clave, m_sesion.CveAreaInt);
-    LblFechaDeAcuerdo->setText(DatosAcuerdo->FechaDeAcuerdo());
-    DatosCapturaInicial->BloqueaFolio();
-    DatosCapturaInicial->BloqueaAnio();
-    DatosCapturaInicial->BloqueaCmbClaveDescrip();
+    muestraAcuerdo(m_sesion, DatosCapturaInicial, DatosAcuerdo, LblFechaDeAcuerdo);
     SSTSeguimiento->setTabVisible(DetalleDelTurno, true);
     if (m_sesion.CveArea == AreaDePlantillas)
         SSTSeguimiento->setTabVisible(Plantillas, true);
@@ -644,7 +623,8 @@ void FrmSeguimientoLegado::ExisteFolio()
     CmdCambiarRegistro->show();
 
     try {
-        despliegaSeguimiento(TKMSDatosSeguimiento(m_sesion.conexion(), {clave, std::nullopt, m_sesion.CveArea}));
+        despliegaSeguimiento(TKMSDatosSeguimiento(
+            m_sesion.conexion(), {DatosCapturaInicial->ClaveMostrada(), std::nullopt, m_sesion.CveArea}));
         despliegaSP();
     } catch (const ErrorBD &e) {
         restableceSeguimiento();
@@ -890,9 +870,6 @@ void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
 void FrmSeguimientoLegado::CmdCambiarRegistro_Click()
 {
     SSTSeguimiento->setCurrentIndex(DatosDelAsunto);
-    DatosCapturaInicial->DesBloqueaFolio();
-    DatosCapturaInicial->DesBloqueaAnio();
-    DatosCapturaInicial->DesBloqueaCmbClaveDescrip();
     if (m_consulta)
         CmdCambiarRegistro->hide();
     else
