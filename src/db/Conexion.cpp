@@ -234,8 +234,15 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
         restablece();
     QVariantList enlazados;
     enlazados.reserve(valores.size());
-    for (const QVariant &v : valores)
+    for (const QVariant &v : valores) {
+        // libpq ends a text at its first U+0000 and the statement would run on the shorter text; SQLite would
+        // keep a text that other programs read shorter. Both refuse it alike, before anything runs.
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+                QStringLiteral("Un texto contiene el carácter nulo (U+0000), que la base de datos no admite."),
+                operacion.isEmpty() ? sql : operacion);
         enlazados.append(paraEnlazar(v));
+    }
     QSqlQuery q = sentencia(sql, enlazados);
     if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);

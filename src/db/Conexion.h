@@ -16,7 +16,8 @@
 
 // One open database connection. Every statement binds its values: SQL text carries no typed value.
 // Date values in the bound list (QDateTime, QDate) are bound through Fechas::paraBD.
-// Every failure throws ErrorBD naming the operation.
+// Every failure throws ErrorBD naming the operation. A text value holding U+0000 is refused (DatoInvalido) before
+// its statement runs, on both backends.
 // A PostgreSQL connection found broken (the server restarted, the network dropped) is reopened from the same
 // configuration before the next operation outside a transaction; the operation that found it broken fails, and
 // nothing is ever run again by itself, except the start of a transaction, which writes nothing.
