@@ -3,8 +3,10 @@
 #include "app/ArchivoDeSalida.h"
 #include "app/Prompts.h"
 #include "platform/ArchivoSeguro.h"
+#include "platform/ErrorReporte.h"
 #include "platform/LibroExcel.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -20,7 +22,16 @@ ResultadoExportacion ExportaAExcel(
     // The rows are read as they are written, into a file of its own until it is complete; the sheet is named
     // after the export, whatever name the user gave the file.
     const QString hoja = QFileInfo(nombreArchivo).completeBaseName();
-    escribeReemplazando(ruta, [&](const QString &temporal) { LibroExcel::escribe(temporal, titulo, hoja, registros); });
+    try {
+        escribeReemplazando(
+            ruta, [&](const QString &temporal) { LibroExcel::escribe(temporal, titulo, hoja, registros); });
+    } catch (const ErrorReporte &e) {
+        // The library speaks of the file it wrote under a temporary name: the user knows the one chosen.
+        if (e.numero() != NumeroErrorReporte::Libro)
+            throw;
+        throw ErrorReporte(e.numero(),
+            QStringLiteral("No se pudo escribir el archivo %1: %2").arg(QDir::toNativeSeparators(ruta), e.texto()));
+    }
     AvisaArchivoCreado(prompts, ruta);
     return ResultadoExportacion::Creado;
 }

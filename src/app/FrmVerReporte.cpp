@@ -168,8 +168,9 @@ void FrmVerReporte::guardaPdf()
     if (ruta.isEmpty() || !ConfirmaReemplazo(prompts, ruta))
         return;
     try {
-        escribeReemplazando(ruta, [this](const QString &temporal) {
-            QPdfWriter pdf(temporal);
+        // On a device the program checks: a PDF writer says nothing of bytes its file did not take.
+        escribeReemplazando(ruta, [this](QIODevice &nuevo) {
+            QPdfWriter pdf(&nuevo);
             pdf.setTitle(m_reporte.diseno().titulo);
             pdf.setCreator(QStringLiteral("VELTA"));
             m_reporte.pinta(pdf);

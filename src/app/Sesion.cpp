@@ -1,7 +1,10 @@
 #include "app/Sesion.h"
 
+#include "app/MensajeTemporal.h"
 #include "db/Version.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -10,9 +13,46 @@ Sesion::Sesion(std::unique_ptr<Conexion> conexion, std::unique_ptr<Prompts> prom
     , m_conexion(std::move(conexion))
     , m_prompts(std::move(prompts))
 {
+    // Only a program with screens shows the wait.
+    if (m_conexion && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        m_conexion->anunciaEsperas([this](Conexion::Espera espera) { muestraEspera(espera); });
 }
 
-Sesion::~Sesion() = default;
+Sesion::~Sesion()
+{
+    delete m_esperaBD;
+}
+
+void Sesion::muestraEspera(Conexion::Espera espera)
+{
+    switch (espera) {
+    case Conexion::Espera::Empieza: {
+        // A window of its own over the window in use, whatever that window's layout: the screen that saves
+        // cannot paint while the wait lasts.
+        QWidget *ventana = QApplication::activeModalWidget();
+        if (!ventana)
+            ventana = QApplication::activeWindow();
+        if (!ventana)
+            ventana = FrmInicial;
+        delete m_esperaBD;
+        m_esperaBD = new MensajeTemporal(ventana);
+        m_esperaBD->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_esperaBD->LeyendaProceso(QStringLiteral("La base de datos está ocupada"));
+        const QRect sobre = ventana ? ventana->frameGeometry() : m_esperaBD->screen()->availableGeometry();
+        m_esperaBD->move(sobre.center() - m_esperaBD->rect().center());
+        m_esperaBD->muestraAhora();
+        break;
+    }
+    case Conexion::Espera::Sigue:
+        // From inside the database call: paint, run nothing else.
+        if (m_esperaBD)
+            m_esperaBD->repaint();
+        break;
+    case Conexion::Espera::Termina:
+        delete m_esperaBD;
+        break;
+    }
+}
 
 void Sesion::cierraConexion()
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class MensajeTemporal;
 class QPrinter;
 class QStatusBar;
 class QUrl;
@@ -102,6 +103,10 @@ public:
     std::function<bool(const QUrl &)> abreDocumento;
 
 private:
+    // The wait banner while the database keeps a write waiting for another program's lock.
+    void muestraEspera(Conexion::Espera espera);
+
     std::unique_ptr<Conexion> m_conexion;
     std::unique_ptr<Prompts> m_prompts;
+    QPointer<MensajeTemporal> m_esperaBD;
 };

@@ -81,3 +81,10 @@ ControlConFoco::ControlConFoco(QWidget *parent)
             },
             [this] { emit LostFocus(); }});
 }
+
+ControlConFoco::~ControlConFoco()
+{
+    // What the parts say while ~QWidget takes their focus would reach a control that is no longer one.
+    for (QObject *parte : findChildren<QObject *>())
+        QObject::disconnect(parte, nullptr, this, nullptr);
+}

@@ -34,11 +34,14 @@ private:
     bool m_validando = false;
 };
 
-// A control that gives its host the standard focus events of a form's control.
+// A control that gives its host the standard focus events of a form's control. Its parts' signals stop
+// reaching it when it is destroyed: Qt takes the focus from a dying widget only after the derived classes
+// are gone, and an editable combo's box then reports its text as picked ("activated").
 class ControlConFoco : public QWidget {
     Q_OBJECT
 public:
     explicit ControlConFoco(QWidget *parent = nullptr);
+    ~ControlConFoco() override;
 
 signals:
     void GotFocus();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
@@ -19,6 +20,7 @@ namespace {
 QAtomicInt contadorConexiones;
 
 constexpr int TiempoEsperaSqliteMs = 30000;
+constexpr int PasoDeEsperaMs = 50; // how often a wait for a locked file is reported
 constexpr int TiempoLimiteSentenciaMs = 220000;
 
 QVariant paraEnlazar(const QVariant &v)
@@ -54,6 +56,7 @@ Conexion::Conexion(const ConfiguracionBD &config)
     , m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
     , m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_sentencias(config.motor)
+    , m_esperaMaxima(TiempoEsperaSqliteMs)
 {
 }
 
@@ -99,7 +102,6 @@ void Conexion::abreSqlite()
     QDir().mkpath(QFileInfo(m_config.ruta).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     db.setDatabaseName(m_config.ruta);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(TiempoEsperaSqliteMs));
     if (!db.open())
         throw ErrorBD::desde(db.lastError(), operacion);
     registraFuncionesSqlite();
@@ -163,6 +165,12 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
 {
     if (escriturasCruzadas(error))
         return ErrorBD::escriturasCruzadas(operacion);
+    if (esBloqueo(error))
+        return ErrorBD(error.nativeErrorCode(),
+            QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos %1; se esperó %2"
+                           " segundos a que la liberara.")
+                .arg(QDir::toNativeSeparators(m_config.ruta), QString::number(m_esperaMaxima / 1000.0, 'g', 3)),
+            operacion);
     const ErrorBD delServidor = ErrorBD::desde(error, operacion);
     if (!conexionRota(error))
         return delServidor;
@@ -214,6 +222,61 @@ void Conexion::registraFuncionesSqlite()
     sqlite3 *h = *static_cast<sqlite3 *const *>(manejador.data());
     sqlite3_create_function_v2(
         h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteSinAcentos, nullptr, nullptr, nullptr);
+    sqlite3_busy_handler(h, &Conexion::esperaPorBloqueo, this);
+}
+
+int Conexion::esperaPorBloqueo(void *conexion, int veces)
+{
+    auto *c = static_cast<Conexion *>(conexion);
+    if (c->m_sinEspera)
+        return 0;
+    if (veces == 0)
+        c->m_reloj.start();
+    const qint64 esperado = c->m_reloj.elapsed();
+    if (esperado >= c->m_esperaMaxima)
+        return 0;
+    if (c->m_esperaAnunciada)
+        c->anuncia(Espera::Sigue);
+    QThread::msleep(ulong(qMin<qint64>(PasoDeEsperaMs, c->m_esperaMaxima - esperado)));
+    return 1;
+}
+
+bool Conexion::esBloqueo(const QSqlError &error) const
+{
+    // SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes.
+    const int codigo = error.nativeErrorCode().toInt() & 0xff;
+    return !m_dialecto.esPostgres() && (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED);
+}
+
+void Conexion::anuncia(Espera espera)
+{
+    if (!m_anuncio)
+        return;
+    try {
+        m_anuncio(espera);
+    } catch (...) {
+        // The wait goes on, or ends, whatever its announcement did.
+    }
+}
+
+QSqlQuery Conexion::inicio()
+{
+    if (m_dialecto.esPostgres())
+        return sentencia(m_dialecto.inicioTransaccion());
+    {
+        // A first try that does not wait: a file that is free costs nothing more.
+        const QScopedValueRollback<bool> sinEspera(m_sinEspera, true);
+        QSqlQuery q = sentencia(m_dialecto.inicioTransaccion());
+        if (q.isActive() || !esBloqueo(q.lastError()))
+            return q;
+    }
+    // The wait blocks the screen's thread: whoever shows it does so now, before it starts.
+    m_esperaAnunciada = true;
+    anuncia(Espera::Empieza);
+    QSqlQuery q = sentencia(m_dialecto.inicioTransaccion());
+    m_esperaAnunciada = false;
+    anuncia(Espera::Termina);
+    return q;
 }
 
 QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, const QString &operacion)
@@ -222,8 +285,15 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
         restablece();
     QVariantList enlazados;
     enlazados.reserve(valores.size());
-    for (const QVariant &v : valores)
+    for (const QVariant &v : valores) {
+        // libpq ends a text at its first U+0000 and the statement would run on the shorter text; SQLite would
+        // keep a text that other programs read shorter. Both refuse it alike, before anything runs.
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+                QStringLiteral("Un texto contiene el carácter nulo (U+0000), que la base de datos no admite."),
+                operacion.isEmpty() ? sql : operacion);
         enlazados.append(paraEnlazar(v));
+    }
     QSqlQuery q = sentencia(sql, enlazados);
     if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
@@ -283,7 +353,7 @@ void Conexion::iniciaTransaccion()
         restablece();
         m_soloDeshacer = false;
         const auto inicia = [&] {
-            const QSqlQuery q = sentencia(m_dialecto.inicioTransaccion());
+            const QSqlQuery q = inicio();
             if (!q.isActive())
                 throw falla(q.lastError(), operacion);
         };

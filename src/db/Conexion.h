@@ -6,17 +6,20 @@
 #include "db/Sentencias.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // One open database connection. Every statement binds its values: SQL text carries no typed value.
 // Date values in the bound list (QDateTime, QDate) are bound through Fechas::paraBD.
-// Every failure throws ErrorBD naming the operation.
+// Every failure throws ErrorBD naming the operation. A text value holding U+0000 is refused (DatoInvalido) before
+// its statement runs, on both backends.
 // A PostgreSQL connection found broken (the server restarted, the network dropped) is reopened from the same
 // configuration before the next operation outside a transaction; the operation that found it broken fails, and
 // nothing is ever run again by itself, except the start of a transaction, which writes nothing.
@@ -70,6 +73,15 @@ public:
     // the other one, which the server let go on, takes its locks first instead of crossing the retry.
     static void pausaAntesDeReintentar();
 
+    // A SQLite file that another program or workstation holds locked: a transaction's start waits for it (30 s
+    // unless set here), then fails naming the file. The wait blocks the caller's thread, so it is announced
+    // before it starts (Empieza, with no statement under way: the caller may paint and run events) and
+    // reported at each short step of it (Sigue, from inside SQLite: repaint only, touch no database), and
+    // Termina when it ends, whichever way. The announcer must not throw.
+    enum class Espera { Empieza, Sigue, Termina };
+    void anunciaEsperas(std::function<void(Espera)> anuncio) { m_anuncio = std::move(anuncio); }
+    void tiempoDeEspera(int milisegundos) { m_esperaMaxima = milisegundos; }
+
 private:
     explicit Conexion(const ConfiguracionBD &config);
     void abreSqlite();
@@ -89,6 +101,13 @@ private:
     // new one is opened: the new connection starts fresh.
     void olvidaEstadoDeLaConexion();
 
+    // SQLite's busy handler: waits in short steps up to m_esperaMaxima, or not at all while m_sinEspera.
+    static int esperaPorBloqueo(void *conexion, int veces);
+    bool esBloqueo(const QSqlError &error) const;
+    void anuncia(Espera espera);
+    // The start of a transaction; on SQLite a locked file is announced before it is waited for.
+    QSqlQuery inicio();
+
     // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
     // them once); a failure is the query's lastError().
     QSqlQuery sentencia(const QString &sql, const QVariantList &enlazados = {});
@@ -102,6 +121,11 @@ private:
     bool m_rota = false;
     const QSqlDriver *m_driver = nullptr;
     Sentencias m_sentencias;
+    std::function<void(Espera)> m_anuncio;
+    int m_esperaMaxima;
+    bool m_sinEspera = false;
+    bool m_esperaAnunciada = false;
+    QElapsedTimer m_reloj;
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;

@@ -3,9 +3,11 @@
 #include "platform/ErrorReporte.h"
 #include "support/BaseDePrueba.h"
 #include "support/CasosDeGuardado.h"
+#include "support/DiscoLleno.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,6 +68,36 @@ TEST_F(Exportacion, FallaAlCallerSinMensaje)
     m_p.eligeArchivo(m_carpeta.filePath(QStringLiteral("no/existe/") + Nombre));
     EXPECT_THROW(exporta(), ErrorReporte);
     EXPECT_EQ(m_p.mostrados().size(), 1u);
+}
+
+// Guards against a workbook cut short by a full disk replacing the good one: the failure names the file and
+// its cause, and the old workbook stays byte for byte with nothing left beside it.
+TEST_F(Exportacion, DiscoLlenoConservaElLibroAnterior)
+{
+    const QByteArray anterior("libro de ayer");
+    {
+        QFile f(m_ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    }
+    m_p.eligeArchivo(m_ruta);
+    m_p.responde(Prompts::Respuesta::Si);
+    QString texto;
+    {
+        DiscoLleno disco(1024);
+        ASSERT_TRUE(disco.activo());
+        try {
+            exporta();
+        } catch (const ErrorReporte &e) {
+            texto = e.texto();
+        }
+    }
+    EXPECT_TRUE(texto.contains(m_ruta)) << texto.toStdString();
+    EXPECT_TRUE(m_p.sinRespuestasPendientes());
+    QFile f(m_ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), anterior);
+    EXPECT_EQ(QDir(m_carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "platform/reportes/Catalogo.h"
 #include "support/BaseDePrueba.h"
 #include "support/CasosDeGuardado.h"
+#include "support/DiscoLleno.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
@@ -112,6 +115,53 @@ TEST_F(VistaPrevia, GuardarComoPdf)
             ASSERT_EQ(paginas.size(), 3);
             EXPECT_TRUE(paginas[2].contains(QStringLiteral("CARGO NÚMERO 120")));
         }
+    }
+}
+
+// Guards against a PDF cut short by a full disk being reported as created and put over the good file: whether
+// the disk fills before the second page or at the document's end, the old file stays byte for byte, nothing is
+// left beside it, and the message names the file and the cause.
+TEST_F(VistaPrevia, DiscoLlenoConservaElArchivoAnterior)
+{
+    const QString completo = m_carpeta.filePath(QStringLiteral("completo.pdf"));
+    m_p->eligeArchivo(completo);
+    control<QAction>("AccGuardarPdf")->trigger();
+    const qint64 tamanio = QFileInfo(completo).size();
+    ASSERT_GT(tamanio, 4096);
+    ASSERT_EQ(paginasDePdf(completo).size(), 3);
+    const QByteArray anterior("%PDF-1.4 el reporte de ayer");
+    const QString ruta = m_carpeta.filePath(QStringLiteral("Cargos.pdf"));
+    const struct {
+        const char *caso;
+        qint64 cabe; // the bytes the disk still takes
+    } casos[] = {{"full before the second page", 1024}, {"full at the document's end", tamanio - 64}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(anterior);
+        }
+        m_p->limpia();
+        m_p->eligeArchivo(ruta);
+        m_p->responde(Prompts::Respuesta::Si);
+        {
+            DiscoLleno disco(caso.cabe);
+            ASSERT_TRUE(disco.activo());
+            control<QAction>("AccGuardarPdf")->trigger();
+        }
+        ASSERT_EQ(m_p->mostrados().size(), 3u);
+        const QString mensaje = m_p->ultimo().texto;
+        EXPECT_EQ(m_p->ultimo().icono, Prompts::Icono::Critico);
+        EXPECT_TRUE(mensaje.startsWith(Mensajes::FallaReporte)) << mensaje.toStdString();
+        EXPECT_TRUE(
+            mensaje.contains(QStringLiteral("50104 No se pudo escribir el archivo ") + ruta + QStringLiteral(": ")))
+            << mensaje.toStdString();
+        EXPECT_TRUE(mensaje.endsWith(QStringLiteral("File too large"))) << mensaje.toStdString();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), anterior);
+        EXPECT_EQ(QDir(m_carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }
 

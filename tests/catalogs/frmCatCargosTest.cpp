@@ -1,9 +1,12 @@
 #include "catalogs/frmCatCargos.h"
+#include "app/MensajeTemporal.h"
 #include "controls/Cajas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <sqlite3.h>
 
 namespace {
 
@@ -349,6 +353,91 @@ TEST_F(frmCatCargosTest, SinCajaDeControlYDescripcionConSuCaso)
     clic("CmdCorregir");
     escribeDescripcion("Director de Área");
     EXPECT_EQ(descripcion->text(), "Director de Área");
+}
+
+// Another program holding the database file locked (a raw SQLite connection in a write transaction), and what
+// the user sees of the save meanwhile: every paint of a wait banner, when and with which caption. The paint
+// that `libera` names (from 1) ends the other program's transaction, as a user may see it happen.
+class ArchivoBloqueado : public QObject {
+public:
+    ArchivoBloqueado(const QString &ruta, int libera)
+        : m_libera(libera)
+    {
+        sqlite3_open_v2(QFile::encodeName(ruta).constData(), &m_bd, SQLITE_OPEN_READWRITE, nullptr);
+        bloqueado = sqlite3_exec(m_bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        qApp->installEventFilter(this);
+        m_reloj.start();
+    }
+    ~ArchivoBloqueado() override
+    {
+        qApp->removeEventFilter(this);
+        sqlite3_close_v2(m_bd);
+    }
+
+    bool bloqueado = false;
+    QList<qint64> pintados; // ms from the start, one per paint of a banner window
+    QString leyenda;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *banner = qobject_cast<MensajeTemporal *>(objeto);
+        if (evento->type() == QEvent::Paint && banner && banner->isWindow()) {
+            pintados << m_reloj.elapsed();
+            leyenda = banner->leyenda();
+            if (pintados.size() == m_libera)
+                bloqueado = sqlite3_exec(m_bd, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK;
+        }
+        return false;
+    }
+
+private:
+    sqlite3 *m_bd = nullptr;
+    int m_libera;
+    QElapsedTimer m_reloj;
+};
+
+// Guards against a screen frozen without a word while another program holds the database file (the save
+// blocks the screen's thread for the whole wait): the banner is painted as the wait starts and through it,
+// the save goes through when the file is freed in time, and otherwise fails with a message naming the file.
+TEST_F(frmCatCargosTest, ArchivoBloqueadoMuestraLaEsperaYNombraElArchivo)
+{
+    const int espera = 1500;
+    s.sesion().conexion().tiempoDeEspera(espera);
+    const QString ruta = s.base().configuracion().ruta;
+    const struct {
+        const char *caso;
+        int libera; // the banner paint that frees the file; 0: never
+        QString clave;
+    } casos[] = {{"freed while waiting", 4, QStringLiteral("008")}, {"never freed", 0, QStringLiteral("009")}};
+    abre();
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        s.prompts().limpia();
+        clic("CmdAgregar");
+        tecleaClave(caso.clave);
+        escribeDescripcion(QStringLiteral("ASESOR"));
+        ArchivoBloqueado otro(ruta, caso.libera);
+        ASSERT_TRUE(otro.bloqueado);
+        clic("CmdGuardar");
+        ASSERT_GE(otro.pintados.size(), 4);
+        EXPECT_LT(otro.pintados.front(), 300) << "the banner must show as the wait starts";
+        EXPECT_EQ(otro.leyenda, QStringLiteral("La base de datos está ocupada"));
+        for (const MensajeTemporal *banner : forma->findChildren<MensajeTemporal *>())
+            EXPECT_FALSE(banner->isWindow()) << "the banner must go with the wait";
+        if (caso.libera) {
+            EXPECT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
+            EXPECT_EQ(descripcionGuardada(caso.clave), QStringLiteral("ASESOR"));
+        } else {
+            EXPECT_GE(otro.pintados.back(), espera - 200);
+            ASSERT_EQ(s.prompts().mostrados().size(), 1u);
+            EXPECT_TRUE(s.prompts().ultimo().texto.contains(
+                QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos ") + ruta))
+                << s.prompts().ultimo().texto.toStdString();
+            EXPECT_EQ(descripcionGuardada(caso.clave), QString());
+            clic("CmdCancelar");
+        }
+    }
 }
 
 } // namespace

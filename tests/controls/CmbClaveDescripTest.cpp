@@ -230,6 +230,20 @@ TEST_P(CmbClaveDescripTest, SoloEscLlegaAlAnfitrion)
     EXPECT_EQ(teclas.at(0).at(0).toInt(), int(Qt::Key_Escape));
 }
 
+// Guards against a signal into a destroyed control: the focus taken from the box as the control dies makes the
+// inner combo report its text as picked, which must not reach Click (its host may be half destroyed too).
+TEST_P(CmbClaveDescripTest, DestruidoConElFocoNoAvisaClick)
+{
+    combo->LLenaCmbDescripClave(CargosYDependencias);
+    ASSERT_TRUE(enfoca(combo));
+    escribe(QStringLiteral("JEFE - 100"));
+    ASSERT_EQ(combo->Text(), QStringLiteral("JEFE - 100"));
+    int clics = 0;
+    QObject::connect(combo, &CmbClaveDescrip::Click, &dialogo(), [&] { ++clics; });
+    delete combo;
+    EXPECT_EQ(clics, 0);
+}
+
 TEST_P(CmbClaveDescripTest, BloqueoDelComboInterno)
 {
     combo->BloqueaCmbClaveDescrip();

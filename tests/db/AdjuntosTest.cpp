@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +143,56 @@ TEST_P(AdjuntosTest, UnaFallaNoDejaNada)
         ErrorBD);
     EXPECT_TRUE(TKMSArchivosAdjuntos(c(), otra).isEmpty());
     EXPECT_EQ(enDisco(), antes);
+}
+
+// Guards against attachments that only the workstation's user who stored them can open: on a shared folder
+// every file gets the rights any new file gets under the umask, as exports and letters do.
+TEST_P(AdjuntosTest, ElArchivoGuardadoSigueLaMascaraDeCreacion)
+{
+    const struct {
+        mode_t mascara;
+        QFileDevice::Permissions otros; // beyond the owner's read and write
+    } casos[] = {{077, {}}, {022, QFile::ReadGroup | QFile::ReadOther},
+        {002, QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther}};
+    const QFileDevice::Permissions propios = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const mode_t anterior = ::umask(022);
+    const char *nombres[] = {"oficio.jpg", "anexo.jpg", "foto.jpg"};
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        ::umask(casos[i].mascara);
+        adjunta({QString::fromLatin1(nombres[i])});
+        EXPECT_EQ(QFile::permissions(adjuntos.filePath(QStringLiteral("2026/001/00001/") + nombres[i])),
+            propios | casos[i].otros)
+            << std::oct << casos[i].mascara;
+    }
+    ::umask(anterior);
+}
+
+// Guards against a name that shows another type than the file has: the marks that turn the direction of text
+// (U+202E shows "fotogpj.exe" as "fotoexe.jpg") and control characters never reach the stored or listed name.
+TEST_P(AdjuntosTest, NombreSinMarcasDeDireccion)
+{
+    const struct {
+        QString enOrigen;
+        QString guardado;
+    } casos[] = {
+        {QStringLiteral("foto\u202Egpj.exe"), QStringLiteral("fotogpj.exe")},
+        {QStringLiteral("\u2067acta\u2069\u200F.pdf\u202A"), QStringLiteral("acta.pdf")},
+        {QStringLiteral("oficio\tfirmado\u061C.jpg"), QStringLiteral("oficiofirmado.jpg")},
+    };
+    QStringList esperadas;
+    for (const auto &caso : casos) {
+        escribe(origen.filePath(caso.enOrigen), caso.guardado.toUtf8());
+        adjunta({caso.enOrigen});
+        EXPECT_EQ(lee(adjuntos.filePath(QStringLiteral("2026/001/00001/") + caso.guardado)), caso.guardado.toUtf8());
+        esperadas << caso.guardado + QLatin1Char('=') + caso.guardado;
+    }
+    esperadas.sort();
+    EXPECT_EQ(filas(), esperadas);
+
+    // A name of nothing but such marks is refused, with nothing stored.
+    escribe(origen.filePath(QStringLiteral("\u202E\u202C")), "x");
+    EXPECT_THROW(adjunta({QStringLiteral("\u202E\u202C")}), ErrorBD);
+    EXPECT_EQ(filas(), esperadas);
 }
 
 VELTA_EN_AMBOS_MOTORES(AdjuntosTest);

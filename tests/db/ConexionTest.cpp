@@ -31,6 +31,38 @@ TEST_P(ConexionTest, ValoresConComillasSeGuardanTalCual)
         || !c().existe(QStringLiteral("SELECT 1 FROM Areas")));
 }
 
+// Guards against a text cut at U+0000 and stored shorter while the write reports success (libpq ends the text
+// there), or matched shorter in a search: both backends refuse it and store nothing.
+TEST_P(ConexionTest, TextoConCaracterNuloSeRechaza)
+{
+    const QString conNulo = QStringLiteral("DIRECCIÓN") + QChar(0) + QStringLiteral(" GENERAL");
+    const struct {
+        const char *caso;
+        QString sql;
+        QVariantList valores;
+    } casos[] = {
+        {"insert", QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"),
+            {QStringLiteral("001"), conNulo}},
+        {"update", QStringLiteral("UPDATE Cargos SET Descripcion = ? WHERE CveCargo = ?"),
+            {conNulo, QStringLiteral("002")}},
+        {"search", QStringLiteral("SELECT CveCargo FROM Cargos WHERE Descripcion = ?"), {conNulo}},
+    };
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DIRECCIÓN')"));
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        try {
+            c().consulta(caso.sql, caso.valores, QStringLiteral("guardar el cargo"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), QString::number(NumeroError::DatoInvalido));
+            EXPECT_TRUE(e.texto().contains(QLatin1String("U+0000"))) << e.texto().toStdString();
+            EXPECT_EQ(e.operacion(), QStringLiteral("guardar el cargo"));
+        }
+    }
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT COUNT(*) FROM Cargos")).toInt(), 1);
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT Descripcion FROM Cargos")).toString(), QStringLiteral("DIRECCIÓN"));
+}
+
 // Guards against a half-written operation: a throw inside the transaction leaves nothing behind.
 TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
 {

@@ -1,4 +1,5 @@
 #include "platform/PlantillaWord.h"
+#include "support/DiscoLleno.h"
 #include "support/LecturaDeArchivos.h"
 
 #include <QDir>
@@ -154,6 +155,26 @@ TEST_F(Plantilla, FallasNombranSuCausa)
     QFile f(ruta(QStringLiteral("existe.docx")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+}
+
+// Guards against a letter cut short by a full disk being left where the user looks for it: the failure names
+// the document and no file is left, not even a hidden one.
+TEST_F(Plantilla, DiscoLlenoNoDejaDocumento)
+{
+    const QString destino = ruta(QStringLiteral("oficio.docx"));
+    PlantillaWord p(Secretario);
+    QString causa;
+    {
+        DiscoLleno disco(2048);
+        ASSERT_TRUE(disco.activo());
+        try {
+            p.guarda(destino);
+        } catch (const ErrorPlantilla &e) {
+            causa = e.causa();
+        }
+    }
+    EXPECT_TRUE(causa.contains(destino)) << causa.toStdString();
+    EXPECT_TRUE(QDir(m_carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 QList<ArchivoAdjunto> TKMSArchivosAdjuntos(Conexion &conexion, const ClaveAsunto &clave)
 {
@@ -71,11 +71,17 @@ QString copiaTemporal(const QString &origen, const QDir &carpeta)
     QFile entrada(origen);
     if (!entrada.open(QIODevice::ReadOnly))
         throw errorDeArchivo(QStringLiteral("No se puede leer el archivo %1: %2").arg(origen, entrada.errorString()));
-    QTemporaryFile salida(carpeta.filePath(QStringLiteral(".adjunto-XXXXXX")));
-    salida.setAutoRemove(false);
-    if (!salida.open())
-        throw errorDeArchivo(
-            QStringLiteral("No se puede escribir en la carpeta %1: %2").arg(carpeta.path(), salida.errorString()));
+    // Created as any new file, under the umask (QTemporaryFile would leave it to its owner alone, and other
+    // workstations sharing the folder could not open it); a name taken meanwhile is skipped.
+    QFile salida;
+    for (int intento = 0; !salida.isOpen(); ++intento) {
+        salida.setFileName(carpeta.filePath(
+            QStringLiteral(".adjunto-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+            && (intento == 100 || !QFileInfo::exists(salida.fileName())))
+            throw errorDeArchivo(
+                QStringLiteral("No se puede escribir en la carpeta %1: %2").arg(carpeta.path(), salida.errorString()));
+    }
     const QString ruta = salida.fileName();
     bool bien = true;
     while (bien && !entrada.atEnd()) {
@@ -83,13 +89,36 @@ QString copiaTemporal(const QString &origen, const QDir &carpeta)
         bien = !(bloque.isEmpty() && entrada.error() != QFileDevice::NoError) && salida.write(bloque) == bloque.size();
     }
     bien = bien && entrada.error() == QFileDevice::NoError && salida.flush();
-    const QString falla = entrada.error() != QFileDevice::NoError ? entrada.errorString() : salida.errorString();
+    QString falla = entrada.error() != QFileDevice::NoError ? entrada.errorString() : salida.errorString();
+    // A shared folder may refuse the bytes only when the file is closed.
     salida.close();
+    if (bien && salida.error() != QFileDevice::NoError) {
+        bien = false;
+        falla = salida.errorString();
+    }
     if (!bien) {
         QFile::remove(ruta);
         throw errorDeArchivo(QStringLiteral("No se puede copiar el archivo %1: %2").arg(origen, falla));
     }
     return ruta;
+}
+
+// The name a file is stored and listed under: without control characters, and without the marks that turn
+// the direction of text, which nobody types in a file name and which make "fotogpj.exe" look like "fotoexe.jpg".
+QString nombreParaGuardar(const QString &nombre)
+{
+    QString limpio;
+    limpio.reserve(nombre.size());
+    for (const QChar c : nombre) {
+        const char16_t u = c.unicode();
+        const bool direccion
+            = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        if (!direccion && c.category() != QChar::Other_Control)
+            limpio.append(c);
+    }
+    if (limpio.trimmed().isEmpty())
+        throw errorDeArchivo(QStringLiteral("El nombre del archivo %1 no se puede guardar.").arg(nombre));
+    return limpio;
 }
 
 // Gives the temporary copy the first free variant of the name; never replaces a file. Returns the name given.
@@ -135,7 +164,7 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
         }
         Transaccion t(c);
         for (qsizetype i = 0; i < nombres.size(); ++i) {
-            const QString nombre = QFileInfo(nombres.at(i)).fileName();
+            const QString nombre = nombreParaGuardar(QFileInfo(nombres.at(i)).fileName());
             const QString guardado = colocaCopia(temporales.at(i), destino, nombre);
             creados.replace(i, destino.filePath(guardado));
             TKMIAdjuntarArchivos(c, clave, nombre, guardado, CveUsuario);

@@ -30,8 +30,10 @@ void TKMIAdjuntarArchivos(Conexion &conexion, const ClaveAsunto &clave, const QS
 // folder and recorded with TKMIAdjuntarArchivos, all or nothing. A file already on disk is never replaced: a
 // taken name gets the first free variant ("foto (2).jpg"), and the row keeps the original name. Each file is
 // first copied under a temporary name; then one transaction writes the rows and gives the copies their names,
-// and commits, so that no row ever points at a missing file. Any failure rolls the rows back and removes the
-// copies of this call (NumeroError::ArchivoYaAdjuntado naming the file, NumeroError::Archivo for a file that
-// could not be read or placed, or the database's error).
+// and commits, so that no row ever points at a missing file. Copies are created as any new file under the
+// umask, so that the workstations sharing the folder can open them. Control characters and the marks that turn
+// the direction of text are dropped from the name stored and listed (a name of nothing else is refused). Any failure
+// rolls the rows back and removes the copies of this call (NumeroError::ArchivoYaAdjuntado naming the file,
+// NumeroError::Archivo for a file that could not be read or placed, or the database's error).
 void AdjuntaArchivos(Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave,
     const QString &carpetaOrigen, const QStringList &nombres, const QString &CveUsuario);
