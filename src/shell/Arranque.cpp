@@ -1,12 +1,12 @@
 #include "shell/Arranque.h"
 
 #include "app/Sesion.h"
-#include "shell/FrmAcceso.h"
-#include "shell/FrmInicial.h"
-#include "shell/FrmSplash.h"
 #include "db/Conexion.h"
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"
+#include "shell/FrmAcceso.h"
+#include "shell/FrmInicial.h"
+#include "shell/FrmSplash.h"
 
 #include <QAction>
 #include <QFrame>

@@ -3,12 +3,12 @@
 #include "app/Botones.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
-#include "shell/ImagenesAcceso.h"
 #include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/procedures/Acceso.h"
 #include "platform/Controles.h"
 #include "platform/TextoDesplazable.h"
+#include "shell/ImagenesAcceso.h"
 
 #include <QDate>
 #include <QGridLayout>

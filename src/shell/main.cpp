@@ -1,9 +1,9 @@
 #include "app/Escritorio.h"
 #include "app/QtPrompts.h"
 #include "app/Sesion.h"
+#include "platform/Asignador.h"
 #include "shell/Arranque.h"
 #include "shell/FrmInicial.h"
-#include "platform/Asignador.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "ManejoDePantalla.h"
 
 #include "admin/FrmPanelDeConfig.h"
-#include "shell/Arranque.h"
-#include "shell/FrmAcceso.h"
 #include "db/Version.h"
 #include "db/procedures/Acceso.h"
+#include "shell/Arranque.h"
+#include "shell/FrmAcceso.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
-#include "shell/FrmInicial.h"
 #include "capture/FrmDatosInteresado.h"
 #include "capture/FrmRegsInterSuscrip.h"
+#include "shell/FrmInicial.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAction>

@@ -5,11 +5,11 @@
 // Without VELTA_CAPTURAS the case is skipped.
 
 #include "app/Sesion.h"
-#include "shell/FrmInicial.h"
 #include "capture/FrmRegistroAsunto.h"
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
+#include "shell/FrmInicial.h"
 #include "support/DemoDePrueba.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"

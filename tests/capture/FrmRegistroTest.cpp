@@ -1,13 +1,13 @@
 #include "capture/FrmRegistro.h"
 #include "app/Botones.h"
 #include "app/CorrectorOrtografico.h"
-#include "shell/FrmInicial.h"
 #include "capture/PruebaDeCaptura.h"
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
 #include "db/Fechas.h"
 #include "platform/DialogoOrtografia.h"
+#include "shell/FrmInicial.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractItemView>

@@ -438,7 +438,8 @@ TEST_F(CatalogosSqlite, ValorLargoSeMuestraDesdeSuInicio)
     desdeElInicio("tras buscar");
     clic("CmdConsultaTodo");
     auto *rejilla = forma->findChild<QTableView *>("DGTodoElCatalogo");
-    rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(0, 0)).center());
     clic("CmdCierraGrid");
     desdeElInicio("al volver de la rejilla");
 }

@@ -1,6 +1,5 @@
 #include "PantallaDeCorreccion.h"
 
-#include "shell/FrmInicial.h"
 #include "controls/CCT.h"
 #include "controls/CmbCatTipoAsunto.h"
 #include "controls/CmbClaveDescrip.h"
@@ -8,6 +7,7 @@
 #include "correction/CompuertaDeCorreccion.h"
 #include "correction/FrmModificaDatosAsunto.h"
 #include "db/Fechas.h"
+#include "shell/FrmInicial.h"
 #include "support/AsuntosDePrueba.h"
 
 #include <QAbstractButton>

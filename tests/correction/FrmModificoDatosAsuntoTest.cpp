@@ -1,11 +1,11 @@
 #include "PantallaDeCorreccion.h"
 
 #include "app/CorrectorOrtografico.h"
-#include "shell/FrmInicial.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
 #include "db/Fechas.h"
 #include "platform/DialogoOrtografia.h"
+#include "shell/FrmInicial.h"
 #include "support/AsuntosDePrueba.h"
 
 #include <QAbstractButton>

@@ -25,7 +25,7 @@ TEST_P(GuardadoTrasReinicio, LaPrimeraAceptacionSeGuarda)
     turnado(QStringLiteral("00001"));
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
     auto *caja = hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno");
     caja->setFocus();
     QTest::keyClicks(caja, QStringLiteral("Se acepta"));

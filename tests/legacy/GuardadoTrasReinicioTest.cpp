@@ -26,7 +26,7 @@ TEST_P(GuardadoLegadoTrasReinicio, AbreYGuardaALaPrimera)
     reinicia();
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoArea);
     auto *caja = hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno");
     caja->setFocus();
     QTest::keyClicks(caja, QStringLiteral("Se acepta"));

@@ -2,12 +2,12 @@
 
 #include "app/Generales.h"
 #include "app/Prompts.h"
-#include "shell/FrmInicial.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/SeguimientoLegado.h"
 #include "legacy/FrmAntecedentesRechazo.h"
+#include "shell/FrmInicial.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "DatosAcceso.h"
 
 #include "app/Botones.h"
+#include "db/Preparacion.h"
 #include "shell/Arranque.h"
 #include "shell/FrmAcceso.h"
-#include "db/Preparacion.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,9 +2,9 @@
 
 #include "app/Botones.h"
 #include "app/Sesion.h"
-#include "shell/FrmAcceso.h"
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
+#include "shell/FrmAcceso.h"
 #include "support/BaseDePrueba.h"
 #include "support/ScriptedPrompts.h"
 

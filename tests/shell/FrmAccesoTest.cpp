@@ -1,8 +1,8 @@
 #include "DatosAcceso.h"
 
 #include "app/Botones.h"
-#include "shell/FrmAcceso.h"
 #include "db/procedures/Acceso.h"
+#include "shell/FrmAcceso.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -80,4 +82,13 @@ void eligeDeLaLista(QComboBox *combo, int indice)
     QWidget *ventana = combo->window();
     ventana->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+}
+
+void eligePestania(QTabWidget *pestanias, int indice)
+{
+    QTabBar *barra = pestanias->tabBar();
+    ASSERT_TRUE(barra->isVisible() && barra->isTabEnabled(indice))
+        << pestanias->objectName().toStdString() << " tab " << indice << " cannot be clicked";
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+    ASSERT_EQ(pestanias->currentIndex(), indice);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QComboBox;
+class QTabWidget;
 class QWidget;
 
 // A session on a fresh database with the minimal rows, logged in as user "prueba" of area "001" (role rol01),
@@ -38,3 +39,7 @@ void teclea(QWidget *widget, const QString &texto);
 // opens the list (and puts the focus in the combo), a click on the entry closes it. Fails the test when the user could
 // not, a hidden or disabled combo among them.
 void eligeDeLaLista(QComboBox *combo, int indice);
+
+// Clicks the tab with the mouse, as a user would. Fails the test when the user could not (a hidden tab strip or
+// a disabled tab).
+void eligePestania(QTabWidget *pestanias, int indice);

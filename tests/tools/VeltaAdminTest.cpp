@@ -1,6 +1,5 @@
 #include "app/Botones.h"
 #include "app/Sesion.h"
-#include "shell/Arranque.h"
 #include "capture/FrmRegistro.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
@@ -11,9 +10,11 @@
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Reporte.h"
 #include "routing/FrmTurnarAsunto.h"
+#include "shell/Arranque.h"
 #include "shell/DatosAcceso.h"
 #include "support/BaseDePrueba.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SesionDePrueba.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -367,7 +368,7 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         turno.DatosCapturaInicial()->AsignaAnioACombo(anio);
         QTest::mouseClick(turno.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
         // The clerk goes on to the agreement's tab.
-        turno.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto"))->setCurrentIndex(1);
+        eligePestania(turno.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto")), 1);
     };
     {
         FrmTurnarAsunto turno(*sesion);
@@ -379,7 +380,11 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         auto *internas = turno.findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
         ASSERT_EQ(internas->count(), 1);
         EXPECT_EQ(internas->item(0)->text(), QStringLiteral("Jefatura"));
-        internas->item(0)->setCheckState(Qt::Checked);
+        // The clerk ticks it: a click on the row, then the space bar.
+        QTest::mouseClick(
+            internas->viewport(), Qt::LeftButton, {}, internas->visualItemRect(internas->item(0)).center());
+        QTest::keyClick(internas, Qt::Key_Space);
+        ASSERT_EQ(internas->item(0)->checkState(), Qt::Checked);
         boton(&turno, "CmdGuardar");
         EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
         prompts->responde(Prompts::Respuesta::No);
@@ -399,8 +404,8 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         panel->AsignaFolioAControl(QStringLiteral("00001"));
         panel->AsignaAnioACombo(anio);
         QTest::mouseClick(seguimiento.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
-        seguimiento.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
-            ->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+        eligePestania(
+            seguimiento.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento")), FrmSeguimientoAsunto::Seguimiento);
         auto escribe = [&](const char *caja, const QString &texto) {
             QWidget *w = seguimiento.findChild<QWidget *>(QLatin1String(caja));
             ASSERT_NE(w, nullptr) << caja;
@@ -420,7 +425,7 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         escribe("TxtResumenRespuesta", QStringLiteral("Se dio respuesta al interesado."));
         pulsa("CmdNotificarRespuesta");
         EXPECT_EQ(estatus(), QStringLiteral("CONRESPUESTA/ENTRAMITE"));
-        seguimiento.findChild<QComboBox *>(QStringLiteral("CmbTipoRespuesta"))->setCurrentIndex(1);
+        eligeDeLaLista(seguimiento.findChild<QComboBox *>(QStringLiteral("CmbTipoRespuesta")), 1);
         escribe("TxtComenActEdoAsunto", QStringLiteral("Asunto atendido."));
         pulsa("CmdConcluir");
         EXPECT_EQ(estatus(), QStringLiteral("CONCLUIDOA/CONCLUIDO"));
