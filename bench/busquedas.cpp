@@ -12,6 +12,7 @@
 
 #include "GeneradorAsuntos.h"
 
+#include "controls/ModeloDeConsulta.h"
 #include "db/Conexion.h"
 #include "db/Esquema.h"
 #include "db/procedures/Busqueda.h"
@@ -19,7 +20,6 @@
 #include "platform/reportes/Catalogo.h"
 
 #include <QGuiApplication>
-#include <QSqlQueryModel>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +30,6 @@
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-constexpr int PrimerasFilas = 256; // what the grid reads at first
 
 double mediana(int veces, const std::function<void(int)> &accion)
 {
@@ -73,10 +72,9 @@ int leeTodo(QSqlQuery q)
 // The grid's first rows of a query, as the search panel's model reads them.
 void primeraPantalla(QSqlQuery q)
 {
-    QSqlQueryModel modelo;
-    modelo.setQuery(std::move(q));
-    while (modelo.rowCount() < PrimerasFilas && modelo.canFetchMore())
-        modelo.fetchMore();
+    ModeloDeConsulta modelo;
+    if (!modelo.setQuery(std::move(q)))
+        throw std::runtime_error("the search failed");
 }
 
 // The search as it was written before the text index: every "contains" criterion compared row by row.

@@ -15,8 +15,10 @@
 #include "GeneradorAsuntos.h"
 
 #include "catalogs/FrmCatFuncionarios.h"
+#include "controls/ModeloDeConsulta.h"
 #include "db/Conexion.h"
 #include "db/Esquema.h"
+#include "db/LecturaDesplazable.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Catalogos.h"
 #include "db/procedures/Controles.h"
@@ -130,8 +132,9 @@ void busca(Conexion &c, quint64 i, const char *termino, Busqueda::CriterioTexto 
     k.CveAreaIntUsuario = QStringLiteral("000");
     k.operadores[criterio] = Busqueda::Operador::Contenga;
     k.textos[criterio] = QString::fromUtf8(termino);
-    QSqlQueryModel modelo;
-    modelo.setQuery(Busqueda::PorCriterios(c, k));
+    ModeloDeConsulta modelo;
+    if (!modelo.setQuery(Busqueda::PorCriterios(c, k)))
+        throw std::runtime_error("the search failed");
 }
 
 std::vector<Operacion> operaciones(qint64 cantidad)
@@ -166,10 +169,12 @@ std::vector<Operacion> operaciones(qint64 cantidad)
                     throw std::runtime_error("the grid is empty");
             },
             10.0, 256},
-        {"\"Contenga\" raro", [](Conexion &c, quint64 i) { busca(c, i, "/0042/", Busqueda::Referencia); }, 30.0, 256},
-        {"\"Contenga\" frecuente", [](Conexion &c, quint64 i) { busca(c, i, "becas", Busqueda::Asunto); }, 30.0, 256},
+        {"\"Contenga\" raro", [](Conexion &c, quint64 i) { busca(c, i, "/0042/", Busqueda::Referencia); }, 30.0,
+            LecturaDesplazable::PrimeraLectura},
+        {"\"Contenga\" frecuente", [](Conexion &c, quint64 i) { busca(c, i, "becas", Busqueda::Asunto); }, 30.0,
+            LecturaDesplazable::PrimeraLectura},
         {"\"Contenga\" sin resultados", [](Conexion &c, quint64 i) { busca(c, i, "inexistente", Busqueda::Asunto); },
-            30.0, 256},
+            30.0, LecturaDesplazable::PrimeraLectura},
     };
 }
 

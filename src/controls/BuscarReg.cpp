@@ -8,6 +8,7 @@
 #include "controls/AjusteDeRejilla.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
+#include "controls/ModeloDeConsulta.h"
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "db/procedures/Busqueda.h"
@@ -24,7 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
+#include <QSqlError>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -33,12 +34,12 @@ namespace {
 const QColor Incompleto(255, 192, 192);
 
 // The grid's rows, with the delivery date written as the workstation writes dates.
-class ModeloBusqueda : public QSqlQueryModel {
+class ModeloBusqueda : public ModeloDeConsulta {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using ModeloDeConsulta::ModeloDeConsulta;
     QVariant data(const QModelIndex &indice, int rol) const override
     {
-        const QVariant v = QSqlQueryModel::data(indice, rol);
+        const QVariant v = ModeloDeConsulta::data(indice, rol);
         if (rol == Qt::DisplayRole && indice.column() == Busqueda::FechaEntregaFisica)
             return FechaCorta(Fechas::desdeBD(v));
         if (rol == Qt::DisplayRole && v.isNull())
@@ -83,6 +84,10 @@ BuscarReg::BuscarReg(Sesion &sesion, QWidget *parent)
     m_modelo = new ModeloBusqueda(this);
     VELTA_CREA(DGBusqueda, this);
     DGBusqueda->setModel(m_modelo);
+    // Rows read as the grid scrolls: a failed read ends the list, and is said once the scrolling is over.
+    connect(
+        m_modelo, &ModeloDeConsulta::lecturaFallida, this,
+        [this](const QSqlError &error) { fallaLaConsulta(ErrorBD::desde(error, {})); }, Qt::QueuedConnection);
     DGBusqueda->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DGBusqueda->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGBusqueda->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -301,16 +306,24 @@ bool BuscarReg::muestraResultados(const std::function<QSqlQuery()> &consulta, bo
         q = consulta();
     } catch (const ErrorBD &e) {
         m_mensajeTemporal->hide();
-        MensajeError(m_sesion.prompts(),
-            QStringLiteral("No fue posible consultar los asuntos.") + m_sesion.DobleSalto + e.numeroYTexto());
+        fallaLaConsulta(e);
         return false;
     }
-    if (sinRenglonesEsAviso && !q.first()) {
+    if (sinRenglonesEsAviso && !q.next()) {
         m_mensajeTemporal->hide();
-        MensajeInformativo(m_sesion.prompts(), QStringLiteral("No existen registros con los criterios seleccionados."));
+        if (q.lastError().isValid())
+            fallaLaConsulta(ErrorBD::desde(q.lastError(), {}));
+        else
+            MensajeInformativo(
+                m_sesion.prompts(), QStringLiteral("No existen registros con los criterios seleccionados."));
         return false;
     }
-    m_modelo->setQuery(std::move(q));
+    if (!m_modelo->setQuery(std::move(q))) {
+        m_modelo->clear();
+        m_mensajeTemporal->hide();
+        fallaLaConsulta(ErrorBD::desde(m_modelo->lastError(), {}));
+        return false;
+    }
     const QString captions[] = {QStringLiteral("Folio"), QStringLiteral("Año"), QStringLiteral("Cve Area"),
         QStringLiteral("Nombre del Suscriptor "), QStringLiteral("Entrega Física"),
         QStringLiteral("Nombre del Interesado "), QStringLiteral("Clave CT"), QStringLiteral("Referencia ")};
@@ -331,6 +344,12 @@ bool BuscarReg::muestraResultados(const std::function<QSqlQuery()> &consulta, bo
     RsAux_MoveComplete();
     m_mensajeTemporal->hide();
     return true;
+}
+
+void BuscarReg::fallaLaConsulta(const ErrorBD &error)
+{
+    MensajeError(m_sesion.prompts(),
+        QStringLiteral("No fue posible consultar los asuntos.") + m_sesion.DobleSalto + error.numeroYTexto());
 }
 
 void BuscarReg::asuntosRecientes()

@@ -7,7 +7,9 @@
 
 class CmbClaveDescrip;
 class CmbMuniLoca;
+class ErrorBD;
 class MensajeTemporal;
+class ModeloDeConsulta;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -17,7 +19,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSqlQuery;
-class QSqlQueryModel;
 class QTableView;
 class Sesion;
 namespace Botones {
@@ -61,8 +62,10 @@ private:
     void nuevaConsulta();
     void seleccionar();
     void extenderContraer(bool extender);
-    // Replaces the grid's rows; false (and nothing changed) when the read failed.
+    // Replaces the grid's rows; false when the read failed: the grid keeps its rows when the query could not
+    // run, and is left empty when its first rows could not be read.
     bool muestraResultados(const std::function<QSqlQuery()> &consulta, bool sinRenglonesEsAviso);
+    void fallaLaConsulta(const ErrorBD &error);
     void actualizaSeleccion();
 
     Sesion &m_sesion;
@@ -84,7 +87,7 @@ private:
     QFrame *FraOtraConsulta = nullptr;
     MensajeTemporal *m_mensajeTemporal = nullptr;
     QTableView *DGBusqueda = nullptr;
-    QSqlQueryModel *m_modelo = nullptr;
+    ModeloDeConsulta *m_modelo = nullptr;
     QLabel *LblNombreArea = nullptr;
     QPlainTextEdit *TxtResumenAsunto = nullptr;
     std::array<QPushButton *, 2> CmdExtenderContraerGrid{};

@@ -303,7 +303,9 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
 QSqlQuery Conexion::consultaDesplazable(const QString &sql, const QVariantList &valores, const QString &operacion)
 {
     QSqlQuery q = consulta(sql, valores, operacion);
-    return m_dialecto.esPostgres() ? q : LecturaDesplazable::crea(std::move(q));
+    if (m_dialecto.esPostgres())
+        return q;
+    return LecturaDesplazable::crea(std::move(q));
 }
 
 int Conexion::ejecuta(const QString &sql, const QVariantList &valores, const QString &operacion)

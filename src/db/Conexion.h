@@ -41,9 +41,9 @@ public:
     // Other statements may run on the connection while its rows are read (see Sentencias). Read rows by column
     // index where one serves: a QSqlRecord per row copies every value again.
     QSqlQuery consulta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
-    // The same for a grid's model, which reads the rows back and forth: a statement kept prepared like every
-    // other, whose rows are read as far as the grid asks for them (see LecturaDesplazable). A PostgreSQL
-    // result, which comes whole, is given as it comes, its size known.
+    // The same for Qt's grid model, which reads the rows back and forth: a statement kept prepared like every
+    // other, its rows read whole at once and the statement let go (see LecturaDesplazable). A PostgreSQL
+    // result, which comes whole, is given as it comes.
     QSqlQuery consultaDesplazable(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // Runs a write and returns the number of rows it changed.
     int ejecuta(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});

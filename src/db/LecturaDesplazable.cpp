@@ -11,33 +11,42 @@ namespace LecturaDesplazable {
 
 namespace {
 
+// Rows held in memory, read a part at a time. Each part is read whole as soon as it runs and its statement let go
+// at once: a SQLite statement left part read would hold the connection's snapshot, hiding from it what other
+// workstations store and failing its next write as locked.
 class Resultado : public QSqlResult {
 public:
-    Resultado(QSqlQuery primera, int parte, Siguiente siguiente)
+    // Back and forth, the query read whole (desplazable), or forward only, in parts of which the current one
+    // alone is held.
+    Resultado(QSqlQuery primera, bool desplazable, int primeraParte, int parte, Siguiente siguiente)
         : QSqlResult(primera.driver())
-        , m_actual(std::move(primera))
-        , m_registro(m_actual.record())
+        , m_registro(primera.record())
         , m_columnas(m_registro.count())
+        , m_desplazable(desplazable)
         , m_parte(parte)
         , m_siguiente(std::move(siguiente))
     {
-        setForwardOnly(false);
+        setForwardOnly(!desplazable);
         setSelect(true);
         setActive(true);
         setAt(QSql::BeforeFirstRow);
+        leeParte(std::move(primera), desplazable ? INT_MAX : primeraParte);
     }
 
 protected:
     QVariant data(int i) override
     {
-        if (at() < 0 || i < 0 || i >= m_columnas)
+        if (at() < m_primera || at() >= m_primera + m_filas || i < 0 || i >= m_columnas)
             return {};
-        return m_valores[size_t(at()) * size_t(m_columnas) + size_t(i)];
+        return m_valores[size_t(at() - m_primera) * size_t(m_columnas) + size_t(i)];
     }
     bool isNull(int i) override { return data(i).isNull(); }
     bool fetch(int i) override
     {
-        if (i < 0 || !leeHasta(i))
+        if (i < m_primera)
+            return false;
+        while (i >= m_primera + m_filas && siguienteParte()) { }
+        if (i >= m_primera + m_filas)
             return false;
         setAt(i);
         return true;
@@ -45,81 +54,81 @@ protected:
     bool fetchFirst() override { return fetch(0); }
     bool fetchLast() override
     {
-        leeHasta(INT_MAX - 1);
-        return fetch(m_filas - 1);
+        while (siguienteParte()) { }
+        return m_filas > 0 && fetch(m_primera + m_filas - 1);
     }
     bool reset(const QString &) override { return false; }
-    // Unknown until the last row is read: the model reads on as the grid scrolls.
-    int size() override { return -1; }
+    // Known when the query is read whole; in parts, unknown until the last one is read.
+    int size() override { return m_desplazable ? m_filas : -1; }
     int numRowsAffected() override { return -1; }
     QSqlRecord record() const override { return m_registro; }
 
 private:
-    // True when row i is read (reading as far as it, when it is not yet).
-    bool leeHasta(int i)
+    // Holds every row of the part `q` (a part of `esperadas` rows or fewer, the last), then lets the statement go.
+    void leeParte(QSqlQuery q, int esperadas)
     {
-        while (m_filas <= i && !m_fin) {
-            if (m_actual.next()) {
-                for (int c = 0; c < m_columnas; ++c)
-                    m_valores.push_back(m_actual.value(c));
-                ++m_filas;
-                ++m_filasDeLaParte;
-            } else if (!siguienteParte()) {
-                termina();
-            }
+        while (q.next()) {
+            for (int c = 0; c < m_columnas; ++c)
+                m_valores.push_back(q.value(c));
+            ++m_filas;
         }
-        return i < m_filas;
+        if (q.lastError().isValid())
+            setLastError(q.lastError());
+        if (m_filas < esperadas || !m_siguiente || lastError().isValid())
+            m_fin = true;
     }
 
+    // Reads the part after the one held; false when there is none (or it could not be read).
     bool siguienteParte()
     {
-        if (m_actual.lastError().isValid())
-            setLastError(m_actual.lastError());
-        if (!m_siguiente || m_filasDeLaParte < m_parte || m_filas == 0 || lastError().isValid())
+        if (m_fin)
             return false;
         QSqlRecord ultima = m_registro;
         for (int c = 0; c < m_columnas; ++c)
             ultima.setValue(c, m_valores[size_t(m_filas - 1) * size_t(m_columnas) + size_t(c)]);
+        QSqlQuery q;
         for (int intento = 1;; ++intento) {
             try {
-                m_actual = m_siguiente(ultima);
-                m_filasDeLaParte = 0;
-                return true;
+                q = m_siguiente(ultima);
+                break;
             } catch (const ErrorBD &e) {
                 // A read writes nothing: one that found the connection lost (the server restarted while the
                 // grid was open) runs once more, on the connection opened again, instead of cutting the list.
                 if (intento == 1 && e.numero() == QString::number(NumeroError::ConexionPerdida))
                     continue;
                 setLastError(QSqlError(e.operacion(), e.texto(), QSqlError::StatementError, e.numero()));
+                m_fin = true;
                 return false;
             }
         }
+        m_primera += m_filas;
+        m_filas = 0;
+        m_valores.clear();
+        leeParte(std::move(q), m_parte);
+        return m_filas > 0;
     }
 
-    // The statement goes back to its connection as soon as the last row is read.
-    void termina()
-    {
-        m_fin = true;
-        m_actual = QSqlQuery();
-        m_siguiente = {};
-    }
-
-    QSqlQuery m_actual;
     QSqlRecord m_registro;
     int m_columnas;
+    bool m_desplazable;
     int m_parte;
     Siguiente m_siguiente;
-    std::vector<QVariant> m_valores; // row after row
-    int m_filas = 0;
-    int m_filasDeLaParte = 0;
-    bool m_fin = false;
+    std::vector<QVariant> m_valores; // the rows held, row after row
+    int m_primera = 0; // the number of the first row held
+    int m_filas = 0; // rows held
+    bool m_fin = false; // no part follows the one held
 };
 
 } // namespace
 
-QSqlQuery crea(QSqlQuery primera, int parte, Siguiente siguiente)
+QSqlQuery crea(QSqlQuery primera)
 {
-    return QSqlQuery(new Resultado(std::move(primera), parte, std::move(siguiente)));
+    return QSqlQuery(new Resultado(std::move(primera), true, 0, 0, {}));
+}
+
+QSqlQuery porPartes(QSqlQuery primera, int primeraParte, int parte, Siguiente siguiente)
+{
+    return QSqlQuery(new Resultado(std::move(primera), false, primeraParte, parte, std::move(siguiente)));
 }
 
 } // namespace LecturaDesplazable

@@ -5,6 +5,7 @@
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
 #include "controls/PruebaDeControles.h"
+#include "db/LecturaDesplazable.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/DemoDePrueba.h"
 #include "support/VistaDeRejillas.h"
@@ -70,13 +71,19 @@ protected:
         muestra();
     }
 
-    // The keys the grid lists, in order ("folio/year/area").
+    // The keys the grid lists, in order ("folio/year/area"), read to the end of the list.
     QStringList filas()
     {
-        QStringList r;
         auto *m = hijo<QTableView>("DGBusqueda")->model();
         while (m->canFetchMore(QModelIndex()))
             m->fetchMore(QModelIndex());
+        return filasLeidas();
+    }
+    // The same, of the rows read so far.
+    QStringList filasLeidas()
+    {
+        QStringList r;
+        auto *m = hijo<QTableView>("DGBusqueda")->model();
         for (int i = 0; i < m->rowCount(); ++i)
             r << m->index(i, 0).data().toString() + QLatin1Char('/') + m->index(i, 1).data().toString()
                     + QLatin1Char('/') + m->index(i, 2).data().toString();
@@ -241,6 +248,66 @@ TEST_P(BuscarRegTest, AsuntosRecientes)
     boton("CmdNuevaConsulta")->click();
     boton("CmdBuscar")->click();
     EXPECT_EQ(filas(), QStringList{QStringLiteral("00001/2026/001")});
+}
+
+// Area "001" also captured `cuantos` more matters of 2025, after folio 00003: the keys of a search without
+// criteria, newest first.
+QStringList conAsuntosDe2025(Conexion &c, int cuantos)
+{
+    QStringList claves{QStringLiteral("00002/2026/001"), QStringLiteral("00001/2026/001")};
+    enTransaccion(c, [&] {
+        for (int i = cuantos + 3; i > 3; --i) {
+            const QString folio = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+            insertaAsuntoCapturado(c, folio, QStringLiteral("2025"), QStringLiteral("001"));
+            claves << folio + QStringLiteral("/2025/001");
+        }
+    });
+    return claves << QStringLiteral("00003/2025/001");
+}
+
+// Guards a long list against being read whole before the grid shows it, and against rows lost, repeated or out
+// of order as the user scrolls down to them: the grid gets a screenful, then more each time the user reaches the
+// last row read.
+TEST_P(BuscarRegTest, LaListaSeLeeAlRecorrerla)
+{
+    const QStringList todas = conAsuntosDe2025(bd(), 600);
+    boton("CmdBuscar")->click();
+    auto *grid = hijo<QTableView>("DGBusqueda");
+    EXPECT_EQ(filasLeidas(), todas.mid(0, LecturaDesplazable::PrimeraLectura));
+    EXPECT_GE(grid->model()->rowCount(), FilasQueCaben(grid) + 1) << "the first read leaves the grid part empty";
+    ASSERT_TRUE(enfoca(grid));
+    int veces = 0;
+    for (int leidas = 0; leidas < grid->model()->rowCount(); ++veces) {
+        leidas = grid->model()->rowCount();
+        tecla(Qt::Key_End, Qt::ControlModifier);
+    }
+    EXPECT_EQ(filasLeidas(), todas);
+    EXPECT_GE(veces, 3) << "read at once instead of as the grid scrolled";
+    EXPECT_TRUE(prompts().vacio());
+}
+
+// Guards a list whose later rows cannot be read against ending as if it were whole: the user is told, and the
+// rows read stay. On PostgreSQL the later rows are read by statements of their own as the grid scrolls, so the
+// areas' table dropped meanwhile makes the next one fail; SQLite reads the whole list from one statement.
+TEST_P(BuscarRegTest, LecturaFallidaAlRecorrerLaLista)
+{
+    if (!bd().dialecto().esPostgres())
+        return;
+    conAsuntosDe2025(bd(), 100);
+    boton("CmdBuscar")->click();
+    const QStringList leidas = filasLeidas();
+    ASSERT_EQ(leidas.size(), LecturaDesplazable::PrimeraLectura);
+    bd().ejecuta(QStringLiteral("DROP TABLE Areas CASCADE"));
+    auto *grid = hijo<QTableView>("DGBusqueda");
+    ASSERT_TRUE(enfoca(grid));
+    tecla(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(espera([&] { return !prompts().vacio(); }));
+    ASSERT_EQ(prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(prompts().ultimo().texto.startsWith(
+        QStringLiteral("No fue posible consultar los asuntos.") + sesion().DobleSalto))
+        << prompts().ultimo().texto.toStdString();
+    EXPECT_EQ(filasLeidas(), leidas);
+    EXPECT_FALSE(grid->model()->canFetchMore(QModelIndex()));
 }
 
 class FrmBuscarRegTest : public PruebaDeControles {

@@ -93,9 +93,10 @@ protected:
     // On SQLite, the text index agrees with the texts it was built from.
     void indiceIntegro()
     {
-        if (!c().dialecto().esPostgres())
+        if (!c().dialecto().esPostgres()) {
             EXPECT_NO_THROW(c().ejecuta(
                 QStringLiteral("INSERT INTO BusquedaAsunto (BusquedaAsunto, rank) VALUES ('integrity-check', 1)")));
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "catalogs/FrmCatFuncionarios.h"
+#include "controls/ModeloDeConsulta.h"
 #include "db/Fechas.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Catalogos.h"
@@ -25,7 +26,7 @@ protected:
         if (!listo())
             return;
         enTransaccion(c(), [&] {
-            for (const QString anio : {QStringLiteral("2025"), QStringLiteral("2026")}) {
+            for (const QString &anio : {QStringLiteral("2025"), QStringLiteral("2026")}) {
                 for (int i = 1; i <= 320; ++i) {
                     const QString folio = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
                     QVariantMap columnas;
@@ -48,10 +49,10 @@ protected:
 
 // Every cell as the grid shows it, and the captions: the model read to its end, then row by row from the last
 // one back to the first, as a grid scrolled back reads it.
-QStringList comoLaRejilla(QSqlQueryModel &modelo)
+QStringList comoLaRejilla(QAbstractItemModel &modelo)
 {
-    while (modelo.canFetchMore())
-        modelo.fetchMore();
+    while (modelo.canFetchMore({}))
+        modelo.fetchMore({});
     QStyledItemDelegate delegado;
     const QLocale local;
     QStringList filas;
@@ -85,11 +86,19 @@ QStringList comoAntes(Conexion &c, const QString &sql, const QVariantList &valor
     return comoLaRejilla(modelo);
 }
 
-QStringList comoAhora(const std::function<QSqlQuery()> &lectura)
+// What the search panel's grid shows (Rejilla::DeBusqueda) or a catalog's.
+enum class Rejilla { DeBusqueda, DeCatalogo };
+
+QStringList comoAhora(const std::function<QSqlQuery()> &lectura, Rejilla rejilla = Rejilla::DeBusqueda)
 {
-    QSqlQueryModel modelo;
-    modelo.setQuery(lectura());
-    EXPECT_FALSE(modelo.lastError().isValid()) << modelo.lastError().text().toStdString();
+    if (rejilla == Rejilla::DeCatalogo) {
+        QSqlQueryModel modelo;
+        modelo.setQuery(lectura());
+        EXPECT_FALSE(modelo.lastError().isValid()) << modelo.lastError().text().toStdString();
+        return comoLaRejilla(modelo);
+    }
+    ModeloDeConsulta modelo;
+    EXPECT_TRUE(modelo.setQuery(lectura())) << modelo.lastError().text().toStdString();
     return comoLaRejilla(modelo);
 }
 
@@ -98,6 +107,7 @@ struct CasoDeLectura {
     std::function<QSqlQuery(Conexion &)> lectura;
     QString sqlDeAntes; // the same rows, read as before
     QVariantList valores;
+    Rejilla rejilla = Rejilla::DeBusqueda;
 };
 
 const QString ColumnasDeBusqueda
@@ -155,19 +165,19 @@ TEST_P(LecturasDeRejillaTest, MismasFilasQueAntes)
             {QDateTime(QDate(2026, 6, 6), QTime(0, 0)), QDateTime(QDate(2026, 6, 7), QTime(0, 0))}},
         {"rejilla de funcionarios",
             [](Conexion &c) { return ConsultaDeRejilla(c, FrmCatFuncionarios::descripcion().sqlRejilla, {}); },
-            FrmCatFuncionarios::descripcion().sqlRejilla, {}},
+            FrmCatFuncionarios::descripcion().sqlRejilla, {}, Rejilla::DeCatalogo},
         {"rejilla de lugares de recepción", [](Conexion &c) { return TKMSObtenerTodoDeLugarDeRecepcion(c); },
             QStringLiteral("SELECT IdLugarDeRecepcion AS \"Id\", Descripcion AS \"Descripcion\" FROM LugaresRecepcion"
                            " ORDER BY IdLugarDeRecepcion"),
-            {}},
+            {}, Rejilla::DeCatalogo},
     };
     for (const CasoDeLectura &caso : casos) {
         SCOPED_TRACE(caso.caso);
         const QStringList antes = comoAntes(c(), caso.sqlDeAntes, caso.valores);
         ASSERT_GT(antes.size(), 1);
-        EXPECT_EQ(comoAhora([&] { return caso.lectura(c()); }), antes);
+        EXPECT_EQ(comoAhora([&] { return caso.lectura(c()); }, caso.rejilla), antes);
         const int guardadas = c().sentencias().cantidad();
-        EXPECT_EQ(comoAhora([&] { return caso.lectura(c()); }), antes);
+        EXPECT_EQ(comoAhora([&] { return caso.lectura(c()); }, caso.rejilla), antes);
         EXPECT_EQ(c().sentencias().cantidad(), guardadas) << "prepared again";
     }
 }
@@ -180,11 +190,44 @@ TEST_P(LecturasDeRejillaTest, DosRejillasConLaMismaLectura)
         return;
     const QStringList todas
         = comoAntes(c(), ColumnasDeBusqueda + QStringLiteral(" WHERE a.CveAreaEnt = '001'") + OrdenDeBusqueda, {});
-    QSqlQueryModel primera;
+    ModeloDeConsulta primera;
     primera.setQuery(Busqueda::PorCriterios(c(), criterios()));
     ASSERT_TRUE(primera.canFetchMore());
     EXPECT_EQ(comoAhora([&] { return Busqueda::PorCriterios(c(), criterios()); }), todas);
     EXPECT_EQ(comoLaRejilla(primera), todas);
+}
+
+// Guards a workstation with grids open over long lists (the search's, the recent matters', a catalog's of many
+// rows) against those grids hiding what other workstations store, or failing its next write as locked: a SQLite
+// statement left part read holds its connection's snapshot.
+TEST_P(LecturasDeRejillaTest, RejillasAbiertasNoDetienenLaConexion)
+{
+    if (!listo())
+        return;
+    enTransaccion(c(), [&] {
+        for (int i = 3; i <= 400; ++i)
+            c().ejecuta(QStringLiteral("INSERT INTO LugaresRecepcion VALUES (?, 'LUGAR')"),
+                {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))});
+    });
+    ModeloDeConsulta busqueda;
+    ASSERT_TRUE(busqueda.setQuery(Busqueda::PorCriterios(c(), criterios())));
+    ModeloDeConsulta recientes;
+    ASSERT_TRUE(recientes.setQuery(Busqueda::Recientes(c(), QStringLiteral("001"), QStringLiteral("000"), 100)));
+    QSqlQueryModel lugares;
+    lugares.setQuery(TKMSObtenerTodoDeLugarDeRecepcion(c()));
+    ASSERT_TRUE(busqueda.canFetchMore({}));
+    ASSERT_TRUE(recientes.canFetchMore({}));
+
+    auto otra = base().conecta();
+    insertaAsuntoCapturado(*otra, QStringLiteral("00999"), QStringLiteral("2026"), QStringLiteral("001"));
+    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = '00999'")))
+        << "another workstation's store is hidden";
+    EXPECT_NO_THROW(enTransaccion(c(), [&] {
+        c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'VISTO' WHERE Folio = '00999'"));
+    }));
+    EXPECT_EQ(comoLaRejilla(busqueda).size(), 1 + 640);
+    EXPECT_EQ(comoLaRejilla(recientes).size(), 1 + 100);
+    EXPECT_EQ(comoLaRejilla(lugares).size(), 1 + 400);
 }
 
 VELTA_EN_AMBOS_MOTORES(LecturasDeRejillaTest);

@@ -1,4 +1,5 @@
 #include "catalogs/FrmCatFuncionarios.h"
+#include "controls/ModeloDeConsulta.h"
 #include "db/Conexion.h"
 #include "db/Esquema.h"
 #include "db/procedures/Busqueda.h"
@@ -99,19 +100,28 @@ TEST_F(ReconexionTest, SentenciasGuardadasTrasLaReconexion)
 }
 
 // The first column of every row of a grid's model, read to its end.
-QStringList claves(QSqlQueryModel &modelo)
+QStringList claves(QAbstractItemModel &modelo)
 {
-    while (modelo.canFetchMore())
-        modelo.fetchMore();
+    while (modelo.canFetchMore({}))
+        modelo.fetchMore({});
     QStringList r;
     for (int i = 0; i < modelo.rowCount(); ++i)
         r << modelo.index(i, 0).data().toString() + QLatin1Char('/') + modelo.index(i, 1).data().toString();
     return r;
 }
 
+// A catalog's grid.
 QStringList claves(QSqlQuery q)
 {
     QSqlQueryModel modelo;
+    modelo.setQuery(std::move(q));
+    return claves(modelo);
+}
+
+// The search panel's grid.
+QStringList clavesDeBusqueda(QSqlQuery q)
+{
+    ModeloDeConsulta modelo;
     modelo.setQuery(std::move(q));
     return claves(modelo);
 }
@@ -131,14 +141,14 @@ TEST_F(ReconexionTest, RejillasTrasLaReconexion)
     todos.CveAreaUsuario = QStringLiteral("001");
     todos.CveAreaIntUsuario = QStringLiteral("000");
     const auto recientes
-        = [&] { return claves(Busqueda::Recientes(*c, QStringLiteral("001"), QStringLiteral("000"), 100)); };
+        = [&] { return clavesDeBusqueda(Busqueda::Recientes(*c, QStringLiteral("001"), QStringLiteral("000"), 100)); };
     const auto funcionarios
         = [&] { return claves(ConsultaDeRejilla(*c, FrmCatFuncionarios::descripcion().sqlRejilla, {})); };
     const QStringList recientesAntes = recientes();
     const QStringList funcionariosAntes = funcionarios();
     ASSERT_EQ(recientesAntes.size(), 100);
     ASSERT_FALSE(funcionariosAntes.isEmpty());
-    QSqlQueryModel busqueda;
+    ModeloDeConsulta busqueda;
     busqueda.setQuery(Busqueda::PorCriterios(*c, todos));
     ASSERT_TRUE(busqueda.canFetchMore());
     ASSERT_LT(busqueda.rowCount(), 600);
@@ -158,7 +168,7 @@ TEST_F(ReconexionTest, RejillasTrasLaReconexion)
     EXPECT_THROW(recientes(), ErrorBD);
     EXPECT_EQ(recientes(), recientesAntes);
     EXPECT_EQ(funcionarios(), funcionariosAntes);
-    EXPECT_EQ(claves(Busqueda::PorCriterios(*c, todos)), esperadas);
+    EXPECT_EQ(clavesDeBusqueda(Busqueda::PorCriterios(*c, todos)), esperadas);
 }
 
 // Guards against a store being reported as not stored when it was, or stored twice, when the server dies in the

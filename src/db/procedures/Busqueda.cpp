@@ -15,8 +15,6 @@ const QString Columnas
                      " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
                      " FROM DetalleDelAsunto a LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt");
 const QString Orden = QStringLiteral(" ORDER BY a.Anio DESC, a.Folio DESC, a.CveAreaEnt");
-// A grid model's first read asks for 256 rows, and each later one for 255 more.
-constexpr int FilasPorParte = 256;
 // The matter was routed to the user's internal area (of the user's area).
 const QString DeLaAreaInterna
     = QStringLiteral(" AND EXISTS (SELECT 1 FROM Turno_AreaInterna t WHERE t.Folio = a.Folio AND t.Anio = a.Anio"
@@ -55,30 +53,32 @@ QString posicion(const Dialecto &d, const QString &texto, const QString &buscado
                           : QStringLiteral("instr(%1, %2)").arg(texto, buscado);
 }
 
-// A search's rows as the grid scrolls to them. PostgreSQL sends a statement's every row at once, so that a
-// frequent word would send each of thousands of matters before the grid shows its first screenful: there the rows
-// come in parts, each read after the last row of the part before it in the list's order. Every matter the search
+// A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
+// read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
+// thousands of matters before the grid shows its first screenful (PostgreSQL sends a statement's every row at
+// once), or leave a statement part read while the grid is open (see LecturaDesplazable). Every matter the search
 // lists is of the user's area, so year and folio alone order the list. `sql` ends inside its WHERE.
 QSqlQuery porPartes(Conexion &conexion, const QString &sql, const QVariantList &valores, const QString &operacion)
 {
-    if (!conexion.dialecto().esPostgres())
-        return conexion.consultaDesplazable(sql + Orden, valores, operacion);
-    // A kept statement soon runs with one plan for any text; planned for the text given, a frequent word walks
-    // the area's matters in the list's order and stops at the part's end, a rare one takes the trigram index.
-    // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
+    // On PostgreSQL a kept statement soon runs with one plan for any text; planned for the text given, a frequent
+    // word walks the area's matters in the list's order and stops at the part's end, a rare one takes the trigram
+    // index. PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
     const auto parte = [&conexion, operacion](const QString &texto, const QVariantList &v) {
+        if (!conexion.dialecto().esPostgres())
+            return conexion.consulta(texto, v, operacion);
         return enTransaccion(conexion, [&] {
             conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
             return conexion.consulta(texto, v, operacion);
         });
     };
     const QString limite = QStringLiteral(" LIMIT ?");
-    QSqlQuery primera = parte(sql + Orden + limite, valores + QVariantList{FilasPorParte});
+    QSqlQuery primera = parte(sql + Orden + limite, valores + QVariantList{LecturaDesplazable::PrimeraLectura});
     const QString siguientes = sql + QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)") + Orden + limite;
     // The connection outlives the grids that read it: the session closes it after every window.
-    return LecturaDesplazable::crea(
-        std::move(primera), FilasPorParte, [parte, siguientes, valores](const QSqlRecord &ultima) {
-            return parte(siguientes, valores + QVariantList{ultima.value(Anio), ultima.value(Folio), FilasPorParte});
+    return LecturaDesplazable::porPartes(std::move(primera), LecturaDesplazable::PrimeraLectura,
+        LecturaDesplazable::LecturaSiguiente, [parte, siguientes, valores](const QSqlRecord &ultima) {
+            return parte(siguientes,
+                valores + QVariantList{ultima.value(Anio), ultima.value(Folio), LecturaDesplazable::LecturaSiguiente});
         });
 }
 
@@ -209,11 +209,13 @@ QString sqlRecientesDelAreaInterna()
 QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos)
 {
     const int n = qMax(cuantos, 0);
-    if (CveAreaIntUsuario == SinAreaInterna)
-        return conexion.consultaDesplazable(
-            sqlRecientesDelArea(), {CveAreaUsuario, n, CveAreaUsuario, n, n}, QStringLiteral("asuntos recientes"));
-    return conexion.consultaDesplazable(sqlRecientesDelAreaInterna(),
-        {CveAreaUsuario, CveAreaUsuario, CveAreaIntUsuario, n}, QStringLiteral("asuntos recientes"));
+    const QString operacion = QStringLiteral("asuntos recientes");
+    QSqlQuery q = CveAreaIntUsuario == SinAreaInterna
+        ? conexion.consulta(sqlRecientesDelArea(), {CveAreaUsuario, n, CveAreaUsuario, n, n}, operacion)
+        : conexion.consulta(
+            sqlRecientesDelAreaInterna(), {CveAreaUsuario, CveAreaUsuario, CveAreaIntUsuario, n}, operacion);
+    // A list of a few rows, read whole at once.
+    return LecturaDesplazable::porPartes(std::move(q), n, 0, {});
 }
 
 } // namespace Busqueda

@@ -8,8 +8,9 @@
 
 class Conexion;
 
-// The matter lists of the search panel. Each returns an executed, scrollable query for a grid's model, its rows
-// newest first with these columns: the grid's eight, then the summary and the capturing area's name.
+// The matter lists of the search panel. Each returns an executed query read forward, whose rows are read only as
+// far as the grid's model asks for them (see LecturaDesplazable), newest first with these columns: the grid's
+// eight, then the summary and the capturing area's name.
 namespace Busqueda {
 
 enum Columna {
