@@ -4,13 +4,14 @@
 // a reference, a frequent word of the summaries, a word found nowhere) up to the grid's first rows. On SQLite the
 // same statements, with the values the program bound, also run through the raw sqlite3 API on a connection of the
 // program, prepared on every run and kept prepared as the program keeps them, and the ratio to the kept ones is
-// shown.
+// shown; and kept, each value made the Qt string a grid shows, the least a Qt grid's rows cost.
 //   VELTA_BENCH_PANELES_DB  the SQLite file (default /tmp/velta-bench-paneles.sqlite); generated when it does not
 //                           hold VELTA_BENCH_N matters
 //   VELTA_BENCH_N           matters (default 1000000)
 //   VELTA_BENCH_PG          postgresql://user@host:port; its database velta_bench_paneles is loaded with the same
 //                           matters; the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES       lookups and lists per measurement (default 2000; a twentieth of it for the search)
+//   VELTA_BENCH_SOLO        only the operations whose name contains this text (to profile one)
 
 #include "GeneradorAsuntos.h"
 
@@ -22,6 +23,7 @@
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Catalogos.h"
 #include "db/procedures/Controles.h"
+#include "platform/Asignador.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -94,13 +96,12 @@ quint64 azar(quint64 i)
     return x >> 17;
 }
 
-void leeTodo(QSqlQuery &q)
+// What the search panel's grid reads of a list when it is given.
+void muestra(QSqlQuery q)
 {
-    const int columnas = q.record().count();
-    while (q.next()) {
-        for (int i = 0; i < columnas; ++i)
-            (void)q.value(i);
-    }
+    ModeloDeConsulta modelo;
+    if (!modelo.setQuery(std::move(q)))
+        throw std::runtime_error("the list failed");
 }
 
 // The header panel's reads for a user of internal area "001": the matter, the internal-area check of a routed
@@ -132,12 +133,10 @@ void busca(Conexion &c, quint64 i, const char *termino, Busqueda::CriterioTexto 
     k.CveAreaIntUsuario = QStringLiteral("000");
     k.operadores[criterio] = Busqueda::Operador::Contenga;
     k.textos[criterio] = QString::fromUtf8(termino);
-    ModeloDeConsulta modelo;
-    if (!modelo.setQuery(Busqueda::PorCriterios(c, k)))
-        throw std::runtime_error("the search failed");
+    muestra(Busqueda::PorCriterios(c, k));
 }
 
-std::vector<Operacion> operaciones(qint64 cantidad)
+std::vector<Operacion> todasLasOperaciones(qint64 cantidad)
 {
     return {
         {"consulta del encabezado",
@@ -145,15 +144,13 @@ std::vector<Operacion> operaciones(qint64 cantidad)
         {"recientes del área",
             [](Conexion &c, quint64 i) {
                 const QString area = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
-                QSqlQuery q = Busqueda::Recientes(c, area, QStringLiteral("000"), RegsARecuperar);
-                leeTodo(q);
+                muestra(Busqueda::Recientes(c, area, QStringLiteral("000"), RegsARecuperar));
             },
             10.0},
         {"recientes del área interna",
             [](Conexion &c, quint64 i) {
                 const QString area = GeneradorAsuntos::claves().at(int(azar(i) % GeneradorAsuntos::Areas));
-                QSqlQuery q = Busqueda::Recientes(c, area, AreaInterna, RegsARecuperar);
-                leeTodo(q);
+                muestra(Busqueda::Recientes(c, area, AreaInterna, RegsARecuperar));
             },
             10.0},
         {"rejilla de funcionarios",
@@ -176,6 +173,14 @@ std::vector<Operacion> operaciones(qint64 cantidad)
         {"\"Contenga\" sin resultados", [](Conexion &c, quint64 i) { busca(c, i, "inexistente", Busqueda::Asunto); },
             30.0, LecturaDesplazable::PrimeraLectura},
     };
+}
+
+std::vector<Operacion> operaciones(qint64 cantidad)
+{
+    std::vector<Operacion> r = todasLasOperaciones(cantidad);
+    const QString solo = qEnvironmentVariable("VELTA_BENCH_SOLO");
+    std::erase_if(r, [&](const Operacion &o) { return !QString::fromUtf8(o.nombre).contains(solo); });
+    return r;
 }
 
 double mediana(std::vector<double> t)
@@ -205,9 +210,12 @@ struct Guardadas {
     }
 };
 
-// Runs the recorded statements through the raw API, every row read; prepared on each run, or once when kept.
-void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias, Guardadas *guardadas = nullptr)
+// Runs the recorded statements through the raw API, every row read; prepared on each run, or once when kept;
+// each value read as text, or made the Qt value a grid shows (enQt), the least any Qt grid pays for its rows.
+void correCrudo(
+    sqlite3 *db, const std::vector<Sentencia> &sentencias, Guardadas *guardadas = nullptr, bool enQt = false)
 {
+    std::vector<QVariant> valores;
     for (const Sentencia &s : sentencias) {
         sqlite3_stmt *q = nullptr;
         if (guardadas) {
@@ -221,8 +229,15 @@ void correCrudo(sqlite3 *db, const std::vector<Sentencia> &sentencias, Guardadas
             guardadas->porTexto[s.sql] = q;
         int filas = 0;
         while ((s.filas == 0 || filas++ < s.filas) && sqlite3_step(q) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(q); ++i)
-                (void)sqlite3_column_text(q, i);
+            for (int i = 0; i < sqlite3_column_count(q); ++i) {
+                if (!enQt)
+                    (void)sqlite3_column_text(q, i);
+                else if (sqlite3_column_type(q, i) == SQLITE_NULL)
+                    valores.emplace_back(QMetaType::fromType<QString>());
+                else
+                    valores.emplace_back(QString::fromUtf8(
+                        reinterpret_cast<const char *>(sqlite3_column_text(q, i)), sqlite3_column_bytes(q, i)));
+            }
         }
         if (guardadas)
             sqlite3_reset(q);
@@ -270,8 +285,8 @@ void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
     // A second connection of the program: its handle has the program's SQL functions for the raw runs.
     auto crudo = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     sqlite3_trace_v2(manejador(*c), SQLITE_TRACE_STMT, &trazaSqlite, nullptr);
-    std::printf("\n%-28s %12s %12s %12s %8s %10s  %s\n", "SQLite", "median (ms)", "sqlite3 (ms)", "kept (ms)", "ratio",
-        "target", "met");
+    std::printf("\n%-28s %12s %12s %12s %8s %12s %8s %10s  %s\n", "SQLite", "median (ms)", "sqlite3 (ms)", "kept (ms)",
+        "ratio", "kept+Qt (ms)", "ratio", "target", "met");
     for (const Operacion &o : operaciones(cantidad)) {
         const int n = o.filas > 0 ? std::max(veces / 20, 5) : veces;
         // Each run's statements, recorded on a first pass, then timed both ways.
@@ -289,8 +304,9 @@ void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
         const double r = mide(n, [&](quint64 i) { correCrudo(manejador(*crudo), corridas[i]); });
         Guardadas guardadas;
         const double g = mide(n, [&](quint64 i) { correCrudo(manejador(*crudo), corridas[i], &guardadas); });
-        std::printf("%-28s %12.3f %12.3f %12.3f %8.2f %7.0f ms  %s\n", o.nombre, m, r, g, m / g, o.objetivoMs,
-            m < o.objetivoMs ? "yes" : "NO");
+        const double q = mide(n, [&](quint64 i) { correCrudo(manejador(*crudo), corridas[i], &guardadas, true); });
+        std::printf("%-28s %12.3f %12.3f %12.3f %8.2f %12.3f %8.2f %7.0f ms  %s\n", o.nombre, m, r, g, m / g, q, m / q,
+            o.objetivoMs, m < o.objetivoMs ? "yes" : "NO");
     }
     sqlite3_trace_v2(manejador(*c), 0, nullptr, nullptr);
 }
@@ -299,6 +315,7 @@ void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
 
 int main(int argc, char *argv[])
 {
+    ajustaAsignador(); // as the program does at start-up
     QCoreApplication app(argc, argv);
     const QString ruta
         = qEnvironmentVariable("VELTA_BENCH_PANELES_DB", QStringLiteral("/tmp/velta-bench-paneles.sqlite"));
