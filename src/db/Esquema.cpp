@@ -331,16 +331,17 @@ const QStringList TextosDeBusquedaSqlite = {
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
-        {1, "tablas iniciales", TablasIniciales, FuncionesPostgres},
-        {2, "índice de los asuntos turnados a un área por año y folio", IndiceTurnadosPorAnio, {}},
-        {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}},
-        {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}},
-        {5, "contador de folios por área y año", ContadorDeFolios, {}},
-        {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres},
-        {7, "seguimiento propio de cada área interna", SeguimientoPropioDeAreasInternas, {}},
-        {8, "sin filas de los reportes de acuerdo anteriores", SinFilasDeReportesAnteriores, {}},
-        {9, "índice de los asuntos por año", IndiceDeAnio, {}},
-        {10, "índices de los asuntos por nombre del suscriptor y del interesado", IndicesDeNombres, {}},
+        {1, "tablas iniciales", TablasIniciales, FuncionesPostgres, {}},
+        {2, "índice de los asuntos turnados a un área por año y folio", IndiceTurnadosPorAnio, {}, {}},
+        {3, "índices de las claves de catálogo que citan los asuntos", IndicesDeReferencias, {}, {}},
+        {4, "índices de los asuntos por área y fecha de recepción", IndicesPorRecepcion, {}, {}},
+        {5, "contador de folios por área y año", ContadorDeFolios, {}, {}},
+        {6, "índices de las listas y búsquedas del panel de búsqueda", IndicesDeBusqueda, IndicesDeBusquedaPostgres,
+            {}},
+        {7, "seguimiento propio de cada área interna", SeguimientoPropioDeAreasInternas, {}, {}},
+        {8, "sin filas de los reportes de acuerdo anteriores", SinFilasDeReportesAnteriores, {}, {}},
+        {9, "índice de los asuntos por año", IndiceDeAnio, {}, {}},
+        {10, "índices de los asuntos por nombre del suscriptor y del interesado", IndicesDeNombres, {}, {}},
         {11, "índice de texto de las búsquedas en SQLite", {}, {}, TextosDeBusquedaSqlite},
     };
     return lista;

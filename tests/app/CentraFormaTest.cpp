@@ -54,8 +54,9 @@ TEST(CentraForma, DejaLaVentanaDentroDeLaPantalla)
             // Still over the main window's middle where the screen leaves room for it.
             QRect centrada(QPoint(), c.forma);
             centrada.moveCenter(c.principal.center());
-            if (util.contains(centrada))
+            if (util.contains(centrada)) {
                 EXPECT_LE((marco.center() - principal.frameGeometry().center()).manhattanLength(), 8);
+            }
         }
     }
 }

@@ -46,7 +46,7 @@ TEST(CamposSinAplastar, CatalogosDeOrganizacionEnElDemo)
             for (const bool reducida : {false, true}) {
                 if (reducida) {
                     p.forma->resize(p.forma->minimumSize());
-                    QTest::qWaitFor([&] { return p.forma->size() == p.forma->minimumSize(); }, 2000);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return p.forma->size() == p.forma->minimumSize(); }, 2000));
                 }
                 for (QWidget *campo : std::as_const(campos)) {
                     if (!campo->isVisibleTo(p.forma.get()))

@@ -299,7 +299,7 @@ TEST(FrmAsuntosEnTramiteEnElDemo, ColumnasAlContenidoYElResumenSeEstira)
         const int anioAntes = rejilla->columnWidth(anio);
         const int falta = qMax(0, rejilla->horizontalHeader()->length() - rejilla->viewport()->width());
         forma.resize(forma.width() + falta + 150, forma.height());
-        QTest::qWaitFor([&] { return rejilla->columnWidth(asunto) != antes; }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rejilla->columnWidth(asunto) != antes; }, 2000));
         EXPECT_GE(rejilla->columnWidth(asunto), antes + 120);
         EXPECT_EQ(rejilla->horizontalHeader()->length(), rejilla->viewport()->width());
         EXPECT_EQ(rejilla->columnWidth(anio), anioAntes);
