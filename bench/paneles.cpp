@@ -4,7 +4,9 @@
 // a reference, a frequent word of the summaries, a word found nowhere) up to the grid's first rows. On SQLite the
 // same statements, with the values the program bound, also run through the raw sqlite3 API on a connection of the
 // program, prepared on every run and kept prepared as the program keeps them, and the ratio to the kept ones is
-// shown; and kept, each value made the Qt string a grid shows, the least a Qt grid's rows cost.
+// shown; and kept, each value made the Qt string a grid shows, the least a Qt grid's rows cost. The raw runs have
+// the values written into the statements' text, so a statement is kept for reuse only where the same text runs
+// again (the lists, the searches); the lookup's keys differ from run to run, so its kept columns prepare anew.
 //   VELTA_BENCH_PANELES_DB  the SQLite file (default /tmp/velta-bench-paneles.sqlite); generated when it does not
 //                           hold VELTA_BENCH_N matters
 //   VELTA_BENCH_N           matters (default 1000000)
