@@ -36,6 +36,12 @@ bool es(QObject *objeto, const char *clase)
         && qstrcmp(objeto->metaObject()->className(), clase) == 0;
 }
 
+// A window painted for the screen, not into a picture of it (QWidget::grab paints a hidden window too).
+bool visible(QObject *ventana)
+{
+    return static_cast<QWidget *>(ventana)->isVisible();
+}
+
 class Sonda : public QObject {
 public:
     Sonda() { qApp->installEventFilter(this); }
@@ -48,7 +54,7 @@ protected:
             QTimer::singleShot(0, objeto, [objeto] { QMetaObject::invokeMethod(objeto, "accept"); });
         } else if (evento->type() == QEvent::Hide && es(objeto, "FrmSplash")) {
             marca("fin_splash");
-        } else if (evento->type() == QEvent::Paint && !m_acceso && es(objeto, "FrmAcceso")) {
+        } else if (evento->type() == QEvent::Paint && !m_acceso && es(objeto, "FrmAcceso") && visible(objeto)) {
             m_acceso = true;
             // Stamped once the painted window has been handed to the display, after this event.
             QTimer::singleShot(0, objeto, [objeto] {
@@ -61,7 +67,7 @@ protected:
                 marca("clic");
                 QTest::mouseClick(boton, Qt::LeftButton);
             });
-        } else if (evento->type() == QEvent::Paint && !m_principal && es(objeto, "FrmInicial")) {
+        } else if (evento->type() == QEvent::Paint && !m_principal && es(objeto, "FrmInicial") && visible(objeto)) {
             m_principal = true;
             QTimer::singleShot(0, [] {
                 marca("ventana");

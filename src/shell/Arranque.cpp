@@ -92,14 +92,10 @@ Resultado ejecuta(
             return r;
         }
 
+        std::optional<bool> mostrarRecordatorio; // set once the login succeeded
         const auto creaAcceso = [&] {
             return std::make_unique<FrmAcceso>(
-                s,
-                [&](bool mostrarRecordatorio) {
-                    if (opciones.abreVentanaPrincipal)
-                        opciones.abreVentanaPrincipal(s, mostrarRecordatorio);
-                },
-                nullptr,
+                s, [&](bool recordatorio) { mostrarRecordatorio = recordatorio; }, nullptr,
                 [&] {
                     if (opciones.preparaVentanaPrincipal)
                         opciones.preparaVentanaPrincipal(s);
@@ -117,6 +113,11 @@ Resultado ejecuta(
         if (opciones.alMostrarAcceso)
             opciones.alMostrarAcceso(*acceso);
         r.desenlace = acceso->exec() == QDialog::Accepted ? Desenlace::SesionIniciada : Desenlace::AccesoAbandonado;
+        // The login window is gone before the main window shows: gone after it, it handed the focus to a main
+        // window already painted, which painted itself again, on the path from the click to the window (35 ms).
+        acceso.reset();
+        if (mostrarRecordatorio && opciones.abreVentanaPrincipal)
+            opciones.abreVentanaPrincipal(s, *mostrarRecordatorio);
         return r;
     } catch (const ErrorBD &e) {
         Prompts &p = r.sesion ? r.sesion->prompts() : *r.prompts;
