@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -72,16 +74,53 @@ void eligeDeLaLista(QComboBox *combo, int indice)
     QTest::mouseClick(combo, Qt::LeftButton, {}, flecha.center());
     QAbstractItemView *vista = combo->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
-    // The list ignores a release so soon after the click that opened it that it could be that click's own.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
-    const QRect celda = vista->visualRect(vista->model()->index(indice, 0));
-    QTest::mouseMove(vista->viewport(), celda.center());
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celda.center());
+    // The entry is reached with the keys of the open list (a click on it would have to wait out the double-click
+    // interval: the list ignores a release so soon after the click that opened it), and taken with Enter.
+    QTest::keyClick(vista, Qt::Key_Home);
+    for (int i = 0; i < indice; ++i)
+        QTest::keyClick(vista, Qt::Key_Down);
+    ASSERT_EQ(vista->currentIndex().row(), indice) << combo->objectName().toStdString() << " has no entry " << indice;
+    QTest::keyClick(vista, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
     // The offscreen platform does not give the screen back its activation when the list closes.
     QWidget *ventana = combo->window();
     ventana->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+}
+
+void escribeEn(QWidget *caja, const QString &texto)
+{
+    ASSERT_TRUE(caja->isVisible() && caja->isEnabled()) << caja->objectName().toStdString() << " cannot be typed in";
+    QTest::mouseClick(caja, Qt::LeftButton);
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    if (texto.isEmpty())
+        QTest::keyClick(caja, Qt::Key_Delete);
+    else
+        teclea(caja, texto);
+}
+
+void eligeFecha(QDateEdit *campo, const QDate &fecha)
+{
+    ASSERT_TRUE(campo->isVisible() && campo->isEnabled() && campo->calendarPopup())
+        << campo->objectName().toStdString() << " cannot be picked from";
+    QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 6, campo->height() / 2));
+    QCalendarWidget *calendario = campo->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }));
+    QWidget *dias = calendario->focusWidget() ? calendario->focusWidget() : calendario;
+    const QDate desde = calendario->selectedDate();
+    const int meses = (fecha.year() - desde.year()) * 12 + fecha.month() - desde.month();
+    for (int i = 0; i < qAbs(meses); ++i)
+        QTest::keyClick(dias, meses > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+    QTest::keyClick(dias, Qt::Key_Home);
+    for (int i = 1; i < fecha.day(); ++i)
+        QTest::keyClick(dias, Qt::Key_Right);
+    QTest::keyClick(dias, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calendario->isVisible(); }));
+    // The offscreen platform does not give the screen back its activation when the calendar closes.
+    QWidget *ventana = campo->window();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    ASSERT_EQ(campo->date(), fecha) << campo->objectName().toStdString() << " did not take the day";
 }
 
 void eligePestania(QTabWidget *pestanias, int indice)

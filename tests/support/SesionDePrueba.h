@@ -8,6 +8,8 @@
 #include <optional>
 
 class QComboBox;
+class QDate;
+class QDateEdit;
 class QTabWidget;
 class QWidget;
 
@@ -35,10 +37,19 @@ private:
 // outside ASCII ("ñ", "é").
 void teclea(QWidget *widget, const QString &texto);
 
-// Picks the entry from the combo's open list with the mouse, as a user would: a click on the combo's arrow
-// opens the list (and puts the focus in the combo), a click on the entry closes it. Fails the test when the user could
+// Picks the entry from the combo's open list, as a user would: a click on the combo's arrow opens the list (and
+// puts the focus in the combo), the arrow keys reach the entry and Enter takes it. Fails the test when the user could
 // not, a hidden or disabled combo among them.
 void eligeDeLaLista(QComboBox *combo, int indice);
+
+// Replaces what the box holds with the text, as a user would: a click in it, Ctrl+A, then the text typed (or
+// Delete, for no text). Fails the test when the user could not (a hidden or disabled box).
+void escribeEn(QWidget *caja, const QString &texto);
+
+// Picks the day from the date box's calendar, as a user would: a click on its arrow opens the calendar, Page Up
+// and Page Down reach the month, Home and the right arrow the day, and Enter takes it. Fails the test when the
+// user could not (a hidden or disabled box, a box without a calendar).
+void eligeFecha(QDateEdit *campo, const QDate &fecha);
 
 // Clicks the tab with the mouse, as a user would. Fails the test when the user could not (a hidden tab strip or
 // a disabled tab).
