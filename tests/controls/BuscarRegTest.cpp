@@ -8,6 +8,7 @@
 #include "db/LecturaDesplazable.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/DemoDePrueba.h"
+#include "support/SesionDePrueba.h"
 #include "support/VistaDeRejillas.h"
 
 #include <QAbstractItemModel>
@@ -90,6 +91,16 @@ protected:
         return r;
     }
     QPushButton *boton(const char *nombre) { return hijo<QPushButton>(nombre); }
+    // A click on the button, as the user gives it.
+    void pulsa(const char *nombre) { QTest::mouseClick(boton(nombre), Qt::LeftButton); }
+    // A click on the grid's row.
+    void eligeFila(int fila)
+    {
+        auto *grid = hijo<QTableView>("DGBusqueda");
+        const QModelIndex celda = grid->model()->index(fila, 0);
+        grid->scrollTo(celda);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(celda).center());
+    }
     QComboBox *lista(const QString &nombre) { return dialogo().findChild<QComboBox *>(nombre); }
     bool seleccionHabilitada() { return hijo<QToolButton>("CmdSeleccionar")->isEnabled(); }
 
@@ -138,31 +149,57 @@ TEST_P(BuscarRegTest, BusquedaPorCriterios)
     const char *cajas[] = {"TxtReferenciaAsunto", "TxtNombreSuscriptor", "TxtCT", "TxtNombreInteresado", "TxtAsunto"};
     const char *fechas[] = {"DTPFechaRecepcion", "DTPFechaDeAcuerdo", "DTPFechaEntregaFisica"};
     auto *muniLoca = hijo<CmbMuniLoca>("CmbMuniLocaInteresado");
+    // The list that sets a criterion (or brings its own box to use), -1: none.
+    const auto listaDelCriterio = [&](int criterio) -> QComboBox * {
+        if (criterio < 0 || criterio > 8)
+            return nullptr;
+        if (criterio < 5)
+            return lista(QStringLiteral("CmbCriterio(%1)").arg(criterio));
+        if (criterio < 8)
+            return lista(QStringLiteral("CmbCriterioFecha(%1)").arg(criterio - 5));
+        return lista(QStringLiteral("CmbTurnado"));
+    };
+    // The entry of a municipality or locality list that ends with the key.
+    const auto entrada = [](QComboBox *combo, const QString &clave) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).endsWith(QStringLiteral(" - ") + clave))
+                return i;
+        }
+        ADD_FAILURE() << "no entry for " << clave.toStdString();
+        return 0;
+    };
+    int anterior = -1;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        boton("CmdAsuntosRecientes")->click();
-        boton("CmdNuevaConsulta")->click();
+        pulsa("CmdAsuntosRecientes");
+        pulsa("CmdNuevaConsulta");
         prompts().limpia();
-        for (int i = 0; i < 5; ++i)
-            lista(QStringLiteral("CmbCriterio(%1)").arg(i))->setCurrentIndex(0);
-        for (int i = 0; i < 3; ++i)
-            lista(QStringLiteral("CmbCriterioFecha(%1)").arg(i))->setCurrentIndex(0);
-        lista(QStringLiteral("CmbTurnado"))->setCurrentIndex(0);
-        muniLoca->LimpiaControles();
+        // The previous case's criterion back to "Sin contemplar" (the place's cases come last: once chosen, a
+        // place stays a criterion).
+        if (QComboBox *previa = listaDelCriterio(anterior); previa && previa->currentIndex() != 0)
+            eligeDeLaLista(previa, 0);
+        anterior = c.criterio;
         const QString texto = QString::fromUtf8(c.texto);
+        if (QComboBox *criterio = listaDelCriterio(c.criterio))
+            eligeDeLaLista(criterio, c.criterio < 5 ? c.operador : 1);
         if (c.criterio >= 0 && c.criterio < 5) {
-            lista(QStringLiteral("CmbCriterio(%1)").arg(c.criterio))->setCurrentIndex(c.operador);
-            hijo<QLineEdit>(cajas[c.criterio])->setText(texto);
+            escribeEn(hijo<QLineEdit>(cajas[c.criterio]), texto);
         } else if (c.criterio < 8 && c.criterio >= 5) {
-            lista(QStringLiteral("CmbCriterioFecha(%1)").arg(c.criterio - 5))->setCurrentIndex(1);
-            hijo<QDateEdit>(fechas[c.criterio - 5])->setDate(QDate::fromString(texto, Qt::ISODate));
+            eligeFecha(hijo<QDateEdit>(fechas[c.criterio - 5]), QDate::fromString(texto, Qt::ISODate));
         } else if (c.criterio == 8) {
-            lista(QStringLiteral("CmbTurnado"))->setCurrentIndex(1);
-            hijo<CmbClaveDescrip>("CmbFuncionario")->setText(texto);
+            escribeEn(hijo<CmbClaveDescrip>("CmbFuncionario")->findChild<QComboBox *>(), texto);
         } else if (c.criterio == 9) {
-            muniLoca->EstableceMpioYLoca(texto.section(QLatin1Char('/'), 0, 0), texto.section(QLatin1Char('/'), 1));
+            auto *municipios
+                = muniLoca->findChild<QWidget *>(QStringLiteral("CmbMunicipios"))->findChild<QComboBox *>();
+            eligeDeLaLista(municipios, entrada(municipios, texto.section(QLatin1Char('/'), 0, 0)));
+            const QString localidad = texto.section(QLatin1Char('/'), 1);
+            if (!localidad.isEmpty()) {
+                auto *localidades
+                    = muniLoca->findChild<QWidget *>(QStringLiteral("CmbLocalidades"))->findChild<QComboBox *>();
+                eligeDeLaLista(localidades, entrada(localidades, localidad));
+            }
         }
-        boton("CmdBuscar")->click();
+        pulsa("CmdBuscar");
         if (c.esperadas.isEmpty()) {
             ASSERT_EQ(prompts().mostrados().size(), 1u);
             EXPECT_EQ(
@@ -185,10 +222,10 @@ TEST_P(BuscarRegTest, CriterioIncompleto)
 {
     auto *referencia = lista(QStringLiteral("CmbCriterio(0)"));
     auto *asunto = lista(QStringLiteral("CmbCriterio(4)"));
-    referencia->setCurrentIndex(1);
-    asunto->setCurrentIndex(2);
-    hijo<QLineEdit>("TxtAsunto")->setText(QStringLiteral("   "));
-    boton("CmdBuscar")->click();
+    eligeDeLaLista(referencia, 1);
+    eligeDeLaLista(asunto, 2);
+    escribeEn(hijo<QLineEdit>("TxtAsunto"), QStringLiteral("   "));
+    pulsa("CmdBuscar");
     ASSERT_EQ(prompts().mostrados().size(), 1u);
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("No es posible recuperar los datos debido a que algún criterio esta incompleto. verifique."));
@@ -197,9 +234,9 @@ TEST_P(BuscarRegTest, CriterioIncompleto)
     EXPECT_EQ(filas(), QStringList());
     EXPECT_TRUE(boton("CmdBuscar")->isEnabled());
 
-    hijo<QLineEdit>("TxtReferenciaAsunto")->setText(QStringLiteral("OF-100/2026"));
-    asunto->setCurrentIndex(0);
-    boton("CmdBuscar")->click();
+    escribeEn(hijo<QLineEdit>("TxtReferenciaAsunto"), QStringLiteral("OF-100/2026"));
+    eligeDeLaLista(asunto, 0);
+    pulsa("CmdBuscar");
     EXPECT_EQ(filas(), QStringList{QStringLiteral("00001/2026/001")});
     EXPECT_EQ(referencia->palette().color(QPalette::Base), QColor(255, 192, 192));
     EXPECT_NE(asunto->palette().color(QPalette::Base), QColor(255, 192, 192));
@@ -209,7 +246,7 @@ TEST_P(BuscarRegTest, CriterioIncompleto)
 // limit, the current row's area and summary (a null summary empty), and no selection without a row.
 TEST_P(BuscarRegTest, AsuntosRecientes)
 {
-    boton("CmdAsuntosRecientes")->click();
+    pulsa("CmdAsuntosRecientes");
     EXPECT_EQ(filas(),
         (QStringList{QStringLiteral("00002/2026/001"), QStringLiteral("00001/2026/001"),
             QStringLiteral("00001/2026/002"), QStringLiteral("00003/2025/001")}));
@@ -223,30 +260,30 @@ TEST_P(BuscarRegTest, AsuntosRecientes)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
     EXPECT_EQ(grid->horizontalHeader()->count() - grid->horizontalHeader()->hiddenSectionCount(), 8);
-    grid->setCurrentIndex(grid->model()->index(2, 0));
+    eligeFila(2);
     EXPECT_EQ(hijo<QLabel>("LblNombreArea")->text(), QStringLiteral("RECURSOS HUMANOS"));
-    grid->setCurrentIndex(grid->model()->index(3, 0));
+    eligeFila(3);
     EXPECT_EQ(hijo<QPlainTextEdit>("TxtResumenAsunto")->toPlainText(), QString());
-    grid->setCurrentIndex(grid->model()->index(1, 0));
+    eligeFila(1);
     EXPECT_EQ(hijo<QPlainTextEdit>("TxtResumenAsunto")->toPlainText(), QStringLiteral("SOLICITA 50% DE BECA"));
     EXPECT_EQ(grid->model()->index(1, 4).data().toString(), QStringLiteral("06/03/2026"));
 
     panel->RegsARecuperar(2);
-    boton("CmdAsuntosRecientes")->click();
+    pulsa("CmdAsuntosRecientes");
     EXPECT_EQ(filas(), (QStringList{QStringLiteral("00002/2026/001"), QStringLiteral("00001/2026/001")}));
 
     panel->RegsARecuperar(0);
-    boton("CmdAsuntosRecientes")->click();
+    pulsa("CmdAsuntosRecientes");
     EXPECT_EQ(filas(), QStringList());
     EXPECT_FALSE(seleccionHabilitada());
     EXPECT_TRUE(prompts().vacio());
 
     panel->RegsARecuperar(10);
     panel->CveAreaIntUsuario(QStringLiteral("001"));
-    boton("CmdAsuntosRecientes")->click();
+    pulsa("CmdAsuntosRecientes");
     EXPECT_EQ(filas(), QStringList{QStringLiteral("00001/2026/001")});
-    boton("CmdNuevaConsulta")->click();
-    boton("CmdBuscar")->click();
+    pulsa("CmdNuevaConsulta");
+    pulsa("CmdBuscar");
     EXPECT_EQ(filas(), QStringList{QStringLiteral("00001/2026/001")});
 }
 
@@ -271,7 +308,7 @@ QStringList conAsuntosDe2025(Conexion &c, int cuantos)
 TEST_P(BuscarRegTest, LaListaSeLeeAlRecorrerla)
 {
     const QStringList todas = conAsuntosDe2025(bd(), 600);
-    boton("CmdBuscar")->click();
+    pulsa("CmdBuscar");
     auto *grid = hijo<QTableView>("DGBusqueda");
     EXPECT_EQ(filasLeidas(), todas.mid(0, LecturaDesplazable::PrimeraLectura));
     EXPECT_GE(grid->model()->rowCount(), FilasQueCaben(grid) + 1) << "the first read leaves the grid part empty";
@@ -294,7 +331,7 @@ TEST_P(BuscarRegTest, LecturaFallidaAlRecorrerLaLista)
     if (!bd().dialecto().esPostgres())
         return;
     conAsuntosDe2025(bd(), 100);
-    boton("CmdBuscar")->click();
+    pulsa("CmdBuscar");
     const QStringList leidas = filasLeidas();
     ASSERT_EQ(leidas.size(), LecturaDesplazable::PrimeraLectura);
     bd().ejecuta(QStringLiteral("DROP TABLE Areas CASCADE"));
@@ -328,10 +365,11 @@ protected:
     // Lists the recent matters and selects the row of 2026/00001 captured by area "002".
     void eligeDelArea002(FrmBuscarReg &f)
     {
-        f.findChild<QPushButton *>(QStringLiteral("CmdAsuntosRecientes"))->click();
+        QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("CmdAsuntosRecientes")), Qt::LeftButton);
         auto *grid = f.findChild<QTableView *>(QStringLiteral("DGBusqueda"));
-        grid->setCurrentIndex(grid->model()->index(2, 0));
-        f.findChild<QToolButton *>(QStringLiteral("CmdSeleccionar"))->click();
+        const QModelIndex fila = grid->model()->index(2, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(fila).center());
+        QTest::mouseClick(f.findChild<QToolButton *>(QStringLiteral("CmdSeleccionar")), Qt::LeftButton);
     }
 
     DatosCapturaInicial *encabezado = nullptr;
@@ -376,7 +414,7 @@ TEST_P(FrmBuscarRegTest, SeleccionPorModoYReuso)
         EXPECT_EQ(busqueda->findChild<QTableView *>(QStringLiteral("DGBusqueda"))->model()->rowCount(), 4);
         QTest::keyClick(busqueda, Qt::Key_Escape);
         EXPECT_TRUE(busqueda->isVisible());
-        busqueda->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
+        QTest::mouseClick(busqueda->findChild<QToolButton *>(QStringLiteral("CmdCerrar")), Qt::LeftButton);
     });
     MuestraBuscarReg(sesion(), encabezado, busqueda);
     EXPECT_EQ(busqueda.data(), primera);

@@ -3,6 +3,7 @@
 #include "controls/CmbClaveDescrip.h"
 #include "controls/PruebaDeControles.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/SesionDePrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,7 +43,7 @@ protected:
         hijo<QLineEdit>("MskFolio")->clear();
         panel->AsignaFolioAControl(folio);
         panel->AsignaAnioACombo(anio);
-        hijo<QPushButton>("CmdRecuperaDatos")->click();
+        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
     }
 
     DatosCapturaInicial *panel = nullptr;
@@ -202,7 +203,8 @@ TEST_P(DatosCapturaInicialTest, AnioAreaYEnter)
     EXPECT_EQ(anio->Text(), QString::number(QDate::currentDate().year()));
 
     auto *areas = hijo<CmbClaveDescrip>("CmbAreas");
-    areas->EstableceElementoDerecha(QStringLiteral("002"), 3);
+    auto *listaDeAreas = areas->findChild<QComboBox *>();
+    eligeDeLaLista(listaDeAreas, listaDeAreas->findText(QStringLiteral("002"), Qt::MatchEndsWith));
     EXPECT_EQ(panel->CveAreaQTurnaAsunto(), QStringLiteral("002"));
     ASSERT_TRUE(enfoca(areas));
     tecla(Qt::Key_Escape);

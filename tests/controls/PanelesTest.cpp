@@ -2,6 +2,7 @@
 #include "controls/DatosFuncionario.h"
 #include "controls/DatosInteresado.h"
 #include "controls/PruebaDeControles.h"
+#include "support/SesionDePrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,7 +32,8 @@ TEST_P(DatosInteresadoTest, EstadoPorOmisionYLimpieza)
     EXPECT_EQ(panel->CveEstadoRep(), QStringLiteral("KX"));
     EXPECT_EQ(panel->CodigoPostal(), QStringLiteral("     "));
 
-    estado->EstableceElementoDerecha(QStringLiteral("AB"), 2);
+    auto *listaDeEstados = estado->findChild<QComboBox *>();
+    eligeDeLaLista(listaDeEstados, listaDeEstados->findText(QStringLiteral("AB"), Qt::MatchEndsWith));
     panel->EstableceDatos(QStringLiteral("ANA"), QStringLiteral("CALLE 5"), QStringLiteral("CENTRO"));
     ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCodigoPostal")));
     escribe(QStringLiteral("290"));
@@ -166,7 +168,7 @@ TEST_P(DatosFuncionarioTest, BusquedaDelFuncionario)
 TEST_P(DatosFuncionarioTest, FallaDeLaBusqueda)
 {
     bd().ejecuta(QStringLiteral("ALTER TABLE Cargos RENAME TO Escondida"));
-    combo->setListIndex(0);
+    eligeDeLaLista(combo->findChild<QComboBox *>(), 0);
     ASSERT_EQ(prompts().mostrados().size(), 1u);
     EXPECT_TRUE(
         prompts().ultimo().texto.startsWith(QStringLiteral("No es posible consultar los datos del funcionario.")));
