@@ -6,11 +6,12 @@
 #include <QSqlRecord>
 #include <vector>
 
-// A read-only grid model over a query read forward (a kept statement, or the search's parted read), which reads
-// only what the grid shows: a screenful when the query is given, and more each time the grid is scrolled to the
-// last row read (LecturaDesplazable's sizes). Qt's QSqlQueryModel reads 256 rows before it shows any, and needs
-// a query it can scroll. The rows read are kept, so the grid scrolls back over them freely; the query is let go
-// once its last row is read.
+// A read-only grid model over a query read forward, which takes only what the grid shows: a screenful when the
+// query is given, and more each time the grid is scrolled to the last row read (LecturaDesplazable's sizes). Qt's
+// QSqlQueryModel reads 256 rows before it shows any, and needs a query it can scroll. The rows taken are kept, so
+// the grid scrolls back over them freely; the query is let go once its last row is read. Give it a query that
+// holds no statement open while the grid waits (LecturaDesplazable::porPartes): a SQLite statement left part read
+// holds the connection's snapshot.
 class ModeloDeConsulta : public QAbstractTableModel {
     Q_OBJECT
 public:
