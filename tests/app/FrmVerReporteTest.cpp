@@ -7,6 +7,7 @@
 #include "support/DiscoLleno.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SesionDePrueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,9 @@ protected:
             Reportes::diseno(QStringLiteral("CatCargos")), QStringLiteral("SECRETARÍA DE EDUCACIÓN"), QVariantList{});
         m_reporte->carga(m_s->conexion());
         m_forma = std::make_unique<FrmVerReporte>(*m_s, *m_reporte);
+        // The program shows the viewer maximised; on a screen of the office's the whole bar fits (at its first
+        // size "Guardar como PDF" would be behind the bar's extension arrow).
+        m_forma->resize(1024, 740);
         m_forma->show();
     }
 
@@ -48,6 +52,14 @@ protected:
         auto *c = m_forma->findChild<T *>(QString::fromLatin1(nombre));
         EXPECT_NE(c, nullptr) << nombre;
         return c;
+    }
+    // Clicks the bar's button of the action.
+    void pulsa(const char *accion)
+    {
+        QWidget *boton = control<QToolBar>("BarraVista")->widgetForAction(control<QAction>(accion));
+        ASSERT_NE(boton, nullptr) << accion;
+        ASSERT_TRUE(boton->isVisible() && boton->isEnabled()) << accion << " cannot be clicked";
+        QTest::mouseClick(boton, Qt::LeftButton);
     }
 
     BaseDePrueba m_base{Motor::Sqlite};
@@ -68,20 +80,20 @@ TEST_F(VistaPrevia, PaginasYNavegacion)
     EXPECT_EQ(pagina->value(), 1);
     EXPECT_FALSE(control<QAction>("AccPaginaAnterior")->isEnabled());
 
-    control<QAction>("AccUltimaPagina")->trigger();
+    pulsa("AccUltimaPagina");
     EXPECT_EQ(visor->currentPage(), 3);
     EXPECT_EQ(pagina->value(), 3);
     EXPECT_FALSE(control<QAction>("AccPaginaSiguiente")->isEnabled());
-    control<QAction>("AccPaginaAnterior")->trigger();
+    pulsa("AccPaginaAnterior");
     EXPECT_EQ(visor->currentPage(), 2);
-    pagina->setValue(1);
+    escribeEn(pagina, QStringLiteral("1"));
     EXPECT_EQ(visor->currentPage(), 1);
 
     const qreal antes = visor->zoomFactor();
-    control<QAction>("AccAcercar")->trigger();
+    pulsa("AccAcercar");
     EXPECT_GT(visor->zoomFactor(), antes);
     EXPECT_EQ(visor->zoomMode(), QPrintPreviewWidget::CustomZoom);
-    control<QAction>("AccPaginaCompleta")->trigger();
+    pulsa("AccPaginaCompleta");
     EXPECT_EQ(visor->zoomMode(), QPrintPreviewWidget::FitInView);
 }
 
@@ -108,7 +120,7 @@ TEST_F(VistaPrevia, GuardarComoPdf)
     for (const auto &caso : casosDeGuardado()) {
         SCOPED_TRACE(caso.caso);
         preparaGuardado(*m_p, ruta, caso, anterior);
-        control<QAction>("AccGuardarPdf")->trigger();
+        pulsa("AccGuardarPdf");
         revisaGuardado(*m_p, ruta, QStringLiteral("CatCargos.pdf"), caso, anterior);
         if (caso.escrito) {
             const QStringList paginas = paginasDePdf(ruta);
@@ -125,7 +137,7 @@ TEST_F(VistaPrevia, DiscoLlenoConservaElArchivoAnterior)
 {
     const QString completo = m_carpeta.filePath(QStringLiteral("completo.pdf"));
     m_p->eligeArchivo(completo);
-    control<QAction>("AccGuardarPdf")->trigger();
+    pulsa("AccGuardarPdf");
     const qint64 tamanio = QFileInfo(completo).size();
     ASSERT_GT(tamanio, 4096);
     ASSERT_EQ(paginasDePdf(completo).size(), 3);
@@ -148,7 +160,7 @@ TEST_F(VistaPrevia, DiscoLlenoConservaElArchivoAnterior)
         {
             DiscoLleno disco(caso.cabe);
             ASSERT_TRUE(disco.activo());
-            control<QAction>("AccGuardarPdf")->trigger();
+            pulsa("AccGuardarPdf");
         }
         ASSERT_EQ(m_p->mostrados().size(), 3u);
         const QString mensaje = m_p->ultimo().texto;
@@ -169,9 +181,7 @@ TEST_F(VistaPrevia, DiscoLlenoConservaElArchivoAnterior)
 // or the pages chosen there, nothing when the dialog is cancelled, the failure message when the printer refuses.
 TEST_F(VistaPrevia, ImprimirPorElDialogoDeImpresion)
 {
-    auto *boton = control<QToolBar>("BarraVista")->widgetForAction(control<QAction>("AccImprimir"));
-    ASSERT_NE(boton, nullptr);
-    const auto conBoton = [&] { QTest::mouseClick(boton, Qt::LeftButton); };
+    const auto conBoton = [&] { pulsa("AccImprimir"); };
     const auto conCtrlP = [&] {
         // A window's shortcut works in the active window.
         m_forma->activateWindow();

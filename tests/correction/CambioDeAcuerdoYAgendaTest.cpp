@@ -8,6 +8,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,8 +38,10 @@ protected:
         folio = m_forma->findChild<QLineEdit *>(QStringLiteral("TxtFolio"));
         acuerdo = m_forma->findChild<QPushButton *>(QStringLiteral("CmdDatosAcuerdo"));
         ASSERT_TRUE(folio && acuerdo);
-        folio->setText(QStringLiteral("00003"));
-        m_forma->findChild<CmbClaveDescrip *>(QStringLiteral("CboAnio"))->setText(QStringLiteral("2026"));
+        auto *anio = m_forma->findChild<CmbClaveDescrip *>(QStringLiteral("CboAnio"));
+        if (anio->Text() != QStringLiteral("2026"))
+            escribeEn(anio->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip")), QStringLiteral("2026"));
+        escribeEn(folio, QStringLiteral("00003"));
         QTest::mouseClick(m_forma->findChild<QPushButton *>(QStringLiteral("CmdValidaFolio")), Qt::LeftButton);
         ASSERT_TRUE(acuerdo->isEnabled());
     }
@@ -72,7 +75,7 @@ TEST_P(CambioDeAcuerdoYAgendaTest, ModificarAcuerdoAbreElCambio)
 
     abreYCierraModal([&] { QTest::mouseClick(acuerdo, Qt::LeftButton); },
         [](QDialog *d) {
-            d->findChild<QPlainTextEdit *>(QStringLiteral("TxtIndicacion"))->setPlainText(QStringLiteral("OTRA"));
+            escribeEn(d->findChild<QPlainTextEdit *>(QStringLiteral("TxtIndicacion")), QStringLiteral("OTRA"));
             QTest::mouseClick(
                 d->findChild<Botones::CmdGuardar *>(QStringLiteral("CmdGuardar"))->boton(), Qt::LeftButton);
         });
@@ -93,7 +96,8 @@ TEST_P(CambioDeAcuerdoYAgendaTest, AsuntoAceptadoEnOtraEstacion)
     abreYCierraModal([&] { QTest::mouseClick(acuerdo, Qt::LeftButton); },
         [&](QDialog *d) {
             auto *indicacion = d->findChild<QPlainTextEdit *>(QStringLiteral("TxtIndicacion"));
-            indicacion->setFocus();
+            QTest::mouseClick(indicacion->viewport(), Qt::LeftButton);
+            QTest::keyClick(indicacion, Qt::Key_End, Qt::ControlModifier);
             QTest::keyClicks(indicacion, QStringLiteral(" YA"));
             auto *guardar = d->findChild<Botones::CmdGuardar *>(QStringLiteral("CmdGuardar"));
             QTest::mouseClick(guardar->boton(), Qt::LeftButton);
@@ -113,13 +117,16 @@ TEST_P(CambioDeAcuerdoYAgendaTest, AsuntoAceptadoEnOtraEstacion)
 // Guards against F4 opening nothing, and "&Sel. Reg." leaving the loaded matter on the screen or losing the year.
 TEST_P(CambioDeAcuerdoYAgendaTest, F4AbreLaAgendaYEntregaElFolio)
 {
-    folio->setFocus();
+    QTest::mouseClick(folio, Qt::LeftButton);
     const QString abierta = abreYCierraModal([&] { QTest::keyClick(folio, Qt::Key_F4); },
         [](QDialog *d) {
-            d->findChild<ComboSimple *>()->setText(QStringLiteral("00007/2025"));
-            d->findChild<QPushButton *>(QStringLiteral("CmdAgregar"))->click();
+            escribeEn(d->findChild<ComboSimple *>()->findChild<QLineEdit *>(QStringLiteral("Texto")),
+                QStringLiteral("00007/2025"));
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("CmdAgregar")), Qt::LeftButton);
             auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstFoliosSeleccionados"));
-            lista->setCurrentRow(0);
+            ASSERT_EQ(lista->count(), 1);
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                lista->visualItemRect(lista->item(0)).center());
             QTest::mouseClick(
                 d->findChild<Botones::CmdSeleccionar *>(QStringLiteral("CmdSeleccionar"))->boton(), Qt::LeftButton);
         });

@@ -48,13 +48,25 @@ protected:
     QString claveEstado() const { return lista("CmbEstado")->ClaveDerecha(2); }
     CmbMuniLoca *parInteresado() const { return hijo<CmbMuniLoca>("CmbMuniLocaInteresado"); }
     CmbMuniLoca *parSuscriptor() const { return hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor"); }
-    void eligeEstado(const QString &clave) { lista("CmbEstado")->EstableceElementoDerecha(clave, 2); }
-    // Leaves the combo for the next field, as a Tab would.
+    void eligeEstado(const QString &clave) { elige("CmbEstado", clave, true); }
+    // Types the name and leaves the combo with Tab for the next field.
     void dejaSuscriptor(const QString &texto)
     {
-        ASSERT_TRUE(enfoca(suscriptores()));
-        suscriptores()->setEditText(texto);
-        ASSERT_TRUE(enfoca(hijo("CmbCargoSuscriptor")));
+        escribeEn(suscriptores(), texto);
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), QStringLiteral("CmbCargoSuscriptor"));
+    }
+    // Empties the work centre's box and leaves it, which unlocks the state and the place it had locked.
+    void borraCT()
+    {
+        escribe("MskCCT", QString());
+        tecla(Qt::Key_Tab);
+    }
+    // Types the work centre's key and leaves the box, which looks it up.
+    void escribeCT(const QString &clave)
+    {
+        escribe("MskCCT", clave);
+        tecla(Qt::Key_Tab);
     }
 
     std::unique_ptr<FrmModificaDatosAsunto> prueba;
@@ -215,34 +227,37 @@ TEST_P(FrmModificaDatosAsuntoTest, CompuertaPorEstatusYRol)
 TEST_P(FrmModificaDatosAsuntoTest, RevisionesEnSuOrden)
 {
     using Cambio = std::function<void()>;
-    const auto vacio
-        = [this](const char *nombre) { return [this, nombre] { this->hijo<QLineEdit>(nombre)->clear(); }; };
-    const Cambio sinCategoria = [this] { this->hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->LimpiaControles(); };
-    const Cambio sinTipoDocto = [this] { this->lista("CmbTipoDocto")->QuitaSeleccion(); };
-    const Cambio sinOrigen = [this] { this->lista("CmbOrigenDocto")->QuitaSeleccion(); };
+    const auto vacio = [this](const char *nombre) { return [this, nombre] { this->escribe(nombre, QString()); }; };
+    // Left empty, the category takes its default; its context stays empty.
+    const Cambio sinContexto = [this] { this->vacia("CmbTipoAsuntos"); };
+    const Cambio sinTipoDocto = [this] { this->vacia("CmbTipoDocto"); };
+    const Cambio sinOrigen = [this] { this->vacia("CmbOrigenDocto"); };
     const Cambio emisionTardia
-        = [this] { this->fecha("DtpFechaEmision")->setDate(this->fecha("DtpFechaRecepcion")->date().addDays(1)); };
+        = [this] { this->eligeDia("DtpFechaEmision", this->fecha("DtpFechaRecepcion")->date().addDays(1)); };
     const Cambio sinEstado = [this] {
-        this->hijo<CCT>("CCT1")->LimpiaControles();
-        this->lista("CmbEstado")->setEnabled(true);
-        this->lista("CmbEstado")->QuitaSeleccion();
+        borraCT();
+        this->vacia("CmbEstado");
     };
     const Cambio sinLocalidad = [this] {
-        this->hijo<CCT>("CCT1")->LimpiaControles();
-        this->parInteresado()->EstableceMpioYLoca(QStringLiteral("010"), QString());
+        borraCT();
+        this->eligePorClave(this->parInteresado()->findChildren<CmbClaveDescrip *>().at(0), QStringLiteral("010"), true);
     };
-    const Cambio sinSuscriptor = [this] { this->suscriptores()->setEditText(QString()); };
+    const Cambio sinSuscriptor = [this] { escribeEn(this->suscriptores(), QString()); };
     const Cambio capturaAntes = [this] {
-        // The reception day at an earlier time than the reception picker's value.
-        this->fecha("DtpFechaRecepcion")->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(12, 0)));
-        this->fecha("DtpFechaCaptura")->setDateTime(QDateTime(QDate(2026, 3, 4), QTime(11, 0)));
+        // Stored on the reception day at an earlier time than the reception: the boxes show only the days.
+        this->c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET FechaRecepcion = ?, FechaEnvioALaUAS = ?"
+                                         " WHERE Folio = '00001' AND Anio = '2026' AND CveAreaEnt = '001'"),
+            {Fechas::paraBD(QDateTime(QDate(2026, 3, 4), QTime(12, 0))),
+                Fechas::paraBD(QDateTime(QDate(2026, 3, 4), QTime(11, 0)))});
+        this->carga(QStringLiteral("00001"));
+        this->escribe("TxtReferencia", QString());
     };
     const struct {
         const char *caso;
         std::vector<Cambio> cambios;
         QString mensaje;
     } casos[] = {
-        {"categoría antes que el folio", {sinCategoria, vacio("TxtFolio")},
+        {"categoría antes que el folio", {sinContexto, vacio("TxtFolio")},
             NoEsPosible + " Es necesario seleccionar el tipo y el contexto del asunto :("},
         {"tipo de documento", {sinTipoDocto, sinOrigen}, NoEsPosible + "Falta seleccionar el tipo de documento. :("},
         {"origen", {sinOrigen, vacio("TxtReferencia"), emisionTardia},
@@ -256,7 +271,7 @@ TEST_P(FrmModificaDatosAsuntoTest, RevisionesEnSuOrden)
         {"folio borrado", {vacio("TxtFolio"), sinSuscriptor},
             QStringLiteral("No es posible actualizar porque el folio ha sido borrado, debe proporcionar nuevamente el"
                            " folio y volver a corregir el registro.")},
-        {"suscriptor", {sinSuscriptor, capturaAntes}, NoEsPosible + "Falta el nombre del suscriptor. :("},
+        {"suscriptor", {capturaAntes, sinSuscriptor}, NoEsPosible + "Falta el nombre del suscriptor. :("},
         {"captura", {capturaAntes},
             QStringLiteral("No es posible almacenar el registro porque la fecha de captura no puede ser menor a la de"
                            " recepción, verifique.")},
@@ -264,7 +279,7 @@ TEST_P(FrmModificaDatosAsuntoTest, RevisionesEnSuOrden)
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
         carga(QStringLiteral("00001"));
-        hijo<QLineEdit>("TxtReferencia")->clear();
+        escribe("TxtReferencia", QString());
         for (const Cambio &cambio : caso.cambios)
             cambio();
         prompts().limpia();
@@ -293,19 +308,18 @@ TEST_P(FrmModificaDatosAsuntoTest, GuardaLosDatosCorregidos)
 {
     carga(QStringLiteral("00001"));
     // Another state: the free-text locality and the telephone.
-    hijo<CCT>("CCT1")->LimpiaControles();
-    lista("CmbEstado")->setEnabled(true);
+    borraCT();
     eligeEstado(QStringLiteral("KY"));
     EXPECT_TRUE(hijo("TxtOtroOrigen")->isVisible());
-    hijo<QLineEdit>("TxtOtroOrigen")->setText(QStringLiteral("SAN JUAN "));
-    hijo<QLineEdit>("TxtTelInteresado")->setText(QStringLiteral("555 12 34"));
-    hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("  OF-9  "));
-    hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("PEDRO"));
+    escribe("TxtOtroOrigen", QStringLiteral("SAN JUAN "));
+    escribe("TxtTelInteresado", QStringLiteral("555 12 34"));
+    escribe("TxtReferencia", QStringLiteral("  OF-9  "));
+    escribe("TxtNombreInteresado", QStringLiteral("PEDRO"));
     // A subscriber typed by hand: post, body, gender and place emptied and unlocked.
     dejaSuscriptor(QStringLiteral("NUEVO SUSCRIPTOR"));
     EXPECT_TRUE(hijo("CmbMuniLocaSuscriptor")->isEnabled());
     EXPECT_EQ(texto("CmbCargoSuscriptor"), QString());
-    hijo<QTextEdit>("RtbAsunto")->setPlainText(QStringLiteral(" NUEVO RESUMEN "));
+    escribe("RtbAsunto", QStringLiteral(" NUEVO RESUMEN "));
     // A matter concluded meanwhile by another workstation: a plain data edit, the last writer wins.
     c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusAsunto = 'CONCLUIDO' WHERE Folio = '00001'"));
     prompts().limpia();
@@ -356,7 +370,7 @@ TEST_P(FrmModificaDatosAsuntoTest, SoloSeGuardaElAsuntoCargado)
 {
     insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
     carga(QStringLiteral("00001"));
-    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00002"));
+    escribe("TxtFolio", QStringLiteral("00002"));
     prompts().limpia();
     guarda();
     EXPECT_EQ(prompts().textos(), QStringList{NoCorresponde});
@@ -405,7 +419,7 @@ TEST_P(FrmModificaDatosAsuntoTest, Traspasos)
 
     // F4 opens nothing here; an empty folio box hands nothing over.
     QTest::keyClick(hijo("TxtReferencia"), Qt::Key_F4);
-    hijo<QLineEdit>("TxtFolio")->clear();
+    escribe("TxtFolio", QString());
     clic("CmdDarSeguimiento");
     EXPECT_EQ(traspasos.size(), 3u);
 }
@@ -415,14 +429,13 @@ TEST_P(FrmModificaDatosAsuntoTest, Traspasos)
 TEST_P(FrmModificaDatosAsuntoTest, ReglasDelOrigen)
 {
     carga(QStringLiteral("00001"));
-    hijo<CCT>("CCT1")->LimpiaControles();
-    lista("CmbEstado")->setEnabled(true);
+    borraCT();
     eligeEstado(QStringLiteral("KY"));
     EXPECT_TRUE(hijo("TxtOtroOrigen")->isVisible());
     EXPECT_FALSE(hijo("CmbMuniLocaInteresado")->isVisible());
     EXPECT_EQ(parInteresado()->ClaveMunicipio(), QString());
-    hijo<QLineEdit>("TxtOtroOrigen")->setText(QStringLiteral("SAN JUAN"));
-    lista("CmbEstado")->QuitaSeleccion();
+    escribe("TxtOtroOrigen", QStringLiteral("SAN JUAN"));
+    vacia("CmbEstado");
     eligeEstado(QStringLiteral("KY"));
     EXPECT_EQ(texto("TxtOtroOrigen"), QStringLiteral("SAN JUAN"));
     eligeEstado(QStringLiteral("KX"));
@@ -430,14 +443,17 @@ TEST_P(FrmModificaDatosAsuntoTest, ReglasDelOrigen)
     EXPECT_FALSE(hijo("TxtOtroOrigen")->isVisible());
     EXPECT_EQ(texto("TxtOtroOrigen"), QString());
 
-    // A work centre found locks the state on "KX"; an unknown key typed afterwards unlocks it.
+    // A work centre found locks the state on "KX"; an unknown key typed afterwards unlocks it. Leaving the state
+    // takes the focus to the other state's locality.
     eligeEstado(QStringLiteral("KY"));
-    hijo<CCT>("CCT1")->EstableceCT(QStringLiteral("25DPR0001A"));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), QStringLiteral("TxtOtroOrigen"));
+    escribeCT(QStringLiteral("25dpr0001a"));
     EXPECT_EQ(claveEstado(), QStringLiteral("KX"));
     EXPECT_FALSE(lista("CmbEstado")->isEnabled());
     EXPECT_FALSE(hijo("CmbMuniLocaInteresado")->isEnabled());
     EXPECT_EQ(parInteresado()->ClaveMunicipio(), QStringLiteral("087"));
-    hijo<CCT>("CCT1")->EstableceCT(QStringLiteral("99XXX9999X"));
+    escribeCT(QStringLiteral("99xxx9999x"));
     EXPECT_TRUE(lista("CmbEstado")->isEnabled());
     EXPECT_TRUE(hijo("CmbMuniLocaInteresado")->isEnabled());
     EXPECT_EQ(claveEstado(), QStringLiteral("KX"));
@@ -452,7 +468,7 @@ TEST_P(FrmModificaDatosAsuntoTest, Suscriptores)
     abrePrueba();
     carga(QStringLiteral("00001"));
     // The loaded name passed through unchanged keeps the stored data.
-    hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("CARGO GUARDADO"));
+    escribe("CmbCargoSuscriptor", QStringLiteral("CARGO GUARDADO"));
     ASSERT_TRUE(enfoca(suscriptores()));
     ASSERT_TRUE(enfoca(hijo("CmbCargoSuscriptor")));
     EXPECT_EQ(texto("CmbCargoSuscriptor"), QStringLiteral("CARGO GUARDADO"));
@@ -463,7 +479,8 @@ TEST_P(FrmModificaDatosAsuntoTest, Suscriptores)
     EXPECT_FALSE(hijo("OptGenero0")->isEnabled());
     EXPECT_EQ(parSuscriptor()->ClaveMunicipio(), QStringLiteral("087"));
 
-    dejaSuscriptor(QStringLiteral("marta sol"));
+    escribeSinCompletar(suscriptores(), QStringLiteral("marta sol"));
+    tecla(Qt::Key_Tab);
     EXPECT_EQ(texto("CmbCargoSuscriptor"), QString());
     EXPECT_EQ(genero(), QString());
     EXPECT_TRUE(hijo("OptGenero0")->isEnabled());
@@ -483,9 +500,8 @@ TEST_P(FrmModificaDatosAsuntoTest, F3PegaElSuscriptor)
     tecla(Qt::Key_F3);
     EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("ANA"));
     EXPECT_EQ(texto("TxtDomicilioInteresado"), texto("CmbCargoSuscriptor"));
-    suscriptores()->setEditText(QString());
-    hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("X"));
-    ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
+    escribeEn(suscriptores(), QString());
+    escribe("TxtNombreInteresado", QStringLiteral("X"));
     prompts().limpia();
     tecla(Qt::Key_F3);
     EXPECT_EQ(prompts().textos(),

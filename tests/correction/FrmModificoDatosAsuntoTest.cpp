@@ -56,23 +56,6 @@ QStringList elementos(const QComboBox *combo)
 
 class FrmModificoDatosAsuntoTest : public PantallaDeCorreccion {
 protected:
-    QComboBox *combo(const char *lista) const
-    {
-        return this->lista(lista)->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
-    }
-    // Selects the item of a key/description list by its key, as a pick would.
-    void elige(const char *nombre, const QString &clave, bool derecha = false)
-    {
-        CmbClaveDescrip *l = lista(nombre);
-        for (int i = 0; i < l->ListCount(); ++i) {
-            const QString item = combo(nombre)->itemText(i);
-            if (derecha ? item.endsWith(clave) : item.startsWith(clave)) {
-                l->setListIndex(i);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item " << clave.toStdString() << " in " << nombre;
-    }
     QString ct() const { return hijo<QLineEdit>("MskCCT")->displayText().trimmed(); }
 };
 
@@ -118,8 +101,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CargaMuestraElAsunto)
     ASSERT_TRUE(enfoca(hijo("TxtFolio")));
     EXPECT_EQ(barra.currentMessage(),
         QStringLiteral("Proporcione un folio y presione <ENTER> para recuperar los datos del asunto."));
-    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00001"));
-    lista("CboAnio")->setText(QStringLiteral("2026"));
+    escribeFolio(QStringLiteral("00001"));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(prompts().vacio());
     EXPECT_EQ(barra.currentMessage(), QStringLiteral("Modifique los datos y haga clic en guardar para almacenarlos."));
@@ -221,9 +203,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
         for (const auto &e : estatus) {
             SCOPED_TRACE((rol + " " + e.segui).toStdString());
             prompts().limpia();
-            ASSERT_TRUE(enfoca(hijo("TxtFolio")));
-            hijo<QLineEdit>("TxtFolio")->setText(QString::fromLatin1(e.folio));
-            lista("CboAnio")->setText(QStringLiteral("2026"));
+            escribeFolio(QString::fromLatin1(e.folio));
             tecla(Qt::Key_Return);
             const bool paraTurnar = e.segui == "PARATURNAR";
             const bool turnado = e.segui == "TURNADOA";
@@ -259,9 +239,8 @@ TEST_P(FrmModificoDatosAsuntoTest, SoloSeGuardaElAsuntoCargado)
     for (const auto &[folio, anio] : otros) {
         SCOPED_TRACE((folio + "/" + anio).toStdString());
         carga(QStringLiteral("00001"));
-        hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("OTRO NOMBRE"));
-        hijo<QLineEdit>("TxtFolio")->setText(folio);
-        lista("CboAnio")->setText(anio);
+        escribe("TxtNombreInteresado", QStringLiteral("OTRO NOMBRE"));
+        escribeFolio(folio, anio);
         prompts().limpia();
         guarda();
         EXPECT_EQ(prompts().textos(), QStringList{NoCorresponde});
@@ -308,80 +287,87 @@ TEST_P(FrmModificoDatosAsuntoTest, ClaveSinElementoDejaLaListaVacia)
 TEST_P(FrmModificoDatosAsuntoTest, RevisionesAntesDeGuardar)
 {
     const QDate recepcion(2026, 3, 4);
+    const QVariant nulo(QMetaType::fromType<QString>());
+    insertaAsuntoCapturado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("CveMuniSuscriptor"), nulo}, {QStringLiteral("CveLocaSuscriptor"), nulo}});
+    insertaAsuntoCapturado(c(), QStringLiteral("00004"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("CveEstadoRepublica"), QStringLiteral("KY")}, {QStringLiteral("CveMuniInteresado"), nulo},
+            {QStringLiteral("CveLocaInteresado"), nulo}});
     const struct {
         const char *caso;
         std::function<void()> cambia;
         QString mensaje; // empty: saved
         QString referencia; // the reference box afterwards
+        // A municipality left empty takes "SIN MUNICIPIO" and its locality: only a matter stored without the pair
+        // shows it empty.
+        QString folio = QStringLiteral("00001");
     } casos[] = {
-        {"folio borrado", [&] { hijo<QLineEdit>("TxtFolio")->clear(); },
+        {"folio borrado", [&] { escribe("TxtFolio", QString()); },
             QStringLiteral("No es posible actualizar porque el folio ha sido borrado, debe proporcionar nuevamente el"
                            " folio y volver a corregir el registro."),
             QString()},
-        {"sin tipo de asunto", [&] { lista("CboCategoriaAsunto")->QuitaSeleccion(); },
+        {"sin tipo de asunto", [&] { vacia("CboCategoriaAsunto"); },
             NoEsPosible + " Es necesario seleccionar el tipo y el contexto del asunto :(", "REF-00001"},
-        {"sin contexto", [&] { lista("CboTipoAsunto")->QuitaSeleccion(); },
+        {"sin contexto", [&] { vacia("CboTipoAsunto"); },
             NoEsPosible + " Es necesario seleccionar el tipo y el contexto del asunto :(", "REF-00001"},
         {"sin tipo de documento",
             [&] {
-                lista("CboTipoDocto")->QuitaSeleccion();
-                hijo<QLineEdit>("TxtReferencia")->clear();
+                vacia("CboTipoDocto");
+                escribe("TxtReferencia", QString());
             },
             NoEsPosible + "Falta seleccionar el tipo de documento. :(", QString()},
-        {"sin origen", [&] { lista("CboOrigenDocto")->QuitaSeleccion(); },
+        {"sin origen", [&] { vacia("CboOrigenDocto"); },
             NoEsPosible + "Falta seleccionar el origen del documento. :(", "REF-00001"},
         {"emisión después de la recepción, sin referencia",
             [&] {
-                hijo<QLineEdit>("TxtReferencia")->clear();
-                fecha("DtpFechaEmision")->setDate(recepcion.addDays(1));
+                escribe("TxtReferencia", QString());
+                eligeDia("DtpFechaEmision", recepcion.addDays(1));
             },
             NoEsPosible + "La fecha de emisión no puede ser mayor a la fecha de recepcion. :(", "S/R"},
-        {"sin suscriptor", [&] { suscriptor()->setEditText(QString()); },
+        {"sin suscriptor", [&] { escribeEn(suscriptor(), QString()); },
             NoEsPosible + "Falta el nombre del suscriptor. :(", "REF-00001"},
-        {"sin municipio del suscriptor", [&] { lista("CboMunicipiosuscriptor")->QuitaSeleccion(); },
+        {"sin municipio del suscriptor", [] {},
+            NoEsPosible + "Es necesario seleccionar el municipio y localidad del suscriptor. :(", "REF-00003",
+            QStringLiteral("00003")},
+        {"sin localidad del suscriptor", [&] { vacia("CboLocalidadSuscriptor"); },
             NoEsPosible + "Es necesario seleccionar el municipio y localidad del suscriptor. :(", "REF-00001"},
-        {"sin localidad del suscriptor", [&] { lista("CboLocalidadSuscriptor")->QuitaSeleccion(); },
-            NoEsPosible + "Es necesario seleccionar el municipio y localidad del suscriptor. :(", "REF-00001"},
-        {"sin interesado", [&] { hijo<QLineEdit>("TxtNombreInteresado")->clear(); },
+        {"sin interesado", [&] { escribe("TxtNombreInteresado", QString()); },
             NoEsPosible + "Falta el nombre del interesado. :(", "REF-00001"},
-        {"sin estado", [&] { lista("CboEstadoInteresado")->QuitaSeleccion(); },
+        {"sin estado", [&] { vacia("CboEstadoInteresado"); },
             NoEsPosible + "Falta seleccionar el estado del interesado. :(", "REF-00001"},
-        {"otro estado sin municipio",
-            [&] {
-                elige("CboEstadoInteresado", QStringLiteral("KY"));
-                lista("CboMunicipioInteresado")->QuitaSeleccion();
-            },
+        {"otro estado sin municipio", [] {},
+            NoEsPosible + "Es necesario seleccionar el municipio y localidad del interesado. :(", "REF-00004",
+            QStringLiteral("00004")},
+        {"sin localidad del interesado", [&] { vacia("CboLocalidadInteresado"); },
             NoEsPosible + "Es necesario seleccionar el municipio y localidad del interesado. :(", "REF-00001"},
-        {"sin localidad del interesado", [&] { lista("CboLocalidadInteresado")->QuitaSeleccion(); },
-            NoEsPosible + "Es necesario seleccionar el municipio y localidad del interesado. :(", "REF-00001"},
-        {"captura antes de la recepción", [&] { fecha("DtpFechaCaptura")->setDate(recepcion.addDays(-1)); },
+        {"captura antes de la recepción", [&] { eligeDia("DtpFechaCaptura", recepcion.addDays(-1)); },
             QStringLiteral("No es posible almacenar el registro porque la fecha de captura no puede ser menor a la de"
                            " recepción, verifique."),
             "REF-00001"},
-        {"sin género ni resumen",
+        {"sin resumen, con un clic en el género marcado",
             [&] {
-                resumen()->clear();
-                hijo<QAbstractButton>("OptGenero1")->setChecked(false);
+                escribeEn(resumen(), QString());
+                QTest::mouseClick(hijo<QAbstractButton>("OptGenero1"), Qt::LeftButton);
             },
             QString(), "REF-00001"},
-        {"referencia vacía", [&] { hijo<QLineEdit>("TxtReferencia")->clear(); }, QString(), "S/R"},
+        {"referencia vacía", [&] { escribe("TxtReferencia", QString()); }, QString(), "S/R"},
         {"blancos",
             [&] {
-                hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("   "));
-                suscriptor()->setEditText(QStringLiteral("  "));
-                hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral(" "));
+                escribe("TxtReferencia", QStringLiteral("   "));
+                escribeEn(suscriptor(), QStringLiteral("  "));
+                escribe("TxtNombreInteresado", QStringLiteral(" "));
             },
             QString(), "   "},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
-        carga(QStringLiteral("00001"));
+        carga(caso.folio);
         caso.cambia();
         prompts().limpia();
         guarda();
         ASSERT_EQ(prompts().mostrados().size(), 1u);
         EXPECT_EQ(texto("TxtReferencia"), caso.referencia);
-        const QSqlRecord r = asunto(QStringLiteral("00001"));
+        const QSqlRecord r = asunto(caso.folio);
         if (!caso.mensaje.isEmpty()) {
             EXPECT_EQ(prompts().ultimo().texto, caso.mensaje);
             EXPECT_EQ(prompts().ultimo().icono, Icono::Critico);
@@ -394,7 +380,7 @@ TEST_P(FrmModificoDatosAsuntoTest, RevisionesAntesDeGuardar)
         if (QLatin1String(caso.caso) == QLatin1String("blancos")) {
             for (const char *columna : {"ReferenciaAsunto", "NombreSuscriptor", "NombreInteresado"})
                 EXPECT_EQ(r.value(QLatin1String(columna)).toString(), QString()) << columna;
-        } else if (QLatin1String(caso.caso) == QLatin1String("sin género ni resumen")) {
+        } else if (QLatin1String(caso.caso) == QLatin1String("sin resumen, con un clic en el género marcado")) {
             EXPECT_EQ(r.value(QStringLiteral("GeneroSuscriptor")).toString(), QStringLiteral("M"));
             EXPECT_EQ(r.value(QStringLiteral("ResumenAsunto")).toString(), QString());
         } else {
@@ -403,8 +389,8 @@ TEST_P(FrmModificoDatosAsuntoTest, RevisionesAntesDeGuardar)
     }
     // The empty folio also clears the screen as "&Limpiar" does.
     carga(QStringLiteral("00001"));
-    hijo<QLineEdit>("TxtFolio")->clear();
-    fecha("DtpFechaEmision")->setDate(QDate(2020, 1, 1));
+    escribe("TxtFolio", QString());
+    eligeDia("DtpFechaEmision", QDate(2020, 1, 1));
     guarda();
     EXPECT_EQ(texto("TxtNombreInteresado"), QString());
     EXPECT_EQ(fecha("DtpFechaEmision")->text(), hoyTexto());
@@ -420,26 +406,26 @@ TEST_P(FrmModificoDatosAsuntoTest, GuardaLosDatosCorregidos)
     insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("002"));
     carga(QStringLiteral("00001"));
     elige("CboTipoDocto", QStringLiteral("02"));
-    hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("OF. 9/2026"));
+    escribe("TxtReferencia", QStringLiteral("OF. 9/2026"));
     elige("CboCategoriaAsunto", QStringLiteral("06"));
     elige("CboTipoAsunto", QStringLiteral("07"));
     elige("CboOrigenDocto", QStringLiteral("26"));
-    fecha("DtpFechaEmision")->setDate(QDate(2026, 3, 1));
-    fecha("DtpFechaRecepcion")->setDate(QDate(2026, 3, 3));
-    fecha("DtpFechaCaptura")->setDate(QDate(2026, 3, 5));
+    eligeDia("DtpFechaEmision", QDate(2026, 3, 1));
+    eligeDia("DtpFechaRecepcion", QDate(2026, 3, 3));
+    eligeDia("DtpFechaCaptura", QDate(2026, 3, 5));
     eligeDeLaLista(suscriptor(), 1);
-    hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor")->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
-    hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("Pedro O'Brien"));
-    hijo<QLineEdit>("TxtDomicilioInteresado")->setText(QStringLiteral("Reforma 12"));
-    hijo<QLineEdit>("TxtColoniaInteresado")->setText(QStringLiteral("Norte"));
-    hijo<QLineEdit>("TxtCPInteresado")->setText(QStringLiteral("01000"));
+    eligeLugar("CmbMuniLocaSuscriptor", QStringLiteral("087"), QStringLiteral("0001"));
+    escribe("TxtNombreInteresado", QStringLiteral("Pedro O'Brien"));
+    escribe("TxtDomicilioInteresado", QStringLiteral("Reforma 12"));
+    escribe("TxtColoniaInteresado", QStringLiteral("Norte"));
+    escribe("TxtCPInteresado", QStringLiteral("01000"));
     elige("CboEstadoInteresado", QStringLiteral("KY"));
-    hijo<CmbMuniLoca>("CmbMuniLocaInteresado")->EstableceMpioYLoca(QStringLiteral("010"), QStringLiteral("0002"));
-    ASSERT_TRUE(enfoca(hijo("MskCCT")));
-    hijo<QLineEdit>("MskCCT")->selectAll();
-    tecla(Qt::Key_Delete);
-    resumen()->setPlainText(QStringLiteral("Primera línea\nSegunda línea"));
-    hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")->setPlainText(QStringLiteral("Nota"));
+    eligeLugar("CmbMuniLocaInteresado", QStringLiteral("010"), QStringLiteral("0002"));
+    escribe("MskCCT", QString());
+    escribeEn(resumen(), QStringLiteral("Primera línea"));
+    tecla(Qt::Key_Return);
+    teclea(resumen(), QStringLiteral("Segunda línea"));
+    escribe("TxtObsAdicionalDelAsunto", QStringLiteral("Nota"));
     prompts().limpia();
     guarda();
     EXPECT_EQ(prompts().textos(), QStringList{Actualizado});
@@ -507,7 +493,7 @@ TEST_P(FrmModificoDatosAsuntoTest, FallasAlGuardar)
 
     insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
     carga(QStringLiteral("00001"));
-    hijo<QComboBox>("CboCargoSuscriptor")->setEditText(QString(100, QLatin1Char('C')));
+    escribe("CboCargoSuscriptor", QString(100, QLatin1Char('C')));
     ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
     tecla(Qt::Key_F3);
     EXPECT_EQ(texto("TxtDomicilioInteresado").size(), 100);
@@ -561,16 +547,13 @@ TEST_P(FrmModificoDatosAsuntoTest, ListaDeSuscriptores)
     }
 
     // Typed, the name completes from the list and leaving it picks the entry.
-    ASSERT_TRUE(enfoca(suscriptor()));
-    suscriptor()->lineEdit()->selectAll();
-    teclea(suscriptor(), QStringLiteral("mar"));
+    escribeEn(suscriptor(), QStringLiteral("mar"));
     EXPECT_EQ(texto("CboSuscriptor"), QStringLiteral("MARTA SOL"));
     tecla(Qt::Key_Tab);
     EXPECT_EQ(texto("CboCargoSuscriptor"), QStringLiteral("MAESTRA"));
     // A name that differs from an entry in letter case is a free name: the gender is the clerk's to choose.
-    hijo<QComboBox>("CboCargoSuscriptor")->setEditText(QStringLiteral("CARGO PROPIO"));
-    ASSERT_TRUE(enfoca(suscriptor()));
-    suscriptor()->setEditText(QStringLiteral("Marta Sol"));
+    escribe("CboCargoSuscriptor", QStringLiteral("CARGO PROPIO"));
+    escribeSinCompletar(suscriptor(), QStringLiteral("Marta Sol"));
     tecla(Qt::Key_Tab);
     EXPECT_EQ(texto("CboSuscriptor"), QStringLiteral("Marta Sol"));
     EXPECT_EQ(texto("CboCargoSuscriptor"), QStringLiteral("CARGO PROPIO"));
@@ -609,11 +592,7 @@ TEST_P(FrmModificoDatosAsuntoTest, RevisionDelCentroDeTrabajo)
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.tecleado);
         hijo<QLabel>("LblNombreCCT")->setText(QStringLiteral("algo"));
-        ASSERT_TRUE(enfoca(caja));
-        caja->selectAll();
-        tecla(Qt::Key_Delete);
-        caja->home(false);
-        teclea(caja, QString::fromLatin1(caso.tecleado));
+        escribeEn(caja, QString::fromLatin1(caso.tecleado));
         prompts().limpia();
         tecla(Qt::Key_Tab);
         EXPECT_NE(foco(), QStringLiteral("MskCCT"));
@@ -627,7 +606,7 @@ TEST_P(FrmModificoDatosAsuntoTest, RevisionDelCentroDeTrabajo)
 TEST_P(FrmModificoDatosAsuntoTest, F3PegaElSuscriptor)
 {
     carga(QStringLiteral("00001"));
-    suscriptor()->setEditText(QString());
+    escribeEn(suscriptor(), QString());
     ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
     prompts().limpia();
     tecla(Qt::Key_F3);
@@ -637,7 +616,8 @@ TEST_P(FrmModificoDatosAsuntoTest, F3PegaElSuscriptor)
     EXPECT_EQ(prompts().ultimo().icono, Icono::Ninguno);
     EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
 
-    suscriptor()->setEditText(QStringLiteral("Libre"));
+    escribeEn(suscriptor(), QStringLiteral("Libre"));
+    ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
     tecla(Qt::Key_F3);
     EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("Libre"));
     EXPECT_EQ(texto("TxtDomicilioInteresado"), QStringLiteral("DIRECTOR"));
@@ -664,7 +644,7 @@ TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
     s->sesion().ModoSeguimiento = QStringLiteral("Turnar");
 
     carga(QStringLiteral("00001"));
-    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00003"));
+    escribe("TxtFolio", QStringLiteral("00003"));
     clic("CmdTurnar");
     ASSERT_EQ(traspasos.size(), 1u);
     EXPECT_EQ(traspasos[0].a, QStringLiteral("turnar"));
@@ -731,8 +711,9 @@ TEST_P(FrmModificoDatosAsuntoTest, F7RevisaLaOrtografiaDelResumen)
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("CmdCambiar")), Qt::LeftButton);
         return d.result();
     };
-    resumen()->setPlainText(QStringLiteral("Solicita una plaza\npara la escuala"));
-    ASSERT_TRUE(enfoca(resumen()));
+    escribeEn(resumen(), QStringLiteral("Solicita una plaza"));
+    tecla(Qt::Key_Return);
+    teclea(resumen(), QStringLiteral("para la escuala"));
     EXPECT_TRUE(hijo<QLabel>("LblOrtografia")->isVisible());
     prompts().limpia();
     tecla(Qt::Key_F7);
@@ -749,7 +730,7 @@ TEST_P(FrmModificoDatosAsuntoTest, TodoTieneDatos)
     prompts().limpia();
     EXPECT_EQ(forma->TodoTieneDatos(), QStringLiteral("SI"));
     clic("CmdCancelar");
-    hijo<QLineEdit>("TxtFolio")->clear();
+    escribe("TxtFolio", QString());
     EXPECT_TRUE(prompts().vacio());
     const struct {
         QString mensaje;
@@ -761,24 +742,18 @@ TEST_P(FrmModificoDatosAsuntoTest, TodoTieneDatos)
             [&] {
                 elige("CboCategoriaAsunto", QStringLiteral("01"));
                 elige("CboTipoAsunto", QStringLiteral("01"));
-                fecha("DtpFechaRecepcion")->setDate(QDate::currentDate().addDays(-1));
+                eligeDia("DtpFechaRecepcion", QDate::currentDate().addDays(-1));
             }},
         {QStringLiteral("La fecha de recepción no puede ser menor a la fecha de emisión"), "DtpFechaRecepcion",
-            [&] { fecha("DtpFechaRecepcion")->setDate(QDate::currentDate()); }},
+            [&] { eligeDia("DtpFechaRecepcion", QDate::currentDate()); }},
         {QStringLiteral("Selecciona una localidad."), "CboLocalidadSuscriptor",
-            [&] {
-                hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor")
-                    ->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
-            }},
+            [&] { eligeLugar("CmbMuniLocaSuscriptor", QStringLiteral("087"), QStringLiteral("0001")); }},
         {QStringLiteral("Debe proporcionar un nombre de interesado."), "TxtNombreInteresado",
-            [&] { hijo<QLineEdit>("TxtNombreInteresado")->setText(QStringLiteral("ALGUIEN")); }},
+            [&] { escribe("TxtNombreInteresado", QStringLiteral("ALGUIEN")); }},
         {QStringLiteral("Selecciona una localidad."), "CboLocalidadInteresado",
-            [&] {
-                hijo<CmbMuniLoca>("CmbMuniLocaInteresado")
-                    ->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
-            }},
+            [&] { eligeLugar("CmbMuniLocaInteresado", QStringLiteral("087"), QStringLiteral("0001")); }},
         {QStringLiteral("Debes introducir el asunto."), "RtbAsunto",
-            [&] { resumen()->setPlainText(QStringLiteral("Algo")); }},
+            [&] { escribeEn(resumen(), QStringLiteral("Algo")); }},
     };
     for (const auto &paso : pasos) {
         SCOPED_TRACE(paso.foco);
@@ -817,7 +792,7 @@ TEST_P(FrmModificoDatosAsuntoTest, AgendaLimpiaYEscribeElFolio)
 
     // Leaving an empty reference writes "S/R" only while the folio box is empty too.
     for (const QString &folio : {QStringLiteral("00001"), QString()}) {
-        hijo<QLineEdit>("TxtFolio")->setText(folio);
+        escribe("TxtFolio", folio);
         ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
         tecla(Qt::Key_Tab);
         EXPECT_EQ(texto("TxtReferencia"), folio.isEmpty() ? QStringLiteral("S/R") : QString());
@@ -834,8 +809,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
     EXPECT_EQ(texto("CboTipoAsunto"), QString());
     EXPECT_EQ(elementos(combo("CboTipoAsunto")), QStringList({"07 VARIOS"}));
 
-    hijo<QLineEdit>("TxtReferencia")->setText(QStringLiteral("EDITADA"));
-    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
+    escribe("TxtReferencia", QStringLiteral("EDITADA"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("EDITADA"));
     ASSERT_TRUE(enfoca(hijo("TxtFolio")));
@@ -844,7 +818,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
 
     // With no matter on the screen "..." is the default button again: Enter in a field loads the folio typed.
     clic("CmdCancelar");
-    hijo<QLineEdit>("TxtFolio")->setText(QStringLiteral("00001"));
+    escribe("TxtFolio", QStringLiteral("00001"));
     ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
     tecla(Qt::Key_Return);
     EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));

@@ -13,6 +13,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,8 +39,11 @@ QString folioDe(Sesion &s, const QString &condicion)
 
 void carga(FrmModificoDatosAsunto &forma, const QString &folioYAnio)
 {
-    forma.findChild<QLineEdit *>(QStringLiteral("TxtFolio"))->setText(folioYAnio.section(QLatin1Char('/'), 0, 0));
-    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CboAnio"))->setText(folioYAnio.section(QLatin1Char('/'), 1));
+    const QString anio = folioYAnio.section(QLatin1Char('/'), 1);
+    auto *anios = forma.findChild<CmbClaveDescrip *>(QStringLiteral("CboAnio"));
+    if (anios->Text() != anio)
+        escribeEn(anios->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip")), anio);
+    escribeEn(forma.findChild<QLineEdit *>(QStringLiteral("TxtFolio")), folioYAnio.section(QLatin1Char('/'), 0, 0));
     QTest::mouseClick(forma.findChild<QPushButton *>(QStringLiteral("CmdValidaFolio")), Qt::LeftButton);
     QTest::qWait(50);
 }
@@ -92,8 +96,8 @@ TEST(FrmModificoDatosAsuntoVista, CorreccionDelDemo)
 
     // The spell-check dialog over the summary, grabbed while it runs, then cancelled.
     auto *resumen = forma.findChild<QTextEdit *>(QStringLiteral("RtbAsunto"));
-    resumen->setFocus();
-    resumen->moveCursor(QTextCursor::End);
+    QTest::mouseClick(resumen->viewport(), Qt::LeftButton);
+    QTest::keyClick(resumen, Qt::Key_End, Qt::ControlModifier);
     teclea(resumen, QStringLiteral(" Se anexa ofisio."));
     auto *corrector = resumen->findChild<CorrectorOrtografico *>();
     ASSERT_TRUE(corrector);

@@ -147,11 +147,72 @@ bool PantallaDeCorreccion::folioPredeterminado() const
     return hijo<QPushButton>("CmdValidaFolio")->isDefault();
 }
 
+QComboBox *PantallaDeCorreccion::combo(const char *nombre) const
+{
+    return lista(nombre)->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+}
+
+void PantallaDeCorreccion::escribeFolio(const QString &folio, const QString &anio)
+{
+    if (lista("CboAnio")->Text() != anio)
+        escribeEn(combo("CboAnio"), anio);
+    escribe("TxtFolio", folio);
+}
+
 void PantallaDeCorreccion::carga(const QString &folio, const QString &anio)
 {
-    hijo<QLineEdit>("TxtFolio")->setText(folio);
-    lista("CboAnio")->setText(anio);
+    escribeFolio(folio, anio);
     QTest::mouseClick(hijo<QPushButton>("CmdValidaFolio"), Qt::LeftButton);
+}
+
+void PantallaDeCorreccion::escribe(const char *caja, const QString &texto)
+{
+    escribeEn(hijo(caja), texto);
+}
+
+void PantallaDeCorreccion::elige(const char *nombre, const QString &clave, bool derecha)
+{
+    eligePorClave(lista(nombre), clave, derecha);
+}
+
+void PantallaDeCorreccion::eligePorClave(CmbClaveDescrip *lista, const QString &clave, bool derecha)
+{
+    auto *l = lista->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    for (int i = 0; i < l->count(); ++i) {
+        const QString item = l->itemText(i);
+        if (derecha ? item.endsWith(clave) : item.startsWith(clave)) {
+            eligeDeLaLista(l, i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << clave.toStdString() << " in " << lista->objectName().toStdString();
+}
+
+void PantallaDeCorreccion::escribeSinCompletar(QComboBox *combo, const QString &texto)
+{
+    escribeEn(combo, QLatin1Char('#') + texto);
+    tecla(Qt::Key_Home);
+    tecla(Qt::Key_Delete);
+    ASSERT_EQ(combo->currentText(), texto);
+}
+
+void PantallaDeCorreccion::vacia(const char *nombre)
+{
+    escribeEn(combo(nombre), QString());
+}
+
+void PantallaDeCorreccion::eligeLugar(const char *par, const QString &municipio, const QString &localidad)
+{
+    // The municipality's list comes first in the pair, its localities' second.
+    const auto listas = hijo(par)->findChildren<CmbClaveDescrip *>();
+    ASSERT_EQ(listas.size(), 2) << par;
+    eligePorClave(listas[0], municipio, true);
+    eligePorClave(listas[1], localidad, true);
+}
+
+void PantallaDeCorreccion::eligeDia(const char *nombre, const QDate &dia)
+{
+    eligeFecha(fecha(nombre), dia);
 }
 
 void PantallaDeCorreccion::guarda()

@@ -85,8 +85,28 @@ protected:
     bool habilitado(const char *boton) const;
     bool folioPredeterminado() const;
 
+    // The list inside a key/description list, the one the user opens.
+    QComboBox *combo(const char *lista) const;
+
+    // Types the year and then the folio, as a user does before Enter in the folio box.
+    void escribeFolio(const QString &folio, const QString &anio = QStringLiteral("2026"));
     // Types the folio and year and presses "...".
     void carga(const QString &folio, const QString &anio = QStringLiteral("2026"));
+    // Types the text into the named box (a line edit, a text box or an editable combo), replacing what it held.
+    void escribe(const char *caja, const QString &texto);
+    // Picks the item of a key/description list by its key, first (or last) in the item's text.
+    void elige(const char *lista, const QString &clave, bool derecha = false);
+    // Types the name into the editable combo in a letter case other than its entry's, as a user can: the list's
+    // completion gives a typed beginning the entry's letter case, so a first letter no entry begins with goes
+    // first, and Home and Delete (which completes nothing) take it away.
+    void escribeSinCompletar(QComboBox *combo, const QString &texto);
+    // Erases a key/description list's text.
+    void vacia(const char *lista);
+    // Picks the municipality and then the locality of the named pair by their keys.
+    void eligeLugar(const char *par, const QString &municipio, const QString &localidad);
+    // Picks the day from the named date box's calendar.
+    void eligeDia(const char *nombre, const QDate &dia);
+    static void eligePorClave(CmbClaveDescrip *lista, const QString &clave, bool derecha);
     void guarda();
     void clic(const char *boton);
     bool enfoca(QWidget *w);

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -99,7 +99,7 @@ void escribeEn(QWidget *caja, const QString &texto)
         teclea(caja, texto);
 }
 
-void eligeFecha(QDateEdit *campo, const QDate &fecha)
+void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)
 {
     ASSERT_TRUE(campo->isVisible() && campo->isEnabled() && campo->calendarPopup())
         << campo->objectName().toStdString() << " cannot be picked from";

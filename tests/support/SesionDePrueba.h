@@ -9,7 +9,7 @@
 
 class QComboBox;
 class QDate;
-class QDateEdit;
+class QDateTimeEdit;
 class QTabWidget;
 class QWidget;
 
@@ -46,10 +46,10 @@ void eligeDeLaLista(QComboBox *combo, int indice);
 // Delete, for no text). Fails the test when the user could not (a hidden or disabled box).
 void escribeEn(QWidget *caja, const QString &texto);
 
-// Picks the day from the date box's calendar, as a user would: a click on its arrow opens the calendar, Page Up
-// and Page Down reach the month, Home and the right arrow the day, and Enter takes it. Fails the test when the
-// user could not (a hidden or disabled box, a box without a calendar).
-void eligeFecha(QDateEdit *campo, const QDate &fecha);
+// Picks the day from the date box's calendar (a date-and-time box's too, its time kept), as a user would: a click
+// on its arrow opens the calendar, Page Up and Page Down reach the month, Home and the right arrow the day, and
+// Enter takes it. Fails the test when the user could not (a hidden or disabled box, a box without a calendar).
+void eligeFecha(QDateTimeEdit *campo, const QDate &fecha);
 
 // Clicks the tab with the mouse, as a user would. Fails the test when the user could not (a hidden tab strip or
 // a disabled tab).
