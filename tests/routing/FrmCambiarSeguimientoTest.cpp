@@ -4,6 +4,7 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -74,17 +75,15 @@ protected:
     {
         m_forma = std::make_unique<FrmCambiarSeguimiento>(s());
         m_forma->show();
-        QApplication::setActiveWindow(m_forma.get());
+        m_forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
     }
 
     // Types the folio and year into the panel and presses "...", as a user would.
     void busca(const char *folio)
     {
-        auto *caja = hijo<QLineEdit>("MskFolio");
-        caja->clear();
-        QTest::keyClicks(caja, QString::fromLatin1(folio));
-        hijo<CmbClaveDescrip>("CmbAnio")->setText(QStringLiteral("2026"));
-        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+        consultaEnElPanel(
+            hijo<DatosCapturaInicial>("DatosCapturaInicial"), QString::fromLatin1(folio), QStringLiteral("2026"));
     }
 
     template <typename T> T *hijo(const char *nombre)
@@ -100,14 +99,17 @@ protected:
 
     void guarda() { QTest::mouseClick(hijo<Botones::CmdGuardar>("CmdGuardar")->boton(), Qt::LeftButton); }
 
-    QString respuestaDe(const char *folio, const char *interna)
+    // The response, or with `comentario` the acceptance comment, stored for the matter or its internal area.
+    QString respuestaDe(const char *folio, const char *interna, bool comentario = false)
     {
         return QString::fromLatin1(interna).isEmpty()
-            ? c().valor(QStringLiteral("SELECT ResumenRespuesta FROM DetalleDelAsunto WHERE Folio = ?"),
+            ? c().valor(QStringLiteral("SELECT %1 FROM DetalleDelAsunto WHERE Folio = ?")
+                            .arg(comentario ? "ComenAceptaRechazaTurno" : "ResumenRespuesta"),
                      {QString::fromLatin1(folio)})
                   .toString()
-            : c().valor(QStringLiteral("SELECT Respuesta FROM SeguimientoAreaInterna WHERE Folio = ?"
-                                       " AND CveAreaInt = ?"),
+            : c().valor(QStringLiteral("SELECT %1 FROM SeguimientoAreaInterna WHERE Folio = ?"
+                                       " AND CveAreaInt = ?")
+                            .arg(comentario ? "ComenAceptaRechazaTurno" : "Respuesta"),
                      {QString::fromLatin1(folio), QString::fromLatin1(interna)})
                   .toString();
     }
@@ -137,7 +139,7 @@ TEST_P(FrmCambiarSeguimientoTest, CargaYGuardadoPorEstatusYArea)
         bool guarda;
         QString linea;
         QString aviso; // empty: none
-        const char *escribeEn; // the internal area written, "" the matter row
+        const char *escribe; // the internal area written, "" the matter row
     };
     const QString saludo = s().Saludo;
     const std::vector<Caso> casos = {
@@ -193,10 +195,13 @@ TEST_P(FrmCambiarSeguimientoTest, CargaYGuardadoPorEstatusYArea)
             QStringLiteral("RESPUESTA ") + QString::fromLatin1(caso.textosDe));
         if (!caso.guarda)
             continue;
-        hijo<QTabWidget>("SSTSeguimiento")->setCurrentIndex(caso.tab);
-        hijo<QPlainTextEdit>(respuesta)->setPlainText(QStringLiteral("CORREGIDA"));
+        eligePestania(hijo<QTabWidget>("SSTSeguimiento"), caso.tab);
+        // Only accepted, the matter shows no response box: the user corrects the acceptance comment.
+        const bool comentario = caso.tab == 1 && !partes.contains('R');
+        escribeEn(
+            hijo<QPlainTextEdit>(comentario ? "TxtComenAceptaRechazaTurno" : respuesta), QStringLiteral("CORREGIDA"));
         guarda();
-        EXPECT_EQ(respuestaDe(caso.folio, caso.escribeEn), QStringLiteral("CORREGIDA"));
+        EXPECT_EQ(respuestaDe(caso.folio, caso.escribe, comentario), QStringLiteral("CORREGIDA"));
         EXPECT_EQ(mensaje(), QStringLiteral("Los datos han sido actualizados correctamente. ;)"));
         EXPECT_FALSE(guardarHabilitado());
         const auto fila = c().primerRegistro(QStringLiteral("SELECT CveEstatusSegui, TipoOperacion, CveUsuario"
@@ -205,8 +210,10 @@ TEST_P(FrmCambiarSeguimientoTest, CargaYGuardadoPorEstatusYArea)
         EXPECT_EQ(fila->value(1).toString(), QStringLiteral("MS"));
         EXPECT_EQ(fila->value(2).toString(), QStringLiteral("prueba"));
         // Put back, so that each case starts from the same texts.
-        c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenRespuesta = 'RESPUESTA AREA'"));
-        c().ejecuta(QStringLiteral("UPDATE SeguimientoAreaInterna SET Respuesta = 'RESPUESTA ' || CveAreaInt"));
+        c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenRespuesta = 'RESPUESTA AREA', "
+                                   "ComenAceptaRechazaTurno = 'PREVIO AREA'"));
+        c().ejecuta(QStringLiteral("UPDATE SeguimientoAreaInterna SET Respuesta = 'RESPUESTA ' || CveAreaInt,"
+                                   " ComenAceptaRechazaTurno = 'PREVIO ' || CveAreaInt"));
     }
     // A matter concluded for information only says so in the status bar.
     s().AreaHabilitada = false;
@@ -221,10 +228,12 @@ TEST_P(FrmCambiarSeguimientoTest, RespuestaDeAreaInternaPideSuTipo)
 {
     s().AreaHabilitada = true;
     s().CveAreaInt = QStringLiteral("001");
+    // A response stored without its kind: the list shows none.
+    c().ejecuta(QStringLiteral("UPDATE SeguimientoAreaInterna SET TipoDeRespuesta = '' WHERE Folio = '00001'"));
     abre();
     busca("00001");
-    hijo<QTabWidget>("SSTSeguimiento")->setCurrentIndex(2);
-    hijo<QComboBox>("CmbTipoRespuestaAreasInt")->setCurrentIndex(-1);
+    eligePestania(hijo<QTabWidget>("SSTSeguimiento"), 2);
+    EXPECT_EQ(hijo<QComboBox>("CmbTipoRespuestaAreasInt")->currentIndex(), -1);
     guarda();
     EXPECT_EQ(p().textos(),
         QStringList{QStringLiteral("Al proporcionar la respuesta, es necesario elegir un tipo de"
@@ -232,10 +241,10 @@ TEST_P(FrmCambiarSeguimientoTest, RespuestaDeAreaInternaPideSuTipo)
     EXPECT_TRUE(guardarHabilitado());
     EXPECT_EQ(c().valor(QStringLiteral("SELECT TipoDeRespuesta FROM SeguimientoAreaInterna WHERE Folio = '00001'"))
                   .toString(),
-        QStringLiteral("No Aplica"));
+        QString());
 
-    hijo<QPlainTextEdit>("TxtRespuestaAreasInt")->clear();
-    hijo<QComboBox>("CmbTipoRespuestaAreasInt")->setCurrentIndex(1);
+    escribeEn(hijo<QPlainTextEdit>("TxtRespuestaAreasInt"), QString());
+    eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuestaAreasInt"), 1);
     guarda();
     const auto fila = c().primerRegistro(QStringLiteral("SELECT Respuesta, TipoDeRespuesta, ComenAceptaRechazaTurno"
                                                         " FROM SeguimientoAreaInterna WHERE Folio = '00001'"));
@@ -275,7 +284,7 @@ TEST_P(FrmCambiarSeguimientoTest, CargaFallidaOtroRegistroYF2)
 
     p().limpia();
     auto *caja = hijo<QLineEdit>("MskFolio");
-    caja->setFocus();
+    QTest::mouseClick(caja, Qt::LeftButton);
     QTest::keyClick(caja, Qt::Key_F2);
     EXPECT_EQ(p().textos(),
         QStringList{s().Saludo
@@ -290,10 +299,12 @@ TEST_P(FrmCambiarSeguimientoTest, TraspasoDeLaCorreccion)
     s().AreaHabilitada = false;
     m_forma = std::make_unique<FrmCambiarSeguimiento>(s(), nullptr, QStringLiteral("00001"), QStringLiteral("2025"));
     m_forma->show();
+    m_forma->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
     EXPECT_EQ(hijo<QLineEdit>("MskFolio")->text(), QStringLiteral("00001"));
     EXPECT_EQ(hijo<CmbClaveDescrip>("CmbAnio")->Text(), QStringLiteral("2025"));
     EXPECT_FALSE(tabVisible(1));
-    hijo<CmbClaveDescrip>("CmbAnio")->setText(QStringLiteral("2026"));
+    escribeEn(hijo<CmbClaveDescrip>("CmbAnio")->findChild<QComboBox *>(), QStringLiteral("2026"));
     QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
     EXPECT_TRUE(tabVisible(1));
 }

@@ -7,6 +7,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -69,7 +70,8 @@ protected:
 
         m_forma = std::make_unique<FrmClonarSeguimiento>(s());
         m_forma->show();
-        QApplication::setActiveWindow(m_forma.get());
+        m_forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
     }
 
     template <typename T> T *hijo(const QString &nombre)
@@ -86,24 +88,20 @@ protected:
 
     void recupera(int n)
     {
-        hijo<Folio>(QStringLiteral("MskFolioAClonar"))->setFolio(folio(n));
-        hijo<CmbClaveDescrip>(QStringLiteral("CmbAnioFolioAClonar"))->setText(QStringLiteral("2026"));
+        escribeEn(hijo<Folio>(QStringLiteral("MskFolioAClonar"))->findChild<QLineEdit *>(), folio(n));
+        auto *anio = hijo<CmbClaveDescrip>(QStringLiteral("CmbAnioFolioAClonar"));
+        if (anio->Text() != QLatin1String("2026"))
+            escribeEn(anio->findChild<QComboBox *>(), QStringLiteral("2026"));
         QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
     }
 
     // Types the row's folio and year and leaves the year box, which checks the row.
     void escribe(int i, int n, const QString &referencia = {})
     {
-        auto *f = caja("MskFolio", i);
-        f->setFocus();
-        f->clear();
-        QTest::keyClicks(f, folio(n));
-        auto *anio = caja("MskAnio", i);
-        anio->setFocus();
-        anio->selectAll();
-        QTest::keyClicks(anio, QStringLiteral("2026"));
-        caja("TxtReferDoctoRespuesta", i)->setFocus();
-        QTest::keyClicks(caja("TxtReferDoctoRespuesta", i), referencia);
+        escribeEn(caja("MskFolio", i), folio(n));
+        escribeEn(caja("MskAnio", i), QStringLiteral("2026"));
+        QTest::mouseClick(caja("TxtReferDoctoRespuesta", i), Qt::LeftButton);
+        teclea(caja("TxtReferDoctoRespuesta", i), referencia);
     }
 
     bool aceptarHabilitado() { return hijo<Botones::CmdAceptar>(QStringLiteral("CmdAceptar"))->Enabled(); }
@@ -198,8 +196,9 @@ TEST_P(FrmClonarSeguimientoTest, MarcasYRechazosDelGuardado)
 
     // Choosing the area again clears a mark; the source's folio in a row is refused whatever its year.
     for (int i = 0; i < 3; ++i) {
-        area(i)->EstableceElementoDerecha(QStringLiteral("001"), 3);
-        caja("MskFolio", i)->clear();
+        QComboBox *lista = area(i)->findChild<QComboBox *>();
+        eligeDeLaLista(lista, lista->findText(QStringLiteral("001"), Qt::MatchEndsWith));
+        escribeEn(caja("MskFolio", i), QString());
     }
     escribe(0, 1);
     p().limpia();
@@ -274,9 +273,7 @@ TEST_P(FrmClonarSeguimientoTest, UnDestinoCambiadoDeshaceTodo)
 
     // Row 9 now holds the accepted matter again, typed without leaving its year box.
     otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'TURNADOA' WHERE Folio = '00011'"));
-    auto *f = caja("MskFolio", 9);
-    f->clear();
-    QTest::keyClicks(f, QStringLiteral("00018"));
+    escribeEn(caja("MskFolio", 9), QStringLiteral("00018"));
     p().limpia();
     acepta();
     EXPECT_EQ(p().textos(), QStringList{s().Saludo + Rechazo});

@@ -2,10 +2,13 @@
 
 #include "app/Botones.h"
 #include "app/Prompts.h"
+#include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -66,10 +69,12 @@ protected:
 
     void muestra(const QString &folio, const QString &area = QStringLiteral("001"))
     {
-        panel()->EstableceArea(area);
-        panel()->AsignaFolioAControl(folio);
-        panel()->AsignaAnioACombo(anio());
-        hijo<QPushButton>("CmdRecuperaDatos")->click();
+        auto *areas = panel()->findChild<CmbClaveDescrip *>(QStringLiteral("CmbAreas"));
+        if (areas->ClaveDerecha(3) != area) {
+            QComboBox *lista = areas->findChild<QComboBox *>();
+            eligeDeLaLista(lista, lista->findText(QStringLiteral(" - ") + area, Qt::MatchEndsWith));
+        }
+        consultaEnElPanel(panel(), folio, anio());
     }
     QStringList marcadas() const
     {
@@ -79,15 +84,21 @@ protected:
                 r << lista()->item(i)->text();
         return r;
     }
+    // On the delegation tab, where the list is.
     void marca(const QStringList &nombres)
     {
+        auto *pestanas = hijo<QTabWidget>("SSTDelegarSeguimiento");
+        if (pestanas->currentIndex() != 1)
+            eligePestania(pestanas, 1);
         for (int i = 0; i < lista()->count(); ++i)
-            lista()->item(i)->setCheckState(nombres.contains(lista()->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+            marcaEnLaLista(lista(), i, nombres.contains(lista()->item(i)->text()));
     }
     void guarda()
     {
-        hijo<QTabWidget>("SSTDelegarSeguimiento")->setCurrentIndex(1);
-        hijo<Botones::CmdGuardar>("CmdGuardar")->boton()->click();
+        auto *pestanas = hijo<QTabWidget>("SSTDelegarSeguimiento");
+        if (pestanas->currentIndex() != 1)
+            eligePestania(pestanas, 1);
+        QTest::mouseClick(hijo<Botones::CmdGuardar>("CmdGuardar")->boton(), Qt::LeftButton);
     }
     // The stored responsible internal areas of the matter owned by area "001", as "CveAreaEnt/CveAreaInt".
     QStringList guardadas(const QString &folio)
@@ -146,9 +157,9 @@ TEST_P(FrmDelegarSeguimientoTest, RespuestaPorEstatus)
         mensaje(), QStringLiteral("Realice las modificaciones y haga clic en guardar para almacenar los cambios."));
     // "&Guardar" shows only on the delegation tab.
     auto *pestanas = hijo<QTabWidget>("SSTDelegarSeguimiento");
-    pestanas->setCurrentIndex(0);
+    eligePestania(pestanas, 0);
     EXPECT_FALSE(hijo("CmdGuardar")->isVisible());
-    pestanas->setCurrentIndex(1);
+    eligePestania(pestanas, 1);
     EXPECT_TRUE(hijo("CmdGuardar")->isVisible());
 }
 
@@ -191,7 +202,7 @@ TEST_P(FrmDelegarSeguimientoTest, GuardaElConjunto)
         QStringLiteral("TURNADOA"));
 
     // "&Otro Reg" and a matter of another area routed to ours: its capturing area kept, ours the owner.
-    hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro")->boton()->click();
+    QTest::mouseClick(hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro")->boton(), Qt::LeftButton);
     EXPECT_FALSE(pestanaVisible());
     muestra(QStringLiteral("00030"), QStringLiteral("002"));
     EXPECT_EQ(marcadas(), QStringList({"ARCHIVO"}));

@@ -3,8 +3,10 @@
 #include "controls/CmbClaveDescrip.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSqlRecord>
@@ -55,6 +57,8 @@ protected:
         m_forma = std::make_unique<FrmModificarDatosAcuerdo>(m_s->sesion(), ClaveAsunto{"00012", "2026", "001"},
             FrmModificarDatosAcuerdo::Acuerdo{instruccion, QStringLiteral("1"), QStringLiteral("ATENDER")});
         m_forma->show();
+        m_forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
         lista = m_forma->findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
         indicacion = m_forma->findChild<QPlainTextEdit *>(QStringLiteral("TxtIndicacion"));
         instruccionCmb = m_forma->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"));
@@ -66,9 +70,19 @@ protected:
     void marca(const QStringList &nombres)
     {
         for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setCheckState(nombres.contains(lista->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+            marcaEnLaLista(lista, i, nombres.contains(lista->item(i)->text()));
     }
-    void eligeInstruccion(const QString &clave) { instruccionCmb->EstableceElemento(clave, 1); }
+    // Picks the entry whose key is given from the combo's list; types over its text.
+    static void elige(CmbClaveDescrip *combo, const QString &clave)
+    {
+        QComboBox *entradas = combo->findChild<QComboBox *>();
+        eligeDeLaLista(entradas, entradas->findText(clave + QLatin1Char(' '), Qt::MatchStartsWith));
+    }
+    static void escribe(CmbClaveDescrip *combo, const QString &texto)
+    {
+        escribeEn(combo->findChild<QComboBox *>(), texto);
+    }
+    void eligeInstruccion(const QString &clave) { elige(instruccionCmb, clave); }
     void guarda() { QTest::mouseClick(guardar->boton(), Qt::LeftButton); }
 
     QSqlRecord fila()
@@ -135,30 +149,30 @@ TEST_P(FrmModificarDatosAcuerdoTest, TablaDeGuardados)
         QStringList areas; // ours afterwards
     };
     const auto conIndicacion
-        = [this](const char *texto) { return [this, texto] { indicacion->setPlainText(QString::fromUtf8(texto)); }; };
+        = [this](const char *texto) { return [this, texto] { escribeEn(indicacion, QString::fromUtf8(texto)); }; };
     const std::vector<Caso> casos = {
         {"sin indicación", "C", conIndicacion(""), FaltaIndicacion, "C", "TURNADOA", "AT", {"001"}},
         {"sin área", "C", [this] { marca({}); }, FaltaArea, "C", "TURNADOA", "AT", {"001"}},
         {"ni indicación ni área", "C",
             [this] {
                 marca({});
-                indicacion->clear();
+                escribeEn(indicacion, QString());
             },
             FaltaIndicacion, "C", "TURNADOA", "AT", {"001"}},
-        {"sin instrucción", "C", [this] { instruccionCmb->QuitaSeleccion(); },
+        {"sin instrucción", "C", [this] { escribe(instruccionCmb, QString()); },
             Prefijo + QStringLiteral("Falta seleccionar la instrucción para el asunto. :("), "C", "TURNADOA", "AT",
             {"001"}},
         {"instrucción tecleada que no está en la lista", "C",
-            [this] { instruccionCmb->setText(QStringLiteral("X OTRA")); },
+            [this] { escribe(instruccionCmb, QStringLiteral("X OTRA")); },
             Prefijo + QStringLiteral("Falta seleccionar la instrucción para el asunto. :("), "C", "TURNADOA", "AT",
             {"001"}},
-        {"sin prioridad", "C", [this] { prioridad->QuitaSeleccion(); },
+        {"sin prioridad", "C", [this] { escribe(prioridad, QString()); },
             Prefijo + QStringLiteral("Falta seleccionar la prioridad para el asunto. :("), "C", "TURNADOA", "AT",
             {"001"}},
         {"se queda en C", "C",
             [this] {
                 marca({"ARCHIVO", "Jefatura"});
-                prioridad->EstableceElemento(QStringLiteral("2"), 1);
+                elige(prioridad, QStringLiteral("2"));
             },
             {}, "C", "TURNADOA", "CD", {"000", "002"}},
         {"de C a D", "C",
@@ -251,7 +265,7 @@ TEST_P(FrmModificarDatosAcuerdoTest, NadaSeGuardaSiAlgoFalla)
         p().limpia();
         abre();
         eligeInstruccion(QStringLiteral("D"));
-        indicacion->setPlainText(QStringLiteral("OTRA"));
+        escribeEn(indicacion, QStringLiteral("OTRA"));
         caso.antes();
         guarda();
         ASSERT_EQ(p().mostrados().size(), 1u);
@@ -275,8 +289,8 @@ TEST_P(FrmModificarDatosAcuerdoTest, IndicacionDeTrescientos)
 {
     asunto(QStringLiteral("C"));
     abre();
-    indicacion->setPlainText(QString(299, QLatin1Char('a')));
-    indicacion->moveCursor(QTextCursor::End);
+    escribeEn(indicacion, QString(299, QLatin1Char('a')));
+    QTest::keyClick(indicacion, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(indicacion, QStringLiteral("bc"));
     EXPECT_EQ(indicacion->toPlainText().size(), 300);
     guarda();

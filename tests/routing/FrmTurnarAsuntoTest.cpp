@@ -9,6 +9,7 @@
 #include "platform/Reporte.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -115,6 +116,16 @@ public:
     }
     QString texto(const char *etiqueta) const { return hijo<QLabel>(etiqueta)->text(); }
     CmbClaveDescrip *cmb(const char *nombre) const { return hijo<CmbClaveDescrip>(nombre); }
+    // The list the user opens and types in, inside a key/description combo.
+    QComboBox *listaDe(const char *nombre) const { return cmb(nombre)->findChild<QComboBox *>(); }
+    // Picks the combo's entry that begins with the text (or matches it as asked), as the user does.
+    void elige(const char *nombre, const QString &texto, Qt::MatchFlags como = Qt::MatchStartsWith)
+    {
+        const int i = listaDe(nombre)->findText(texto, como);
+        ASSERT_GE(i, 0) << nombre << " has no entry " << texto.toStdString();
+        eligeDeLaLista(listaDe(nombre), i);
+    }
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
     QPlainTextEdit *indicacion() const { return hijo<QPlainTextEdit>("TxtIndicacion"); }
     QListWidget *internas() const { return hijo<QListWidget>("LstAreasInternas"); }
     bool tabAcuerdoVisible() const { return hijo<QTabWidget>("SSTTurnarAsunto")->isTabVisible(1); }
@@ -123,31 +134,28 @@ public:
     {
         auto *b = hijo<Botones::BotonControl>(boton);
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << boton;
-        b->boton()->click();
+        click(b->boton());
     }
 
     // Looks the matter up as the user does: folio, year, "...".
     void muestra(const QString &folio)
     {
-        DatosCapturaInicial *panel = forma->DatosCapturaInicial();
-        panel->AsignaFolioAControl(folio);
-        panel->AsignaAnioACombo(anio());
-        hijo<QPushButton>("CmdRecuperaDatos")->click();
+        consultaEnElPanel(forma->DatosCapturaInicial(), folio, anio());
         // The clerk goes on to the agreement's tab when it shows.
         auto *pestanas = hijo<QTabWidget>("SSTTurnarAsunto");
         if (pestanas->isTabVisible(1))
-            pestanas->setCurrentIndex(1);
+            eligePestania(pestanas, 1);
     }
     // Official mode, when the frame is in the other one.
     void porFuncionario()
     {
         if (!hijo<QRadioButton>("OptPorFunc")->isChecked())
-            hijo<QRadioButton>("OptPorFunc")->click();
+            click(hijo<QRadioButton>("OptPorFunc"));
     }
     void marca(std::initializer_list<int> filas)
     {
         for (int fila : filas)
-            internas()->item(fila)->setCheckState(Qt::Checked);
+            marcaEnLaLista(internas(), fila);
     }
     void guarda() { clic("CmdGuardar"); }
     QSqlRecord fila(const QString &folio)
@@ -186,26 +194,45 @@ public:
                                     " CveAreaEnt = '001' AND CveArea = '001' ORDER BY CveAreaInt"),
             folio);
     }
-    // The copies dialog, opened from the screen and left open (its own event loop runs in the test).
-    FrmTurnarCopia *abreCopias()
+    // Opens the copies dialog from the screen and does in it, while it is open, what the user does; the user
+    // leaves it closed. Returns the dialog.
+    FrmTurnarCopia *enCopias(const std::function<void(FrmTurnarCopia *)> &hace)
     {
-        QTimer::singleShot(0, forma.get(), [this] {
-            if (auto *dialogo = forma->findChild<FrmTurnarCopia *>())
-                dialogo->hide();
+        FrmTurnarCopia *dialogo = nullptr;
+        QTimer::singleShot(0, forma.get(), [&] {
+            dialogo = forma->findChild<FrmTurnarCopia *>();
+            if (!dialogo || !QTest::qWaitForWindowActive(dialogo)) {
+                ADD_FAILURE() << "the copies dialog did not open";
+                return;
+            }
+            hace(dialogo);
+            if (dialogo->isVisible()) {
+                ADD_FAILURE() << "the copies dialog was left open";
+                dialogo->hide(); // so that the screen's wait for it ends
+            }
         });
-        hijo<QPushButton>("CmdTurnarCopia")->click();
-        return forma->findChild<FrmTurnarCopia *>();
+        click(hijo<QPushButton>("CmdTurnarCopia"));
+        return dialogo;
     }
     void marcaCopia(FrmTurnarCopia *dialogo, const QString &clave, bool marcada = true)
     {
         auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("LstFuncionarios"));
         for (int i = 0; i < lista->count(); ++i)
             if (lista->item(i)->text().startsWith(clave))
-                lista->item(i)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+                marcaEnLaLista(lista, i, marcada);
     }
     void pulsa(FrmTurnarCopia *dialogo, const char *boton)
     {
-        dialogo->findChild<Botones::BotonControl *>(QLatin1String(boton))->boton()->click();
+        click(dialogo->findChild<Botones::BotonControl *>(QLatin1String(boton))->boton());
+    }
+    // Confirms copies to the officials whose keys are given.
+    FrmTurnarCopia *confirmaCopias(std::initializer_list<const char *> claves)
+    {
+        return enCopias([&](FrmTurnarCopia *dialogo) {
+            for (const char *clave : claves)
+                marcaCopia(dialogo, QLatin1String(clave));
+            pulsa(dialogo, "CmdAceptar");
+        });
     }
     QColor colorCopia() const { return hijo<QPushButton>("CmdTurnarCopia")->palette().color(QPalette::Button); }
 
@@ -271,10 +298,11 @@ TEST_P(FrmTurnarAsuntoTest, AsuntoEnEsperaDeTurno)
     EXPECT_FALSE(hijo<QLabel>("LblFechaEnvioALaUAS")->text().isEmpty());
 
     // "D" puts the for-information text, any other instruction the request again; what was typed is lost.
-    indicacion()->setPlainText(QStringLiteral("lo que escribió"));
-    cmb("CmbInstruccionAsunto")->EstableceElemento(QStringLiteral("D"), 1);
+    escribeEn(indicacion(), QStringLiteral("lo que escribió"));
+    elige("CmbInstruccionAsunto", QStringLiteral("D"));
     EXPECT_EQ(indicacion()->toPlainText(), QStringLiteral("Para conocimiento."));
-    cmb("CmbInstruccionAsunto")->EstableceElemento(QStringLiteral("C"), 1);
+    escribeEn(indicacion(), QStringLiteral("otra cosa"));
+    elige("CmbInstruccionAsunto", QStringLiteral("C"));
     EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));
 }
 
@@ -287,18 +315,18 @@ TEST_P(FrmTurnarAsuntoTest, RevisionesAntesDeGuardar)
         std::function<void(FrmTurnarAsuntoTest &)> prepara;
         QString razon; // empty: saved
     };
-    const auto sinFuncionario = [](FrmTurnarAsuntoTest &t) { t.cmb("CmbFuncionario")->setListIndex(-1); };
-    const auto sinNada = [sinFuncionario](FrmTurnarAsuntoTest &t) {
-        sinFuncionario(t);
-        t.cmb("CmbInstruccionAsunto")->setListIndex(-1);
-        t.cmb("CmbPrioridadAsunto")->setListIndex(-1);
-        t.indicacion()->clear();
+    const auto borra
+        = [](const char *combo) { return [combo](FrmTurnarAsuntoTest &t) { escribeEn(t.listaDe(combo), QString()); }; };
+    const auto sinNada = [borra](FrmTurnarAsuntoTest &t) {
+        for (const char *combo : {"CmbFuncionario", "CmbInstruccionAsunto", "CmbPrioridadAsunto"})
+            borra(combo)(t);
+        escribeEn(t.indicacion(), QString());
     };
-    const auto porArea = [](FrmTurnarAsuntoTest &t) { t.hijo<QRadioButton>("OptPorArea")->click(); };
+    const auto porArea = [](FrmTurnarAsuntoTest &t) { t.click(t.hijo<QRadioButton>("OptPorArea")); };
     const auto areaSinTitular = [porArea](FrmTurnarAsuntoTest &t) {
         porArea(t);
         auto *areas = t.hijo<QComboBox>("CmbAreas");
-        areas->setCurrentIndex(areas->findText(QStringLiteral("OFICINA SIN TITULAR")));
+        eligeDeLaLista(areas, areas->findText(QStringLiteral("OFICINA SIN TITULAR")));
         t.marca({1});
     };
     const Caso casos[] = {
@@ -312,26 +340,26 @@ TEST_P(FrmTurnarAsuntoTest, RevisionesAntesDeGuardar)
             QStringLiteral("Falta seleccionar el área al que se turnará el asunto. :(")},
         {"área sin titular", areaSinTitular, SinTitular},
         {"sin instrucción",
-            [](FrmTurnarAsuntoTest &t) {
-                t.cmb("CmbInstruccionAsunto")->setListIndex(-1);
-                t.indicacion()->clear();
+            [borra](FrmTurnarAsuntoTest &t) {
+                borra("CmbInstruccionAsunto")(t);
+                escribeEn(t.indicacion(), QString());
             },
             QStringLiteral("Falta seleccionar la instrucción para el asunto. :(")},
-        {"sin prioridad", [](FrmTurnarAsuntoTest &t) { t.cmb("CmbPrioridadAsunto")->setListIndex(-1); },
+        {"sin prioridad", borra("CmbPrioridadAsunto"),
             QStringLiteral("Falta seleccionar la prioridad para el asunto. :(")},
-        {"sin indicación", [](FrmTurnarAsuntoTest &t) { t.indicacion()->clear(); },
+        {"sin indicación", [](FrmTurnarAsuntoTest &t) { escribeEn(t.indicacion(), QString()); },
             QStringLiteral("Falta capturar la indicación para el asunto. :(")},
         {"sin área interna", [](FrmTurnarAsuntoTest &) {},
             QStringLiteral("Falta seleccionar al menos una de las áreas internas a la que delegará el asunto. :(")},
         {"funcionario escrito que no existe",
             [](FrmTurnarAsuntoTest &t) {
-                t.cmb("CmbFuncionario")->setText(QStringLiteral("NADIE - 999"));
                 t.marca({1});
+                escribeEn(t.listaDe("CmbFuncionario"), QStringLiteral("NADIE - 999"));
             },
             QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)")},
         {"indicación de blancos",
             [](FrmTurnarAsuntoTest &t) {
-                t.indicacion()->setPlainText(QStringLiteral("   "));
+                escribeEn(t.indicacion(), QStringLiteral("   "));
                 t.marca({1});
             },
             QString()},
@@ -370,21 +398,18 @@ TEST_P(FrmTurnarAsuntoTest, RevisionesAntesDeGuardar)
 TEST_P(FrmTurnarAsuntoTest, TurnoPorFuncionarioConFechaRecordatorioYCopia)
 {
     muestra(QStringLiteral("00001"));
-    cmb("CmbFuncionario")->EstableceElementoDerecha(QStringLiteral("002"), 3);
+    elige("CmbFuncionario", QStringLiteral("- 002"), Qt::MatchEndsWith);
     EXPECT_EQ(texto("LblArea"), QStringLiteral("RECURSOS HUMANOS"));
-    cmb("CmbPrioridadAsunto")->EstableceElemento(QStringLiteral("2"), 1);
-    hijo<QDateEdit>("DTPFechaVencimiento")->setDate(QDate(2027, 3, 10));
-    QTest::mouseClick(hijo<QLineEdit>("TxtEstablecerFechaVen"), Qt::LeftButton);
+    elige("CmbPrioridadAsunto", QStringLiteral("2"));
+    // The due date's box shows once the cover over it is clicked.
+    click(hijo<QLineEdit>("TxtEstablecerFechaVen"));
+    eligeFecha(hijo<QDateEdit>("DTPFechaVencimiento"), QDate(2027, 3, 10));
     auto *recordatorio = hijo<QComboBox>("CmbFechaRecordatorio");
     EXPECT_TRUE(recordatorio->isVisible());
     EXPECT_TRUE(hijo<QToolButton>("CmdDeshacer")->isVisible());
-    recordatorio->setCurrentIndex(2);
-    emit recordatorio->activated(2);
+    eligeDeLaLista(recordatorio, 2);
     marca({1, 3});
-    FrmTurnarCopia *copia = abreCopias();
-    ASSERT_NE(copia, nullptr);
-    marcaCopia(copia, QStringLiteral("003"));
-    pulsa(copia, "CmdAceptar");
+    ASSERT_NE(confirmaCopias({"003"}), nullptr);
     EXPECT_TRUE(forma->CopiaParaFuncionario());
     EXPECT_EQ(colorCopia(), QColor(255, 192, 128));
     guarda();
@@ -438,18 +463,18 @@ TEST_P(FrmTurnarAsuntoTest, RecordatorioAlElegirlo)
             clic("CmdCambiarRegistro");
         muestra(f);
         auto *fechaVen = hijo<QDateEdit>("DTPFechaVencimiento");
-        fechaVen->setDate(QDate(2027, 3, 10));
+        // Without the click on its cover the due date's box stays covered: the date it holds is not given.
         if (!caso.sinFecha) {
-            QTest::mouseClick(hijo<QLineEdit>("TxtEstablecerFechaVen"), Qt::LeftButton);
+            click(hijo<QLineEdit>("TxtEstablecerFechaVen"));
+            eligeFecha(fechaVen, QDate(2027, 3, 10));
             auto *lista = hijo<QComboBox>("CmbFechaRecordatorio");
             EXPECT_EQ(lista->currentText(), QStringLiteral("Nunca"));
-            lista->setCurrentIndex(caso.entrada);
-            emit lista->activated(caso.entrada);
+            eligeDeLaLista(lista, caso.entrada);
         }
         if (caso.mueveFecha)
-            fechaVen->setDate(QDate(2027, 3, 25));
+            eligeFecha(fechaVen, QDate(2027, 3, 25));
         if (caso.deshace) {
-            hijo<QToolButton>("CmdDeshacer")->click();
+            click(hijo<QToolButton>("CmdDeshacer"));
             EXPECT_TRUE(hijo<QLineEdit>("TxtEstablecerFechaVen")->isVisible());
             EXPECT_FALSE(hijo<QComboBox>("CmbFechaRecordatorio")->isVisible());
         }
@@ -474,7 +499,7 @@ TEST_P(FrmTurnarAsuntoTest, RecordatorioAlElegirlo)
 TEST_P(FrmTurnarAsuntoTest, TurnoParaConocimiento)
 {
     muestra(QStringLiteral("00001"));
-    cmb("CmbInstruccionAsunto")->EstableceElemento(QStringLiteral("D"), 1);
+    elige("CmbInstruccionAsunto", QStringLiteral("D"));
     marca({0, 2});
     guarda();
     const QString f = QStringLiteral("00001");
@@ -495,33 +520,36 @@ TEST_P(FrmTurnarAsuntoTest, TurnoParaConocimiento)
 TEST_P(FrmTurnarAsuntoTest, CopiasAFuncionarios)
 {
     muestra(QStringLiteral("00001"));
-    FrmTurnarCopia *copia = abreCopias();
+    FrmTurnarCopia *copia = enCopias([this](FrmTurnarCopia *dialogo) {
+        EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Turnar Copia a Funcionario"));
+        auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("LstFuncionarios"));
+        ASSERT_EQ(lista->count(), 3);
+        EXPECT_EQ(lista->item(0)->text(), QStringLiteral("001 ANA PÉREZ"));
+        EXPECT_EQ(lista->item(1)->text(), QStringLiteral("003 BETO RUIZ"));
+        EXPECT_EQ(dialogo->findChild<Botones::BotonControl *>(QStringLiteral("CmdAceptar"))->toolTip(),
+            QStringLiteral("Cerrar y confirmar selección"));
+        pulsa(dialogo, "CmdAceptar");
+    });
     ASSERT_NE(copia, nullptr);
-    EXPECT_EQ(copia->windowTitle(), QStringLiteral("Turnar Copia a Funcionario"));
-    auto *lista = copia->findChild<QListWidget *>(QStringLiteral("LstFuncionarios"));
-    ASSERT_EQ(lista->count(), 3);
-    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("001 ANA PÉREZ"));
-    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("003 BETO RUIZ"));
-    EXPECT_EQ(copia->findChild<Botones::BotonControl *>(QStringLiteral("CmdAceptar"))->toolTip(),
-        QStringLiteral("Cerrar y confirmar selección"));
-    pulsa(copia, "CmdAceptar"); // nothing ticked: no confirmation
-    EXPECT_FALSE(forma->CopiaParaFuncionario());
-    marcaCopia(copia, QStringLiteral("001"));
-    marcaCopia(copia, QStringLiteral("002"));
-    pulsa(copia, "CmdAceptar");
+    EXPECT_FALSE(forma->CopiaParaFuncionario()); // nothing ticked: no confirmation
+    EXPECT_EQ(confirmaCopias({"001", "002"}), copia);
     EXPECT_TRUE(forma->CopiaParaFuncionario());
     EXPECT_FALSE(copia->isVisible());
-    EXPECT_EQ(abreCopias(), copia); // the same dialog, its ticks kept
-    EXPECT_EQ(copia->FuncionariosMarcados(), QStringList({"001", "002"}));
-
-    prompts().responde(Prompts::Respuesta::No);
-    pulsa(copia, "CmdCerrar");
-    EXPECT_EQ(prompts().ultimo().texto,
-        QStringLiteral("Ha hecho clic en el botón cerrar...\r\rSi seleccionó algún funcionario ya no se le enviará"
-                       " notificación del asunto.\r\r¿Desea continuar sin enviar copia a los funcionarios"
-                       " seleccionados?"));
-    EXPECT_TRUE(forma->CopiaParaFuncionario());
-    EXPECT_EQ(copia->FuncionariosMarcados(), QStringList({"001", "002"}));
+    // The same dialog, its ticks kept; closing it with "NO" keeps it open and its ticks.
+    EXPECT_EQ(enCopias([this](FrmTurnarCopia *dialogo) {
+        EXPECT_EQ(dialogo->FuncionariosMarcados(), QStringList({"001", "002"}));
+        prompts().responde(Prompts::Respuesta::No);
+        pulsa(dialogo, "CmdCerrar");
+        EXPECT_EQ(prompts().ultimo().texto,
+            QStringLiteral("Ha hecho clic en el botón cerrar...\r\rSi seleccionó algún funcionario ya no se le"
+                           " enviará notificación del asunto.\r\r¿Desea continuar sin enviar copia a los"
+                           " funcionarios seleccionados?"));
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_TRUE(forma->CopiaParaFuncionario());
+        EXPECT_EQ(dialogo->FuncionariosMarcados(), QStringList({"001", "002"}));
+        pulsa(dialogo, "CmdAceptar");
+    }),
+        copia);
 
     marca({1});
     guarda();
@@ -530,12 +558,11 @@ TEST_P(FrmTurnarAsuntoTest, CopiasAFuncionarios)
     // Confirmed, then every tick removed: no copy.
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00002"));
-    copia = abreCopias();
-    marcaCopia(copia, QStringLiteral("003"));
-    pulsa(copia, "CmdAceptar");
-    abreCopias();
-    marcaCopia(copia, QStringLiteral("003"), false);
-    pulsa(copia, "CmdAceptar");
+    copia = confirmaCopias({"003"});
+    enCopias([this](FrmTurnarCopia *dialogo) {
+        marcaCopia(dialogo, QStringLiteral("003"), false);
+        pulsa(dialogo, "CmdAceptar");
+    });
     EXPECT_TRUE(forma->CopiaParaFuncionario());
     marca({1});
     guarda();
@@ -545,13 +572,12 @@ TEST_P(FrmTurnarAsuntoTest, CopiasAFuncionarios)
     // Closed with "SI": the choice is dropped.
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00003"));
-    copia = abreCopias();
-    marcaCopia(copia, QStringLiteral("001"));
-    pulsa(copia, "CmdAceptar");
+    confirmaCopias({"001"});
     EXPECT_EQ(colorCopia(), QColor(255, 192, 128));
-    abreCopias();
-    prompts().responde(Prompts::Respuesta::Si);
-    pulsa(copia, "CmdCerrar");
+    enCopias([this](FrmTurnarCopia *dialogo) {
+        prompts().responde(Prompts::Respuesta::Si);
+        pulsa(dialogo, "CmdCerrar");
+    });
     EXPECT_FALSE(forma->CopiaParaFuncionario());
     EXPECT_NE(colorCopia(), QColor(255, 192, 128));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -566,9 +592,8 @@ TEST_P(FrmTurnarAsuntoTest, CopiasAFuncionarios)
 TEST_P(FrmTurnarAsuntoTest, FallaAlFinalDeLaCadenaNoDejaNada)
 {
     muestra(QStringLiteral("00001"));
-    FrmTurnarCopia *copia = abreCopias();
-    marcaCopia(copia, QStringLiteral("002"));
-    pulsa(copia, "CmdAceptar");
+    FrmTurnarCopia *copia = confirmaCopias({"002"});
+    ASSERT_NE(copia, nullptr);
     marca({1, 2});
     // The last internal area ticked disappears from the catalog after the screen listed it.
     c().ejecuta(QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '001' AND CveAreaInt = '002'"));
@@ -586,7 +611,7 @@ TEST_P(FrmTurnarAsuntoTest, FallaAlFinalDeLaCadenaNoDejaNada)
     EXPECT_TRUE(forma->CopiaParaFuncionario());
     EXPECT_EQ(copia->FuncionariosMarcados(), QStringList({"002"}));
 
-    internas()->item(2)->setCheckState(Qt::Unchecked);
+    marcaEnLaLista(internas(), 2, false);
     guarda();
     EXPECT_EQ(columna(QStringLiteral("00001"), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
     EXPECT_EQ(copias(QStringLiteral("00001")), QStringList({"002"}));
@@ -609,9 +634,7 @@ TEST_P(FrmTurnarAsuntoTest, OtraEstacionLoTurnoAntes)
         t.CveAreaUsuario = QStringLiteral("001");
         turnaAsunto(*otra, t);
     }
-    FrmTurnarCopia *copia = abreCopias();
-    marcaCopia(copia, QStringLiteral("002"));
-    pulsa(copia, "CmdAceptar");
+    confirmaCopias({"002"});
     marca({2});
     guarda();
     ASSERT_EQ(prompts().mostrados().size(), 1u);
@@ -692,10 +715,13 @@ TEST_P(FrmTurnarAsuntoTest, AsuntoYaTurnado)
 // matter is shown, and "&Seguim." kept once shown.
 TEST_P(FrmTurnarAsuntoTest, OtroRegistro)
 {
+    // The signature box can be ticked only while a routed matter is shown.
     muestra(QStringLiteral("00020"));
+    click(hijo<QCheckBox>("Chkfirma"));
+    ASSERT_TRUE(hijo<QCheckBox>("Chkfirma")->isChecked());
     clic("CmdCambiarRegistro");
+    EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isChecked());
     muestra(QStringLiteral("00001"));
-    hijo<QCheckBox>("Chkfirma")->setChecked(true);
     clic("CmdCambiarRegistro");
     EXPECT_FALSE(tabAcuerdoVisible());
     EXPECT_EQ(hijo<QTabWidget>("SSTTurnarAsunto")->currentIndex(), 0);
@@ -722,7 +748,7 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
     auto *folio = hijo<QLineEdit>("MskFolio");
     EXPECT_EQ(folio->text(), QStringLiteral("00021"));
     EXPECT_TRUE(forma->DatosCapturaInicial()->ClaveMostrada().vacia()); // not looked up by itself
-    folio->clear();
+    escribeEn(folio, QString());
     forma->hide();
     forma->show();
     forma->activateWindow();
@@ -734,14 +760,14 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
         aperturas.append({clave, s->sesion().ModoSeguimiento});
     });
     muestra(QStringLiteral("00021"));
-    hijo<QPushButton>("CmdSeguimiento")->click();
+    click(hijo<QPushButton>("CmdSeguimiento"));
     ASSERT_EQ(aperturas.size(), 1);
     EXPECT_EQ(aperturas.first().first, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
     EXPECT_EQ(aperturas.first().second, QStringLiteral("Seguimiento"));
     EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
 
     clic("CmdCambiarRegistro");
-    hijo<QPushButton>("CmdSeguimiento")->click();
+    click(hijo<QPushButton>("CmdSeguimiento"));
     EXPECT_EQ(aperturas.size(), 1);
     // A matter waiting to be routed can still be opened here afterwards.
     muestra(QStringLiteral("00001"));
@@ -771,7 +797,7 @@ TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
         if (QWidget *w = QApplication::activeModalWidget())
             static_cast<QDialog *>(w)->done(QDialog::Rejected);
     });
-    hijo<QPushButton>("CmdSeguimiento")->click();
+    click(hijo<QPushButton>("CmdSeguimiento"));
     EXPECT_EQ(vista, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
     EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
@@ -789,7 +815,7 @@ TEST_P(FrmTurnarAsuntoTest, ImprimeLaHojaDelAsuntoMostrado)
                     + f.value(QStringLiteral("CveAreaEnt")).toString();
     };
     muestra(QStringLiteral("00021"));
-    hijo<QCheckBox>("Chkfirma")->setChecked(true);
+    click(hijo<QCheckBox>("Chkfirma"));
     prompts().limpia();
     prompts().responde(Prompts::Respuesta::Cancelar);
     clic("CmdImprimir");
@@ -812,20 +838,20 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     auto *funcionarios = cmb("CmbFuncionario");
     auto *filtrar = hijo<QPushButton>("CmdFiltrar");
     auto *nombreFunc = hijo<QLineEdit>("TxtNombreFunc");
-    nombreFunc->setText(QStringLiteral("gomez"));
-    filtrar->click();
+    escribeEn(nombreFunc, QStringLiteral("gomez"));
+    click(filtrar);
     EXPECT_EQ(funcionarios->ListCount(), 1);
-    nombreFunc->setText(QStringLiteral("zz'z"));
-    filtrar->click();
+    escribeEn(nombreFunc, QStringLiteral("zz'z"));
+    click(filtrar);
     EXPECT_EQ(funcionarios->ListCount(), 0);
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("No existen nombres que conicidan con la palabra o frase que proporcionó, verifique."));
     EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Informativo);
-    nombreFunc->clear();
-    filtrar->click();
+    escribeEn(nombreFunc, QString());
+    click(filtrar);
     EXPECT_EQ(funcionarios->ListCount(), 3);
 
-    hijo<QRadioButton>("OptPorArea")->click();
+    click(hijo<QRadioButton>("OptPorArea"));
     EXPECT_FALSE(funcionarios->isVisible());
     EXPECT_TRUE(funcionarios->Text().isEmpty());
     EXPECT_TRUE(texto("LblCargo").isEmpty() && texto("LblDomicilio").isEmpty());
@@ -834,22 +860,22 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     EXPECT_EQ(areas->count(), 3);
     EXPECT_EQ(areas->currentIndex(), -1);
     auto *nombreArea = hijo<QLineEdit>("TxtNombreArea");
-    nombreArea->setText(QStringLiteral("ninguna"));
-    filtrar->click();
+    escribeEn(nombreArea, QStringLiteral("ninguna"));
+    click(filtrar);
     EXPECT_EQ(areas->count(), 0);
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("No existen áreas que conicidan con la palabra o frase que proporcionó, verifique."));
-    nombreArea->setText(QStringLiteral("recursos"));
-    filtrar->click();
+    escribeEn(nombreArea, QStringLiteral("recursos"));
+    click(filtrar);
     EXPECT_EQ(areas->count(), 1);
-    nombreArea->clear();
-    filtrar->click();
+    escribeEn(nombreArea, QString());
+    click(filtrar);
     EXPECT_EQ(areas->count(), 3);
 
     prompts().limpia();
-    areas->setCurrentIndex(areas->findText(QStringLiteral("OFICINA SIN TITULAR")));
+    eligeDeLaLista(areas, areas->findText(QStringLiteral("OFICINA SIN TITULAR")));
     EXPECT_EQ(prompts().ultimo().texto, SinTitular);
-    areas->setCurrentIndex(areas->findText(QStringLiteral("RECURSOS HUMANOS")));
+    eligeDeLaLista(areas, areas->findText(QStringLiteral("RECURSOS HUMANOS")));
     EXPECT_EQ(texto("LblNombreFuncionario"), QStringLiteral("LUIS GÓMEZ"));
     EXPECT_EQ(texto("LblCargo"), QStringLiteral("DIRECTOR"));
     EXPECT_EQ(texto("LblTelefonos"), QStringLiteral("556"));
@@ -864,12 +890,12 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00002"));
     porFuncionario();
-    funcionarios->EstableceElementoDerecha(QStringLiteral("001"), 3);
     EXPECT_EQ(funcionarios->Text(), QStringLiteral("ANA PÉREZ - 001"));
-    funcionarios->setText(QStringLiteral("BETO RUIZ - 003"));
-    bool cancelar = false;
-    emit funcionarios->Validate(cancelar);
-    EXPECT_FALSE(cancelar);
+    QComboBox *combo = listaDe("CmbFuncionario");
+    escribeEn(combo, QStringLiteral("BETO RUIZ - 003"));
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->hasFocus());
     EXPECT_EQ(texto("LblArea"), QStringLiteral("001 DIRECCIÓN GENERAL"));
     EXPECT_EQ(texto("LblCargo"), QStringLiteral("001 DIRECTOR"));
     marca({0});
@@ -880,9 +906,9 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     // A typed official that does not exist keeps the focus in the combo.
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00003"));
-    funcionarios->setText(QStringLiteral("NADIE - 999"));
-    emit funcionarios->Validate(cancelar);
-    EXPECT_TRUE(cancelar);
+    escribeEn(combo, QStringLiteral("NADIE - 999"));
+    QTest::keyClick(combo, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)"));
 }
@@ -916,16 +942,14 @@ TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
 TEST_P(FrmTurnarAsuntoTest, TeclasDeLaPantalla)
 {
     auto *folio = hijo<QLineEdit>("MskFolio");
-    folio->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return folio->hasFocus(); }));
-    QTest::keyClicks(folio, QStringLiteral("00001"));
+    escribeEn(folio, QStringLiteral("00001"));
     QTest::keyClick(folio, Qt::Key_Return);
     EXPECT_EQ(forma->DatosCapturaInicial()->ClaveMostrada().Folio, QStringLiteral("00001"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
 
-    hijo<QTabWidget>("SSTTurnarAsunto")->setCurrentIndex(1);
-    indicacion()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return indicacion()->hasFocus(); }));
+    eligePestania(hijo<QTabWidget>("SSTTurnarAsunto"), 1);
+    click(indicacion());
+    ASSERT_TRUE(indicacion()->hasFocus());
     QTest::keyClick(indicacion(), Qt::Key_Return);
     EXPECT_FALSE(indicacion()->hasFocus());
     EXPECT_EQ(indicacion()->toPlainText(), solicitud(QStringLiteral("00001")));

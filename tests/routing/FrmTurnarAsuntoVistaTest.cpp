@@ -11,6 +11,8 @@
 #include "routing/FrmTurnarAsunto.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/DemoDePrueba.h"
+#include "support/ListasYPanel.h"
+#include "support/SesionDePrueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -58,52 +60,52 @@ TEST(TurnarAsuntoVista, TurnoEnElDemo)
         guardaCaptura(w, carpeta, QString::fromLatin1(nombre));
     };
     const auto muestra = [&](const QSqlRecord &r) {
-        forma.DatosCapturaInicial()->AsignaFolioAControl(r.value(0).toString());
-        forma.DatosCapturaInicial()->AsignaAnioACombo(r.value(1).toString());
-        forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos"))->click();
-        forma.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto"))->setCurrentIndex(1);
+        consultaEnElPanel(forma.DatosCapturaInicial(), r.value(0).toString(), r.value(1).toString());
+        eligePestania(forma.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto")), 1);
     };
     foto(&forma, "turnar-1-vacia.png");
 
     muestra(*espera);
-    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbFuncionario"))
-        ->EstableceElementoDerecha(QStringLiteral("003"), 3);
-    forma.findChild<QDateEdit *>(QStringLiteral("DTPFechaVencimiento"))->setDate(QDate::currentDate().addDays(10));
+    auto *funcionarios = forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbFuncionario"))->findChild<QComboBox *>();
+    eligeDeLaLista(funcionarios, funcionarios->findText(QStringLiteral("003"), Qt::MatchEndsWith));
     QTest::mouseClick(forma.findChild<QLineEdit *>(QStringLiteral("TxtEstablecerFechaVen")), Qt::LeftButton);
-    auto *recordatorio = forma.findChild<QComboBox *>(QStringLiteral("CmbFechaRecordatorio"));
-    recordatorio->setCurrentIndex(2);
-    emit recordatorio->activated(2);
+    eligeFecha(forma.findChild<QDateEdit *>(QStringLiteral("DTPFechaVencimiento")), QDate::currentDate().addDays(10));
+    eligeDeLaLista(forma.findChild<QComboBox *>(QStringLiteral("CmbFechaRecordatorio")), 2);
     auto *internas = forma.findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
-    internas->item(1)->setCheckState(Qt::Checked);
-    internas->item(2)->setCheckState(Qt::Checked);
+    marcaEnLaLista(internas, 1);
+    marcaEnLaLista(internas, 2);
     foto(&forma, "turnar-2-nuevo.png");
 
     QTimer::singleShot(0, &forma, [&] {
         auto *copia = forma.findChild<FrmTurnarCopia *>();
         auto *lista = copia->findChild<QListWidget *>(QStringLiteral("LstFuncionarios"));
-        lista->item(2)->setCheckState(Qt::Checked);
+        marcaEnLaLista(lista, 2);
         foto(copia, "turnar-3-copias.png");
-        copia->findChild<Botones::BotonControl *>(QStringLiteral("CmdAceptar"))->boton()->click();
+        QTest::mouseClick(
+            copia->findChild<Botones::BotonControl *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
     });
-    forma.findChild<QPushButton *>(QStringLiteral("CmdTurnarCopia"))->click();
-    forma.findChild<Botones::BotonControl *>(QStringLiteral("CmdGuardar"))->boton()->click();
+    QTest::mouseClick(forma.findChild<QPushButton *>(QStringLiteral("CmdTurnarCopia")), Qt::LeftButton);
+    const auto clic = [&](const char *boton) {
+        QTest::mouseClick(forma.findChild<Botones::BotonControl *>(QLatin1String(boton))->boton(), Qt::LeftButton);
+    };
+    clic("CmdGuardar");
     EXPECT_TRUE(demo.prompts().vacio()) << demo.prompts().textos().join('|').toStdString();
     foto(&forma, "turnar-4-turnado.png");
 
-    forma.findChild<Botones::BotonControl *>(QStringLiteral("CmdCambiarRegistro"))->boton()->click();
+    clic("CmdCambiarRegistro");
     muestra(*turnado);
     foto(&forma, "turnar-5-ya-turnado.png");
 
-    forma.findChild<Botones::BotonControl *>(QStringLiteral("CmdCambiarRegistro"))->boton()->click();
+    clic("CmdCambiarRegistro");
     const auto otra = sesion.conexion().primerRegistro(
         QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND CveEstatusSegui ="
                        " 'PARATURNAR' ORDER BY Anio DESC, Folio DESC"),
         {sesion.CveArea});
     ASSERT_TRUE(otra);
     muestra(*otra);
-    forma.findChild<QRadioButton *>(QStringLiteral("OptPorArea"))->click();
+    QTest::mouseClick(forma.findChild<QRadioButton *>(QStringLiteral("OptPorArea")), Qt::LeftButton);
     auto *areas = forma.findChild<QComboBox *>(QStringLiteral("CmbAreas"));
-    areas->setCurrentIndex(areas->findText(QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")));
+    eligeDeLaLista(areas, areas->findText(QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")));
     foto(&forma, "turnar-6-por-area.png");
     EXPECT_TRUE(demo.prompts().vacio()) << demo.prompts().textos().join('|').toStdString();
 }

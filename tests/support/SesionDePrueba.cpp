@@ -106,7 +106,9 @@ void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)
     QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 6, campo->height() / 2));
     QCalendarWidget *calendario = campo->calendarWidget();
     ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }));
-    QWidget *dias = calendario->focusWidget() ? calendario->focusWidget() : calendario;
+    // The day grid, which has the keyboard; a calendar opened again after it closed has lost its focus widget.
+    QWidget *dias
+        = calendario->focusWidget() ? calendario->focusWidget() : calendario->findChild<QAbstractItemView *>();
     const QDate desde = calendario->selectedDate();
     const int meses = (fecha.year() - desde.year()) * 12 + fecha.month() - desde.month();
     for (int i = 0; i < qAbs(meses); ++i)
