@@ -95,19 +95,23 @@ TEST(FrmCatFuncionarios, AltaConLasListasDelMostrado)
 TEST(FrmCatFuncionarios, CadaListaObligatoria)
 {
     SesionDePrueba s;
-    Pantalla p(s.sesion());
+    // With no official to start from, a new one starts with its lists empty: the user picks all but one.
+    s.c().ejecuta("DELETE FROM Funcionarios");
     for (const auto &[lista, item] : Listas) {
         SCOPED_TRACE(lista);
+        Pantalla p(s.sesion());
         s.prompts().limpia();
         p.clic("CmdAgregar");
         p.escribe("MaskEdBox1", "8");
         p.escribe("txtFields1", "SIN LISTA");
-        p.hijo<QComboBox>(lista)->setCurrentIndex(-1);
+        for (const auto &[otra, suyo] : Listas)
+            if (QLatin1String(otra) != QLatin1String(lista))
+                p.elige(otra, suyo);
+        ASSERT_EQ(p.hijo<QComboBox>(lista)->currentText(), QString());
         p.clic("CmdGuardar");
         EXPECT_EQ(s.prompts().textos(), QStringList{"Falta especificar valor"});
         EXPECT_TRUE(p.hijo<QComboBox>(lista)->hasFocus());
         EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Funcionarios WHERE CveFuncionario = '008'").toInt(), 0);
-        p.clic("CmdCancelar");
     }
 }
 
