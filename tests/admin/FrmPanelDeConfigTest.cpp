@@ -41,13 +41,12 @@ protected:
     void guarda(const QDate &fecha, const QString &criticidad, bool acceso)
     {
         auto p = abre();
-        hijo<QDateEdit>(*p, "DTPFechaUltimaVersion")->setDate(fecha);
-        auto *combo = hijo<QComboBox>(*p, "CmbCriticidad");
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-        teclea(combo->lineEdit(), criticidad);
-        hijo<QCheckBox>(*p, "ChkAcceso")->setChecked(acceso);
+        if (hijo<QDateEdit>(*p, "DTPFechaUltimaVersion")->date() != fecha)
+            eligeFecha(hijo<QDateEdit>(*p, "DTPFechaUltimaVersion"), fecha);
+        escribeEn(hijo<QComboBox>(*p, "CmbCriticidad"), criticidad);
+        if (hijo<QCheckBox>(*p, "ChkAcceso")->isChecked() != acceso)
+            marca(hijo<QCheckBox>(*p, "ChkAcceso"));
+        ASSERT_EQ(hijo<QCheckBox>(*p, "ChkAcceso")->isChecked(), acceso);
         QTest::mouseClick(hijo<QPushButton>(*p, "CmdAceptar"), Qt::LeftButton);
     }
     // Starts the program on the same database, as another workstation would; its session owns the prompts.
@@ -132,14 +131,11 @@ TEST_P(FrmPanelDeConfigTest, SinRenglonMuestraLoAbiertoYLoInserta)
                 {QStringLiteral("2"), QStringLiteral("Es posible continuar sin problema.")},
                 {QStringLiteral("3"), QStringLiteral("No es posible acceder a Ombrix.")}};
         for (const auto &[criticidad, mensaje] : mensajes) {
-            const int i = combo->findText(criticidad);
-            combo->setCurrentIndex(i);
-            Q_EMIT combo->activated(i);
+            eligeDeLaLista(combo, combo->findText(criticidad));
             EXPECT_EQ(hijo<QLabel>(*p, "LblMensaje")->text(), mensaje);
         }
         // Only digits can be typed.
-        combo->lineEdit()->selectAll();
-        teclea(combo->lineEdit(), QStringLiteral("x'5"));
+        escribeEn(combo, QStringLiteral("5x'"));
         EXPECT_EQ(combo->currentText(), "5");
         QTest::mouseClick(hijo<QPushButton>(*p, "CmdAceptar"), Qt::LeftButton);
         EXPECT_EQ(s->prompts().textos(), QStringList{"Actualización exitosa"});
@@ -151,7 +147,8 @@ TEST_P(FrmPanelDeConfigTest, SinRenglonMuestraLoAbiertoYLoInserta)
 
     // Cerrar and Esc leave without saving.
     auto p = abre();
-    hijo<QCheckBox>(*p, "ChkAcceso")->setChecked(false);
+    marca(hijo<QCheckBox>(*p, "ChkAcceso"));
+    ASSERT_FALSE(hijo<QCheckBox>(*p, "ChkAcceso")->isChecked());
     QTest::keyClick(p.get(), Qt::Key_Escape);
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(s->c().valor(QStringLiteral("SELECT Acceso FROM ConfiguracionAcceso")).toInt(), 1);

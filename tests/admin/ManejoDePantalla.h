@@ -43,21 +43,16 @@ public:
     {
         QLineEdit *c = hijo<QLineEdit>(caja);
         ASSERT_TRUE(c);
-        c->setFocus();
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Delete);
-        teclea(c, texto);
+        escribeEn(c, texto);
     }
-    // Picks the list's item that ends with `final`, as a click on it would.
+    // Picks the list's item that ends with `final` from the open list.
     void elige(const char *lista, const QString &final)
     {
         QComboBox *l = hijo<QComboBox>(lista);
         ASSERT_TRUE(l);
-        ASSERT_TRUE(l->isEnabled()) << lista;
         for (int i = 0; i < l->count(); ++i)
             if (l->itemText(i).endsWith(final)) {
-                l->setCurrentIndex(i);
-                Q_EMIT l->activated(i);
+                eligeDeLaLista(l, i);
                 return;
             }
         ADD_FAILURE() << lista << " has no item ending in " << final.toStdString();

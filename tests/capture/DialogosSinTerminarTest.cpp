@@ -46,7 +46,7 @@ TEST(DialogosSinTerminar, SoloCierran)
         EXPECT_EQ(lista->count(), 0) << lista->parentWidget()->objectName().toStdString();
     auto *aceptar = datos.findChild<QPushButton *>(QStringLiteral("CmdAceptar"));
     EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar"));
-    datos.findChild<QLineEdit *>(QStringLiteral("TxtNombre"))->setText(QStringLiteral("ANA"));
+    escribeEn(datos.findChild<QLineEdit *>(QStringLiteral("TxtNombre")), QStringLiteral("ANA"));
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_TRUE(datos.isVisible());
     auto *cerrar = datos.findChild<QPushButton *>(QStringLiteral("CmdCerrar"));

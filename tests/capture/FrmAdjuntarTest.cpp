@@ -124,8 +124,9 @@ TEST_P(FrmAdjuntarTest, AdjuntaDosArchivosAlAsuntoMostrado)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CveAreaUsuario(), QStringLiteral("001"));
     EXPECT_EQ(panel->CveAreaQTurnaAsunto(), QStringLiteral("001"));
-    ASSERT_TRUE(panel->AsignaFolioAControl(QStringLiteral("00001")));
-    forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos"))->click();
+    escribeEn(
+        forma.findChild<QWidget *>(QStringLiteral("MskFolio"))->findChild<QLineEdit *>(), QStringLiteral("00001"));
+    QTest::mouseClick(forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
     ASSERT_EQ(panel->ClaveMostrada().Folio, QStringLiteral("00001"));
     auto *verAdjuntos = forma.findChild<QPushButton *>(QStringLiteral("CmdArchivosAdjuntos"));
     EXPECT_FALSE(verAdjuntos->isVisible());
@@ -159,7 +160,7 @@ TEST_P(FrmAdjuntarTest, AdjuntaDosArchivosAlAsuntoMostrado)
     FrmVerArchivosAdjuntos visor(s->sesion(), clave);
     EXPECT_EQ(lista("lista", &visor), QStringList({"ANEXO.JPG", "oficio.jpg"}));
 
-    forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos"))->click();
+    QTest::mouseClick(forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
     EXPECT_TRUE(verAdjuntos->isVisible());
 }
 
@@ -169,13 +170,13 @@ TEST_P(FrmAdjuntarTest, SoloAlAsuntoMostradoYCarpetaCancelada)
 {
     FrmAdjuntarArchivos forma(s->sesion());
     forma.show();
-    auto *panel = forma.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
-    ASSERT_TRUE(panel->AsignaFolioAControl(QStringLiteral("00001")));
+    escribeEn(
+        forma.findChild<QWidget *>(QStringLiteral("MskFolio"))->findChild<QLineEdit *>(), QStringLiteral("00001"));
     QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdAdjuntar")), Qt::LeftButton);
     ASSERT_EQ(s->prompts().textos(), QStringList({"Recupere primero el asunto al que se adjuntarán los archivos. :)"}));
     EXPECT_EQ(s->prompts().ultimo().icono, Prompts::Icono::Critico);
 
-    forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos"))->click();
+    QTest::mouseClick(forma.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
     s->prompts().limpia();
     s->prompts().eligeArchivo(QString());
     bool abierto = false;
@@ -236,10 +237,10 @@ TEST_P(FrmAdjuntarTest, ListaYVistaPrevia)
     EXPECT_EQ(s->prompts().ultimo().icono, Prompts::Icono::Ninguno);
 
     auto *elegidos = dialogo.findChild<QListWidget *>(QStringLiteral("LstArchivos"));
-    elegidos->setCurrentRow(-1);
+    ASSERT_EQ(elegidos->currentRow(), -1); // nothing picked yet
     QTest::mouseClick(quitar, Qt::LeftButton);
     EXPECT_EQ(elegidos->count(), 2);
-    elegidos->setCurrentRow(0);
+    QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {}, elegidos->visualItemRect(elegidos->item(0)).center());
     QTest::mouseClick(quitar, Qt::LeftButton);
     EXPECT_EQ(lista("LstArchivos", &dialogo), QStringList({"ANEXO.JPG"}));
     QTest::mouseClick(quitar, Qt::LeftButton);

@@ -71,7 +71,7 @@ TEST_F(FrmEntregaFisicaTest, EncontradoNoEncontradoYOtraArea)
     EXPECT_FALSE(aceptar->Enabled());
     escribeFolio("00007");
     EXPECT_TRUE(aceptar->Enabled());
-    fecha->setDate(QDate(2026, 4, 9));
+    eligeFecha(fecha, QDate(2026, 4, 9));
     QTest::mouseClick(aceptar->boton(), Qt::LeftButton);
     ASSERT_EQ(s.prompts().mostrados().size(), 1u);
     EXPECT_EQ(s.prompts().ultimo().texto,

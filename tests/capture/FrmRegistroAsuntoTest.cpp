@@ -48,16 +48,14 @@ protected:
     // state with its place.
     void llenaLoNecesario()
     {
-        hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->EstableceTipoyCont(QStringLiteral("01"), QStringLiteral("01"));
-        hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
-        hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+        eligeTipoYOrigen();
         eligeDeLaLista(suscriptor(), 3); // LUIS GÓMEZ: H, 087/0001
         ASSERT_TRUE(enfoca(hijo<QLineEdit>("TxtNombre")));
         escribe(QStringLiteral("MARÍA NÚÑEZ"));
         eligeEstado("KX");
         sale(); // leaving the state puts the focus in the place
-        lugar()->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
-        resumen()->setPlainText(QStringLiteral("Solicita información."));
+        eligeLugar("CmbMuniLocaInteresado", QStringLiteral("087"), QStringLiteral("0001"));
+        escribeEn(resumen(), QStringLiteral("Solicita información."));
     }
 
     void limpia()
@@ -90,12 +88,7 @@ TEST_P(FrmRegistroAsuntoTest, UbicacionDelInteresado)
     };
     auto enEstado = [this] { ASSERT_TRUE(enfoca(estado())); };
     auto centro = [this](const QString &clave) {
-        ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
-        hijo<QLineEdit>("MskCCT")->selectAll();
-        if (clave.isEmpty())
-            tecla(Qt::Key_Delete);
-        else
-            escribe(clave);
+        escribeEn(hijo<QLineEdit>("MskCCT"), clave);
         sale();
     };
     const std::vector<Caso> casos = {
@@ -221,7 +214,7 @@ TEST_P(FrmRegistroAsuntoTest, SuscriptorBloqueaGeneroYLugar)
     bloqueado(true, true);
 
     // Tabbing through the unchanged name keeps the pick and what was typed since.
-    hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("DIRECTOR INTERINO"));
+    escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("DIRECTOR INTERINO"));
     ASSERT_TRUE(enfoca(suscriptor()));
     sale();
     EXPECT_EQ(cargo(), QStringLiteral("DIRECTOR INTERINO"));
@@ -270,8 +263,7 @@ TEST_P(FrmRegistroAsuntoTest, TeclasF3YF7)
     EXPECT_EQ(hijo<QLineEdit>("TxtCalleyNumero")->text(), QStringLiteral("SUBDIRECTOR"));
     EXPECT_EQ(hijo<QLineEdit>("TxtColonia")->text(), QStringLiteral("UNIVERSIDAD DEL ESTADO"));
 
-    resumen()->setPlainText(QStringLiteral("Pide audiencia "));
-    ASSERT_TRUE(enfoca(resumen()));
+    escribeEn(resumen(), QStringLiteral("Pide audiencia "));
     tecla(Qt::Key_F3);
     EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Pide audiencia JOSÉ ÁLVAREZ"));
     EXPECT_EQ(prompts().mostrados().size(), 1u);
@@ -279,7 +271,7 @@ TEST_P(FrmRegistroAsuntoTest, TeclasF3YF7)
     auto *corrector = resumen()->findChild<CorrectorOrtografico *>();
     ASSERT_NE(corrector, nullptr);
     corrector->opciones().ejecutaDialogo = [](DialogoOrtografia &) { return int(QDialog::Rejected); };
-    resumen()->setPlainText(QStringLiteral("Pide audencia"));
+    escribeEn(resumen(), QStringLiteral("Pide audencia"));
     prompts().responde(Prompts::Respuesta::Aceptar);
     tecla(Qt::Key_F7);
     EXPECT_EQ(prompts().ultimo().texto, Ortografia::Falla);
@@ -335,9 +327,7 @@ TEST_P(FrmRegistroAsuntoTest, GuardaConSusDatos)
     EXPECT_EQ(hijo<QLineEdit>("TxtTelInteresado")->text(), telefono);
 
     // A work centre: the home state and the work centre's place, no origin; no postcode typed stores none.
-    ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCodigoPostal")));
-    hijo<QLineEdit>("MskCodigoPostal")->selectAll();
-    tecla(Qt::Key_Delete);
+    escribeEn(hijo<QLineEdit>("MskCodigoPostal"), QString());
     ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
     escribe(QStringLiteral("25DPR0001A"));
     sale();
@@ -413,7 +403,8 @@ TEST_P(FrmRegistroAsuntoTest, AlAbrir)
 
     // The interested party's boxes keep the caret where the clerk puts it: no selection on entering.
     auto *nombre = hijo<QLineEdit>("TxtNombre");
-    nombre->setText(QStringLiteral("ANA"));
+    escribeEn(nombre, QStringLiteral("ANA"));
+    tecla(Qt::Key_Tab);
     ASSERT_TRUE(enfoca(nombre));
     EXPECT_FALSE(nombre->hasSelectedText());
 

@@ -33,18 +33,12 @@ namespace {
 
 void tecleaEn(QWidget *forma, const char *caja, const QString &texto)
 {
-    auto *w = forma->findChild<QLineEdit *>(QLatin1String(caja));
-    w->setFocus();
-    QTest::qWait(20);
-    teclea(w, texto);
+    escribeEn(forma->findChild<QLineEdit *>(QLatin1String(caja)), texto);
 }
 
 void eligeEstado(QWidget *forma, const QString &clave)
 {
-    auto *estado = forma->findChild<CmbClaveDescrip *>(QStringLiteral("CmbEstado"));
-    estado->setFocus();
-    QTest::qWait(20);
-    estado->EstableceElementoDerecha(clave, 2);
+    eligeClave(forma->findChild<QWidget *>(QStringLiteral("CmbEstado")), clave);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
@@ -75,12 +69,11 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
     forma.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
     tecleaEn(&forma, "TxtReferenciaAsunto", QStringLiteral("OF. 456/2026"));
-    forma.findChild<CmbCatTipoAsunto *>(QStringLiteral("CmbCatTipoAsuntos"))
-        ->EstableceTipoyCont(QStringLiteral("06"), QStringLiteral("07"));
-    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbTipoDocto"))
-        ->EstableceElementoDerecha(QStringLiteral("02"), 2);
-    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbOrigenDocto"))
-        ->EstableceElementoDerecha(QStringLiteral("26"), 2);
+    const auto lista = [&forma](const char *nombre) { return forma.findChild<QWidget *>(QLatin1String(nombre)); };
+    eligeClave(lista("CmbCategoriaAsuntos"), QStringLiteral("06"));
+    eligeClave(lista("CmbTipoAsuntos"), QStringLiteral("07"));
+    eligeClave(lista("CmbTipoDocto"), QStringLiteral("02"));
+    eligeClave(lista("CmbOrigenDocto"), QStringLiteral("26"));
     auto *suscriptor = forma.findChild<QComboBox *>(QStringLiteral("CmbSuscriptoresFrec"));
     suscriptor->setFocus();
     QTest::qWait(20);
@@ -89,7 +82,7 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
     tecleaEn(&forma, "TxtNombre", QStringLiteral("MARÍA NÚÑEZ"));
     tecleaEn(&forma, "TxtTelInteresado", QStringLiteral("871 555 0101"));
     auto *resumen = forma.findChild<QTextEdit *>(QStringLiteral("RTBAsunto"));
-    resumen->setPlainText(QStringLiteral("Solicita la rehabilitación de la escuela primaria."));
+    escribeEn(resumen, QStringLiteral("Solicita la rehabilitación de la escuela primaria."));
     guardaCaptura(&forma, carpeta, QStringLiteral("1-sin-estado.png"));
 
     tecleaEn(&forma, "MskCCT", QStringLiteral("25DPR0001A"));
@@ -101,9 +94,7 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
     const QString folio = forma.findChild<QLineEdit *>(QStringLiteral("MskFolio"))->text();
 
     auto *ct = forma.findChild<QLineEdit *>(QStringLiteral("MskCCT"));
-    ct->setFocus();
-    ct->selectAll();
-    QTest::keyClick(ct, Qt::Key_Delete);
+    escribeEn(ct, QString());
     QTest::keyClick(ct, Qt::Key_Tab);
     eligeEstado(&forma, QStringLiteral("JC"));
     teclea(QApplication::focusWidget(), QStringLiteral("GUADALAJARA"));
@@ -128,10 +119,9 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         QWidget *adjuntar = QApplication::activeModalWidget();
-        auto *panel = adjuntar->findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
-        panel->AsignaFolioAControl(folio);
+        escribeEn(adjuntar->findChild<QWidget *>(QStringLiteral("MskFolio"))->findChild<QLineEdit *>(), folio);
         auto *recupera = adjuntar->findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos"));
-        recupera->click();
+        QTest::mouseClick(recupera, Qt::LeftButton);
         QTest::qWait(50);
         guardaCaptura(adjuntar, carpeta, QStringLiteral("7-adjuntar-archivos.png"));
         QTimer::singleShot(0, [&] {
@@ -139,7 +129,8 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
             QWidget *lista = QApplication::activeModalWidget();
             auto *archivos = lista->findChild<QListWidget *>(QStringLiteral("Archivos"));
             for (int i = 0; i < archivos->count(); ++i) {
-                archivos->setCurrentRow(i);
+                QTest::mouseClick(
+                    archivos->viewport(), Qt::LeftButton, {}, archivos->visualItemRect(archivos->item(i)).center());
                 QTest::mouseClick(lista->findChild<QPushButton *>(QStringLiteral("CmdAgregar")), Qt::LeftButton);
             }
             QTest::qWait(50);
@@ -151,7 +142,7 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
             QTest::mouseClick(lista->findChild<QToolButton *>(QStringLiteral("CmdCerrar")), Qt::LeftButton);
         });
         QTest::mouseClick(adjuntar->findChild<QToolButton *>(QStringLiteral("CmdAdjuntar")), Qt::LeftButton);
-        recupera->click();
+        QTest::mouseClick(recupera, Qt::LeftButton);
         QTest::qWait(50);
         guardaCaptura(adjuntar, carpeta, QStringLiteral("10-panel-con-adjuntos.png"));
         qobject_cast<QDialog *>(adjuntar)->reject();

@@ -42,17 +42,14 @@ protected:
     // What a store needs, written through the controls; the subscriber is typed.
     void llenaLoNecesario()
     {
-        hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->EstableceTipoyCont(QStringLiteral("01"), QStringLiteral("01"));
-        hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
-        hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
-        ASSERT_TRUE(enfoca(suscriptor()));
-        escribe(QStringLiteral("LUIS GÓMEZ"));
+        eligeTipoYOrigen();
+        escribeEn(suscriptor(), QStringLiteral("LUIS GÓMEZ"));
         ASSERT_TRUE(enfoca(hijo<QLineEdit>("TxtNombre")));
         ASSERT_EQ(genero(), QStringLiteral("H"));
         for (const char *lugar : {"CmbMuniLocaSuscriptor", "CmbMuniLocaInteresado"})
-            hijo<CmbMuniLoca>(lugar)->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
-        escribe(QStringLiteral("MARÍA NÚÑEZ"));
-        resumen()->setPlainText(QStringLiteral("Solicita información."));
+            eligeLugar(lugar, QStringLiteral("087"), QStringLiteral("0001"));
+        escribeEn(hijo<QLineEdit>("TxtNombre"), QStringLiteral("MARÍA NÚÑEZ"));
+        escribeEn(resumen(), QStringLiteral("Solicita información."));
     }
 };
 
@@ -201,15 +198,16 @@ TEST_P(FrmRegistroTest, NoAlmacenaSiLaRespuestaEsNo)
 // and against "S/R" lost by a later refusal.
 TEST_P(FrmRegistroTest, RechazoMuestraElMotivoYConservaSR)
 {
-    hijo<CmbCatTipoAsunto>("CmbCatTipoAsuntos")->EstableceTipoyCont(QStringLiteral("01"), QStringLiteral("01"));
-    hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    eligeClave(combo("CmbCatTipoAsuntos", "CmbCategoriaAsuntos"), QStringLiteral("01"));
+    eligeClave(combo("CmbCatTipoAsuntos", "CmbTipoAsuntos"), QStringLiteral("01"));
+    eligeClave(combo("CmbTipoDocto"), QStringLiteral("01"));
     guarda();
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("No es posible guardar el registro.\r\rFalta seleccionar el origen del documento. :("));
     EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
     EXPECT_EQ(hijo<QLineEdit>("TxtReferenciaAsunto")->text(), QString());
 
-    hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    eligeClave(combo("CmbOrigenDocto"), QStringLiteral("01"));
     for (int vez = 0; vez < 2; ++vez) {
         guarda();
         EXPECT_EQ(prompts().ultimo().texto,
@@ -237,9 +235,7 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
     auto elige = [this](int i) { return [this, i] { eligeDeLaLista(suscriptor(), i); }; };
     auto tecleaYSale = [this](const QString &texto) {
         return [this, texto] {
-            ASSERT_TRUE(enfoca(suscriptor()));
-            suscriptor()->lineEdit()->selectAll();
-            escribe(texto);
+            escribeEn(suscriptor(), texto);
             tecla(Qt::Key_Tab);
         };
     };
@@ -255,9 +251,9 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.que);
         // Another subscriber's data first, so that a look-up that does nothing shows.
-        hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("ANTERIOR"));
-        hijo<QComboBox>("CmbDependenciaSuscriptor")->setEditText(QStringLiteral("ANTERIOR"));
-        hijo<QRadioButton>(caso.genero == QLatin1String("M") ? "OptGenero0" : "OptGenero1")->setChecked(true);
+        escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("ANTERIOR"));
+        escribeEn(hijo<QComboBox>("CmbDependenciaSuscriptor"), QStringLiteral("ANTERIOR"));
+        marca(hijo<QRadioButton>(caso.genero == QLatin1String("M") ? "OptGenero0" : "OptGenero1"));
         caso.accion();
         EXPECT_EQ(suscriptor()->currentText(), caso.nombre);
         EXPECT_EQ(cargo(), caso.cargo);
@@ -281,14 +277,14 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
 
     // A subscriber gone from the catalog since the screen opened leaves post, body and gender as they were.
     s->c().ejecuta(QStringLiteral("DELETE FROM SuscriptorFrecuente WHERE CveSuscriptorF = '002'"));
-    hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("VECINO"));
+    escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("VECINO"));
     eligeDeLaLista(suscriptor(), 3);
     EXPECT_EQ(cargo(), QStringLiteral("VECINO"));
     EXPECT_TRUE(prompts().vacio());
 
     // A subscriber without a gender on file leaves the choice to the clerk rather than guessing one.
     s->c().ejecuta(QStringLiteral("UPDATE SuscriptorFrecuente SET Genero = NULL WHERE CveSuscriptorF = '001'"));
-    hijo<QRadioButton>("OptGenero0")->setChecked(true);
+    marca(hijo<QRadioButton>("OptGenero0"));
     eligeDeLaLista(suscriptor(), 2);
     EXPECT_EQ(cargo(), QStringLiteral("MAESTRA"));
     EXPECT_EQ(genero(), QString());
@@ -321,11 +317,9 @@ TEST_P(FrmRegistroTest, TeclasF3YF7)
     EXPECT_EQ(hijo<QLineEdit>("TxtCalleyNumero")->text(), QStringLiteral("SUBDIRECTOR"));
     EXPECT_EQ(hijo<QLineEdit>("TxtColonia")->text(), QStringLiteral("UNIVERSIDAD DEL ESTADO"));
 
-    resumen()->setPlainText(QStringLiteral("Pide audiencia"));
-    ASSERT_TRUE(enfoca(resumen()));
-    QTextCursor inicio = resumen()->textCursor();
-    inicio.setPosition(0);
-    resumen()->setTextCursor(inicio);
+    escribeEn(resumen(), QStringLiteral("Pide audiencia"));
+    tecla(Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(resumen()->textCursor().position(), 0);
     tecla(Qt::Key_F3);
     EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Pide audienciaJOSÉ ÁLVAREZ"));
     EXPECT_EQ(resumen()->textCursor().position(), resumen()->toPlainText().size());
@@ -339,7 +333,7 @@ TEST_P(FrmRegistroTest, TeclasF3YF7)
         ++dialogos;
         return int(QDialog::Rejected);
     };
-    resumen()->setPlainText(QStringLiteral("Pide audencia"));
+    escribeEn(resumen(), QStringLiteral("Pide audencia"));
     prompts().responde(Prompts::Respuesta::Aceptar);
     tecla(Qt::Key_F7);
     EXPECT_EQ(dialogos, 1);
@@ -350,9 +344,10 @@ TEST_P(FrmRegistroTest, TeclasF3YF7)
     // Back from another window (the spell-check's dialog), the summary keeps the clerk's place rather than a
     // selection the next key would replace, and the key legend stays.
     ASSERT_TRUE(resumen()->hasFocus());
-    QTextCursor lugar = resumen()->textCursor();
-    lugar.setPosition(4);
-    resumen()->setTextCursor(lugar);
+    tecla(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 4; ++i)
+        tecla(Qt::Key_Right);
+    ASSERT_EQ(resumen()->textCursor().position(), 4);
     {
         QDialog otra;
         otra.show();
@@ -372,9 +367,10 @@ TEST_P(FrmRegistroTest, TeclasF3YF7)
 TEST_P(FrmRegistroTest, LimpiarConservaElUltimoFolio)
 {
     llenaLoNecesario();
-    hijo<QLineEdit>("TxtReferenciaAsunto")->setText(QStringLiteral("OF. 1"));
-    hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto")->setPlainText(QStringLiteral("Nota"));
-    hijo<QDoubleSpinBox>("TamanioLetra")->setValue(14);
+    escribeEn(hijo<QLineEdit>("TxtReferenciaAsunto"), QStringLiteral("OF. 1"));
+    escribeEn(hijo<QPlainTextEdit>("TxtObsAdicionalDelAsunto"), QStringLiteral("Nota"));
+    escribeEn(hijo<QDoubleSpinBox>("TamanioLetra"), QStringLiteral("14"));
+    ASSERT_EQ(resumen()->font().pointSizeF(), 14);
     guarda();
     ASSERT_EQ(folio(), QStringLiteral("00001"));
 
@@ -428,9 +424,7 @@ TEST_P(FrmRegistroTest, TeclasDeAccesoDejanElCampoComoUnClic)
     llenaLoNecesario();
     eligeDeLaLista(suscriptor(), 2); // ANA PÉREZ, external: MAESTRA, ESCUELA 5, M
     ASSERT_EQ(cargo(), QStringLiteral("MAESTRA"));
-    ASSERT_TRUE(enfoca(suscriptor()));
-    suscriptor()->lineEdit()->selectAll();
-    escribe(QStringLiteral("PEDRO NAVA"));
+    escribeEn(suscriptor(), QStringLiteral("PEDRO NAVA"));
     prompts().responde(Prompts::Respuesta::Si);
     tecla(Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([this] { return prompts().mostrados().size() == 2; }, 1000))
@@ -467,14 +461,14 @@ TEST_P(FrmRegistroTest, FolioVacioGuardaLosMarcadores)
     EXPECT_EQ(prompts().textos(), QStringList({PreguntaVacio}));
     EXPECT_TRUE(foliosGuardados().isEmpty());
 
-    hijo<QComboBox>("CmbCargoSuscriptor")->setEditText(QStringLiteral("DIRECTORA"));
+    escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("DIRECTORA"));
     ASSERT_TRUE(enfoca(hijo<QLineEdit>("TxtCalleyNumero")));
     escribe(QStringLiteral("REFORMA 12"));
     ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCCT")));
     escribe(QStringLiteral("25DPR0001A"));
     ASSERT_TRUE(enfoca(hijo<QLineEdit>("MskCodigoPostal")));
     escribe(QStringLiteral("01000"));
-    resumen()->setPlainText(QStringLiteral("No se guarda"));
+    escribeEn(resumen(), QStringLiteral("No se guarda"));
     prompts().responde(Prompts::Respuesta::Si);
     clic("CmdRegVacio");
     ASSERT_EQ(prompts().mostrados().size(), 2u);
@@ -505,7 +499,7 @@ TEST_P(FrmRegistroTest, AnioNuevoYClaveTecleada)
 {
     s->c().ejecuta(QStringLiteral("DELETE FROM Anio WHERE Anio = ?"), {anioActual()});
     llenaLoNecesario();
-    hijo<CmbClaveDescrip>("CmbTipoDocto")->setText(QStringLiteral("zz"));
+    escribeEn(combo("CmbTipoDocto"), QStringLiteral("zz"));
     guarda();
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral(
@@ -513,14 +507,14 @@ TEST_P(FrmRegistroTest, AnioNuevoYClaveTecleada)
             " seleccione un elemento de la lista, por favor. :("));
     EXPECT_TRUE(foliosGuardados().isEmpty());
 
-    hijo<CmbClaveDescrip>("CmbTipoDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
-    hijo<CmbClaveDescrip>("CmbOrigenDocto")->setText(QStringLiteral("OTRO - zz"));
+    eligeClave(combo("CmbTipoDocto"), QStringLiteral("01"));
+    escribeEn(combo("CmbOrigenDocto"), QStringLiteral("OTRO - zz"));
     guarda();
     EXPECT_TRUE(prompts().ultimo().texto.contains(QStringLiteral("\"zz\" de \"Peticionario:\"")))
         << prompts().ultimo().texto.toStdString();
     EXPECT_TRUE(foliosGuardados().isEmpty());
 
-    hijo<CmbClaveDescrip>("CmbOrigenDocto")->EstableceElementoDerecha(QStringLiteral("01"), 2);
+    eligeClave(combo("CmbOrigenDocto"), QStringLiteral("01"));
     guarda();
     EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
     EXPECT_TRUE(s->c().existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anioActual()}));
@@ -588,7 +582,7 @@ TEST_P(FrmRegistroTest, NingunTextoExcedeSuColumna)
     // says which field, stores nothing, and goes through once the clerk shortens it.
     abre();
     llenaLoNecesario();
-    hijo<QComboBox>("CmbDependenciaSuscriptor")->setEditText(QStringLiteral("H. CONGRESO DEL ESTADO DE NORVALIA"));
+    escribeEn(hijo<QComboBox>("CmbDependenciaSuscriptor"), QStringLiteral("H. CONGRESO DEL ESTADO DE NORVALIA"));
     auto *nombre = hijo<QLineEdit>("TxtNombre");
     ASSERT_TRUE(enfoca(nombre));
     tecla(Qt::Key_F3);

@@ -57,15 +57,15 @@ TEST(FrmRegistroVista, CapturaDelDemo)
     QTest::qWait(50);
     teclea(suscriptor, QStringLiteral("DIP"));
     QTest::keyClick(suscriptor, Qt::Key_Tab);
-    forma.findChild<CmbCatTipoAsunto *>(QStringLiteral("CmbCatTipoAsuntos"))
-        ->EstableceTipoyCont(QStringLiteral("06"), QStringLiteral("07"));
-    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbTipoDocto"))
-        ->EstableceElementoDerecha(QStringLiteral("02"), 2);
-    forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbOrigenDocto"))
-        ->EstableceElementoDerecha(QStringLiteral("26"), 2);
-    for (const char *lugar : {"CmbMuniLocaSuscriptor", "CmbMuniLocaInteresado"})
-        forma.findChild<CmbMuniLoca *>(QLatin1String(lugar))
-            ->EstableceMpioYLoca(QStringLiteral("087"), QStringLiteral("0001"));
+    const auto lista = [&forma](const char *nombre) { return forma.findChild<QWidget *>(QLatin1String(nombre)); };
+    eligeClave(lista("CmbCategoriaAsuntos"), QStringLiteral("06"));
+    eligeClave(lista("CmbTipoAsuntos"), QStringLiteral("07"));
+    eligeClave(lista("CmbTipoDocto"), QStringLiteral("02"));
+    eligeClave(lista("CmbOrigenDocto"), QStringLiteral("26"));
+    for (const char *lugar : {"CmbMuniLocaSuscriptor", "CmbMuniLocaInteresado"}) {
+        eligeClave(lista(lugar)->findChild<QWidget *>(QStringLiteral("CmbMunicipios")), QStringLiteral("087"));
+        eligeClave(lista(lugar)->findChild<QWidget *>(QStringLiteral("CmbLocalidades")), QStringLiteral("0001"));
+    }
     auto *interesado = forma.findChild<QLineEdit *>(QStringLiteral("TxtNombre"));
     interesado->setFocus();
     QTest::keyClick(interesado, Qt::Key_F3);
@@ -99,8 +99,7 @@ TEST(FrmRegistroVista, CapturaDelDemo)
     QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdGuardar")), Qt::LeftButton);
     // The body copied into the colony is longer than the colony's column: the store says so; shortened, it goes.
     auto *colonia = forma.findChild<QLineEdit *>(QStringLiteral("TxtColonia"));
-    colonia->selectAll();
-    teclea(colonia, QStringLiteral("H. CONGRESO DEL ESTADO"));
+    escribeEn(colonia, QStringLiteral("H. CONGRESO DEL ESTADO"));
     prompts.responde(Prompts::Respuesta::Si);
     QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdGuardar")), Qt::LeftButton);
     QTest::qWait(50);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -79,25 +80,27 @@ TEST_P(FrmVerArchivosAdjuntosTest, ArchivosDelAsuntoMostrado)
     EXPECT_TRUE(imprimir->isVisible());
     EXPECT_FALSE(imprimir->isEnabled());
 
-    lista->setCurrentRow(1);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
     ASSERT_FALSE(imagen->pixmap().isNull());
     EXPECT_EQ(imagen->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
-    imprimir->click();
+    QTest::mouseClick(imprimir, Qt::LeftButton);
     EXPECT_EQ(abiertos, QStringList{carpeta.filePath(QStringLiteral("2026/001/00001/00001-2.png"))});
 
-    lista->setCurrentRow(2);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
     EXPECT_TRUE(imagen->pixmap().isNull());
-    imprimir->click();
+    QTest::mouseClick(imprimir, Qt::LeftButton);
     EXPECT_EQ(abiertos.size(), 1);
     ASSERT_EQ(s->prompts().mostrados().size(), 1u);
     EXPECT_EQ(s->prompts().ultimo().texto,
         QStringLiteral("No se encuentra el archivo ") + carpeta.filePath(QStringLiteral("2026/001/00001/00001-3.png")));
 
     FrmVerArchivosAdjuntos otra(s->sesion(), clave("00001", "002"));
+    otra.show();
     auto *listaOtra = otra.findChild<QListWidget *>(QStringLiteral("lista"));
     ASSERT_EQ(listaOtra->count(), 1);
     EXPECT_EQ(listaOtra->item(0)->text(), QStringLiteral("Ajeno.png"));
-    listaOtra->setCurrentRow(0);
+    QTest::mouseClick(
+        listaOtra->viewport(), Qt::LeftButton, {}, listaOtra->visualItemRect(listaOtra->item(0)).center());
     EXPECT_EQ(
         otra.findChild<QLabel *>(QStringLiteral("Imagen"))->pixmap().toImage().pixelColor(0, 0), QColor(Qt::green));
 }

@@ -103,6 +103,27 @@ protected:
     {
         return hijo(control)->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
     }
+    // The same inside a composite of two lists (category and type, municipality and locality).
+    QComboBox *combo(const char *compuesto, const char *control) const
+    {
+        QWidget *c = hijo(compuesto)->findChild<QWidget *>(QLatin1String(control));
+        EXPECT_NE(c, nullptr) << control;
+        return c ? c->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip")) : nullptr;
+    }
+    // A matter's category and type, then its document type and origin, picked from their lists.
+    void eligeTipoYOrigen()
+    {
+        eligeClave(combo("CmbCatTipoAsuntos", "CmbCategoriaAsuntos"), QStringLiteral("01"));
+        eligeClave(combo("CmbCatTipoAsuntos", "CmbTipoAsuntos"), QStringLiteral("01"));
+        eligeClave(combo("CmbTipoDocto"), QStringLiteral("01"));
+        eligeClave(combo("CmbOrigenDocto"), QStringLiteral("01"));
+    }
+    // The municipality and the locality of a place, picked from their lists.
+    void eligeLugar(const char *compuesto, const QString &municipio, const QString &localidad)
+    {
+        eligeClave(combo(compuesto, "CmbMunicipios"), municipio);
+        eligeClave(combo(compuesto, "CmbLocalidades"), localidad);
+    }
     QComboBox *suscriptor() const { return hijo<QComboBox>("CmbSuscriptoresFrec"); }
     QString cargo() const { return hijo<QComboBox>("CmbCargoSuscriptor")->currentText(); }
     QString dependencia() const { return hijo<QComboBox>("CmbDependenciaSuscriptor")->currentText(); }

@@ -133,7 +133,7 @@ TEST_P(Hijos, CadaPadreConLosSuyos)
         busca(c.comun);
         EXPECT_EQ(caja("txtFields1")->text(), QString("DE %1").arg(c.padreA));
         clic("CmdCorregir");
-        caja("txtFields1")->setText("CAMBIADA");
+        escribeEn(caja("txtFields1"), "CAMBIADA");
         clic("CmdGuardar");
         EXPECT_EQ(texto(c, c.padreA, c.comun), "CAMBIADA");
         EXPECT_EQ(texto(c, c.padreB, c.comun), QString("DE %1").arg(c.padreB));
@@ -183,7 +183,7 @@ TEST_P(Hijos, PadreBorradoPorOtraEstacion)
 
         // A correction: the parent went by another way than this program's guarded delete.
         clic("CmdCorregir");
-        caja("txtFields1")->setText("NUEVA");
+        escribeEn(caja("txtFields1"), "NUEVA");
         otra->ejecuta(QString("DELETE FROM %1 WHERE %2 = ?").arg(c.tablaPadre, c.columnaPadre), {padre});
         p().limpia();
         clic("CmdGuardar");
@@ -320,7 +320,7 @@ TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
             abierta = hija->objectName();
             duena = hija->parentWidget();
             padre = hija->findChild<QLineEdit *>("txtFields2")->text();
-            hija->findChild<QToolButton *>("CmdCerrar")->click();
+            QTest::mouseClick(hija->findChild<QToolButton *>("CmdCerrar"), Qt::LeftButton);
         });
         clic(c.boton);
         EXPECT_EQ(abierta, c.hija);
@@ -470,7 +470,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields2")->text(), "004");
     clic("CmdAgregar");
     teclea(forma->findChild<QLineEdit *>("MaskEdBox1"), "3");
-    forma->findChild<QLineEdit *>("txtFields1")->setText("TECLEADA");
+    escribeEn(forma->findChild<QLineEdit *>("txtFields1"), "TECLEADA");
     clic("CmdCancelar");
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields1")->text(), "TECLEADA");
@@ -491,7 +491,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
     forma.reset();
     muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
     clic("CmdCorregir");
-    forma->findChild<QLineEdit *>("txtFields1")->setText("OTRO");
+    escribeEn(forma->findChild<QLineEdit *>("txtFields1"), "OTRO");
     clic("CmdCancelar");
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Consulta);
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields1")->text(), "DOS");

@@ -324,7 +324,7 @@ TEST_F(CatalogosSqlite, AnioSeRevisaAlSalirDeLaClave)
     s.prompts().limpia();
     clic("CmdAgregar");
     teclea(cve, "1999");
-    caja("txtFields1")->setText("Viejo");
+    escribeEn(caja("txtFields1"), "Viejo");
     clic("CmdGuardar");
     EXPECT_EQ(s.prompts().textos(), QStringList{"Año inválido, modifique los datos y vuelva a intentar..."});
     EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Anio WHERE Anio = '1999'").toInt(), 0);
@@ -380,8 +380,8 @@ TEST_F(CatalogosSqlite, ArticuloDelTipoDeDocumento)
     EXPECT_FALSE(articulo->isEnabled());
     clic("CmdCorregir");
     EXPECT_TRUE(articulo->isEnabled());
-    articulo->setCurrentIndex(1);
-    caja("txtFields1")->setText("OTRO");
+    eligeDeLaLista(articulo, 1);
+    escribeEn(caja("txtFields1"), "OTRO");
     clic("CmdCancelar");
     EXPECT_EQ(articulo->currentText(), "el");
     EXPECT_EQ(caja("txtFields1")->text(), "OFICIO");
@@ -396,7 +396,8 @@ TEST_F(CatalogosSqlite, ArticuloDelTipoDeDocumento)
 
     clic("CmdConsultaTodo");
     auto *rejilla = forma->findChild<QTableView *>("DGTodoElCatalogo");
-    rejilla->setCurrentIndex(rejilla->model()->index(1, 0)); // 05
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(1, 0)).center()); // 05
     clic("CmdCierraGrid");
     EXPECT_EQ(articulo->currentText(), "la");
     EXPECT_EQ(caja("txtFields1")->text(), "CIRCULAR");

@@ -130,7 +130,8 @@ TEST_F(FrmCatAreasInternasTest, BusquedaEnTodasLasAreasParaCualquierRol)
     auto *rejilla = p.hijo<QTableView>("DGTodoElCatalogo");
     EXPECT_EQ(rejilla->model()->rowCount(), 2);
     EXPECT_EQ(rejilla->model()->headerData(2, Qt::Horizontal).toString(), "Clave Area Interna");
-    rejilla->setCurrentIndex(rejilla->model()->index(1, 0));
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(1, 0)).center());
     p.clic("CmdCierraGrid");
     EXPECT_EQ(p.hijo<QLineEdit>("TxtNombre")->text(), "OFICINA");
     EXPECT_EQ(p.forma->claveGuardada(), (QVariantList{"001", "001"}));

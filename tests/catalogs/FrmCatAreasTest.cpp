@@ -215,7 +215,8 @@ TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)
     p.clic("CmdConsultaTodo");
     auto *rejilla = p.hijo<QTableView>("DGTodoElCatalogo");
     ASSERT_EQ(rejilla->model()->rowCount(), 3);
-    rejilla->setCurrentIndex(rejilla->model()->index(1, 0)); // 002
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(1, 0)).center()); // 002
     p.clic("CmdCierraGrid");
     EXPECT_EQ(TextoConBlancos(p.hijo<QLineEdit>("MaskEdBox1")), "002");
     EXPECT_EQ(p.hijo<QLineEdit>("txtFields1")->text(), "RECURSOS HUMANOS");

@@ -115,13 +115,19 @@ TEST_F(FrmCatCtbaTest, MunicipioYLocalidad)
     EXPECT_EQ(s.c().valor("SELECT CveLocalidad FROM Ctba WHERE CT = '25DPR0001A'").toString(), "0002");
     EXPECT_FALSE(p.hijo<QComboBox>("cmbLocalidad")->isEnabled());
 
-    // A new work centre starts where the one shown lies; an empty municipality is refused.
-    s.prompts().limpia();
+    // A new work centre starts where the one shown lies.
     p.clic("CmdAgregar");
     EXPECT_EQ(p.hijo<QComboBox>("cmbLocalidad")->currentText(), "SAN JOSÉ - 0002");
-    p.escribe("txtCtba", "25DPR0147M");
-    p.hijo<QComboBox>("cmbMunicipio")->setCurrentIndex(-1);
-    p.clic("CmdGuardar");
+    p.clic("CmdCancelar");
+
+    // With none to start from, it starts without a municipality, and is refused so.
+    s.c().ejecuta("DELETE FROM Ctba");
+    Pantalla vacia(s.sesion());
+    s.prompts().limpia();
+    vacia.clic("CmdAgregar");
+    ASSERT_EQ(vacia.hijo<QComboBox>("cmbMunicipio")->currentText(), QString());
+    vacia.escribe("txtCtba", "25DPR0147M");
+    vacia.clic("CmdGuardar");
     EXPECT_EQ(s.prompts().textos(), QStringList{"Falta especificar valor"});
     EXPECT_EQ(cuenta("25DPR0147M"), 0);
 }

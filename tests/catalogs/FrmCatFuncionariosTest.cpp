@@ -42,7 +42,8 @@ TEST(FrmCatFuncionarios, AltaConLasListasDelMostrado)
     p.escribe("txtFields1", "ZOE O'BRIEN");
     p.escribe("txtFields2", "zoe@example.org");
     p.elige("Combo10", " - 001");
-    lugar->EstableceMpioYLoca("087", "0001");
+    eligeClave(lugar->findChild<QWidget *>("CmbMunicipios"), "087");
+    eligeClave(lugar->findChild<QWidget *>("CmbLocalidades"), "0001");
     p.clic("CmdGuardar");
     ASSERT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
     EXPECT_EQ(s.prompts().ultimo().titulo, "VELTA");
@@ -62,7 +63,8 @@ TEST(FrmCatFuncionarios, AltaConLasListasDelMostrado)
     EXPECT_EQ(rejilla->model()->headerData(15, Qt::Horizontal).toString(), "Localidad");
     ASSERT_EQ(rejilla->model()->rowCount(), 2);
     EXPECT_EQ(rejilla->model()->index(0, 1).data().toString(), "ANA PÉREZ");
-    rejilla->setCurrentIndex(rejilla->model()->index(1, 0));
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(1, 0)).center());
     p.clic("CmdCierraGrid");
     EXPECT_EQ(TextoConBlancos(p.hijo<QLineEdit>("MaskEdBox1")), "007");
     EXPECT_EQ(p.hijo<QComboBox>("Combo10")->currentText(), "DIRECCIÓN GENERAL - 001");
@@ -93,19 +95,23 @@ TEST(FrmCatFuncionarios, AltaConLasListasDelMostrado)
 TEST(FrmCatFuncionarios, CadaListaObligatoria)
 {
     SesionDePrueba s;
-    Pantalla p(s.sesion());
+    // With no official to start from, a new one starts with its lists empty: the user picks all but one.
+    s.c().ejecuta("DELETE FROM Funcionarios");
     for (const auto &[lista, item] : Listas) {
         SCOPED_TRACE(lista);
+        Pantalla p(s.sesion());
         s.prompts().limpia();
         p.clic("CmdAgregar");
         p.escribe("MaskEdBox1", "8");
         p.escribe("txtFields1", "SIN LISTA");
-        p.hijo<QComboBox>(lista)->setCurrentIndex(-1);
+        for (const auto &[otra, suyo] : Listas)
+            if (QLatin1String(otra) != QLatin1String(lista))
+                p.elige(otra, suyo);
+        ASSERT_EQ(p.hijo<QComboBox>(lista)->currentText(), QString());
         p.clic("CmdGuardar");
         EXPECT_EQ(s.prompts().textos(), QStringList{"Falta especificar valor"});
         EXPECT_TRUE(p.hijo<QComboBox>(lista)->hasFocus());
         EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Funcionarios WHERE CveFuncionario = '008'").toInt(), 0);
-        p.clic("CmdCancelar");
     }
 }
 

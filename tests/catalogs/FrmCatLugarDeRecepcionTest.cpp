@@ -92,7 +92,8 @@ TEST_F(FrmCatLugarDeRecepcionTest, AltaSinClaveNiAviso)
     // The screen's widths, never narrower than the heading, which reads whole whatever the font.
     EXPECT_EQ(rejilla->columnWidth(0), qMax(500 / 15, rejilla->horizontalHeader()->sectionSizeHint(0)));
     EXPECT_EQ(rejilla->columnWidth(1), 6000 / 15);
-    rejilla->setCurrentIndex(rejilla->model()->index(0, 0));
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(0, 0)).center());
     clic("CmdCierraGrid");
     EXPECT_EQ(clave->text(), "001");
 }
@@ -107,8 +108,11 @@ TEST_F(FrmCatLugarDeRecepcionTest, BusquedaPorClave)
         = {{"1", true}, {"001", true}, {"0001", false}, {"x", false}};
     for (const auto &[respuesta, encontrada] : casos) {
         SCOPED_TRACE(respuesta);
+        // Another place shown first, so that a search that finds nothing shows.
+        s.prompts().escribe(QStringLiteral("002"));
+        clic("CmdBuscar");
+        ASSERT_EQ(clave->text(), "002");
         s.prompts().limpia();
-        clave->setText("002");
         s.prompts().escribe(QString(respuesta));
         clic("CmdBuscar");
         EXPECT_EQ(s.prompts().mostrados().front().texto, "Introduzca la clave del lugar de recepción:");

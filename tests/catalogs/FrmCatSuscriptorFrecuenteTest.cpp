@@ -36,7 +36,8 @@ TEST(FrmCatSuscriptorFrecuente, NumeradosPorArea)
     p.escribe("txtFields1", "Lic. Óscar O'Brien");
     p.escribe("txtFields2", "Director");
     p.escribe("txtFields3", "Secretaría");
-    lugar->EstableceMpioYLoca("087", "0001");
+    eligeClave(lugar->findChild<QWidget *>("CmbMunicipios"), "087");
+    eligeClave(lugar->findChild<QWidget *>("CmbLocalidades"), "0001");
     // Another workstation takes "001" meanwhile: the save numbers again.
     s.c().ejecuta("INSERT INTO SuscriptorFrecuente (CveArea, CveSuscriptorF, Nombre) VALUES ('001', '001', 'OTRA')");
     p.clic("CmdGuardar");

@@ -55,12 +55,7 @@ protected:
         QTest::keyClick(clave, Qt::Key_Home);
         teclea(clave, texto);
     }
-    void escribeDescripcion(const QString &texto)
-    {
-        descripcion->setFocus();
-        descripcion->selectAll();
-        teclea(descripcion, texto);
-    }
+    void escribeDescripcion(const QString &texto) { escribeEn(descripcion, texto); }
 
     Controles controles()
     {
@@ -154,7 +149,7 @@ TEST_F(frmCatCargosTest, EstadosDesdeLaCargaHastaLaRejilla)
     EXPECT_EQ(rejilla->columnWidth(0), 1000 / 15);
     EXPECT_EQ(rejilla->columnWidth(1), 6000 / 15);
     EXPECT_EQ(rejilla->editTriggers(), QAbstractItemView::NoEditTriggers);
-    rejilla->setCurrentIndex(m->index(1, 1));
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(m->index(1, 1)).center());
     clic("CmdCierraGrid");
     EXPECT_EQ(controles(), Consulta);
     EXPECT_EQ(clave->text(), "002");

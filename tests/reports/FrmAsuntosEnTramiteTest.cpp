@@ -121,14 +121,15 @@ TEST_P(FrmAsuntosEnTramiteTest, SeleccionPorAlcanceAreaInternaYFechas)
         SCOPED_TRACE(caso.caso);
         s().CveAreaInt = QString::fromLatin1(caso.areaInt);
         abre();
-        hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_%1").arg(caso.alcance))->click();
+        marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_%1").arg(caso.alcance)));
         if (caso.externa)
             elige(hijo<CmbClaveDescrip>(QStringLiteral("CmbAreasExternas")), QString::fromUtf8(caso.externa));
         if (caso.desde.isNull()) {
-            hijo<QCheckBox>(QStringLiteral("ChkFechas"))->click();
+            marca(hijo<QCheckBox>(QStringLiteral("ChkFechas")));
         } else {
-            hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->setDate(caso.desde);
-            hijo<QDateEdit>(QStringLiteral("DTPFechaFin"))->setDate(caso.hasta);
+            for (const auto &[caja, fecha] : {std::pair{"DTPFechaIni", caso.desde}, {"DTPFechaFin", caso.hasta}})
+                if (hijo<QDateEdit>(QLatin1String(caja))->date() != fecha)
+                    eligeFecha(hijo<QDateEdit>(QLatin1String(caja)), fecha);
         }
         p().limpia();
         consulta();
@@ -161,7 +162,7 @@ TEST_P(FrmAsuntosEnTramiteTest, EstadoInicialYSinRegistros)
     EXPECT_EQ(hijo<QLineEdit>(QStringLiteral("txtAreaTurna"))->text(), QStringLiteral("RECURSOS HUMANOS"));
     EXPECT_EQ(hijo<QPlainTextEdit>(QStringLiteral("TxtAsunto"))->toPlainText(), QStringLiteral("RESUMEN 00004"));
 
-    hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_3"))->click();
+    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_3")));
     EXPECT_TRUE(hijo<CmbClaveDescrip>(QStringLiteral("CmbAreasExternas"))->isVisible());
     EXPECT_TRUE(folios().isEmpty());
     EXPECT_TRUE(hijo<QLabel>(QStringLiteral("LblDataGrid1"))->text().isEmpty());
@@ -182,7 +183,8 @@ TEST_P(FrmAsuntosEnTramiteTest, EntregaElAsuntoElegido)
     abre();
     consulta();
     auto *rejilla = hijo<QTableView>(QStringLiteral("DataGrid1"));
-    rejilla->setCurrentIndex(rejilla->model()->index(1, 0));
+    QTest::mouseClick(
+        rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(1, 0)).center());
     EXPECT_EQ(hijo<QPlainTextEdit>(QStringLiteral("TxtAsunto"))->toPlainText(), QStringLiteral("RESUMEN 00003"));
     QTest::mouseClick(hijo<Botones::CmdSeleccionar>(QStringLiteral("CmdSeleccionar"))->boton(), Qt::LeftButton);
     ASSERT_EQ(m_entregados.size(), 1u);
@@ -201,16 +203,19 @@ TEST_P(FrmAsuntosEnTramiteTest, VerAreasInternasDelAsuntoDeLaFila)
     consulta();
     auto *rejilla = hijo<QTableView>(QStringLiteral("DataGrid1"));
     const auto marcadasAlAbrir = [&](int fila) {
-        rejilla->setCurrentIndex(rejilla->model()->index(fila, 0));
+        rejilla->scrollTo(rejilla->model()->index(fila, 0));
+        QTest::mouseClick(
+            rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(rejilla->model()->index(fila, 0)).center());
+        EXPECT_EQ(rejilla->currentIndex().row(), fila);
         QStringList marcadas;
-        const QString abierta
-            = abreYCierraModal([&] { hijo<QPushButton>(QStringLiteral("CmdConsultarAreasInt"))->click(); },
-                [&](QDialog *dialogo) {
-                    auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
-                    for (int i = 0; i < lista->count(); ++i)
-                        if (lista->item(i)->checkState() == Qt::Checked)
-                            marcadas << lista->item(i)->text();
-                });
+        const QString abierta = abreYCierraModal(
+            [&] { QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdConsultarAreasInt")), Qt::LeftButton); },
+            [&](QDialog *dialogo) {
+                auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
+                for (int i = 0; i < lista->count(); ++i)
+                    if (lista->item(i)->checkState() == Qt::Checked)
+                        marcadas << lista->item(i)->text();
+            });
         EXPECT_EQ(abierta, QStringLiteral("FrmAreasQueTienenDelElAsunto"));
         return marcadas;
     };
@@ -229,7 +234,7 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
     abre();
     consulta();
     EXPECT_EQ(folios().size(), 50);
-    hijo<QCheckBox>(QStringLiteral("ChkSolo50"))->click();
+    marca(hijo<QCheckBox>(QStringLiteral("ChkSolo50")));
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("AsuntosPendientesxAreaInt.xlsx"));
     p().eligeArchivo(ruta);

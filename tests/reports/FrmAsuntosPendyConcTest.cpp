@@ -50,19 +50,15 @@ protected:
     template <typename T> T *hijo(const char *nombre) { return m_forma->findChild<T *>(QLatin1String(nombre)); }
     void periodo(const QDate &desde, const QDate &hasta)
     {
-        hijo<QDateEdit>("DTPFechaInicial")->setDate(desde);
-        hijo<QDateEdit>("DTPFechaFinal")->setDate(hasta);
+        eligeFecha(hijo<QDateEdit>("DTPFechaInicial"), desde);
+        eligeFecha(hijo<QDateEdit>("DTPFechaFinal"), hasta);
     }
     void folios(const char *inicial, const char *final_)
     {
-        hijo<QTabWidget>("TabAlcance")->setCurrentIndex(1);
-        for (const auto &[caja, texto] : {std::pair{"MskFolioIni", inicial}, {"MskFolioFin", final_}}) {
-            auto *linea = hijo<Folio>(caja)->findChild<QLineEdit *>();
-            linea->clear();
-            linea->setFocus();
-            linea->home(false);
-            QTest::keyClicks(linea, QString::fromLatin1(texto));
-        }
+        if (hijo<QTabWidget>("TabAlcance")->currentIndex() != 1)
+            eligePestania(hijo<QTabWidget>("TabAlcance"), 1);
+        for (const auto &[caja, texto] : {std::pair{"MskFolioIni", inicial}, {"MskFolioFin", final_}})
+            escribeEn(hijo<Folio>(caja)->findChild<QLineEdit *>(), QString::fromLatin1(texto));
     }
 
     std::unique_ptr<FrmAsuntosPendyConc> m_forma;
@@ -76,7 +72,7 @@ TEST_P(FrmAsuntosPendyConcTest, UsuarioDeAreaInternaQuedaEnLaSuya)
     abre();
     EXPECT_FALSE(hijo<QGroupBox>("FraAreas")->isEnabled());
     EXPECT_EQ(hijo<CmbClaveDescrip>("CmbAreasInternas")->Text(), QStringLiteral("OFICINA - 001"));
-    hijo<QRadioButton>("OptPendiente")->setChecked(true);
+    marca(hijo<QRadioButton>("OptPendiente"));
     periodo(QDate(2026, 3, 1), QDate(2026, 3, 31));
     imprime(m_forma.get());
     EXPECT_EQ(ultima().reporte, QStringLiteral("QRVAsuntosPendYConcDateAreasInt"));
@@ -94,7 +90,7 @@ TEST_P(FrmAsuntosPendyConcTest, UsuarioDeAreaInternaQuedaEnLaSuya)
 TEST_P(FrmAsuntosPendyConcTest, PendientesYConcluidosPorFechaYPorFolio)
 {
     abre();
-    hijo<QRadioButton>("OptTodas")->click();
+    marca(hijo<QRadioButton>("OptTodas"));
     EXPECT_FALSE(hijo<CmbClaveDescrip>("CmbAreasInternas")->isEnabled());
     periodo(QDate(2026, 3, 11), QDate(2026, 3, 12));
     imprime(m_forma.get());
@@ -115,8 +111,10 @@ TEST_P(FrmAsuntosPendyConcTest, PendientesYConcluidosPorFechaYPorFolio)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.opcion);
-        hijo<QRadioButton>(caso.opcion)->setChecked(true);
-        hijo<QCheckBox>("ChkMostrarAntecedentes")->setChecked(caso.antecedentes);
+        marca(hijo<QRadioButton>(caso.opcion));
+        if (hijo<QCheckBox>("ChkMostrarAntecedentes")->isChecked() != caso.antecedentes)
+            marca(hijo<QCheckBox>("ChkMostrarAntecedentes"));
+        ASSERT_EQ(hijo<QCheckBox>("ChkMostrarAntecedentes")->isChecked(), caso.antecedentes);
         // "12" and "23" are the folios 00012 and 00023.
         folios("12", "23");
         imprime(m_forma.get());

@@ -9,7 +9,7 @@ namespace {
 
 class FrmRepConcluidaYSinConcluirTest : public PantallaDeReporte { };
 
-// Guards against concluded and unconcluded mixed up, the area taken from the combo instead of the user's, and
+// Guards against concluded and unconcluded mixed up, the area left open to another than the user's, and
 // a period that loses its last day or takes the next one.
 TEST_P(FrmRepConcluidaYSinConcluirTest, ConcluidaYSinConcluir)
 {
@@ -29,9 +29,10 @@ TEST_P(FrmRepConcluidaYSinConcluirTest, ConcluidaYSinConcluir)
     auto *area = forma.findChild<CmbClaveDescrip *>(QStringLiteral("CmbArea"));
     EXPECT_EQ(area->Text(), QStringLiteral("DIRECCIÓN GENERAL - 001"));
     EXPECT_TRUE(forma.findChild<QRadioButton *>(QStringLiteral("OptConcluida"))->isChecked());
-    elige(area, QStringLiteral("RECURSOS HUMANOS"));
-    forma.findChild<QDateEdit *>(QStringLiteral("DTPDesde"))->setDate(QDate(2026, 4, 1));
-    forma.findChild<QDateEdit *>(QStringLiteral("DTPHasta"))->setDate(QDate(2026, 4, 2));
+    // The area is locked to the user's: the report is always of the user's own area.
+    EXPECT_FALSE(area->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"))->isEnabled());
+    eligeFecha(forma.findChild<QDateEdit *>(QStringLiteral("DTPDesde")), QDate(2026, 4, 1));
+    eligeFecha(forma.findChild<QDateEdit *>(QStringLiteral("DTPHasta")), QDate(2026, 4, 2));
     const QLocale local;
     struct Caso {
         const char *opcion;
@@ -41,7 +42,7 @@ TEST_P(FrmRepConcluidaYSinConcluirTest, ConcluidaYSinConcluir)
     for (const Caso &caso : {Caso{"OptConcluida", "Concluida", {QStringLiteral("00030/2026")}},
              Caso{"OptSinConcluir", "No Concluida", {QStringLiteral("00031/2026")}}}) {
         SCOPED_TRACE(caso.tipo);
-        forma.findChild<QRadioButton *>(QLatin1String(caso.opcion))->setChecked(true);
+        marca(forma.findChild<QRadioButton *>(QLatin1String(caso.opcion)));
         imprime(&forma);
         EXPECT_EQ(ultima().reporte, QStringLiteral("TKMRAsuntosConcluidosYSinConcluir"));
         EXPECT_EQ(ultima().parametros,

@@ -28,8 +28,8 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ListaOrdenadaYRechazoDeListaVacia)
     auto *folio = forma.findChild<QLineEdit *>(QStringLiteral("txtFolio"));
     auto *anio = forma.findChild<QComboBox *>(QStringLiteral("CboAnio"));
     for (const auto &[f, a] : {std::pair{"00012", "2026"}, {"00003", "2025"}}) {
-        anio->setEditText(QString::fromLatin1(a));
-        QTest::keyClicks(folio, QString::fromLatin1(f));
+        escribeEn(anio, QString::fromLatin1(a));
+        escribeEn(folio, QString::fromLatin1(f));
         QTest::keyClick(anio, Qt::Key_Return);
     }
     EXPECT_EQ(forma.findChild<SelectorDeFolios *>()->elementos(),
@@ -47,11 +47,12 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ImprimeLosFoliosElegidos)
     s().NombreArea = QStringLiteral("DIRECCIÓN GENERAL");
     s().AreaHabilitada = true;
     FrmRepPlantillaAcuerdo forma(s());
+    forma.show();
     auto *folio = forma.findChild<QLineEdit *>(QStringLiteral("txtFolio"));
     auto *anio = forma.findChild<QComboBox *>(QStringLiteral("CboAnio"));
-    anio->setEditText(QStringLiteral("2026"));
+    escribeEn(anio, QStringLiteral("2026"));
     for (const char *f : {"00012", "00003"}) {
-        QTest::keyClicks(folio, QString::fromLatin1(f));
+        escribeEn(folio, QString::fromLatin1(f));
         QTest::keyClick(folio, Qt::Key_Return);
     }
     const auto filasDeSesion = [&] {
@@ -65,7 +66,7 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ImprimeLosFoliosElegidos)
     EXPECT_EQ(ultima().folios, QStringList({QStringLiteral("00003/2026"), QStringLiteral("00012/2026")}));
     EXPECT_EQ(
         ultima().parametros, QVariantList({QStringLiteral("DIRECCIÓN GENERAL"), QStringLiteral("false"), false, true}));
-    forma.findChild<QCheckBox *>(QStringLiteral("ChkFirma"))->setChecked(true);
+    marca(forma.findChild<QCheckBox *>(QStringLiteral("ChkFirma")));
     imprime(&forma, Prompts::Respuesta::Cancelar);
     EXPECT_EQ(m_corridas.size(), 1u);
     EXPECT_EQ(filasDeSesion(), 0);
@@ -80,9 +81,10 @@ TEST_P(FrmRepPlantillaAcuerdoTest, UnaLecturaFallidaMuestraLaFalla)
 {
     insertaAsunto(c(), QStringLiteral("00012"), QStringLiteral("2026"), QStringLiteral("001"));
     FrmRepPlantillaAcuerdo forma(s());
-    forma.findChild<QComboBox *>(QStringLiteral("CboAnio"))->setEditText(QStringLiteral("2026"));
+    forma.show();
+    escribeEn(forma.findChild<QComboBox *>(QStringLiteral("CboAnio")), QStringLiteral("2026"));
     auto *folio = forma.findChild<QLineEdit *>(QStringLiteral("txtFolio"));
-    QTest::keyClicks(folio, QStringLiteral("00012"));
+    escribeEn(folio, QStringLiteral("00012"));
     QTest::keyClick(folio, Qt::Key_Return);
     c().ejecuta(QStringLiteral("DROP TABLE TKMSTablaTmp"));
     imprime(&forma, std::nullopt);

@@ -65,7 +65,7 @@ TEST_P(FrmReportePorFoliosTest, FoliosDeDosAniosSeImprimenTodos)
     pulsa("CmdMostrarFolios");
     EXPECT_EQ(textos(listados()), QStringList({QStringLiteral("00010/2025")}));
 
-    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
     pulsa("CmdMostrarFolios");
     EXPECT_EQ(textos(listados()), QStringList({QStringLiteral("00010/2025"), QStringLiteral("00011/2026")}));
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotaldeFolios"))->text(), QStringLiteral("2"));
@@ -85,17 +85,17 @@ TEST_P(FrmReportePorFoliosTest, Rechazos)
 {
     pulsa("CmdMostrarFolios");
     imprime(m_forma.get(), std::nullopt);
-    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
-    hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1"))->click();
-    hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->setDate(QDate(2025, 12, 31));
-    hijo<QDateEdit>(QStringLiteral("DTPFechaFin"))->setDate(QDate(2026, 1, 2));
+    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
+    eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaIni")), QDate(2025, 12, 31));
+    eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaFin")), QDate(2026, 1, 2));
     pulsa("CmdMostrarFolios");
     // Back to today: the pickers still hold the range, and the same-year check still reads them.
-    hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_0"))->click();
+    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_0")));
     EXPECT_FALSE(hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->isVisible());
     pulsa("CmdMostrarFolios");
-    hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1"))->click();
-    hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->setDate(QDate(2026, 1, 1));
+    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
+    eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaIni")), QDate(2026, 1, 1));
     pulsa("CmdMostrarFolios");
     EXPECT_EQ(p().textos(),
         QStringList({QStringLiteral("Es necesario seleccionar un usuario. :("),
@@ -109,7 +109,7 @@ TEST_P(FrmReportePorFoliosTest, Rechazos)
 // Guards against a folio picked twice, counts that drift from the lists, and the print button's states.
 TEST_P(FrmReportePorFoliosTest, ElegirContarEImprimir)
 {
-    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
     pulsa("CmdMostrarFolios");
     clic(listados(), 1);
     clic(listados(), 1);
@@ -145,7 +145,7 @@ TEST_P(FrmReportePorFoliosTest, MasDe255FoliosSeImprimenTodos)
         insertaAsunto(c(), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
             QStringLiteral("001"),
             {{QStringLiteral("UsuarioCaptura"), QStringLiteral("prueba")}, {QStringLiteral("FechaEnvioALaUAS"), hoy}});
-    hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1"))->click();
+    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
     pulsa("CmdMostrarFolios");
     pulsa("CmdAgregarTodos");
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("262"));

@@ -48,7 +48,7 @@ TEST_P(FrmReportesFrecuentesTest, FoliosDelDiaPorUsuario)
 {
     auto *usuarios = combo("CmbUsuario");
     EXPECT_EQ(usuarios->ListCount(), 2);
-    m_forma->findChild<QDateEdit *>(QStringLiteral("DTPDia"))->setDate(QDate(2026, 3, 15));
+    eligeFecha(m_forma->findChild<QDateEdit *>(QStringLiteral("DTPDia")), QDate(2026, 3, 15));
     imprime(m_forma.get());
     // Nobody picked: an empty user key, no rows.
     Corrida r = ultima();
@@ -74,12 +74,12 @@ TEST_P(FrmReportesFrecuentesTest, OpcionesYSusListas)
     EXPECT_TRUE(opcion(0)->isChecked());
     EXPECT_FALSE(combo("CmbArea_0")->isVisible());
 
-    opcion(1)->click();
+    marca(opcion(1));
     EXPECT_TRUE(combo("CmbArea_0")->isVisible());
     EXPECT_FALSE(combo("CmbUsuario")->isVisible());
     elige(combo("CmbArea_0"), QStringLiteral("RECURSOS HUMANOS"));
-    opcion(0)->click();
-    opcion(1)->click();
+    marca(opcion(0));
+    marca(opcion(1));
     EXPECT_EQ(combo("CmbArea_0")->Text(), QStringLiteral("RECURSOS HUMANOS - 002"));
     imprime(m_forma.get());
     EXPECT_EQ(ultima().parametros,
@@ -108,6 +108,8 @@ TEST_P(FrmReportesFrecuentesTest, OpcionesYSusListas)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.reporte);
+        // These options are never shown, so no user can click them; the program's path behind them is chosen in
+        // code.
         opcion(caso.opcion)->click();
         caso.elige();
         imprime(m_forma.get());

@@ -64,13 +64,14 @@ protected:
         return m_corridas.back();
     }
 
-    // Picks the item of a key/description combo whose text begins with the given one, as a user's click would.
+    // Picks from the open list of a key/description combo the item whose text begins with the given one, as a
+    // user would.
     static void elige(CmbClaveDescrip *combo, const QString &inicio)
     {
         auto *interno = combo->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
         for (int i = 0; i < interno->count(); ++i)
             if (interno->itemText(i).startsWith(inicio)) {
-                combo->setListIndex(i);
+                eligeDeLaLista(interno, i);
                 return;
             }
         ADD_FAILURE() << "no item " << inicio.toStdString();

@@ -2,13 +2,16 @@
 
 #include "db/Esquema.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -86,6 +89,30 @@ void eligeDeLaLista(QComboBox *combo, int indice)
     QWidget *ventana = combo->window();
     ventana->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+}
+
+void marca(QAbstractButton *casilla)
+{
+    ASSERT_TRUE(casilla->isVisible() && casilla->isEnabled())
+        << casilla->objectName().toStdString() << " cannot be clicked";
+    QStyleOptionButton opcion;
+    opcion.initFrom(casilla);
+    const bool esOpcion = qobject_cast<QRadioButton *>(casilla) != nullptr;
+    const QRect caja = casilla->style()->subElementRect(
+        esOpcion ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opcion, casilla);
+    QTest::mouseClick(casilla, Qt::LeftButton, {}, caja.center());
+}
+
+void eligeClave(QWidget *control, const QString &clave)
+{
+    auto *lista = qobject_cast<QComboBox *>(control);
+    if (!lista)
+        lista = control->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    ASSERT_NE(lista, nullptr) << control->objectName().toStdString() << " has no list";
+    const int i = lista->findText(QStringLiteral(" - ") + clave, Qt::MatchEndsWith);
+    ASSERT_GE(i, 0) << control->objectName().toStdString() << " has no key " << clave.toStdString();
+    if (lista->currentIndex() != i || lista->currentText() != lista->itemText(i))
+        eligeDeLaLista(lista, i);
 }
 
 void escribeEn(QWidget *caja, const QString &texto)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QDate;
 class QDateTimeEdit;
@@ -41,6 +42,15 @@ void teclea(QWidget *widget, const QString &texto);
 // puts the focus in the combo), the arrow keys reach the entry and Enter takes it. Fails the test when the user could
 // not, a hidden or disabled combo among them.
 void eligeDeLaLista(QComboBox *combo, int indice);
+
+// Clicks the box of the check box or option, as a user would: the middle of one wider than its text is on
+// neither its box nor its text, and takes no click. Fails the test when the user could not (hidden or disabled).
+void marca(QAbstractButton *casilla);
+
+// Picks from the list of a key/description control (the control or its inner combo) the entry of the key
+// ("CIRCULAR - 01" for "01") with eligeDeLaLista; nothing when the control already shows that entry. Fails the
+// test when the list has no such entry.
+void eligeClave(QWidget *control, const QString &clave);
 
 // Replaces what the box holds with the text, as a user would: a click in it, Ctrl+A, then the text typed (or
 // Delete, for no text). Fails the test when the user could not (a hidden or disabled box).
