@@ -81,13 +81,8 @@ protected:
         QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
     }
 
-    // Clicks the button, failing the test when the user could not.
-    void clic(const char *nombre)
-    {
-        auto *b = hijo<QPushButton>(nombre);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre << " cannot be pressed";
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    // Clicks the button (an option too), failing the test when the user could not.
+    void clic(const char *nombre) { pulsa(hijo<QAbstractButton>(nombre)); }
 
     QSqlRecord fila(const QString &folio, const QString &anio = QStringLiteral("2026"))
     {

@@ -5,10 +5,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -99,7 +102,7 @@ void escribeEn(QWidget *caja, const QString &texto)
         teclea(caja, texto);
 }
 
-void eligeFecha(QDateEdit *campo, const QDate &fecha)
+void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)
 {
     ASSERT_TRUE(campo->isVisible() && campo->isEnabled() && campo->calendarPopup())
         << campo->objectName().toStdString() << " cannot be picked from";
@@ -130,4 +133,21 @@ void eligePestania(QTabWidget *pestanias, int indice)
         << pestanias->objectName().toStdString() << " tab " << indice << " cannot be clicked";
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
     ASSERT_EQ(pestanias->currentIndex(), indice);
+}
+
+void pulsa(QAbstractButton *boton)
+{
+    ASSERT_TRUE(boton && boton->isVisible() && boton->isEnabled())
+        << (boton ? boton->objectName().toStdString() : std::string("button")) << " cannot be pressed";
+    QPoint donde = boton->rect().center();
+    const bool opcion = qobject_cast<QRadioButton *>(boton);
+    if (opcion || qobject_cast<QCheckBox *>(boton)) {
+        QStyleOptionButton estilo;
+        estilo.initFrom(boton);
+        donde = boton->style()
+                    ->subElementRect(
+                        opcion ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &estilo, boton)
+                    .center();
+    }
+    QTest::mouseClick(boton, Qt::LeftButton, {}, donde);
 }

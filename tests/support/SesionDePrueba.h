@@ -7,9 +7,10 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QDate;
-class QDateEdit;
+class QDateTimeEdit;
 class QTabWidget;
 class QWidget;
 
@@ -49,8 +50,13 @@ void escribeEn(QWidget *caja, const QString &texto);
 // Picks the day from the date box's calendar, as a user would: a click on its arrow opens the calendar, Page Up
 // and Page Down reach the month, Home and the right arrow the day, and Enter takes it. Fails the test when the
 // user could not (a hidden or disabled box, a box without a calendar).
-void eligeFecha(QDateEdit *campo, const QDate &fecha);
+void eligeFecha(QDateTimeEdit *campo, const QDate &fecha);
 
 // Clicks the tab with the mouse, as a user would. Fails the test when the user could not (a hidden tab strip or
 // a disabled tab).
 void eligePestania(QTabWidget *pestanias, int indice);
+
+// Clicks the button with the mouse, as a user would: an option or check box on its mark (a click past its text
+// does nothing), any other button in its middle. Fails the test when the user could not (a hidden or disabled
+// button).
+void pulsa(QAbstractButton *boton);
