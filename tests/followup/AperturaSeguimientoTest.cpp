@@ -47,7 +47,7 @@ TEST_P(Apertura, MateriaEntregada)
     auto *folio = hijo<QLineEdit>("MskFolio");
     EXPECT_EQ(folio->text(), QStringLiteral("00001"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
-    folio->setFocus();
+    QTest::mouseClick(folio, Qt::LeftButton);
     QTest::keyClick(folio, Qt::Key_Return);
     EXPECT_EQ(panel()->ClaveMostrada(), actual);
     EXPECT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
@@ -100,11 +100,11 @@ TEST_P(Apertura, DesdeElTurnado)
             (ClaveAsunto{QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001")}));
         EXPECT_TRUE(seguimiento->findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
                         ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
-        seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton()->click();
+        QTest::mouseClick(
+            seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
     });
     auto *seguim = turnar.findChild<QPushButton *>(QStringLiteral("CmdSeguimiento"));
-    ASSERT_TRUE(seguim && seguim->isVisible());
-    seguim->click();
+    pulsa(seguim);
     EXPECT_TRUE(vista);
     EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Turnar"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
@@ -138,18 +138,18 @@ TEST_P(Apertura, Teclas)
     abre();
     ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
     QTest::keyClick(forma.get(), Qt::Key_Escape);
     EXPECT_TRUE(forma->isVisible());
     EXPECT_FALSE(forma->windowFlags() & Qt::WindowCloseButtonHint);
 
     auto *referencia = hijo<QLineEdit>("TxtReferenciaDoctoRespuesta");
     auto *detalle = hijo<QPlainTextEdit>("TxtResumenRespuesta");
-    referencia->setFocus();
+    QTest::mouseClick(referencia, Qt::LeftButton);
     ASSERT_TRUE(referencia->hasFocus());
     QTest::keyClick(referencia, Qt::Key_Return);
     EXPECT_FALSE(referencia->hasFocus());
-    detalle->setFocus();
+    QTest::mouseClick(detalle, Qt::LeftButton);
     QTest::keyClicks(detalle, QStringLiteral("uno"));
     QTest::keyClick(detalle, Qt::Key_Return);
     QTest::keyClicks(detalle, QStringLiteral("dos"));
