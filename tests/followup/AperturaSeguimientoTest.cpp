@@ -85,9 +85,7 @@ TEST_P(Apertura, DesdeElTurnado)
     turnar.show();
     auto *suPanel = turnar.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
     ASSERT_NE(suPanel, nullptr);
-    suPanel->AsignaFolioAControl(QStringLiteral("00001"));
-    suPanel->AsignaAnioACombo(QStringLiteral("2025"));
-    suPanel->RecuperaDatos();
+    consultaEnPanel(suPanel, QStringLiteral("001"), QStringLiteral("00001"), QStringLiteral("2025"));
     bool vista = false;
     QTimer::singleShot(0, [&] {
         auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(QApplication::activeModalWidget());

@@ -75,10 +75,7 @@ protected:
         auto *cambiar = hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro");
         if (cambiar->Enabled())
             QTest::mouseClick(cambiar->boton(), Qt::LeftButton);
-        panel()->EstableceArea(QStringLiteral("001"));
-        panel()->AsignaFolioAControl(folio);
-        panel()->AsignaAnioACombo(anio);
-        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+        consultaEnPanel(panel(), QStringLiteral("001"), folio, anio);
     }
 
     // Clicks the button (an option too), failing the test when the user could not.

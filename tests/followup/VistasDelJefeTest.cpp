@@ -80,10 +80,8 @@ TEST(VistasDelJefe, AgendaRecordatoriosYReestablecer)
         ASSERT_TRUE(asunto);
         FrmReestablecerAsunto reestablecer(sesion);
         reestablecer.show();
-        auto *panel = reestablecer.findChild<DatosCapturaInicial *>();
-        panel->AsignaFolioAControl(asunto->value(0).toString());
-        panel->AsignaAnioACombo(asunto->value(1).toString());
-        panel->RecuperaDatos();
+        consultaEnPanel(reestablecer.findChild<DatosCapturaInicial *>(), sesion.CveArea, asunto->value(0).toString(),
+            asunto->value(1).toString());
         guarda(&reestablecer, carpeta, QStringLiteral("reestablecer.png"));
     }
     {

@@ -86,11 +86,8 @@ protected:
         auto *cambiar = hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro");
         if (cambiar->isVisible() && cambiar->Enabled())
             QTest::mouseClick(cambiar->boton(), Qt::LeftButton);
-        auto *panel = hijo<::DatosCapturaInicial>("DatosCapturaInicial");
-        panel->EstableceArea(QStringLiteral("001"));
-        panel->AsignaFolioAControl(folio);
-        panel->AsignaAnioACombo(QStringLiteral("2026"));
-        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+        consultaEnPanel(
+            hijo<::DatosCapturaInicial>("DatosCapturaInicial"), QStringLiteral("001"), folio, QStringLiteral("2026"));
         if (pestaniaVisible(FrmSeguimientoLegado::SeguimientoArea))
             eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoArea);
     }

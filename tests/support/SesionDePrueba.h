@@ -60,3 +60,8 @@ void eligePestania(QTabWidget *pestanias, int indice);
 // does nothing), any other button in its middle. Fails the test when the user could not (a hidden or disabled
 // button).
 void pulsa(QAbstractButton *boton);
+
+// Looks a matter up on a screen's matter panel (DatosCapturaInicial), as a user would: the area and the year picked
+// from their lists when they are not the ones shown (the area by its key, at the end of its text), the folio typed,
+// then "..." pressed. Fails the test when the user could not.
+void consultaEnPanel(QWidget *panel, const QString &area, const QString &folio, const QString &anio);
