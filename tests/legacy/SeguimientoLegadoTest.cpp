@@ -113,15 +113,12 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
         prompts().limpia();
         FrmSeguimientoAsunto vivo(sesion());
         vivo.show();
+        QApplication::setActiveWindow(&vivo);
         auto *panel = vivo.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
         EXPECT_EQ(panel->Modo(), QStringLiteral("Consulta"));
-        panel->EstableceArea(QStringLiteral("001"));
-        panel->AsignaFolioAControl(QStringLiteral("00003"));
-        panel->AsignaAnioACombo(QStringLiteral("2026"));
-        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        consultaEnPanel(panel, QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("2026"));
         EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
-        panel->AsignaFolioAControl(escrito);
-        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        consultaEnPanel(panel, QStringLiteral("001"), escrito, QStringLiteral("2026"));
         ASSERT_TRUE(vivo.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
                         ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
         EXPECT_FALSE(vivo.findChild<QGroupBox *>(QStringLiteral("FraDatosSeguimiento"))->isEnabled());
