@@ -126,6 +126,33 @@ TEST_P(Apertura, EnEsperaDeSerTurnado)
     EXPECT_TRUE(prompts().vacio());
 }
 
+// Guards the lookup's lists against Enter taken as the lookup: picked with the keys, the area and the year are
+// taken, nothing is looked up and nothing is said until the folio is given and "..." pressed.
+TEST_P(Apertura, EnterEnLasListasDeLaConsultaSoloElige)
+{
+    abre();
+    struct Caso {
+        const char *lista;
+        QString entrada;
+    };
+    const Caso casos[] = {
+        {"CmbAreas", QStringLiteral("RECURSOS HUMANOS - 002")},
+        {"CmbAnio", QStringLiteral("2025")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.lista);
+        auto *lista = panel()
+                          ->findChild<QWidget *>(QLatin1String(k.lista))
+                          ->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+        const int i = lista->findText(k.entrada);
+        ASSERT_GE(i, 0);
+        eligeDeLaLista(lista, i);
+        EXPECT_EQ(lista->currentText(), k.entrada);
+        EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(panel()->ClaveMostrada().vacia());
+}
+
 // Guards the keys the screen takes: Esc does not close it (nor has it a close box), Enter makes a new line in a box
 // of several lines and moves on from a box of one; "Cerrar" closes it.
 TEST_P(Apertura, Teclas)
