@@ -265,7 +265,11 @@ QWidget *DatosCapturaInicial::creaResumen()
 
 bool DatosCapturaInicial::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (esEnter(evento)) {
+    // Enter in a list open over a key (the area's, the year's) takes the entry, as in any list; the lookup
+    // waits for Enter in the keys themselves.
+    const auto *control = qobject_cast<QWidget *>(objeto);
+    const bool enListaAbierta = control && control->window()->windowType() == Qt::Popup;
+    if (esEnter(evento) && !enListaAbierta) {
         RecuperaDatos();
         return true;
     }

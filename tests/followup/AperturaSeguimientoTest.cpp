@@ -47,7 +47,7 @@ TEST_P(Apertura, MateriaEntregada)
     auto *folio = hijo<QLineEdit>("MskFolio");
     EXPECT_EQ(folio->text(), QStringLiteral("00001"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
-    folio->setFocus();
+    QTest::mouseClick(folio, Qt::LeftButton);
     QTest::keyClick(folio, Qt::Key_Return);
     EXPECT_EQ(panel()->ClaveMostrada(), actual);
     EXPECT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
@@ -85,9 +85,7 @@ TEST_P(Apertura, DesdeElTurnado)
     turnar.show();
     auto *suPanel = turnar.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
     ASSERT_NE(suPanel, nullptr);
-    suPanel->AsignaFolioAControl(QStringLiteral("00001"));
-    suPanel->AsignaAnioACombo(QStringLiteral("2025"));
-    suPanel->RecuperaDatos();
+    consultaEnPanel(suPanel, QStringLiteral("001"), QStringLiteral("00001"), QStringLiteral("2025"));
     bool vista = false;
     QTimer::singleShot(0, [&] {
         auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(QApplication::activeModalWidget());
@@ -100,11 +98,11 @@ TEST_P(Apertura, DesdeElTurnado)
             (ClaveAsunto{QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001")}));
         EXPECT_TRUE(seguimiento->findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
                         ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
-        seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton()->click();
+        QTest::mouseClick(
+            seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
     });
     auto *seguim = turnar.findChild<QPushButton *>(QStringLiteral("CmdSeguimiento"));
-    ASSERT_TRUE(seguim && seguim->isVisible());
-    seguim->click();
+    pulsa(seguim);
     EXPECT_TRUE(vista);
     EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Turnar"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
@@ -128,6 +126,33 @@ TEST_P(Apertura, EnEsperaDeSerTurnado)
     EXPECT_TRUE(prompts().vacio());
 }
 
+// Guards the lookup's lists against Enter taken as the lookup: picked with the keys, the area and the year are
+// taken, nothing is looked up and nothing is said until the folio is given and "..." pressed.
+TEST_P(Apertura, EnterEnLasListasDeLaConsultaSoloElige)
+{
+    abre();
+    struct Caso {
+        const char *lista;
+        QString entrada;
+    };
+    const Caso casos[] = {
+        {"CmbAreas", QStringLiteral("RECURSOS HUMANOS - 002")},
+        {"CmbAnio", QStringLiteral("2025")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.lista);
+        auto *lista = panel()
+                          ->findChild<QWidget *>(QLatin1String(k.lista))
+                          ->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+        const int i = lista->findText(k.entrada);
+        ASSERT_GE(i, 0);
+        eligeDeLaLista(lista, i);
+        EXPECT_EQ(lista->currentText(), k.entrada);
+        EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(panel()->ClaveMostrada().vacia());
+}
+
 // Guards the keys the screen takes: Esc does not close it (nor has it a close box), Enter makes a new line in a box
 // of several lines and moves on from a box of one; "Cerrar" closes it.
 TEST_P(Apertura, Teclas)
@@ -138,18 +163,18 @@ TEST_P(Apertura, Teclas)
     abre();
     ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
     QTest::keyClick(forma.get(), Qt::Key_Escape);
     EXPECT_TRUE(forma->isVisible());
     EXPECT_FALSE(forma->windowFlags() & Qt::WindowCloseButtonHint);
 
     auto *referencia = hijo<QLineEdit>("TxtReferenciaDoctoRespuesta");
     auto *detalle = hijo<QPlainTextEdit>("TxtResumenRespuesta");
-    referencia->setFocus();
+    QTest::mouseClick(referencia, Qt::LeftButton);
     ASSERT_TRUE(referencia->hasFocus());
     QTest::keyClick(referencia, Qt::Key_Return);
     EXPECT_FALSE(referencia->hasFocus());
-    detalle->setFocus();
+    QTest::mouseClick(detalle, Qt::LeftButton);
     QTest::keyClicks(detalle, QStringLiteral("uno"));
     QTest::keyClick(detalle, Qt::Key_Return);
     QTest::keyClicks(detalle, QStringLiteral("dos"));

@@ -30,7 +30,7 @@ protected:
     // Shows the complement under the overlay, as "..." does.
     void abreComplemento()
     {
-        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::SeguimientoAreaInt);
+        eligePestania(pestanias(), FrmSeguimientoAsunto::SeguimientoAreaInt);
         clic("CmdMostrarSeguiAreasInt");
     }
     bool guardarHabilitado() { return hijo<Botones::CmdGuardar>("CmdGuardar")->Enabled(); }
@@ -63,7 +63,7 @@ TEST_P(AreasInternas, Complemento)
                                    " respuesta. Verifique.")});
     EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
 
-    hijo<QPlainTextEdit>("TxtResumenRespuestaComp")->setPlainText(QStringLiteral("DETALLE"));
+    escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuestaComp"), QStringLiteral("DETALLE"));
     prompts().limpia();
     guarda();
     EXPECT_EQ(prompts().textos(),
@@ -72,8 +72,8 @@ TEST_P(AreasInternas, Complemento)
     EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Informativo);
     EXPECT_EQ(deArea("001", "TipoOperacion"), QString());
 
-    hijo<QPlainTextEdit>("TxtResumenRespuestaComp")->clear();
-    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurnoComp")->setPlainText(QStringLiteral("SOLO COMENTARIO"));
+    escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuestaComp"), {});
+    escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurnoComp"), QStringLiteral("SOLO COMENTARIO"));
     prompts().limpia();
     guarda();
     EXPECT_TRUE(prompts().vacio());
@@ -83,11 +83,11 @@ TEST_P(AreasInternas, Complemento)
     EXPECT_TRUE(hijo<QRadioButton>("OptComplementarSegui")->isEnabled());
 
     // Leaving the tab and coming back enables a second save: a kind of response alone.
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::OpcionesSegui);
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::SeguimientoAreaInt);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::OpcionesSegui);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::SeguimientoAreaInt);
     ASSERT_TRUE(guardarHabilitado());
-    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurnoComp")->clear();
-    hijo<QComboBox>("CmbTipoRespuestaComp")->setCurrentIndex(2);
+    escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurnoComp"), {});
+    eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuestaComp"), 2);
     guarda();
     EXPECT_EQ(deArea("001", "TipoDeRespuesta"), QStringLiteral("Parcial Favora"));
     EXPECT_EQ(fila(QStringLiteral("00001")).value(QStringLiteral("TipoOperacion")).toString(), QStringLiteral("CS"));
@@ -97,13 +97,13 @@ TEST_P(AreasInternas, Complemento)
 // "ATENDIDO" and locks the complement; the second of two internal areas concludes the matter.
 TEST_P(AreasInternas, Atendido)
 {
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::OpcionesSegui);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::OpcionesSegui);
     prompts().limpia();
     clic("CmdQuitarDePendientes");
     EXPECT_EQ(prompts().textos(),
         QStringList{QStringLiteral("Es necesario seleccionar una de las dos opciones para"
                                    " marcar el asunto como ATENDIDO. Verifique.")});
-    hijo<QRadioButton>("OptEnterado")->setChecked(true);
+    clic("OptEnterado");
     prompts().limpia();
     prompts().responde(Prompts::Respuesta::No);
     clic("CmdQuitarDePendientes");
@@ -124,31 +124,38 @@ TEST_P(AreasInternas, Atendido)
     // The complement stays locked, also through "..." and the tabs.
     abreComplemento();
     EXPECT_FALSE(guardarHabilitado());
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::OpcionesSegui);
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::SeguimientoAreaInt);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::OpcionesSegui);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::SeguimientoAreaInt);
     EXPECT_FALSE(guardarHabilitado());
 }
 
-// Guards the decline: its refusals in plain boxes, the reason built from the option (a typed reason of 60
-// characters gives 76), the No answer writing nothing, and the matter changed on another workstation refused
-// with the one message that says so.
+// Guards the decline: its refusals in plain boxes, the free reason's box shown only with its option, the reason
+// built from the option (a typed reason of 60 characters gives 76), the No answer writing nothing, and the matter
+// changed on another workstation refused with the one message that says so.
 TEST_P(AreasInternas, Declinar)
 {
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::OpcionesSegui);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::OpcionesSegui);
     prompts().limpia();
     clic("CmdDeclinarAsunto");
     EXPECT_EQ(prompts().textos(),
         QStringList{QStringLiteral("Es necesario elegir al menos una de las 3 opciones mostradas. Verifique.")});
     EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Ninguno);
-    hijo<QRadioButton>("Option3")->click();
-    EXPECT_TRUE(hijo<QPlainTextEdit>("TxtOtraRazon")->isVisible());
+    // The free reason's box shows only with its option.
+    auto *otra = hijo<QPlainTextEdit>("TxtOtraRazon");
+    EXPECT_FALSE(otra->isVisible());
+    clic("Option3");
+    EXPECT_TRUE(otra->isVisible());
+    clic("Option1");
+    EXPECT_FALSE(otra->isVisible());
+    clic("Option3");
+    EXPECT_TRUE(otra->isVisible());
     prompts().limpia();
     clic("CmdDeclinarAsunto");
     EXPECT_EQ(prompts().textos(),
         QStringList{QStringLiteral("Es necesario especificar la razón de la declinación. Verifique.")});
 
     const QString razon = QString(60, QLatin1Char('R'));
-    QTest::keyClicks(hijo<QPlainTextEdit>("TxtOtraRazon"), razon + QStringLiteral("XYZ"));
+    escribeEn(hijo<QPlainTextEdit>("TxtOtraRazon"), razon + QStringLiteral("XYZ"));
     prompts().limpia();
     prompts().responde(Prompts::Respuesta::No);
     clic("CmdDeclinarAsunto");
@@ -176,8 +183,8 @@ TEST_P(AreasInternas, Declinar)
     turnado(QStringLiteral("00002"), {}, {QStringLiteral("001")});
     carga(QStringLiteral("00002"));
     c().ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusAsunto = 'CONCLUIDO' WHERE Folio = '00002'"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::OpcionesSegui);
-    hijo<QRadioButton>("Option1")->click();
+    eligePestania(pestanias(), FrmSeguimientoAsunto::OpcionesSegui);
+    clic("Option1");
     prompts().limpia();
     prompts().responde(Prompts::Respuesta::Si);
     clic("CmdDeclinarAsunto");

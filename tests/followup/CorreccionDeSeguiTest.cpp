@@ -58,7 +58,10 @@ protected:
         EXPECT_NE(h, nullptr) << nombre;
         return h;
     }
-    static void guarda(QWidget *w) { hijo<Botones::CmdGuardar>(w, "CmdGuardar")->boton()->click(); }
+    static void guarda(QWidget *w)
+    {
+        QTest::mouseClick(hijo<Botones::CmdGuardar>(w, "CmdGuardar")->boton(), Qt::LeftButton);
+    }
     static bool guardarHabilitado(QWidget *w) { return hijo<Botones::CmdGuardar>(w, "CmdGuardar")->Enabled(); }
     QSqlRecord asunto(const ClaveAsunto &k)
     {
@@ -79,7 +82,7 @@ protected:
         auto *corrector = rtb->findChild<CorrectorOrtografico *>();
         ASSERT_NE(corrector, nullptr);
         corrector->opciones().ejecutaDialogo = [](DialogoOrtografia &) { return int(QDialog::Rejected); };
-        rtb->setPlainText(QStringLiteral("escuala"));
+        escribeEn(rtb, QStringLiteral("escuala"));
         prompts().limpia();
         prompts().responde(Prompts::Respuesta::Aceptar);
         QTest::keyClick(rtb, Qt::Key_F7);
@@ -92,8 +95,7 @@ protected:
     // How much of a long typed text the box takes.
     static qsizetype escribeMucho(QLineEdit *caja)
     {
-        caja->clear();
-        QTest::keyClicks(caja, QString(120, QLatin1Char('x')));
+        escribeEn(caja, QString(120, QLatin1Char('x')));
         return caja->text().size();
     }
 
@@ -108,15 +110,16 @@ const QString Suscito
 TEST_P(CorreccionDeSeguiTest, RespuestaYConclusion)
 {
     FrmModificarDatosSegui f(s->sesion(), Concluido, QStringLiteral("CONCLUIDO"));
+    f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Modificar la respuesta y conclusión del asunto"));
     EXPECT_EQ(hijo<QTextEdit>(&f, "RtbResumenRespuesta")->toPlainText(), QStringLiteral("SE ATENDIÓ"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta")->text(), QStringLiteral("OF-7"));
     EXPECT_EQ(hijo<QTextEdit>(&f, "RtbComenActEdoAsunto")->toPlainText(), QStringLiteral("CONCLUIDO SIN PENDIENTES"));
     EXPECT_EQ(hijo<QComboBox>(&f, "CmbTipoRespuesta")->currentText(), QStringLiteral("Parcial Favora"));
     EXPECT_EQ(escribeMucho(hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta")), 50);
-    hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta")->setText(QStringLiteral("OF-7"));
+    escribeEn(hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta"), QStringLiteral("OF-7"));
 
-    hijo<QTextEdit>(&f, "RtbResumenRespuesta")->clear();
+    escribeEn(hijo<QTextEdit>(&f, "RtbResumenRespuesta"), {});
     guarda(&f);
     EXPECT_EQ(prompts().textos(),
         QStringList{QStringLiteral("Prueba\r\rNo es posible guardar el registro.\r\rFalta capturar el resumen de la"
@@ -125,9 +128,9 @@ TEST_P(CorreccionDeSeguiTest, RespuestaYConclusion)
 
     bool almacenado = false;
     QObject::connect(&f, &FrmModificarDatosSegui::DatosAlmacenados, [&] { almacenado = true; });
-    hijo<QTextEdit>(&f, "RtbResumenRespuesta")->setPlainText(QStringLiteral("SE ATENDIÓ DE NUEVO"));
-    hijo<QTextEdit>(&f, "RtbComenActEdoAsunto")->setPlainText(QStringLiteral("CERRADO"));
-    hijo<QComboBox>(&f, "CmbTipoRespuesta")->setCurrentIndex(0);
+    escribeEn(hijo<QTextEdit>(&f, "RtbResumenRespuesta"), QStringLiteral("SE ATENDIÓ DE NUEVO"));
+    escribeEn(hijo<QTextEdit>(&f, "RtbComenActEdoAsunto"), QStringLiteral("CERRADO"));
+    eligeDeLaLista(hijo<QComboBox>(&f, "CmbTipoRespuesta"), 0);
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-120);
     prompts().limpia();
     guarda(&f);
@@ -146,6 +149,7 @@ TEST_P(CorreccionDeSeguiTest, RespuestaYConclusion)
 
     // A matter that is not concluded gets an empty conclusion, as its status says.
     FrmModificarDatosSegui g(s->sesion(), Concluido, QStringLiteral("ENTRAMITE"));
+    g.show();
     guarda(&g);
     EXPECT_EQ(columna(Concluido, "ComenActEdoAsunto"), QString());
 }
@@ -157,7 +161,7 @@ TEST_P(CorreccionDeSeguiTest, FormaDeAsuntoRespondido)
     f.show();
     EXPECT_FALSE(hijo(&f, "RtbComenActEdoAsunto")->isVisible());
     EXPECT_FALSE(hijo(&f, "FraTipoRespuesta")->isVisible());
-    hijo<QTextEdit>(&f, "RtbResumenRespuesta")->setPlainText(QStringLiteral("RESPUESTA CORREGIDA"));
+    escribeEn(hijo<QTextEdit>(&f, "RtbResumenRespuesta"), QStringLiteral("RESPUESTA CORREGIDA"));
     guarda(&f);
     EXPECT_EQ(columna(Respondido, "ResumenRespuesta"), QStringLiteral("RESPUESTA CORREGIDA"));
     EXPECT_EQ(columna(Respondido, "TipoDeRespuesta"), QStringLiteral("No Aplica"));
@@ -165,6 +169,7 @@ TEST_P(CorreccionDeSeguiTest, FormaDeAsuntoRespondido)
     // A matter gone meanwhile is not reported as stored.
     c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00002'"));
     FrmModificarDatosSegui g(s->sesion(), Concluido, QStringLiteral("CONCLUIDO"));
+    g.show();
     c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00001'"));
     prompts().limpia();
     guarda(&g);
@@ -180,11 +185,12 @@ TEST_P(CorreccionDeSeguiTest, FormaDeAsuntoRespondido)
 TEST_P(CorreccionDeSeguiTest, ConclusionConOpciones)
 {
     FrmModificarDatosSeguiSP f(s->sesion(), Concluido);
+    f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Modificar la  conclusión del asunto"));
     EXPECT_EQ(hijo<QTextEdit>(&f, "RtbResumenRespuesta")->toPlainText(), QStringLiteral("SE ATENDIÓ"));
     EXPECT_TRUE(hijo<QRadioButton>(&f, "OptNoFavorable")->isChecked());
     EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("RtbComenActEdoAsunto")), nullptr);
-    hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta")->setText(QStringLiteral("SEC-1"));
+    escribeEn(hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta"), QStringLiteral("SEC-1"));
     guarda(&f);
     EXPECT_EQ(columna(Concluido, "TipoDeRespuesta"), QStringLiteral("No Favorable"));
     EXPECT_EQ(columna(Concluido, "ReferDoctoSecretaria"), QStringLiteral("SEC-1"));
@@ -199,10 +205,11 @@ TEST_P(CorreccionDeSeguiTest, ConclusionConOpciones)
 TEST_P(CorreccionDeSeguiTest, DatosDelSeguimientoDelArea)
 {
     FrmCambiarDatosSegui f(s->sesion(), Concluido.Folio, Concluido.Anio);
+    f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Modificar datos del seguimiento"));
     EXPECT_EQ(hijo<QTextEdit>(&f, "RtbComenActEdoAsunto")->toPlainText(), QStringLiteral("CONCLUIDO SIN PENDIENTES"));
     EXPECT_EQ(escribeMucho(hijo<QLineEdit>(&f, "TxtReferDoctoRespuesta")), 100);
-    hijo<QTextEdit>(&f, "RtbResumenRespuesta")->clear();
+    escribeEn(hijo<QTextEdit>(&f, "RtbResumenRespuesta"), {});
     guarda(&f);
     EXPECT_EQ(prompts().textos(), QStringList{QStringLiteral("Los datos han sido actualizados correctamente")});
     EXPECT_EQ(prompts().ultimo().icono, Icono::Ninguno);

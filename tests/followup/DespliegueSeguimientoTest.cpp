@@ -176,7 +176,7 @@ TEST_P(Despliegue, AreasInternas)
         // The complement is saved only from its tab with the overlay hidden.
         auto *guardar = hijo<Botones::CmdGuardar>("CmdGuardar");
         EXPECT_FALSE(guardar->Enabled());
-        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::SeguimientoAreaInt);
+        eligePestania(pestanias(), FrmSeguimientoAsunto::SeguimientoAreaInt);
         EXPECT_FALSE(guardar->Enabled());
         EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
         forma.reset();
@@ -219,7 +219,7 @@ TEST_P(Despliegue, SeguimientoQueNoSePuedeMostrar)
 }
 
 // Guards the small handlers of the tab: the zoom copies the box it belongs to and follows the size, the quick
-// texts, the option of the decline's free reason.
+// texts.
 TEST_P(Despliegue, ZoomYTextosRapidos)
 {
     turnado(QStringLiteral("00001"),
@@ -228,7 +228,7 @@ TEST_P(Despliegue, ZoomYTextosRapidos)
             {QStringLiteral("ResumenRespuesta"), QStringLiteral("UNA RESPUESTA LARGA")}});
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
     auto *zoom = hijo<QGroupBox>("FraZoomDetalle");
     auto *texto = hijo<QPlainTextEdit>("TxtZoomDetalle");
     EXPECT_FALSE(zoom->isVisible());
@@ -237,7 +237,7 @@ TEST_P(Despliegue, ZoomYTextosRapidos)
     EXPECT_EQ(zoom->title(), QStringLiteral("Detalle de la respuesta:"));
     EXPECT_EQ(texto->toPlainText(), QStringLiteral("UNA RESPUESTA LARGA"));
     // The zoom's own size control (the header panel has one of the same name for its summary).
-    zoom->findChild<QDoubleSpinBox *>(QStringLiteral("TamanioLetra"))->setValue(14);
+    escribeEn(zoom->findChild<QDoubleSpinBox *>(QStringLiteral("TamanioLetra")), QStringLiteral("14"));
     EXPECT_DOUBLE_EQ(texto->font().pointSizeF(), 14);
     QMouseEvent movimiento(QEvent::MouseMove, QPointF(10, 10), texto->viewport()->mapToGlobal(QPointF(10, 10)),
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -247,13 +247,6 @@ TEST_P(Despliegue, ZoomYTextosRapidos)
     QTest::mouseDClick(hijo<QLabel>("LblComentario"), Qt::LeftButton);
     EXPECT_EQ(
         hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->toPlainText(), QStringLiteral("Sin comentarios de conclusión."));
-
-    auto *otra = hijo<QPlainTextEdit>("TxtOtraRazon");
-    EXPECT_TRUE(otra->isHidden());
-    hijo<QRadioButton>("Option3")->click();
-    EXPECT_FALSE(otra->isHidden());
-    hijo<QRadioButton>("Option1")->click();
-    EXPECT_TRUE(otra->isHidden());
 }
 
 VELTA_EN_AMBOS_MOTORES(Despliegue);

@@ -37,7 +37,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
     turnado(QStringLiteral("00001"), {{QStringLiteral("FechaEntregaFisica"), Entrega}});
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
 
     const QString comentario(500, QLatin1Char('a'));
     const QString detalle = QString(1499, QLatin1Char('d')) + QStringLiteral("ñ");
@@ -56,7 +56,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
         {"acepta",
             [&] {
                 auto *caja = hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno");
-                caja->setFocus();
+                QTest::mouseClick(caja, Qt::LeftButton);
                 QTest::keyClicks(caja, comentario + QStringLiteral("x"));
                 prompts().responde(R::Si);
                 clic("CmdNotificarAceptacionORechazo");
@@ -66,9 +66,9 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
         {"responde",
             [&] {
                 eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
-                QTest::keyClicks(hijo<QLineEdit>("TxtReferenciaDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
+                escribeEn(hijo<QLineEdit>("TxtReferenciaDoctoRespuesta"), QStringLiteral("OF. 9/2026"));
                 auto *caja = hijo<QPlainTextEdit>("TxtResumenRespuesta");
-                caja->setFocus();
+                QTest::mouseClick(caja, Qt::LeftButton);
                 QTest::keyClicks(caja, QString(1499, QLatin1Char('d')));
                 teclea(caja, QStringLiteral("ñz"));
                 prompts().responde(R::Si);
@@ -80,7 +80,7 @@ TEST_P(Escrituras, AceptaRespondeYConcluye)
             [&] {
                 eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 2);
                 auto *caja = hijo<QPlainTextEdit>("TxtComenActEdoAsunto");
-                caja->setFocus();
+                QTest::mouseClick(caja, Qt::LeftButton);
                 QTest::keyClicks(caja, cierre + QStringLiteral("x"));
                 prompts().responde(R::Si);
                 clic("CmdConcluir");
@@ -133,7 +133,7 @@ TEST_P(Escrituras, RechazosEnOrden)
     turnado(QStringLiteral("00001"));
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+    eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
     const auto operacion = [&] { return texto(fila(QStringLiteral("00001")), "TipoOperacion"); };
     const QString saludo = sesion().Saludo;
 
@@ -153,7 +153,7 @@ TEST_P(Escrituras, RechazosEnOrden)
     prompts().limpia();
 
     // Blanks are a comment.
-    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("  "));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("  "));
     prompts().responde(R::Si);
     clic("CmdNotificarAceptacionORechazo");
     EXPECT_EQ(operacion(), QStringLiteral("AA"));
@@ -165,7 +165,7 @@ TEST_P(Escrituras, RechazosEnOrden)
     EXPECT_EQ(prompts().ultimo().texto,
         saludo + QStringLiteral("Es necesario proporcionar el detalle de la respuesta que se dió al asunto. ;)"));
     prompts().limpia();
-    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("RESPUESTA"));
+    escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuesta"), QStringLiteral("RESPUESTA"));
     prompts().responde(R::No);
     clic("CmdNotificarRespuesta");
     EXPECT_EQ(operacion(), QStringLiteral("AA"));
@@ -178,19 +178,19 @@ TEST_P(Escrituras, RechazosEnOrden)
     prompts().limpia();
 
     // Conclusion: the kind before the comment, then the comment, then the question.
-    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("LISTO"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("LISTO"));
     clic("CmdConcluir");
     EXPECT_EQ(
         prompts().textos(), QStringList{saludo + QStringLiteral("Es necesario seleccionar el tipo de respuesta.")});
     prompts().limpia();
     eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
-    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->clear();
+    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), {});
     clic("CmdConcluir");
     EXPECT_EQ(prompts().textos(),
         QStringList{
             saludo + QStringLiteral("Es necesario proporcionar un comentario u observación de conclusión. :)")});
     prompts().limpia();
-    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("LISTO"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("LISTO"));
     prompts().responde(R::No);
     clic("CmdConcluir");
     EXPECT_TRUE(prompts().ultimo().texto.endsWith(QStringLiteral("¿Desea concluirlo?")));
@@ -222,10 +222,10 @@ TEST_P(Escrituras, OpcionesOcultas)
         turnado(folio);
         abre();
         carga(folio);
-        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+        eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
         EXPECT_TRUE(hijo<QRadioButton>(k.opcion)->isHidden());
         hijo<QRadioButton>(k.opcion)->setChecked(true);
-        hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QString::fromUtf8(k.comentario));
+        escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QString::fromUtf8(k.comentario));
         prompts().responde(R::Si);
         clic("CmdNotificarAceptacionORechazo");
         const QSqlRecord r = fila(folio);
@@ -265,13 +265,13 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
         {"aceptación", "TURNADOA", "  ",
             "UPDATE DetalleDelAsunto SET AsuntoAceptado = 'SI', CveEstatusSegui = 'ACEPTADO'",
             [&] {
-                hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("OK"));
+                escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
             "CmdNotificarAceptacionORechazo", "de-", {Mensajes::AsuntoModificado}},
         {"respuesta", "ACEPTADO", "SI", "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONRESPUESTA'",
             [&] {
-                hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("OK"));
+                escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuesta"), QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
             "CmdNotificarRespuesta", "dde", {Mensajes::AsuntoModificado}},
@@ -279,7 +279,7 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
             "UPDATE DetalleDelAsunto SET CveEstatusSegui = 'PARATURNAR', CveEstatusAsunto = 'CAPTURADO'",
             [&] {
                 eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
-                hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("OK"));
+                escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("OK"));
                 prompts().responde(R::Si);
             },
             "CmdConcluir", nullptr, {Mensajes::AsuntoModificado, noTurnado}},
@@ -295,7 +295,7 @@ TEST_P(Escrituras, AsuntoModificadoEnOtraEstacion)
                 {QStringLiteral("AsuntoAceptado"), QString::fromLatin1(k.aceptado)}});
         abre();
         carga(folio);
-        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::Seguimiento);
+        eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
         auto otra = t->base().conecta();
         otra->ejecuta(
             QString::fromLatin1(k.cambio) + QStringLiteral(", TipoOperacion = 'XX' WHERE Folio = ?"), {folio});
@@ -350,8 +350,8 @@ TEST_P(Escrituras, Reactivacion)
     auto *etiqueta = hijo<QLabel>("LblReactivarAsunto");
     auto *boton = hijo<QPushButton>("CmdReactivaAsunto");
     const auto vaATab = [&](int i) {
-        pestanias()->setCurrentIndex(FrmSeguimientoAsunto::DetalleDelTurno);
-        pestanias()->setCurrentIndex(i);
+        eligePestania(pestanias(), FrmSeguimientoAsunto::DetalleDelTurno);
+        eligePestania(pestanias(), i);
     };
 
     carga(QStringLiteral("00003"));

@@ -6,6 +6,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -86,12 +87,19 @@ protected:
     {
         return hijo<QRadioButton>(QStringLiteral("%1_%2").arg(QLatin1String(arreglo)).arg(i));
     }
+    QComboBox *usuarios() const
+    {
+        return hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"))
+            ->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    }
     void eligeUsuario(const QString &clave)
     {
-        auto *combo = hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"));
-        combo->setListIndex(int(combo->Claves().indexOf(clave)));
+        const int i = int(hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"))->Claves().indexOf(clave));
+        ASSERT_GE(i, 0) << clave.toStdString();
+        eligeDeLaLista(usuarios(), i);
     }
-    void mostrar() { hijo<QPushButton>(QStringLiteral("CmdMostrarFolios"))->click(); }
+    void clic(const char *boton) const { pulsa(hijo<QPushButton>(QLatin1String(boton))); }
+    void mostrar() const { clic("CmdMostrarFolios"); }
     ComboSimple *aSeleccionar() const { return hijo<ComboSimple>(QStringLiteral("CmbFoliosASeleccionar")); }
     QListWidget *seleccionados() const { return hijo<QListWidget>(QStringLiteral("LstFoliosSeleccionados")); }
     QStringList textosSeleccionados() const
@@ -104,12 +112,17 @@ protected:
     void agrega(const QString &texto)
     {
         auto *caja = aSeleccionar()->findChild<QLineEdit *>(QStringLiteral("Texto"));
-        caja->setText(texto);
-        hijo<QPushButton>(QStringLiteral("CmdAgregar"))->click();
+        escribeEn(caja, texto);
+        clic("CmdAgregar");
     }
-    void eligeSeleccionado(const QString &texto)
+    // A click on the item's row; with Ctrl, a click that takes the selection off a selected item.
+    void eligeSeleccionado(const QString &texto, Qt::KeyboardModifiers teclas = {})
     {
-        seleccionados()->setCurrentItem(seleccionados()->findItems(texto, Qt::MatchExactly).first());
+        const QList<QListWidgetItem *> items = seleccionados()->findItems(texto, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << texto.toStdString();
+        const QModelIndex i = seleccionados()->indexFromItem(items.first());
+        seleccionados()->scrollTo(i);
+        QTest::mouseClick(seleccionados()->viewport(), Qt::LeftButton, teclas, seleccionados()->visualRect(i).center());
     }
     Botones::CmdSeleccionar *selReg() const { return hijo<Botones::CmdSeleccionar>(QStringLiteral("CmdSeleccionar")); }
     void cerrar() { QTest::mouseClick(hijo<Botones::CmdCerrar>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton); }
@@ -155,12 +168,16 @@ TEST_P(FrmFoliosATrabajarTest, AlcanceDeUsuariosPorPeriodo)
         if (caso.usuario)
             eligeUsuario(QString::fromLatin1(caso.usuario));
         else
-            opcion("OptalcanceUsuarios", 1)->click();
-        opcion("OptAlcanceDias", caso.periodo)->click();
+            pulsa(opcion("OptalcanceUsuarios", 1));
+        pulsa(opcion("OptAlcanceDias", caso.periodo));
         EXPECT_EQ(hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->isVisible(), caso.periodo == 1);
         if (caso.periodo == 1) {
-            hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->setDate(caso.ini);
-            hijo<QDateEdit>(QStringLiteral("DTPFechaFin"))->setDate(caso.fin);
+            auto *ini = hijo<QDateEdit>(QStringLiteral("DTPFechaIni"));
+            if (ini->date() != caso.ini)
+                eligeFecha(ini, caso.ini);
+            auto *fin = hijo<QDateEdit>(QStringLiteral("DTPFechaFin"));
+            if (fin->date() != caso.fin)
+                eligeFecha(fin, caso.fin);
         }
         mostrar();
         EXPECT_EQ(aSeleccionar()->Elementos(), caso.folios);
@@ -168,12 +185,15 @@ TEST_P(FrmFoliosATrabajarTest, AlcanceDeUsuariosPorPeriodo)
         EXPECT_TRUE(criteriosFijos());
     }
 
-    // The user scope without a user picked, or with a text that names none: asked for one, nothing queried.
+    // The user scope without a user picked, or with a text that names none (what the list completed it to
+    // deleted): asked for one, nothing queried.
     for (const QString &texto : {QString(), QStringLiteral("ANA")}) {
         m_s->sesion().Agenda = {};
         m_s->prompts().limpia();
         abre();
-        hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"))->setText(texto);
+        escribeEn(usuarios(), texto);
+        QTest::keyClick(usuarios(), Qt::Key_Delete);
+        ASSERT_EQ(hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"))->Text(), texto);
         mostrar();
         EXPECT_EQ(m_s->prompts().textos(), QStringList{QStringLiteral("Es necesario seleccionar un usuario. :(")});
         EXPECT_EQ(aSeleccionar()->ListCount(), 0);
@@ -187,9 +207,9 @@ TEST_P(FrmFoliosATrabajarTest, UsuarioElegidoVuelveYResultadoVacioConservaLaList
 {
     abre();
     eligeUsuario(QStringLiteral("ana"));
-    opcion("OptalcanceUsuarios", 1)->click();
+    pulsa(opcion("OptalcanceUsuarios", 1));
     EXPECT_FALSE(hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario"))->isEnabled());
-    opcion("OptalcanceUsuarios", 0)->click();
+    pulsa(opcion("OptalcanceUsuarios", 0));
     mostrar();
     EXPECT_EQ(aSeleccionar()->Elementos(), QStringList{QStringLiteral("00001/2026")});
     // The same query again after the matter is gone finds nothing: the list stays.
@@ -204,13 +224,13 @@ TEST_P(FrmFoliosATrabajarTest, UsuarioElegidoVuelveYResultadoVacioConservaLaList
 TEST_P(FrmFoliosATrabajarTest, AgregarQuitarYEntregar)
 {
     abre();
-    opcion("OptalcanceUsuarios", 1)->click();
+    pulsa(opcion("OptalcanceUsuarios", 1));
     mostrar();
     auto *lista = aSeleccionar()->findChild<QListView *>(QStringLiteral("Lista"));
     // Picking an entry puts it in the box; a double click adds it.
-    lista->setCurrentIndex(lista->model()->index(1, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
     EXPECT_EQ(aSeleccionar()->Text(), QStringLiteral("00002/2026"));
-    hijo<QPushButton>(QStringLiteral("CmdAgregar"))->click();
+    clic("CmdAgregar");
     const QRect primera = lista->visualRect(lista->model()->index(0, 0));
     dobleClic(lista->viewport(), primera.center());
     EXPECT_TRUE(m_s->prompts().vacio());
@@ -223,16 +243,18 @@ TEST_P(FrmFoliosATrabajarTest, AgregarQuitarYEntregar)
     }
     // Any text is taken as typed, Enter in the box adding it too.
     auto *caja = aSeleccionar()->findChild<QLineEdit *>(QStringLiteral("Texto"));
-    caja->setText(QStringLiteral("abc"));
+    escribeEn(caja, QStringLiteral("abc"));
     QTest::keyClick(caja, Qt::Key_Return);
     agrega(QStringLiteral("00010/2025"));
     EXPECT_EQ(textosSeleccionados(), QStringList({"00001/2026", "00002/2026", "00010/2025", "abc"}));
     eligeSeleccionado(QStringLiteral("00010/2025"));
-    hijo<QPushButton>(QStringLiteral("CmdQuitar"))->click();
+    clic("CmdQuitar");
     EXPECT_EQ(textosSeleccionados(), QStringList({"00001/2026", "00002/2026", "abc"}));
 
     // "&Sel. Reg." needs a selected item.
-    seleccionados()->clearSelection();
+    for (QListWidgetItem *elegido : seleccionados()->selectedItems())
+        eligeSeleccionado(elegido->text(), Qt::ControlModifier);
+    ASSERT_TRUE(seleccionados()->selectedItems().isEmpty());
     EXPECT_FALSE(selReg()->Enabled());
     eligeSeleccionado(QStringLiteral("00002/2026"));
     ASSERT_TRUE(selReg()->Enabled());
@@ -263,7 +285,7 @@ TEST_P(FrmFoliosATrabajarTest, CerrarConservaYCuadroDeCierreDescarta)
 {
     abre();
     eligeUsuario(QStringLiteral("ana"));
-    opcion("OptAlcanceDias", 2)->click();
+    pulsa(opcion("OptAlcanceDias", 2));
     mostrar();
     agrega(QStringLiteral("00003/2026"));
     cerrar();
@@ -280,7 +302,7 @@ TEST_P(FrmFoliosATrabajarTest, CerrarConservaYCuadroDeCierreDescarta)
     EXPECT_EQ(textosSeleccionados(), QStringList{QStringLiteral("00003/2026")});
 
     // "&Limpiar" frees the criteria and empties both lists; the user stays.
-    hijo<QPushButton>(QStringLiteral("CmdLimpiarControles"))->click();
+    clic("CmdLimpiarControles");
     EXPECT_FALSE(criteriosFijos());
     EXPECT_TRUE(opcion("OptAlcanceDias", 0)->isChecked());
     EXPECT_EQ(aSeleccionar()->ListCount(), 0);

@@ -75,19 +75,11 @@ protected:
         auto *cambiar = hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro");
         if (cambiar->Enabled())
             QTest::mouseClick(cambiar->boton(), Qt::LeftButton);
-        panel()->EstableceArea(QStringLiteral("001"));
-        panel()->AsignaFolioAControl(folio);
-        panel()->AsignaAnioACombo(anio);
-        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+        consultaEnPanel(panel(), QStringLiteral("001"), folio, anio);
     }
 
-    // Clicks the button, failing the test when the user could not.
-    void clic(const char *nombre)
-    {
-        auto *b = hijo<QPushButton>(nombre);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre << " cannot be pressed";
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    // Clicks the button (an option too), failing the test when the user could not.
+    void clic(const char *nombre) { pulsa(hijo<QAbstractButton>(nombre)); }
 
     QSqlRecord fila(const QString &folio, const QString &anio = QStringLiteral("2026"))
     {

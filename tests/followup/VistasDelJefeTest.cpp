@@ -11,6 +11,7 @@
 #include "followup/FrmRecordarFolios.h"
 #include "routing/FrmModificarDatosAcuerdo.h"
 #include "support/DemoDePrueba.h"
+#include "support/SesionDePrueba.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -53,16 +54,16 @@ TEST(VistasDelJefe, AgendaRecordatoriosYReestablecer)
     {
         FrmFoliosATrabajar agenda(sesion, {});
         agenda.show();
-        agenda.findChild<QRadioButton *>(QStringLiteral("OptalcanceUsuarios_1"))->click();
-        agenda.findChild<QRadioButton *>(QStringLiteral("OptAlcanceDias_2"))->click();
-        agenda.findChild<QPushButton *>(QStringLiteral("CmdMostrarFolios"))->click();
+        pulsa(agenda.findChild<QRadioButton *>(QStringLiteral("OptalcanceUsuarios_1")));
+        pulsa(agenda.findChild<QRadioButton *>(QStringLiteral("OptAlcanceDias_2")));
+        QTest::mouseClick(agenda.findChild<QPushButton *>(QStringLiteral("CmdMostrarFolios")), Qt::LeftButton);
         const QStringList folios
             = agenda.findChild<ComboSimple *>(QStringLiteral("CmbFoliosASeleccionar"))->Elementos();
         ASSERT_GE(folios.size(), 2);
         auto *caja = agenda.findChild<ComboSimple *>()->findChild<QLineEdit *>(QStringLiteral("Texto"));
         for (const QString &f : {folios.at(1), folios.at(0)}) {
-            caja->setText(f);
-            agenda.findChild<QPushButton *>(QStringLiteral("CmdAgregar"))->click();
+            escribeEn(caja, f);
+            QTest::mouseClick(agenda.findChild<QPushButton *>(QStringLiteral("CmdAgregar")), Qt::LeftButton);
         }
         guarda(&agenda, carpeta, QStringLiteral("agenda.png"));
     }
@@ -79,10 +80,8 @@ TEST(VistasDelJefe, AgendaRecordatoriosYReestablecer)
         ASSERT_TRUE(asunto);
         FrmReestablecerAsunto reestablecer(sesion);
         reestablecer.show();
-        auto *panel = reestablecer.findChild<DatosCapturaInicial *>();
-        panel->AsignaFolioAControl(asunto->value(0).toString());
-        panel->AsignaAnioACombo(asunto->value(1).toString());
-        panel->RecuperaDatos();
+        consultaEnPanel(reestablecer.findChild<DatosCapturaInicial *>(), sesion.CveArea, asunto->value(0).toString(),
+            asunto->value(1).toString());
         guarda(&reestablecer, carpeta, QStringLiteral("reestablecer.png"));
     }
     {

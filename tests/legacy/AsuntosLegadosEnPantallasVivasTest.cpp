@@ -9,6 +9,7 @@
 #include "db/procedures/SeguimientoLegado.h"
 #include "followup/FrmSeguimientoAsunto.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -186,7 +187,7 @@ TEST_P(AsuntosLegados, SeAbrenEnLasPantallasVivas)
         if (cambiar->Enabled())
             QTest::mouseClick(cambiar->boton(), Qt::LeftButton);
         busqueda.show();
-        busqueda.findChild<QPushButton *>(QStringLiteral("CmdAsuntosRecientes"))->click();
+        pulsa(busqueda.findChild<QPushButton *>(QStringLiteral("CmdAsuntosRecientes")));
         auto *grid = busqueda.findChild<QTableView *>(QStringLiteral("DGBusqueda"));
         int renglon = -1;
         for (int i = 0; i < grid->model()->rowCount(); ++i)
@@ -196,8 +197,10 @@ TEST_P(AsuntosLegados, SeAbrenEnLasPantallasVivas)
         EXPECT_EQ(grid->model()->index(renglon, Busqueda::FechaEntregaFisica).data().toString(),
             QLatin1String(k.entrega) == QLatin1String("Sin Entregar") ? QStringLiteral("01/01/9999")
                                                                       : QString::fromLatin1(k.entrega));
-        grid->setCurrentIndex(grid->model()->index(renglon, 0));
-        busqueda.findChild<QToolButton *>(QStringLiteral("CmdSeleccionar"))->click();
+        const QModelIndex celda = grid->model()->index(renglon, Busqueda::Folio);
+        grid->scrollTo(celda);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(celda).center());
+        pulsa(busqueda.findChild<QToolButton *>(QStringLiteral("CmdSeleccionar")));
         ASSERT_FALSE(busqueda.isVisible());
         QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
 
@@ -220,16 +223,20 @@ TEST_P(AsuntosLegados, SeAbrenEnLasPantallasVivas)
     entrega.show();
     QApplication::setActiveWindow(&entrega);
     auto *caja = entrega.findChild<QLineEdit *>(QStringLiteral("MskFolio"));
-    entrega.findChild<CmbClaveDescrip *>(QStringLiteral("CmbAnio"))->setText(QStringLiteral("2026"));
-    entrega.findChild<QDateEdit *>(QStringLiteral("DTPFEchaEntregaFisica"))->setDate(QDate(2026, 4, 9));
+    auto *anios = entrega.findChild<CmbClaveDescrip *>(QStringLiteral("CmbAnio"))
+                      ->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    if (anios->currentText() != QStringLiteral("2026")) {
+        const int anio = anios->findText(QStringLiteral("2026"));
+        ASSERT_GE(anio, 0);
+        eligeDeLaLista(anios, anio);
+    }
+    eligeFecha(entrega.findChild<QDateEdit *>(QStringLiteral("DTPFEchaEntregaFisica")), QDate(2026, 4, 9));
     n = 0;
     for (const Caso &k : casos) {
         const QString folio = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
         SCOPED_TRACE(k.caso);
         prompts().limpia();
-        caja->setFocus();
-        caja->selectAll();
-        QTest::keyClicks(caja, folio);
+        escribeEn(caja, folio);
         QTest::keyClick(caja, Qt::Key_Tab);
         QTest::mouseClick(
             entrega.findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);

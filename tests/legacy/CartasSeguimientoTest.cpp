@@ -356,7 +356,7 @@ TEST_P(CartasEnPantalla, CadaBotonHaceSuCarta)
     abre();
     carga(QStringLiteral("00001"));
     ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::Plantillas));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::Plantillas);
+    eligePestania(pestanias(), FrmSeguimientoLegado::Plantillas);
     for (C cual : {C::AsuntosDelSecretario, C::TurnoConCaracter, C::TurnoConInstruccion, C::AcuseDeRecibo, C::Acuerdo,
              C::Interesado}) {
         const DefinicionCarta &d = Definicion(cual);
@@ -407,7 +407,7 @@ TEST_P(CartasEnPantalla, FallasConElMensajeDeWord)
     };
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::Plantillas);
+    eligePestania(pestanias(), FrmSeguimientoLegado::Plantillas);
     for (const auto &[causa, prepara] : casos) {
         SCOPED_TRACE(causa);
         sesion().carpetaPlantillas.clear();

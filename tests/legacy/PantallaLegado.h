@@ -86,21 +86,14 @@ protected:
         auto *cambiar = hijo<Botones::CmdCambiaRegistro>("CmdCambiarRegistro");
         if (cambiar->isVisible() && cambiar->Enabled())
             QTest::mouseClick(cambiar->boton(), Qt::LeftButton);
-        auto *panel = hijo<::DatosCapturaInicial>("DatosCapturaInicial");
-        panel->EstableceArea(QStringLiteral("001"));
-        panel->AsignaFolioAControl(folio);
-        panel->AsignaAnioACombo(QStringLiteral("2026"));
-        QTest::mouseClick(hijo<QPushButton>("CmdRecuperaDatos"), Qt::LeftButton);
+        consultaEnPanel(
+            hijo<::DatosCapturaInicial>("DatosCapturaInicial"), QStringLiteral("001"), folio, QStringLiteral("2026"));
         if (pestaniaVisible(FrmSeguimientoLegado::SeguimientoArea))
-            pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+            eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoArea);
     }
 
-    void clic(const char *nombre)
-    {
-        auto *b = hijo<QPushButton>(nombre);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre << " cannot be pressed";
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    // Clicks the button (an option too), failing the test when the user could not.
+    void clic(const char *nombre) { pulsa(hijo<QAbstractButton>(nombre)); }
 
     QSqlRecord fila(const QString &folio)
     {

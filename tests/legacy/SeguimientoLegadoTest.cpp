@@ -27,6 +27,23 @@ namespace {
 using Legado = PantallaLegado;
 using R = Prompts::Respuesta;
 
+enum class Extremo { Izquierda, Derecha };
+
+// Picks from the list the item whose key, at the given end of its text and of the given width, is the one given.
+void eligeClave(CmbClaveDescrip *combo, const QString &clave, int ancho, Extremo extremo)
+{
+    ASSERT_NE(combo, nullptr);
+    auto *lista = combo->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    for (int i = 0; i < lista->count(); ++i) {
+        const QString texto = lista->itemText(i);
+        if ((extremo == Extremo::Izquierda ? texto.left(ancho) : texto.right(ancho)) == clave) {
+            eligeDeLaLista(lista, i);
+            return;
+        }
+    }
+    FAIL() << combo->objectName().toStdString() << " lists no " << clave.toStdString();
+}
+
 // Guards the two forms against drifting from each other and against writing the session's mode, which the
 // live follow-up screen and the shared panels read: each form looks up and writes by its own mode, and once it
 // is closed the live screen still refuses and locks as the session's mode says. No menu item opens either.
@@ -80,7 +97,7 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
             clic("CmdTramite");
         } else {
             prompts().responde(R::No);
-            hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Se acepta"));
+            escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("Se acepta"));
             clic("CmdNotificarAceptacionORechazo");
         }
         EXPECT_EQ(texto(fila(escrito), "TipoOperacion"), consulta ? QStringLiteral("AT") : QStringLiteral("AR"));
@@ -96,15 +113,12 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
         prompts().limpia();
         FrmSeguimientoAsunto vivo(sesion());
         vivo.show();
+        QApplication::setActiveWindow(&vivo);
         auto *panel = vivo.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
         EXPECT_EQ(panel->Modo(), QStringLiteral("Consulta"));
-        panel->EstableceArea(QStringLiteral("001"));
-        panel->AsignaFolioAControl(QStringLiteral("00003"));
-        panel->AsignaAnioACombo(QStringLiteral("2026"));
-        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        consultaEnPanel(panel, QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("2026"));
         EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
-        panel->AsignaFolioAControl(escrito);
-        QTest::mouseClick(vivo.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        consultaEnPanel(panel, QStringLiteral("001"), escrito, QStringLiteral("2026"));
         ASSERT_TRUE(vivo.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
                         ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
         EXPECT_FALSE(vivo.findChild<QGroupBox *>(QStringLiteral("FraDatosSeguimiento"))->isEnabled());
@@ -155,7 +169,7 @@ TEST_P(Legado, CadaEstatusMuestraSuPaso)
         carga(folio);
         ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoArea));
         EXPECT_FALSE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
-        pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+        eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoArea);
         EXPECT_EQ(hijo<QGroupBox>("FraAceptaRechaza")->isEnabled(), k.aceptacion);
         auto *respuesta = hijo<QGroupBox>("FraRespuesta");
         EXPECT_EQ(respuesta->isVisible(), k.respuesta);
@@ -186,14 +200,14 @@ TEST_P(Legado, AceptaYRechazaConSuHistoria)
 
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoArea);
     clic("CmdNotificarAceptacionORechazo");
     ASSERT_FALSE(prompts().vacio());
     EXPECT_EQ(prompts().ultimo().texto,
         sesion().Saludo
             + QStringLiteral(
                 "Es necesario proporcionar una breve descripción de la aceptación o rechazo del asunto. ;)"));
-    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Se acepta"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("Se acepta"));
     prompts().responde(R::No);
     clic("CmdNotificarAceptacionORechazo");
     EXPECT_EQ(texto(fila(QStringLiteral("00001")), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
@@ -216,15 +230,15 @@ TEST_P(Legado, AceptaYRechazaConSuHistoria)
     EXPECT_TRUE(hijo<QPushButton>("CmdNotificarRespuesta")->isEnabled());
 
     carga(QStringLiteral("00002"));
-    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("Ok"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("Ok"));
     prompts().responde(R::Si);
     prompts().responde(R::No);
     clic("CmdNotificarAceptacionORechazo");
     EXPECT_EQ(fecha(fila(QStringLiteral("00002")), "FechaEntregaFisica"), entrega);
 
     carga(QStringLiteral("00003"));
-    hijo<QRadioButton>("OptAsuntoRechazado")->click();
-    hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno")->setPlainText(QStringLiteral("No nos corresponde"));
+    clic("OptAsuntoRechazado");
+    escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("No nos corresponde"));
     prompts().responde(R::Si);
     clic("CmdNotificarAceptacionORechazo");
     r = fila(QStringLiteral("00003"));
@@ -260,12 +274,12 @@ TEST_P(Legado, RespondeYRespetaOtraEstacion)
 
     abre();
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoArea);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoArea);
     clic("CmdNotificarRespuesta");
     EXPECT_EQ(prompts().ultimo().texto,
         sesion().Saludo + QStringLiteral("Es necesario proporcionar una breve descripción de la respuesta. ;)"));
-    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("Atendido"));
-    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(2);
+    escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuesta"), QStringLiteral("Atendido"));
+    eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 2);
     prompts().responde(R::Si);
     clic("CmdNotificarRespuesta");
     QSqlRecord r = fila(QStringLiteral("00001"));
@@ -281,7 +295,7 @@ TEST_P(Legado, RespondeYRespetaOtraEstacion)
 
     carga(QStringLiteral("00002"));
     EXPECT_EQ(hijo<QPlainTextEdit>("TxtResumenRespuesta")->toPlainText(), QStringLiteral("Incompleta"));
-    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("Completa"));
+    escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuesta"), QStringLiteral("Completa"));
     prompts().responde(R::Si);
     clic("CmdNotificarRespuesta");
     r = fila(QStringLiteral("00002"));
@@ -293,7 +307,7 @@ TEST_P(Legado, RespondeYRespetaOtraEstacion)
     auto otra = t->base().conecta();
     otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveEstatusSegui = 'CONRESPUESTA', TipoOperacion = 'XX'"
                                  " WHERE Folio = '00003'"));
-    hijo<QPlainTextEdit>("TxtResumenRespuesta")->setPlainText(QStringLiteral("Tarde"));
+    escribeEn(hijo<QPlainTextEdit>("TxtResumenRespuesta"), QStringLiteral("Tarde"));
     prompts().responde(R::Si);
     clic("CmdNotificarRespuesta");
     EXPECT_EQ(prompts().ultimo().texto, Mensajes::AsuntoModificado);
@@ -342,11 +356,11 @@ TEST_P(Cierres, ConcluyeCorrigeYReactiva)
     EXPECT_EQ(prompts().ultimo().texto,
         sesion().Saludo
             + QStringLiteral("Es necesario proporcionar una breve descripción de la conclusión del asunto."));
-    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("Listo"));
     clic("CmdConcluir");
     EXPECT_TRUE(prompts().ultimo().texto.endsWith(
         QStringLiteral("Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :(")));
-    hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(3);
+    eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 3);
     clic("CmdConcluir");
     QSqlRecord r = fila(QStringLiteral("00001"));
     EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONCLUIDOA"));
@@ -404,16 +418,16 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
     abre();
     carga(QStringLiteral("00001"));
     ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
-    hijo<QRadioButton>("OptConcluirSP")->click();
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP);
+    clic("OptConcluirSP");
     QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
     EXPECT_EQ(prompts().ultimo().texto,
         sesion().Saludo + QStringLiteral("No es posible procesar el registro.") + sesion().DobleSalto
             + QStringLiteral(
                 "Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :("));
-    hijo<QComboBox>("CmbTipRespuesta")->setCurrentIndex(0);
-    hijo<QPlainTextEdit>("TxtInstrucComenSec")->setPlainText(QStringLiteral("Resuelto por la SP"));
-    hijo<QLineEdit>("TxtReferDoctoSecretaria")->setText(QStringLiteral("SP-1"));
+    eligeDeLaLista(hijo<QComboBox>("CmbTipRespuesta"), 0);
+    escribeEn(hijo<QPlainTextEdit>("TxtInstrucComenSec"), QStringLiteral("Resuelto por la SP"));
+    escribeEn(hijo<QLineEdit>("TxtReferDoctoSecretaria"), QStringLiteral("SP-1"));
     prompts().responde(R::Si);
     QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
     QSqlRecord r = fila(QStringLiteral("00001"));
@@ -426,7 +440,7 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
 
     carga(QStringLiteral("00001"));
     prompts().responde(R::Si);
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP);
     clic("CmdReactivarAsunto1");
     r = fila(QStringLiteral("00001"));
     EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("TURNADOA"));
@@ -452,9 +466,8 @@ TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
     const QVariantMap concluidoS{{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOS")},
         {QStringLiteral("CveEstatusAsunto"), QStringLiteral("CONCLUIDO")}};
 
-    const auto comenta
-        = [this](const char *caja) { hijo<QPlainTextEdit>(caja)->setPlainText(QStringLiteral("Texto")); };
-    const auto enSP = [this] { pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP); };
+    const auto comenta = [this](const char *caja) { escribeEn(hijo<QPlainTextEdit>(caja), QStringLiteral("Texto")); };
+    const auto enSP = [this] { eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP); };
     const auto aceptaSP
         = [this] { QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton); };
     struct Caso {
@@ -475,14 +488,14 @@ TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
         {"rechazo", {}, false, "CveEstatusSegui = 'PARATURNAR', AsuntoAceptado = 'NO'",
             "CmdNotificarAceptacionORechazo",
             [&] {
-                hijo<QRadioButton>("OptAsuntoRechazado")->click();
+                clic("OptAsuntoRechazado");
                 comenta("TxtComenAceptaRechazaTurno");
                 clic("CmdNotificarAceptacionORechazo");
             }},
         {"conclusión", conRespuesta, false, "CveEstatusAsunto = 'TRAMITAREA'", "CmdConcluir",
             [&] {
                 comenta("TxtComenActEdoAsunto");
-                hijo<QComboBox>("CmbTipoRespuesta")->setCurrentIndex(0);
+                eligeDeLaLista(hijo<QComboBox>("CmbTipoRespuesta"), 0);
                 clic("CmdConcluir");
             }},
         {"corrección pedida", conRespuesta, true, "CveEstatusSegui = 'CONCLUIDOA', CveEstatusAsunto = 'CONCLUIDO'",
@@ -498,21 +511,21 @@ TEST_P(Cierres, NadaSeEscribeSobreLoQueOtraEstacionCambio)
         {"conclusión de la SP", {}, false, "CveEstatusSegui = 'ACEPTADO', AsuntoAceptado = 'SI'", "CmdAceptar",
             [&] {
                 enSP();
-                hijo<QRadioButton>("OptConcluirSP")->click();
-                hijo<QComboBox>("CmbTipRespuesta")->setCurrentIndex(0);
+                clic("OptConcluirSP");
+                eligeDeLaLista(hijo<QComboBox>("CmbTipRespuesta"), 0);
                 comenta("TxtInstrucComenSec");
                 aceptaSP();
             }},
         {"returno de la SP", aceptado, false, "CveEstatusSegui = 'CONRESPUESTA'", "CmdAceptar",
             [&] {
                 enSP();
-                hijo<QRadioButton>("OptReturnar")->click();
-                hijo<CmbClaveDescrip>("CmbFuncionario")->EstableceElementoDerecha(QStringLiteral("001"), 3);
+                clic("OptReturnar");
+                eligeClave(hijo<CmbClaveDescrip>("CmbFuncionario"), QStringLiteral("001"), 3, Extremo::Derecha);
                 auto *marco = hijo<QGroupBox>("FraInstrucPriorCopia");
-                marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"))
-                    ->EstableceElemento(QStringLiteral("C"), 1);
-                marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto"))
-                    ->EstableceElemento(QStringLiteral("1"), 1);
+                eligeClave(marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto")),
+                    QStringLiteral("C"), 1, Extremo::Izquierda);
+                eligeClave(marco->findChild<CmbClaveDescrip *>(QStringLiteral("CmbPrioridadAsunto")),
+                    QStringLiteral("1"), 1, Extremo::Izquierda);
                 comenta("TxtInstrucComenSec");
                 aceptaSP();
             }},
@@ -627,14 +640,14 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
 
     abre();
     carga(QStringLiteral("00003"));
-    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("Listo"));
     clic("CmdConcluir");
     EXPECT_EQ(prompts().textos(), QStringList{fechaDeConclusion});
     prompts().limpia();
 
     carga(QStringLiteral("00001"));
     ASSERT_TRUE(pestaniaVisible(FrmSeguimientoLegado::SeguimientoSP));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP);
     auto *aceptar = hijo<Botones::CmdAceptar>("CmdAceptar");
     auto *instruccion
         = hijo<QGroupBox>("FraInstrucPriorCopia")->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"));
@@ -650,7 +663,7 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
     ASSERT_TRUE(cubierta && vencimiento && deshacer);
     const auto presiona = [&] { QTest::mouseClick(aceptar->boton(), Qt::LeftButton); };
 
-    hijo<QRadioButton>("OptReturnar")->click();
+    clic("OptReturnar");
     EXPECT_EQ(hijo<QGroupBox>("FraInstrucComenSec")->title(), QStringLiteral("Instrucción"));
     EXPECT_TRUE(cubierta->isVisible());
     EXPECT_FALSE(deshacer->isVisible());
@@ -658,13 +671,13 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
 
     // The refusals, one a press, in their order.
     presiona();
-    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    eligeClave(funcionario, QStringLiteral("001"), 3, Extremo::Derecha);
     presiona();
-    instruccion->EstableceElemento(QStringLiteral("C"), 1);
+    eligeClave(instruccion, QStringLiteral("C"), 1, Extremo::Izquierda);
     presiona();
-    prioridad->EstableceElemento(QStringLiteral("1"), 1);
+    eligeClave(prioridad, QStringLiteral("1"), 1, Extremo::Izquierda);
     presiona();
-    resumen->setPlainText(QString(301, QLatin1Char('x')));
+    escribeEn(resumen, QString(301, QLatin1Char('x')));
     presiona();
     EXPECT_EQ(prompts().textos(),
         QStringList({prefijo
@@ -678,7 +691,7 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
     prompts().limpia();
 
     // No: nothing stored, no label changed.
-    resumen->setPlainText(QStringLiteral("Atender de inmediato"));
+    escribeEn(resumen, QStringLiteral("Atender de inmediato"));
     const QString fechaSec = hijo<QLabel>("LblFechaActEdoAsuntoSec")->text();
     const QString fechaReturno = hijo<QLabel>("LblFechaReturno")->text();
     prompts().responde(R::No);
@@ -690,7 +703,7 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
     prompts().limpia();
 
     // The agreement's own area: refused after the question, the message alone.
-    funcionario->EstableceElementoDerecha(QStringLiteral("002"), 3);
+    eligeClave(funcionario, QStringLiteral("002"), 3, Extremo::Derecha);
     prompts().responde(R::Si);
     presiona();
     EXPECT_EQ(prompts().textos(),
@@ -700,11 +713,11 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
     prompts().limpia();
 
     // A due date chosen on the picker goes out with the new official.
-    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
+    eligeClave(funcionario, QStringLiteral("001"), 3, Extremo::Derecha);
     QTest::keyClicks(cubierta, QStringLiteral("x"));
     EXPECT_FALSE(cubierta->isVisible());
     EXPECT_TRUE(deshacer->isVisible());
-    vencimiento->setDate(QDate(2026, 12, 24));
+    eligeFecha(vencimiento, QDate(2026, 12, 24));
     prompts().responde(R::Si);
     presiona();
     EXPECT_EQ(prompts().textos(), QStringList{confirmacion});
@@ -735,20 +748,20 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
     // Neither option chosen re-routes too; a due date touched and then dropped, or hidden behind the cover
     // again by choosing the action anew, is no due date.
     carga(QStringLiteral("00002"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP);
     EXPECT_TRUE(sp->isEnabled());
     EXPECT_TRUE(aceptar->isVisible());
     EXPECT_TRUE(cubierta->isVisible());
-    funcionario->EstableceElementoDerecha(QStringLiteral("001"), 3);
-    instruccion->EstableceElemento(QStringLiteral("D"), 1);
-    prioridad->EstableceElemento(QStringLiteral("1"), 1);
-    resumen->setPlainText(QStringLiteral("Para su conocimiento"));
+    eligeClave(funcionario, QStringLiteral("001"), 3, Extremo::Derecha);
+    eligeClave(instruccion, QStringLiteral("D"), 1, Extremo::Izquierda);
+    eligeClave(prioridad, QStringLiteral("1"), 1, Extremo::Izquierda);
+    escribeEn(resumen, QStringLiteral("Para su conocimiento"));
     QTest::keyClicks(cubierta, QStringLiteral("x"));
-    deshacer->click();
+    QTest::mouseClick(deshacer, Qt::LeftButton);
     EXPECT_TRUE(cubierta->isVisible());
     QTest::keyClicks(cubierta, QStringLiteral("x"));
-    hijo<QRadioButton>("OptConcluirSP")->click();
-    hijo<QRadioButton>("OptReturnar")->click();
+    clic("OptConcluirSP");
+    clic("OptReturnar");
     EXPECT_TRUE(cubierta->isVisible());
     prompts().responde(R::Si);
     presiona();
@@ -760,7 +773,7 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
 
     // After the special area's button, the conclusion's date message carries the prefix.
     carga(QStringLiteral("00003"));
-    hijo<QPlainTextEdit>("TxtComenActEdoAsunto")->setPlainText(QStringLiteral("Listo"));
+    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("Listo"));
     clic("CmdConcluir");
     EXPECT_EQ(prompts().textos(), QStringList{prefijo + fechaDeConclusion});
     EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));

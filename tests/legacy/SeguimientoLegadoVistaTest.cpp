@@ -35,7 +35,7 @@ TEST_P(LegadoVista, PantallasParaMirar)
 
     c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
     carga(QStringLiteral("00001"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::SeguimientoSP);
+    eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP);
     foto("FrmSeguimiento-SP");
 
     abre(true);
@@ -48,7 +48,7 @@ TEST_P(LegadoVista, PantallasParaMirar)
     sesion().CveArea = QStringLiteral("012");
     abre();
     carga(QStringLiteral("00003"));
-    pestanias()->setCurrentIndex(FrmSeguimientoLegado::Plantillas);
+    eligePestania(pestanias(), FrmSeguimientoLegado::Plantillas);
     foto("FrmSeguimiento-plantillas");
 
     FrmAntecedentesRechazo visor(

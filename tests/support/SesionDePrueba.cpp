@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 SesionDePrueba::SesionDePrueba(Motor motor)
@@ -159,4 +163,54 @@ void eligePestania(QTabWidget *pestanias, int indice)
         << pestanias->objectName().toStdString() << " tab " << indice << " cannot be clicked";
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
     ASSERT_EQ(pestanias->currentIndex(), indice);
+}
+
+void pulsa(QAbstractButton *boton)
+{
+    ASSERT_TRUE(boton && boton->isVisible() && boton->isEnabled())
+        << (boton ? boton->objectName().toStdString() : std::string("button")) << " cannot be pressed";
+    QPoint donde = boton->rect().center();
+    const bool opcion = qobject_cast<QRadioButton *>(boton);
+    if (opcion || qobject_cast<QCheckBox *>(boton)) {
+        QStyleOptionButton estilo;
+        estilo.initFrom(boton);
+        donde = boton->style()
+                    ->subElementRect(
+                        opcion ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &estilo, boton)
+                    .center();
+    }
+    QTest::mouseClick(boton, Qt::LeftButton, {}, donde);
+}
+
+namespace {
+
+// The panel's list of the given name: its inner combo. The entry whose text the test accepts is picked unless
+// shown already.
+void eligeDelPanel(QWidget *panel, const char *nombre, const std::function<bool(const QString &)> &esLaEntrada)
+{
+    QWidget *control = panel->findChild<QWidget *>(QLatin1String(nombre));
+    ASSERT_NE(control, nullptr) << nombre;
+    auto *lista = control->findChild<QComboBox *>(QStringLiteral("CmbClaveDescrip"));
+    ASSERT_NE(lista, nullptr) << nombre;
+    if (esLaEntrada(lista->currentText()))
+        return;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (esLaEntrada(lista->itemText(i))) {
+            eligeDeLaLista(lista, i);
+            return;
+        }
+    }
+    FAIL() << nombre << " lists no such entry";
+}
+
+} // namespace
+
+void consultaEnPanel(QWidget *panel, const QString &area, const QString &folio, const QString &anio)
+{
+    eligeDelPanel(panel, "CmbAreas", [&](const QString &t) { return t.right(area.size()) == area; });
+    auto *caja = panel->findChild<QLineEdit *>(QStringLiteral("MskFolio"));
+    ASSERT_NE(caja, nullptr);
+    escribeEn(caja, folio);
+    eligeDelPanel(panel, "CmbAnio", [&](const QString &t) { return t == anio; });
+    pulsa(panel->findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")));
 }

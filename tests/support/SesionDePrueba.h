@@ -64,3 +64,13 @@ void eligeFecha(QDateTimeEdit *campo, const QDate &fecha);
 // Clicks the tab with the mouse, as a user would. Fails the test when the user could not (a hidden tab strip or
 // a disabled tab).
 void eligePestania(QTabWidget *pestanias, int indice);
+
+// Clicks the button with the mouse, as a user would: an option or check box on its mark (a click past its text
+// does nothing), any other button in its middle. Fails the test when the user could not (a hidden or disabled
+// button).
+void pulsa(QAbstractButton *boton);
+
+// Looks a matter up on a screen's matter panel (DatosCapturaInicial), as a user would: the area and the year picked
+// from their lists when they are not the ones shown (the area by its key, at the end of its text), the folio typed,
+// then "..." pressed. Fails the test when the user could not.
+void consultaEnPanel(QWidget *panel, const QString &area, const QString &folio, const QString &anio);
