@@ -45,7 +45,7 @@ protected:
             eligeFecha(hijo<QDateEdit>(*p, "DTPFechaUltimaVersion"), fecha);
         escribeEn(hijo<QComboBox>(*p, "CmbCriticidad"), criticidad);
         if (hijo<QCheckBox>(*p, "ChkAcceso")->isChecked() != acceso)
-            marca(hijo<QCheckBox>(*p, "ChkAcceso"));
+            pulsa(hijo<QCheckBox>(*p, "ChkAcceso"));
         ASSERT_EQ(hijo<QCheckBox>(*p, "ChkAcceso")->isChecked(), acceso);
         QTest::mouseClick(hijo<QPushButton>(*p, "CmdAceptar"), Qt::LeftButton);
     }
@@ -147,7 +147,7 @@ TEST_P(FrmPanelDeConfigTest, SinRenglonMuestraLoAbiertoYLoInserta)
 
     // Cerrar and Esc leave without saving.
     auto p = abre();
-    marca(hijo<QCheckBox>(*p, "ChkAcceso"));
+    pulsa(hijo<QCheckBox>(*p, "ChkAcceso"));
     ASSERT_FALSE(hijo<QCheckBox>(*p, "ChkAcceso")->isChecked());
     QTest::keyClick(p.get(), Qt::Key_Escape);
     EXPECT_FALSE(p->isVisible());

@@ -253,7 +253,7 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
         // Another subscriber's data first, so that a look-up that does nothing shows.
         escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("ANTERIOR"));
         escribeEn(hijo<QComboBox>("CmbDependenciaSuscriptor"), QStringLiteral("ANTERIOR"));
-        marca(hijo<QRadioButton>(caso.genero == QLatin1String("M") ? "OptGenero0" : "OptGenero1"));
+        pulsa(hijo<QRadioButton>(caso.genero == QLatin1String("M") ? "OptGenero0" : "OptGenero1"));
         caso.accion();
         EXPECT_EQ(suscriptor()->currentText(), caso.nombre);
         EXPECT_EQ(cargo(), caso.cargo);
@@ -284,7 +284,7 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
 
     // A subscriber without a gender on file leaves the choice to the clerk rather than guessing one.
     s->c().ejecuta(QStringLiteral("UPDATE SuscriptorFrecuente SET Genero = NULL WHERE CveSuscriptorF = '001'"));
-    marca(hijo<QRadioButton>("OptGenero0"));
+    pulsa(hijo<QRadioButton>("OptGenero0"));
     eligeDeLaLista(suscriptor(), 2);
     EXPECT_EQ(cargo(), QStringLiteral("MAESTRA"));
     EXPECT_EQ(genero(), QString());

@@ -121,11 +121,11 @@ TEST_P(FrmAsuntosEnTramiteTest, SeleccionPorAlcanceAreaInternaYFechas)
         SCOPED_TRACE(caso.caso);
         s().CveAreaInt = QString::fromLatin1(caso.areaInt);
         abre();
-        marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_%1").arg(caso.alcance)));
+        pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_%1").arg(caso.alcance)));
         if (caso.externa)
             elige(hijo<CmbClaveDescrip>(QStringLiteral("CmbAreasExternas")), QString::fromUtf8(caso.externa));
         if (caso.desde.isNull()) {
-            marca(hijo<QCheckBox>(QStringLiteral("ChkFechas")));
+            pulsa(hijo<QCheckBox>(QStringLiteral("ChkFechas")));
         } else {
             for (const auto &[caja, fecha] : {std::pair{"DTPFechaIni", caso.desde}, {"DTPFechaFin", caso.hasta}})
                 if (hijo<QDateEdit>(QLatin1String(caja))->date() != fecha)
@@ -162,7 +162,7 @@ TEST_P(FrmAsuntosEnTramiteTest, EstadoInicialYSinRegistros)
     EXPECT_EQ(hijo<QLineEdit>(QStringLiteral("txtAreaTurna"))->text(), QStringLiteral("RECURSOS HUMANOS"));
     EXPECT_EQ(hijo<QPlainTextEdit>(QStringLiteral("TxtAsunto"))->toPlainText(), QStringLiteral("RESUMEN 00004"));
 
-    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_3")));
+    pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceTodos_3")));
     EXPECT_TRUE(hijo<CmbClaveDescrip>(QStringLiteral("CmbAreasExternas"))->isVisible());
     EXPECT_TRUE(folios().isEmpty());
     EXPECT_TRUE(hijo<QLabel>(QStringLiteral("LblDataGrid1"))->text().isEmpty());
@@ -234,7 +234,7 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
     abre();
     consulta();
     EXPECT_EQ(folios().size(), 50);
-    marca(hijo<QCheckBox>(QStringLiteral("ChkSolo50")));
+    pulsa(hijo<QCheckBox>(QStringLiteral("ChkSolo50")));
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("AsuntosPendientesxAreaInt.xlsx"));
     p().eligeArchivo(ruta);

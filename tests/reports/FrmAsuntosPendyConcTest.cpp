@@ -72,7 +72,7 @@ TEST_P(FrmAsuntosPendyConcTest, UsuarioDeAreaInternaQuedaEnLaSuya)
     abre();
     EXPECT_FALSE(hijo<QGroupBox>("FraAreas")->isEnabled());
     EXPECT_EQ(hijo<CmbClaveDescrip>("CmbAreasInternas")->Text(), QStringLiteral("OFICINA - 001"));
-    marca(hijo<QRadioButton>("OptPendiente"));
+    pulsa(hijo<QRadioButton>("OptPendiente"));
     periodo(QDate(2026, 3, 1), QDate(2026, 3, 31));
     imprime(m_forma.get());
     EXPECT_EQ(ultima().reporte, QStringLiteral("QRVAsuntosPendYConcDateAreasInt"));
@@ -90,7 +90,7 @@ TEST_P(FrmAsuntosPendyConcTest, UsuarioDeAreaInternaQuedaEnLaSuya)
 TEST_P(FrmAsuntosPendyConcTest, PendientesYConcluidosPorFechaYPorFolio)
 {
     abre();
-    marca(hijo<QRadioButton>("OptTodas"));
+    pulsa(hijo<QRadioButton>("OptTodas"));
     EXPECT_FALSE(hijo<CmbClaveDescrip>("CmbAreasInternas")->isEnabled());
     periodo(QDate(2026, 3, 11), QDate(2026, 3, 12));
     imprime(m_forma.get());
@@ -111,9 +111,9 @@ TEST_P(FrmAsuntosPendyConcTest, PendientesYConcluidosPorFechaYPorFolio)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.opcion);
-        marca(hijo<QRadioButton>(caso.opcion));
+        pulsa(hijo<QRadioButton>(caso.opcion));
         if (hijo<QCheckBox>("ChkMostrarAntecedentes")->isChecked() != caso.antecedentes)
-            marca(hijo<QCheckBox>("ChkMostrarAntecedentes"));
+            pulsa(hijo<QCheckBox>("ChkMostrarAntecedentes"));
         ASSERT_EQ(hijo<QCheckBox>("ChkMostrarAntecedentes")->isChecked(), caso.antecedentes);
         // "12" and "23" are the folios 00012 and 00023.
         folios("12", "23");

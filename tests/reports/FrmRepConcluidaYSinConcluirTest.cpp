@@ -42,7 +42,7 @@ TEST_P(FrmRepConcluidaYSinConcluirTest, ConcluidaYSinConcluir)
     for (const Caso &caso : {Caso{"OptConcluida", "Concluida", {QStringLiteral("00030/2026")}},
              Caso{"OptSinConcluir", "No Concluida", {QStringLiteral("00031/2026")}}}) {
         SCOPED_TRACE(caso.tipo);
-        marca(forma.findChild<QRadioButton *>(QLatin1String(caso.opcion)));
+        pulsa(forma.findChild<QRadioButton *>(QLatin1String(caso.opcion)));
         imprime(&forma);
         EXPECT_EQ(ultima().reporte, QStringLiteral("TKMRAsuntosConcluidosYSinConcluir"));
         EXPECT_EQ(ultima().parametros,

@@ -66,7 +66,7 @@ TEST_P(FrmRepPlantillaAcuerdoTest, ImprimeLosFoliosElegidos)
     EXPECT_EQ(ultima().folios, QStringList({QStringLiteral("00003/2026"), QStringLiteral("00012/2026")}));
     EXPECT_EQ(
         ultima().parametros, QVariantList({QStringLiteral("DIRECCIÓN GENERAL"), QStringLiteral("false"), false, true}));
-    marca(forma.findChild<QCheckBox *>(QStringLiteral("ChkFirma")));
+    pulsa(forma.findChild<QCheckBox *>(QStringLiteral("ChkFirma")));
     imprime(&forma, Prompts::Respuesta::Cancelar);
     EXPECT_EQ(m_corridas.size(), 1u);
     EXPECT_EQ(filasDeSesion(), 0);

@@ -38,7 +38,7 @@ protected:
     template <typename T> T *hijo(const QString &nombre) { return m_forma->findChild<T *>(nombre); }
     QListWidget *listados() { return hijo<QListWidget>(QStringLiteral("CmbFoliosASeleccionar")); }
     QListWidget *elegidos() { return hijo<QListWidget>(QStringLiteral("LstFoliosSeleccionados")); }
-    void pulsa(const char *boton) { QTest::mouseClick(hijo<QPushButton>(QLatin1String(boton)), Qt::LeftButton); }
+    void pulsa(const char *boton) { ::pulsa(hijo<QPushButton>(QLatin1String(boton))); }
     void clic(QListWidget *lista, int fila)
     {
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
@@ -65,7 +65,7 @@ TEST_P(FrmReportePorFoliosTest, FoliosDeDosAniosSeImprimenTodos)
     pulsa("CmdMostrarFolios");
     EXPECT_EQ(textos(listados()), QStringList({QStringLiteral("00010/2025")}));
 
-    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
     pulsa("CmdMostrarFolios");
     EXPECT_EQ(textos(listados()), QStringList({QStringLiteral("00010/2025"), QStringLiteral("00011/2026")}));
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotaldeFolios"))->text(), QStringLiteral("2"));
@@ -85,16 +85,16 @@ TEST_P(FrmReportePorFoliosTest, Rechazos)
 {
     pulsa("CmdMostrarFolios");
     imprime(m_forma.get(), std::nullopt);
-    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
-    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
     eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaIni")), QDate(2025, 12, 31));
     eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaFin")), QDate(2026, 1, 2));
     pulsa("CmdMostrarFolios");
     // Back to today: the pickers still hold the range, and the same-year check still reads them.
-    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_0")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_0")));
     EXPECT_FALSE(hijo<QDateEdit>(QStringLiteral("DTPFechaIni"))->isVisible());
     pulsa("CmdMostrarFolios");
-    marca(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
     eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaIni")), QDate(2026, 1, 1));
     pulsa("CmdMostrarFolios");
     EXPECT_EQ(p().textos(),
@@ -109,7 +109,7 @@ TEST_P(FrmReportePorFoliosTest, Rechazos)
 // Guards against a folio picked twice, counts that drift from the lists, and the print button's states.
 TEST_P(FrmReportePorFoliosTest, ElegirContarEImprimir)
 {
-    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
     pulsa("CmdMostrarFolios");
     clic(listados(), 1);
     clic(listados(), 1);
@@ -145,7 +145,7 @@ TEST_P(FrmReportePorFoliosTest, MasDe255FoliosSeImprimenTodos)
         insertaAsunto(c(), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
             QStringLiteral("001"),
             {{QStringLiteral("UsuarioCaptura"), QStringLiteral("prueba")}, {QStringLiteral("FechaEnvioALaUAS"), hoy}});
-    marca(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
     pulsa("CmdMostrarFolios");
     pulsa("CmdAgregarTodos");
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("262"));

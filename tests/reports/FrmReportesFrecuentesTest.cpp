@@ -74,12 +74,12 @@ TEST_P(FrmReportesFrecuentesTest, OpcionesYSusListas)
     EXPECT_TRUE(opcion(0)->isChecked());
     EXPECT_FALSE(combo("CmbArea_0")->isVisible());
 
-    marca(opcion(1));
+    pulsa(opcion(1));
     EXPECT_TRUE(combo("CmbArea_0")->isVisible());
     EXPECT_FALSE(combo("CmbUsuario")->isVisible());
     elige(combo("CmbArea_0"), QStringLiteral("RECURSOS HUMANOS"));
-    marca(opcion(0));
-    marca(opcion(1));
+    pulsa(opcion(0));
+    pulsa(opcion(1));
     EXPECT_EQ(combo("CmbArea_0")->Text(), QStringLiteral("RECURSOS HUMANOS - 002"));
     imprime(m_forma.get());
     EXPECT_EQ(ultima().parametros,

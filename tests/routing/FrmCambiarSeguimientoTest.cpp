@@ -4,7 +4,6 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
-#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -82,8 +81,8 @@ protected:
     // Types the folio and year into the panel and presses "...", as a user would.
     void busca(const char *folio)
     {
-        consultaEnElPanel(
-            hijo<DatosCapturaInicial>("DatosCapturaInicial"), QString::fromLatin1(folio), QStringLiteral("2026"));
+        auto *panel = hijo<DatosCapturaInicial>("DatosCapturaInicial");
+        consultaEnPanel(panel, panel->CveAreaQTurnaAsunto(), QString::fromLatin1(folio), QStringLiteral("2026"));
     }
 
     template <typename T> T *hijo(const char *nombre)

@@ -5,7 +5,6 @@
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
 #include "support/AsuntosDePrueba.h"
-#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QComboBox>
@@ -74,7 +73,7 @@ protected:
             QComboBox *lista = areas->findChild<QComboBox *>();
             eligeDeLaLista(lista, lista->findText(QStringLiteral(" - ") + area, Qt::MatchEndsWith));
         }
-        consultaEnElPanel(panel(), folio, anio());
+        consultaEnPanel(panel(), panel()->CveAreaQTurnaAsunto(), folio, anio());
     }
     QStringList marcadas() const
     {

@@ -3,7 +3,6 @@
 #include "controls/CmbClaveDescrip.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
-#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QComboBox>

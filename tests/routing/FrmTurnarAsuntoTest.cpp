@@ -9,7 +9,6 @@
 #include "platform/Reporte.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/AsuntosDePrueba.h"
-#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -140,7 +139,8 @@ public:
     // Looks the matter up as the user does: folio, year, "...".
     void muestra(const QString &folio)
     {
-        consultaEnElPanel(forma->DatosCapturaInicial(), folio, anio());
+        DatosCapturaInicial *panel = forma->DatosCapturaInicial();
+        consultaEnPanel(panel, panel->CveAreaQTurnaAsunto(), folio, anio());
         // The clerk goes on to the agreement's tab when it shows.
         auto *pestanas = hijo<QTabWidget>("SSTTurnarAsunto");
         if (pestanas->isTabVisible(1))

@@ -11,7 +11,6 @@
 #include "routing/FrmTurnarAsunto.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/DemoDePrueba.h"
-#include "support/ListasYPanel.h"
 #include "support/SesionDePrueba.h"
 
 #include <QComboBox>
@@ -60,7 +59,8 @@ TEST(TurnarAsuntoVista, TurnoEnElDemo)
         guardaCaptura(w, carpeta, QString::fromLatin1(nombre));
     };
     const auto muestra = [&](const QSqlRecord &r) {
-        consultaEnElPanel(forma.DatosCapturaInicial(), r.value(0).toString(), r.value(1).toString());
+        DatosCapturaInicial *panel = forma.DatosCapturaInicial();
+        consultaEnPanel(panel, panel->CveAreaQTurnaAsunto(), r.value(0).toString(), r.value(1).toString());
         eligePestania(forma.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto")), 1);
     };
     foto(&forma, "turnar-1-vacia.png");

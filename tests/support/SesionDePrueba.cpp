@@ -11,11 +11,13 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -95,18 +97,6 @@ void eligeDeLaLista(QComboBox *combo, int indice)
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
 }
 
-void marca(QAbstractButton *casilla)
-{
-    ASSERT_TRUE(casilla->isVisible() && casilla->isEnabled())
-        << casilla->objectName().toStdString() << " cannot be clicked";
-    QStyleOptionButton opcion;
-    opcion.initFrom(casilla);
-    const bool esOpcion = qobject_cast<QRadioButton *>(casilla) != nullptr;
-    const QRect caja = casilla->style()->subElementRect(
-        esOpcion ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opcion, casilla);
-    QTest::mouseClick(casilla, Qt::LeftButton, {}, caja.center());
-}
-
 void eligeClave(QWidget *control, const QString &clave)
 {
     auto *lista = qobject_cast<QComboBox *>(control);
@@ -180,6 +170,26 @@ void pulsa(QAbstractButton *boton)
                     .center();
     }
     QTest::mouseClick(boton, Qt::LeftButton, {}, donde);
+}
+
+void marcaEnLaLista(QListWidget *lista, int fila, bool marcada)
+{
+    ASSERT_TRUE(lista->isVisible() && lista->isEnabled()) << lista->objectName().toStdString() << " cannot be clicked";
+    QListWidgetItem *entrada = lista->item(fila);
+    ASSERT_NE(entrada, nullptr) << lista->objectName().toStdString() << " has no entry " << fila;
+    const Qt::CheckState buscada = marcada ? Qt::Checked : Qt::Unchecked;
+    if (entrada->checkState() == buscada)
+        return;
+    lista->scrollToItem(entrada);
+    // Where the item's delegate draws the check box: the left end of the entry's row.
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(lista->viewport());
+    opcion.rect = lista->visualItemRect(entrada);
+    opcion.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect casilla = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, lista);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, casilla.center());
+    ASSERT_EQ(entrada->checkState(), buscada)
+        << lista->objectName().toStdString() << " did not take the tick of " << entrada->text().toStdString();
 }
 
 namespace {

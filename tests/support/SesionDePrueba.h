@@ -11,6 +11,7 @@ class QAbstractButton;
 class QComboBox;
 class QDate;
 class QDateTimeEdit;
+class QListWidget;
 class QTabWidget;
 class QWidget;
 
@@ -43,10 +44,6 @@ void teclea(QWidget *widget, const QString &texto);
 // not, a hidden or disabled combo among them.
 void eligeDeLaLista(QComboBox *combo, int indice);
 
-// Clicks the box of the check box or option, as a user would: the middle of one wider than its text is on
-// neither its box nor its text, and takes no click. Fails the test when the user could not (hidden or disabled).
-void marca(QAbstractButton *casilla);
-
 // Picks from the list of a key/description control (the control or its inner combo) the entry of the key
 // ("CIRCULAR - 01" for "01") with eligeDeLaLista; nothing when the control already shows that entry. Fails the
 // test when the list has no such entry.
@@ -69,6 +66,10 @@ void eligePestania(QTabWidget *pestanias, int indice);
 // does nothing), any other button in its middle. Fails the test when the user could not (a hidden or disabled
 // button).
 void pulsa(QAbstractButton *boton);
+
+// Clicks the check box of the list's entry when its tick differs from `marcada`, as a user would. Fails the test
+// when the user could not (a hidden or disabled list, a click that left the tick as it was).
+void marcaEnLaLista(QListWidget *lista, int fila, bool marcada = true);
 
 // Looks a matter up on a screen's matter panel (DatosCapturaInicial), as a user would: the area and the year picked
 // from their lists when they are not the ones shown (the area by its key, at the end of its text), the folio typed,
