@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,13 @@ void eligeClave(QWidget *control, const QString &clave)
 void escribeEn(QWidget *caja, const QString &texto)
 {
     ASSERT_TRUE(caja->isVisible() && caja->isEnabled()) << caja->objectName().toStdString() << " cannot be typed in";
+    const auto *lista = qobject_cast<QComboBox *>(caja);
+    const auto *linea = qobject_cast<QLineEdit *>(caja);
+    const auto *plano = qobject_cast<QPlainTextEdit *>(caja);
+    const auto *rico = qobject_cast<QTextEdit *>(caja);
+    ASSERT_FALSE((lista && !lista->isEditable()) || (linea && linea->isReadOnly()) || (plano && plano->isReadOnly())
+        || (rico && rico->isReadOnly()))
+        << caja->objectName().toStdString() << " takes no typing";
     QTest::mouseClick(caja, Qt::LeftButton);
     QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
     if (texto.isEmpty())

@@ -50,7 +50,8 @@ void eligeDeLaLista(QComboBox *combo, int indice);
 void eligeClave(QWidget *control, const QString &clave);
 
 // Replaces what the box holds with the text, as a user would: a click in it, Ctrl+A, then the text typed (or
-// Delete, for no text). Fails the test when the user could not (a hidden or disabled box).
+// Delete, for no text). Fails the test when the user could not (a hidden, disabled or read-only box, a list that
+// takes no typing).
 void escribeEn(QWidget *caja, const QString &texto);
 
 // Picks the day from the date box's calendar (a date-and-time box's too, its time kept), as a user would: a click
