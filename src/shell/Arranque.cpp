@@ -147,8 +147,10 @@ Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
     // Nothing of the window depends on who logs in until aplicaUsuario: one built for a refused attempt serves
     // the next.
     opciones.preparaVentanaPrincipal = [&ventana](Sesion &sesion) {
-        if (!ventana)
+        if (!ventana) {
             ventana = std::make_unique<FrmInicial>(sesion, FrmInicial::SinUsuario{});
+            ventana->preparaDibujo();
+        }
     };
     opciones.abreVentanaPrincipal
         = [&ventana, prepara = opciones.preparaVentanaPrincipal](Sesion &sesion, bool mostrarRecordatorio) {

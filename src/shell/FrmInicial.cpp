@@ -53,6 +53,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
@@ -344,6 +345,24 @@ FrmInicial::FrmInicial(Sesion &sesion, SinUsuario, QWidget *padre)
         preguntaSalir();
         return true;
     });
+}
+
+void FrmInicial::preparaDibujo()
+{
+    // The native window, and with it the backing store that the first paint will use.
+    winId();
+    QBackingStore *dibujo = backingStore();
+    if (!dibujo || !screen())
+        return;
+    // A maximised window is at most as large as the work area; a slightly smaller one reuses the same memory.
+    const QRect area(QPoint(), screen()->availableGeometry().size());
+    dibujo->resize(area.size());
+    dibujo->beginPaint(area);
+    if (QPaintDevice *dispositivo = dibujo->paintDevice()) {
+        QPainter pintor(dispositivo);
+        pintor.fillRect(area, palette().window());
+    }
+    dibujo->endPaint();
 }
 
 void FrmInicial::aplicaUsuario()

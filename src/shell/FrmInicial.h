@@ -27,6 +27,11 @@ public:
     FrmInicial(Sesion &sesion, SinUsuario, QWidget *padre = nullptr);
     // Takes the window as the session's main window, runs the role gate and writes the caption.
     void aplicaUsuario();
+    // Readies the memory the window is drawn into, at the size of the screen's work area, while the window is still
+    // hidden: the first writes into new memory cost the system more than drawing the window itself (about 15 ms
+    // for a maximised window, once the login's password check has passed). The login calls it while the check
+    // runs; nothing shows.
+    void preparaDibujo();
 
     // The login reaches these before it shows the window: it makes the notice visible for the reminder roles,
     // or disables the reminder item.

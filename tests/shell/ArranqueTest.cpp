@@ -4,8 +4,12 @@
 #include "db/Preparacion.h"
 #include "shell/Arranque.h"
 #include "shell/FrmAcceso.h"
+#include "shell/FrmInicial.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -168,6 +172,40 @@ TEST_P(ArranqueTest, LoginCorrectoAbreLaVentanaPrincipal)
     EXPECT_EQ(r.sesion->CveUsuario, QStringLiteral("Ana"));
     EXPECT_TRUE(r.sesion->conectada());
     EXPECT_TRUE(prompts->vacio());
+}
+
+// Guards against the main window, made ready to draw while the password is checked, showing before the check
+// passed, or showing what was made ready instead of its own drawing once the user is in.
+TEST_P(ArranqueTest, VentanaPrincipalPreparadaSoloSeVeAlEntrarYCompleta)
+{
+    guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);
+    std::unique_ptr<FrmInicial> ventana;
+    m_opciones = Arranque::opcionesDelPrograma(ventana);
+    m_opciones.esperaSplashMs = 0;
+    const auto prepara = m_opciones.preparaVentanaPrincipal;
+    std::optional<bool> vistaAlPrepararla;
+    m_opciones.preparaVentanaPrincipal = [&](Sesion &s) {
+        prepara(s);
+        vistaAlPrepararla = ventana->isVisible();
+    };
+    m_opciones.alMostrarAcceso = [](FrmAcceso &acceso) {
+        QTimer::singleShot(
+            0, &acceso, [&acceso] { tecleaYAcepta(acceso, QStringLiteral("Ana"), QStringLiteral("secreta1")); });
+    };
+    const Arranque::Resultado r = arranca(new ScriptedPrompts);
+    ASSERT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada);
+    ASSERT_TRUE(ventana);
+    EXPECT_EQ(vistaAlPrepararla, std::optional<bool>(false));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    EXPECT_TRUE(ventana->isMaximized());
+    // The screen holds the window's own drawing, the background's gradient included.
+    QCoreApplication::processEvents();
+    const QImage enPantalla = ventana->screen()->grabWindow(ventana->winId()).toImage();
+    const QImage dibujo = ventana->grab().toImage();
+    ASSERT_FALSE(enPantalla.isNull());
+    ASSERT_EQ(enPantalla.size(), dibujo.size());
+    EXPECT_EQ(enPantalla.convertToFormat(QImage::Format_RGB32), dibujo.convertToFormat(QImage::Format_RGB32));
+    ventana.reset(); // before the session it shows
 }
 
 VELTA_EN_AMBOS_MOTORES(ArranqueTest);
