@@ -4,13 +4,13 @@
 #include "db/procedures/Seguimiento.h"
 #include "reports/FrmAsuntosEnTramite.h"
 #include "routing/FrmTurnarAsunto.h"
+#include "support/DialogoModal.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -87,22 +87,19 @@ TEST_P(Apertura, DesdeElTurnado)
     ASSERT_NE(suPanel, nullptr);
     consultaEnPanel(suPanel, QStringLiteral("001"), QStringLiteral("00001"), QStringLiteral("2025"));
     bool vista = false;
-    QTimer::singleShot(0, [&] {
-        auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(QApplication::activeModalWidget());
-        if (!seguimiento)
-            return;
-        vista = true;
-        EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Seguimiento"));
-        auto *panel = seguimiento->findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
-        EXPECT_EQ(panel->ClaveMostrada(),
-            (ClaveAsunto{QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001")}));
-        EXPECT_TRUE(seguimiento->findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
-                        ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
-        QTest::mouseClick(
-            seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
-    });
-    auto *seguim = turnar.findChild<QPushButton *>(QStringLiteral("CmdSeguimiento"));
-    pulsa(seguim);
+    abreYCierraModal([&] { pulsa(turnar.findChild<QPushButton *>(QStringLiteral("CmdSeguimiento"))); },
+        [&](QDialog *dialogo) {
+            auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(dialogo);
+            ASSERT_NE(seguimiento, nullptr);
+            vista = true;
+            EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Seguimiento"));
+            auto *panel = seguimiento->findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+            EXPECT_EQ(panel->ClaveMostrada(),
+                (ClaveAsunto{QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001")}));
+            EXPECT_TRUE(seguimiento->findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
+                            ->isTabVisible(FrmSeguimientoAsunto::Seguimiento));
+            pulsa(seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton());
+        });
     EXPECT_TRUE(vista);
     EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Turnar"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
@@ -195,16 +192,14 @@ TEST_P(Apertura, AsuntosEnTramite)
     carga(QStringLiteral("00001"));
     ASSERT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
     bool vista = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *lista = qobject_cast<FrmAsuntosEnTramite *>(QApplication::activeModalWidget())) {
+    abreYCierraModal([&] { clic("CmdAsuntosEnTramite"); },
+        [&](QDialog *dialogo) {
+            ASSERT_NE(qobject_cast<FrmAsuntosEnTramite *>(dialogo), nullptr);
             vista = true;
             EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::DetalleDelTurno));
             EXPECT_EQ(hijo<QLabel>("LblConsultaFolio")->text(), QString());
             EXPECT_TRUE(panel()->ClaveMostrada().vacia());
-            lista->reject();
-        }
-    });
-    clic("CmdAsuntosEnTramite");
+        });
     EXPECT_TRUE(vista);
     EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();

@@ -129,12 +129,7 @@ public:
     QListWidget *internas() const { return hijo<QListWidget>("LstAreasInternas"); }
     bool tabAcuerdoVisible() const { return hijo<QTabWidget>("SSTTurnarAsunto")->isTabVisible(1); }
     bool habilitado(const char *boton) const { return hijo<Botones::BotonConEnabled>(boton)->Enabled(); }
-    void clic(const char *boton)
-    {
-        auto *b = hijo<Botones::BotonControl>(boton);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << boton;
-        click(b->boton());
-    }
+    void clic(const char *boton) { ::pulsa(hijo<Botones::BotonControl>(boton)->boton()); }
 
     // Looks the matter up as the user does: folio, year, "...".
     void muestra(const QString &folio)
@@ -351,12 +346,6 @@ TEST_P(FrmTurnarAsuntoTest, RevisionesAntesDeGuardar)
             QStringLiteral("Falta capturar la indicación para el asunto. :(")},
         {"sin área interna", [](FrmTurnarAsuntoTest &) {},
             QStringLiteral("Falta seleccionar al menos una de las áreas internas a la que delegará el asunto. :(")},
-        {"funcionario escrito que no existe",
-            [](FrmTurnarAsuntoTest &t) {
-                t.marca({1});
-                escribeEn(t.listaDe("CmbFuncionario"), QStringLiteral("NADIE - 999"));
-            },
-            QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)")},
         {"indicación de blancos",
             [](FrmTurnarAsuntoTest &t) {
                 escribeEn(t.indicacion(), QStringLiteral("   "));
@@ -903,14 +892,23 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     EXPECT_EQ(columna(QStringLiteral("00002"), "CveFuncionario"), QStringLiteral("003"));
     EXPECT_EQ(columna(QStringLiteral("00002"), "CveArea"), QStringLiteral("001"));
 
-    // A typed official that does not exist keeps the focus in the combo.
+    // A typed official that does not exist keeps the focus in the combo, whether the user leaves it with Tab or
+    // clicks "Guardar": the click saves nothing and says only that.
+    const QString Inexistente
+        = QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)");
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00003"));
     escribeEn(combo, QStringLiteral("NADIE - 999"));
     QTest::keyClick(combo, Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
-    EXPECT_EQ(prompts().ultimo().texto,
-        QStringLiteral("Seleccione un funcionario existente en la lista de elementos, verifique. :)"));
+    EXPECT_EQ(prompts().ultimo().texto, Inexistente);
+    marca({0});
+    escribeEn(combo, QStringLiteral("NADIE - 999"));
+    prompts().limpia();
+    guarda();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+    EXPECT_EQ(prompts().textos(), QStringList{Inexistente});
+    EXPECT_EQ(columna(QStringLiteral("00003"), "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
 }
 
 // Guards a failed read: at load the screen says so and stays usable; on showing a routed matter whose agreement

@@ -178,7 +178,13 @@ void pulsa(QAbstractButton *boton)
                         opcion ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &estilo, boton)
                     .center();
     }
-    QTest::mouseClick(boton, Qt::LeftButton, {}, donde);
+    // A person's click comes after what is pending has been handled, and takes a moment between the press and the
+    // release: what the press set off (the focus leaving a control that may refuse to let it go) runs before the
+    // release.
+    QCoreApplication::processEvents();
+    QTest::mousePress(boton, Qt::LeftButton, {}, donde);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(boton, Qt::LeftButton, {}, donde);
 }
 
 void marcaEnLaLista(QListWidget *lista, int fila, bool marcada)

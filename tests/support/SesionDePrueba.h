@@ -64,8 +64,8 @@ void eligeFecha(QDateTimeEdit *campo, const QDate &fecha);
 void eligePestania(QTabWidget *pestanias, int indice);
 
 // Clicks the button with the mouse, as a user would: an option or check box on its mark (a click past its text
-// does nothing), any other button in its middle. Fails the test when the user could not (a hidden or disabled
-// button).
+// does nothing), any other button in its middle, with the events the press set off handled before the release.
+// Fails the test when the user could not (a hidden or disabled button).
 void pulsa(QAbstractButton *boton);
 
 // Clicks the check box of the list's entry when its tick differs from `marcada`, as a user would. Fails the test
