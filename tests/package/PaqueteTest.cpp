@@ -1,10 +1,13 @@
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
+#include "platform/DiccionarioOrtografico.h"
+#include "platform/Reporte.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,7 +25,7 @@ struct Resultado {
     QString errores;
 };
 
-// Runs a program to its end in the given folder, with the given environment (the inherited one when empty).
+// Runs a program to its end in the given folder (the current one when empty) and environment.
 Resultado ejecuta(const QString &programa, const QStringList &argumentos, const QString &carpeta = {},
     const QProcessEnvironment &entorno = QProcessEnvironment::systemEnvironment())
 {
@@ -74,6 +77,43 @@ QMap<QString, QString> claves(const QString &ruta)
     return valores;
 }
 
+// The files the program loads or reads at run time without linking them, as this machine has them: Qt's plugins
+// (SQL drivers, the X11 platform, printing, JPEG pictures, composed accents), Qt's Spanish translation, the Spanish
+// dictionary, and the fonts the screens and reports name.
+QStringList archivosDeEjecucion()
+{
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QStringList archivos;
+    for (const char *plugin : {"sqldrivers/libqsqlite.so", "sqldrivers/libqsqlpsql.so", "platforms/libqxcb.so",
+             "printsupport/libcupsprintersupport.so", "imageformats/libqjpeg.so",
+             "platforminputcontexts/libcomposeplatforminputcontextplugin.so"})
+        archivos << plugins + u'/' + QLatin1String(plugin);
+    archivos << QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    const auto diccionario = DiccionarioOrtografico::buscaEspaniol(DiccionarioOrtografico::carpetaDelSistema());
+    EXPECT_TRUE(diccionario.has_value()) << "no Spanish dictionary on this machine";
+    if (diccionario)
+        archivos << diccionario->dic;
+    for (const QString &familia : {QStringLiteral("DejaVu Sans"), Reportes::Familia, QStringLiteral("Comic Neue"),
+             QStringLiteral("Liberation Serif")}) {
+        const QStringList encontrada = ejecutaBien(
+            QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family}|%{file}"), familia})
+                                           .split(u'|');
+        EXPECT_EQ(encontrada.value(0), familia) << "font not installed";
+        archivos << encontrada.value(1);
+    }
+    return archivos;
+}
+
+// The installed packages that hold the files, by file (one call: dpkg reads its database each time).
+QMap<QString, QString> paquetesDe(const QStringList &archivos)
+{
+    QMap<QString, QString> paquetes;
+    for (const QString &linea : ejecutaBien(QStringLiteral("dpkg"), QStringList{QStringLiteral("-S")} + archivos)
+                                    .split(u'\n', Qt::SkipEmptyParts))
+        paquetes.insert(linea.section(QStringLiteral(": "), 1), linea.section(u':', 0, 0));
+    return paquetes;
+}
+
 // The names in a Depends field, without their versions: "libc6 (>= 2.34), libqt6core6" gives libc6, libqt6core6.
 QStringList nombresDeDependencias(const QString &campo)
 {
@@ -111,6 +151,11 @@ protected:
     }
     QString instalado(const QString &ruta) const { return m_raiz + QStringLiteral("/usr/") + ruta; }
 
+    // The three checks of the one package a run of CPack makes.
+    void declaraLoQueElProgramaNecesita() const;
+    void instalaLosProgramasSuEntradaDeMenuYSuIcono() const;
+    void losProgramasInstaladosNoDependenDelArbolDeFuentes() const;
+
     QTemporaryDir m_carpeta;
     QString m_dpkgDeb;
     QString m_deb;
@@ -120,13 +165,22 @@ protected:
 // Guards against a package that installs but leaves the program unable to start or to work: the libraries the
 // binaries link must come from dpkg-shlibdeps, and what the program loads without linking it (Qt's SQL drivers
 // and platform plugins, the fonts, Qt's Spanish translations, the dictionary) must be declared beside them.
-TEST_F(PaqueteTest, DeclaraLoQueElProgramaNecesita)
+void PaqueteTest::declaraLoQueElProgramaNecesita() const
 {
     EXPECT_EQ(campo("Package"), QStringLiteral("velta"));
     EXPECT_EQ(campo("Version"), QStringLiteral(VELTA_VERSION));
     const QStringList depende = nombresDeDependencias(campo("Depends"));
     for (const QString &paquete : paquetesDeEjecucion())
         EXPECT_TRUE(depende.contains(paquete)) << paquete.toStdString() << " missing from the Depends field";
+    // What the program loads without linking it, by the package that holds it here (a package the binaries
+    // link, or one of the list).
+    const QStringList archivos = archivosDeEjecucion();
+    const QMap<QString, QString> paquetes = paquetesDe(archivos);
+    for (const QString &archivo : archivos) {
+        const QString paquete = paquetes.value(archivo);
+        EXPECT_TRUE(depende.contains(paquete))
+            << archivo.toStdString() << " comes with " << paquete.toStdString() << ", missing from the Depends field";
+    }
     // A few of the linked libraries, found only when dpkg-shlibdeps read the binaries.
     for (const char *linkada :
         {"libc6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6", "libsodium23", "libpq5"})
@@ -136,7 +190,7 @@ TEST_F(PaqueteTest, DeclaraLoQueElProgramaNecesita)
 
 // Guards against a package missing a file a workstation needs (a program, the menu entry, its icon) or
 // carrying one it must not (test programs, build output), and against a menu entry the desktop refuses.
-TEST_F(PaqueteTest, InstalaLosProgramasSuEntradaDeMenuYSuIcono)
+void PaqueteTest::instalaLosProgramasSuEntradaDeMenuYSuIcono() const
 {
     QStringList archivos;
     for (const QString &linea : ejecutaBien(m_dpkgDeb, {QStringLiteral("-c"), m_deb}).split(u'\n', Qt::SkipEmptyParts))
@@ -175,7 +229,7 @@ TEST_F(PaqueteTest, InstalaLosProgramasSuEntradaDeMenuYSuIcono)
 // Guards against an installed program that still reaches into the folders it was built from (a template, a
 // dictionary or a font looked up there, a library path into the build): on a workstation they do not exist.
 // The installed velta-admin prepares a database and adds an area, run from where the package unpacks.
-TEST_F(PaqueteTest, LosProgramasInstaladosNoDependenDelArbolDeFuentes)
+void PaqueteTest::losProgramasInstaladosNoDependenDelArbolDeFuentes() const
 {
     for (const char *programa : {"bin/velta", "bin/velta-admin"}) {
         QFile binario(instalado(QLatin1String(programa)));
@@ -201,6 +255,23 @@ TEST_F(PaqueteTest, LosProgramasInstaladosNoDependenDelArbolDeFuentes)
     auto c = Conexion::abre(ConfiguracionBD::sqlite(base));
     EXPECT_EQ(c->valor(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001'")).toString(),
         QStringLiteral("SECRETARÍA PARTICULAR"));
+}
+
+// One package for the three checks: making it takes CPack several seconds.
+TEST_F(PaqueteTest, UnaEstacionInstalaElPaqueteYLoUsa)
+{
+    {
+        SCOPED_TRACE("the package's dependencies");
+        declaraLoQueElProgramaNecesita();
+    }
+    {
+        SCOPED_TRACE("the package's files");
+        instalaLosProgramasSuEntradaDeMenuYSuIcono();
+    }
+    {
+        SCOPED_TRACE("the installed programs");
+        losProgramasInstaladosNoDependenDelArbolDeFuentes();
+    }
 }
 
 } // namespace
