@@ -1,0 +1,277 @@
+#include "db/Conexion.h"
+#include "db/ConfiguracionBD.h"
+#include "platform/DiccionarioOrtografico.h"
+#include "platform/Reporte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The package every workstation installs, made by CPack from this build as scripts/package makes it, and checked
+// as a workstation gets it: its declared dependencies, its files, and its programs run from where it unpacks.
+
+namespace {
+
+struct Resultado {
+    int codigo = -1;
+    QString salida;
+    QString errores;
+};
+
+// Runs a program to its end in the given folder (the current one when empty) and environment.
+Resultado ejecuta(const QString &programa, const QStringList &argumentos, const QString &carpeta = {},
+    const QProcessEnvironment &entorno = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setWorkingDirectory(carpeta);
+    p.setProcessEnvironment(entorno);
+    p.start(programa, argumentos);
+    EXPECT_TRUE(p.waitForStarted()) << programa.toStdString();
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(240000)) << programa.toStdString();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+        QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString ejecutaBien(const QString &programa, const QStringList &argumentos, const QString &carpeta = {})
+{
+    const Resultado r = ejecuta(programa, argumentos, carpeta);
+    EXPECT_EQ(r.codigo, 0) << programa.toStdString() << " " << argumentos.join(u' ').toStdString() << ":\n"
+                           << r.salida.toStdString() << r.errores.toStdString();
+    return r.salida;
+}
+
+// The packages the program needs and does not link, as the project lists them for the package and for
+// scripts/install-deps.
+QStringList paquetesDeEjecucion()
+{
+    QFile lista(QStringLiteral(VELTA_SOURCE "/packaging/runtime-packages"));
+    EXPECT_TRUE(lista.open(QIODevice::ReadOnly));
+    QStringList paquetes;
+    for (const QString &linea : QString::fromUtf8(lista.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        if (!linea.startsWith(u'#'))
+            paquetes << linea.trimmed();
+    return paquetes;
+}
+
+// The keys of a desktop entry's group "Desktop Entry", as the desktop reads them.
+QMap<QString, QString> claves(const QString &ruta)
+{
+    QFile archivo(ruta);
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    QMap<QString, QString> valores;
+    QString grupo;
+    for (const QString &linea : QString::fromUtf8(archivo.readAll()).split(u'\n')) {
+        if (linea.startsWith(u'['))
+            grupo = linea;
+        else if (grupo == QLatin1String("[Desktop Entry]") && linea.contains(u'=') && !linea.startsWith(u'#'))
+            valores.insert(linea.section(u'=', 0, 0).trimmed(), linea.section(u'=', 1).trimmed());
+    }
+    return valores;
+}
+
+// The files the program loads or reads at run time without linking them, as this machine has them: Qt's plugins
+// (SQL drivers, the X11 platform, printing, JPEG pictures, composed accents), Qt's Spanish translation, the Spanish
+// dictionary, and the fonts the screens and reports name.
+QStringList archivosDeEjecucion()
+{
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QStringList archivos;
+    for (const char *plugin : {"sqldrivers/libqsqlite.so", "sqldrivers/libqsqlpsql.so", "platforms/libqxcb.so",
+             "printsupport/libcupsprintersupport.so", "imageformats/libqjpeg.so",
+             "platforminputcontexts/libcomposeplatforminputcontextplugin.so"})
+        archivos << plugins + u'/' + QLatin1String(plugin);
+    archivos << QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    const auto diccionario = DiccionarioOrtografico::buscaEspaniol(DiccionarioOrtografico::carpetaDelSistema());
+    EXPECT_TRUE(diccionario.has_value()) << "no Spanish dictionary on this machine";
+    if (diccionario)
+        archivos << diccionario->dic;
+    for (const QString &familia : {QStringLiteral("DejaVu Sans"), Reportes::Familia, QStringLiteral("Comic Neue"),
+             QStringLiteral("Liberation Serif")}) {
+        const QStringList encontrada = ejecutaBien(
+            QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family}|%{file}"), familia})
+                                           .split(u'|');
+        EXPECT_EQ(encontrada.value(0), familia) << "font not installed";
+        archivos << encontrada.value(1);
+    }
+    return archivos;
+}
+
+// The installed packages that hold the files, by file (one call: dpkg reads its database each time).
+QMap<QString, QString> paquetesDe(const QStringList &archivos)
+{
+    QMap<QString, QString> paquetes;
+    for (const QString &linea : ejecutaBien(QStringLiteral("dpkg"), QStringList{QStringLiteral("-S")} + archivos)
+                                    .split(u'\n', Qt::SkipEmptyParts))
+        paquetes.insert(linea.section(QStringLiteral(": "), 1), linea.section(u':', 0, 0));
+    return paquetes;
+}
+
+// The names in a Depends field, without their versions: "libc6 (>= 2.34), libqt6core6" gives libc6, libqt6core6.
+QStringList nombresDeDependencias(const QString &campo)
+{
+    QStringList nombres;
+    for (const QString &d : campo.split(u',', Qt::SkipEmptyParts))
+        nombres << d.trimmed().section(u' ', 0, 0);
+    return nombres;
+}
+
+class PaqueteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
+        if (m_dpkgDeb.isEmpty())
+            GTEST_SKIP() << "not a Debian system: no dpkg-deb";
+        ASSERT_TRUE(m_carpeta.isValid());
+        const Resultado cpack = ejecuta(QStringLiteral(VELTA_CPACK),
+            {QStringLiteral("--config"), QStringLiteral(VELTA_BUILD "/CPackConfig.cmake"), QStringLiteral("-B"),
+                m_carpeta.filePath(QStringLiteral("paquete"))});
+        ASSERT_EQ(cpack.codigo, 0) << cpack.salida.toStdString() << cpack.errores.toStdString();
+        const QString arquitectura
+            = ejecutaBien(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).trimmed();
+        m_deb = m_carpeta.filePath(QStringLiteral("paquete/velta_%1_%2.deb").arg(VELTA_VERSION, arquitectura));
+        ASSERT_TRUE(QFileInfo::exists(m_deb))
+            << "CPack made: "
+            << QDir(m_carpeta.filePath(QStringLiteral("paquete"))).entryList(QDir::Files).join(u' ').toStdString();
+        m_raiz = m_carpeta.filePath(QStringLiteral("raiz"));
+        ejecutaBien(m_dpkgDeb, {QStringLiteral("-x"), m_deb, m_raiz});
+    }
+
+    QString campo(const char *nombre) const
+    {
+        return ejecutaBien(m_dpkgDeb, {QStringLiteral("-f"), m_deb, QLatin1String(nombre)}).trimmed();
+    }
+    QString instalado(const QString &ruta) const { return m_raiz + QStringLiteral("/usr/") + ruta; }
+
+    // The three checks of the one package a run of CPack makes.
+    void declaraLoQueElProgramaNecesita() const;
+    void instalaLosProgramasSuEntradaDeMenuYSuIcono() const;
+    void losProgramasInstaladosNoDependenDelArbolDeFuentes() const;
+
+    QTemporaryDir m_carpeta;
+    QString m_dpkgDeb;
+    QString m_deb;
+    QString m_raiz;
+};
+
+// Guards against a package that installs but leaves the program unable to start or to work: the libraries the
+// binaries link must come from dpkg-shlibdeps, and what the program loads without linking it (Qt's SQL drivers
+// and platform plugins, the fonts, Qt's Spanish translations, the dictionary) must be declared beside them.
+void PaqueteTest::declaraLoQueElProgramaNecesita() const
+{
+    EXPECT_EQ(campo("Package"), QStringLiteral("velta"));
+    EXPECT_EQ(campo("Version"), QStringLiteral(VELTA_VERSION));
+    const QStringList depende = nombresDeDependencias(campo("Depends"));
+    for (const QString &paquete : paquetesDeEjecucion())
+        EXPECT_TRUE(depende.contains(paquete)) << paquete.toStdString() << " missing from the Depends field";
+    // What the program loads without linking it, by the package that holds it here (a package the binaries
+    // link, or one of the list).
+    const QStringList archivos = archivosDeEjecucion();
+    const QMap<QString, QString> paquetes = paquetesDe(archivos);
+    for (const QString &archivo : archivos) {
+        const QString paquete = paquetes.value(archivo);
+        EXPECT_TRUE(depende.contains(paquete))
+            << archivo.toStdString() << " comes with " << paquete.toStdString() << ", missing from the Depends field";
+    }
+    // A few of the linked libraries, found only when dpkg-shlibdeps read the binaries.
+    for (const char *linkada :
+        {"libc6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6", "libsodium23", "libpq5"})
+        EXPECT_TRUE(depende.contains(QLatin1String(linkada)))
+            << linkada << " missing: " << depende.join(u' ').toStdString();
+}
+
+// Guards against a package missing a file a workstation needs (a program, the menu entry, its icon) or
+// carrying one it must not (test programs, build output), and against a menu entry the desktop refuses.
+void PaqueteTest::instalaLosProgramasSuEntradaDeMenuYSuIcono() const
+{
+    QStringList archivos;
+    for (const QString &linea : ejecutaBien(m_dpkgDeb, {QStringLiteral("-c"), m_deb}).split(u'\n', Qt::SkipEmptyParts))
+        if (!linea.endsWith(u'/'))
+            archivos << linea.section(QStringLiteral(" ./"), 1);
+    archivos.sort();
+    EXPECT_EQ(archivos,
+        QStringList({QStringLiteral("usr/bin/velta"), QStringLiteral("usr/bin/velta-admin"),
+            QStringLiteral("usr/share/applications/velta.desktop"),
+            QStringLiteral("usr/share/icons/hicolor/256x256/apps/velta.png")}));
+
+    for (const char *programa : {"bin/velta", "bin/velta-admin"})
+        EXPECT_TRUE(QFileInfo(instalado(QLatin1String(programa))).isExecutable()) << programa;
+
+    const QString entrada = instalado(QStringLiteral("share/applications/velta.desktop"));
+    const QMap<QString, QString> clave = claves(entrada);
+    EXPECT_EQ(clave.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    EXPECT_EQ(clave.value(QStringLiteral("Name")), QStringLiteral("VELTA"));
+    EXPECT_EQ(clave.value(QStringLiteral("Exec")), QStringLiteral("velta"));
+    EXPECT_EQ(clave.value(QStringLiteral("Icon")), QStringLiteral("velta"));
+    EXPECT_FALSE(clave.value(QStringLiteral("Comment")).isEmpty());
+    EXPECT_TRUE(clave.value(QStringLiteral("Categories")).split(u';').contains(QStringLiteral("Office")))
+        << clave.value(QStringLiteral("Categories")).toStdString();
+    const QString validador = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validador.isEmpty()) {
+        const Resultado r = ejecuta(validador, {entrada});
+        EXPECT_EQ(r.codigo, 0) << r.salida.toStdString() << r.errores.toStdString();
+        EXPECT_EQ(r.salida + r.errores, QString()) << "desktop-file-validate warns";
+    }
+
+    // The icon theme looks the icon up by the size its folder names.
+    const QImage icono(instalado(QStringLiteral("share/icons/hicolor/256x256/apps/velta.png")));
+    EXPECT_EQ(icono.size(), QSize(256, 256));
+}
+
+// Guards against an installed program that still reaches into the folders it was built from (a template, a
+// dictionary or a font looked up there, a library path into the build): on a workstation they do not exist.
+// The installed velta-admin prepares a database and adds an area, run from where the package unpacks.
+void PaqueteTest::losProgramasInstaladosNoDependenDelArbolDeFuentes() const
+{
+    for (const char *programa : {"bin/velta", "bin/velta-admin"}) {
+        QFile binario(instalado(QLatin1String(programa)));
+        ASSERT_TRUE(binario.open(QIODevice::ReadOnly));
+        const QByteArray contenido = binario.readAll();
+        EXPECT_FALSE(contenido.contains(VELTA_SOURCE)) << programa << " names the source folder " << VELTA_SOURCE;
+        EXPECT_FALSE(contenido.contains(VELTA_BUILD)) << programa << " names the build folder " << VELTA_BUILD;
+    }
+
+    // A scratch home and working folder, and no configuration of this machine's user: only what was installed.
+    const QString base = m_carpeta.filePath(QStringLiteral("velta.sqlite"));
+    QProcessEnvironment entorno;
+    entorno.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    entorno.insert(QStringLiteral("HOME"), m_carpeta.path());
+    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const QString admin = instalado(QStringLiteral("bin/velta-admin"));
+    for (const QStringList &orden : {QStringList{QStringLiteral("init")},
+             QStringList{QStringLiteral("add-area"), QStringLiteral("001"), QStringLiteral("SECRETARÍA PARTICULAR")}}) {
+        const Resultado r
+            = ejecuta(admin, QStringList{QStringLiteral("--sqlite"), base} + orden, m_carpeta.path(), entorno);
+        EXPECT_EQ(r.codigo, 0) << orden.join(u' ').toStdString() << ": " << r.errores.toStdString();
+    }
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(base));
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001'")).toString(),
+        QStringLiteral("SECRETARÍA PARTICULAR"));
+}
+
+// One package for the three checks: making it takes CPack several seconds.
+TEST_F(PaqueteTest, UnaEstacionInstalaElPaqueteYLoUsa)
+{
+    {
+        SCOPED_TRACE("the package's dependencies");
+        declaraLoQueElProgramaNecesita();
+    }
+    {
+        SCOPED_TRACE("the package's files");
+        instalaLosProgramasSuEntradaDeMenuYSuIcono();
+    }
+    {
+        SCOPED_TRACE("the installed programs");
+        losProgramasInstaladosNoDependenDelArbolDeFuentes();
+    }
+}
+
+} // namespace
