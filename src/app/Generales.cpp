@@ -168,6 +168,19 @@ const QScreen *pantallaDe(const QWidget *forma, const QWidget *principal)
     return principal && principal->isVisible() ? principal->screen() : forma->screen();
 }
 
+// A list box sizes itself, its minimum included, to its entries the first time it shows; one on a tab or in a
+// part not shown yet would then widen the window when the user first opens its tab. Such a list asks, as its
+// minimum, for room for a few characters whatever its entries; it still takes the width they ask for where the
+// window has it.
+void ListasQueNoEnsanchan(QWidget *forma)
+{
+    constexpr int LetrasMinimas = 7; // what an empty list asks for
+    for (QComboBox *lista : forma->findChildren<QComboBox *>())
+        if (!lista->isVisibleTo(forma) && lista->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow
+            && lista->minimumContentsLength() == 0)
+            lista->setMinimumContentsLength(LetrasMinimas);
+}
+
 // Brings the window's size within the screen's available geometry, frame included: a window whose content
 // needs more room than that gets its content scrolled (DesplazaContenido), any other is made smaller, as far as
 // its minimum size lets it.
@@ -177,6 +190,7 @@ void CabeEnPantalla(QWidget *forma, const QWidget *principal)
     if (!pantalla)
         return;
     const QSize cabe = pantalla->availableGeometry().size().shrunkBy(margenesDelMarco(forma, principal));
+    ListasQueNoEnsanchan(forma);
     if (QLayout *layout = forma->layout())
         layout->activate();
     const QSize minimo = forma->minimumSize();
