@@ -158,8 +158,17 @@ bool DesplazaContenido(QWidget *forma, const QSize &cabe)
     QLayout *principal = forma->layout();
     if (!principal)
         return false;
-    if (forma->property(PropiedadDesplazable).toBool())
+    if (forma->property(PropiedadDesplazable).toBool()) {
+        // Made to scroll already, against a frame guessed before the window had its own: brought within the room.
+        if (forma->width() > cabe.width() || forma->height() > cabe.height()) {
+            const QSize tamanio = forma->size().boundedTo(cabe);
+            if (forma->minimumSize() == forma->maximumSize())
+                forma->setFixedSize(tamanio);
+            else
+                forma->resize(tamanio);
+        }
         return true;
+    }
     principal->activate();
     const bool fija = forma->minimumSize() == forma->maximumSize();
     const QSize natural

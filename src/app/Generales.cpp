@@ -25,6 +25,7 @@
 namespace {
 
 constexpr char PropiedadConservaEnter[] = "ConservaEnter";
+constexpr char PropiedadRevisionTrasMostrar[] = "RevisionTrasMostrar";
 
 bool conservaEnter(const QWidget *widget, const QWidget *forma)
 {
@@ -200,6 +201,35 @@ void CabeEnPantalla(QWidget *forma, const QWidget *principal)
         forma->resize(forma->size().boundedTo(cabe).expandedTo(forma->minimumSize()));
 }
 
+// Until a window is shown its frame is taken from the main window's, which a window manager draws without side
+// borders while the main window is maximised: once the window manager has framed the window, it is kept within the
+// screen again by its own frame.
+class RevisionTrasMostrar : public QObject {
+public:
+    RevisionTrasMostrar(QWidget *forma, const QWidget *principal)
+        : QObject(forma)
+        , m_principal(principal)
+    {
+        forma->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            auto *forma = static_cast<QWidget *>(objeto);
+            QPointer<const QWidget> principal = m_principal;
+            QTimer::singleShot(TiempoDelMarco, forma, [forma, principal] { MantieneEnPantalla(forma, principal); });
+            deleteLater();
+            objeto->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int TiempoDelMarco = 100; // ms: what a window manager takes to frame a new window
+    QPointer<const QWidget> m_principal;
+};
+
 } // namespace
 
 void MantieneEnPantalla(QWidget *forma, const QWidget *principal)
@@ -209,6 +239,10 @@ void MantieneEnPantalla(QWidget *forma, const QWidget *principal)
     const QScreen *pantalla = pantallaDe(forma, principal);
     if (!pantalla)
         return;
+    if (!forma->isVisible() && !forma->property(PropiedadRevisionTrasMostrar).toBool()) {
+        forma->setProperty(PropiedadRevisionTrasMostrar, true);
+        new RevisionTrasMostrar(forma, principal);
+    }
     CabeEnPantalla(forma, principal);
     const QRect util = pantalla->availableGeometry();
     const QSize exterior = forma->size().grownBy(margenesDelMarco(forma, principal));

@@ -280,7 +280,9 @@ protected:
     // shows one, its report printed where asked; the window keeping its size and place all along.
     void prueba(QDialog *d, Carga carga, Imprime imprimir, const QString &captura)
     {
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+        // Under a window manager, the window is kept within the screen again once it has been framed.
+        QTest::qWait(QGuiApplication::platformName() == QLatin1String("offscreen") ? 20 : 250);
         revisa(d, "abierta");
         guarda(d, captura + QStringLiteral("-0"));
         recorrePestanias(d, "abierta");
