@@ -8,11 +8,13 @@
 #include "platform/Controles.h"
 #include "platform/Reporte.h"
 
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
@@ -52,6 +54,34 @@ FrmVerReporte::FrmVerReporte(Sesion &sesion, const Reportes::Reporte &reporte, Q
     CRViewer1->updatePreview();
     muestraPagina();
     CmdCerrar->setFocus();
+    // Until the user moves through the pages, the viewer shows the first page's top (see resizeEvent).
+    if (auto *vista = CRViewer1->findChild<QGraphicsView *>())
+        for (QScrollBar *barra : {vista->verticalScrollBar(), vista->horizontalScrollBar()})
+            connect(barra, &QScrollBar::actionTriggered, this, [this] { m_alPrincipio = false; });
+}
+
+void FrmVerReporte::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    alPrincipio();
+}
+
+void FrmVerReporte::resizeEvent(QResizeEvent *evento)
+{
+    QDialog::resizeEvent(evento);
+    alPrincipio();
+}
+
+void FrmVerReporte::alPrincipio()
+{
+    // The viewer fits the page to its width again at every size the window takes (maximised, it takes its final
+    // one only once shown), keeping the middle of what it showed: the page would open scrolled past its header.
+    if (!m_alPrincipio)
+        return;
+    if (auto *vista = CRViewer1->findChild<QGraphicsView *>()) {
+        vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
+        vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
+    }
 }
 
 void FrmVerReporte::creaBarra()
@@ -125,6 +155,7 @@ void FrmVerReporte::pinta(QPrinter *impresora)
 
 void FrmVerReporte::irAPagina(int pagina)
 {
+    m_alPrincipio = false;
     // The viewer tells of page changes made by scrolling only.
     CRViewer1->setCurrentPage(pagina);
     muestraPagina();

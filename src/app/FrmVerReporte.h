@@ -29,12 +29,18 @@ public:
     // What painting the pages raised, if anything.
     std::exception_ptr falla() const { return m_falla; }
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+
 private:
     void creaBarra();
     void creaBotones();
     void pinta(QPrinter *impresora);
     void irAPagina(int pagina);
     void muestraPagina();
+    // Shows the top of the first page while the user has not moved.
+    void alPrincipio();
     void imprime();
     void guardaPdf();
 
@@ -42,6 +48,8 @@ private:
     const Reportes::Reporte &m_reporte;
     QPrinter m_impresora;
     std::exception_ptr m_falla;
+    // Neither scrolled nor moved to another page yet.
+    bool m_alPrincipio = true;
 
     QToolBar *BarraVista;
     QAction *AccPrimeraPagina;

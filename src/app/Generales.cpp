@@ -1,5 +1,6 @@
 #include "app/Generales.h"
 
+#include "app/ContenidoDesplazable.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "db/Conexion.h"
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr char PropiedadConservaEnter[] = "ConservaEnter";
+constexpr char PropiedadRevisionTrasMostrar[] = "RevisionTrasMostrar";
 
 bool conservaEnter(const QWidget *widget, const QWidget *forma)
 {
@@ -158,20 +161,91 @@ QMargins margenesDelMarco(const QWidget *forma, const QWidget *principal)
 
 } // namespace
 
+namespace {
+
+// The screen a window opens on: the main window's while it is shown, else its own.
+const QScreen *pantallaDe(const QWidget *forma, const QWidget *principal)
+{
+    return principal && principal->isVisible() ? principal->screen() : forma->screen();
+}
+
+// A list box sizes itself, its minimum included, to its entries the first time it shows; one on a tab or in a
+// part not shown yet would then widen the window when the user first opens its tab. Such a list asks, as its
+// minimum, for room for a few characters whatever its entries; it still takes the width they ask for where the
+// window has it.
+void ListasQueNoEnsanchan(QWidget *forma)
+{
+    constexpr int LetrasMinimas = 7; // what an empty list asks for
+    for (QComboBox *lista : forma->findChildren<QComboBox *>())
+        if (!lista->isVisibleTo(forma) && lista->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow
+            && lista->minimumContentsLength() == 0)
+            lista->setMinimumContentsLength(LetrasMinimas);
+}
+
+// Brings the window's size within the screen's available geometry, frame included: a window whose content
+// needs more room than that gets its content scrolled (DesplazaContenido), any other is made smaller, as far as
+// its minimum size lets it.
+void CabeEnPantalla(QWidget *forma, const QWidget *principal)
+{
+    const QScreen *pantalla = pantallaDe(forma, principal);
+    if (!pantalla)
+        return;
+    const QSize cabe = pantalla->availableGeometry().size().shrunkBy(margenesDelMarco(forma, principal));
+    ListasQueNoEnsanchan(forma);
+    if (QLayout *layout = forma->layout())
+        layout->activate();
+    const QSize minimo = forma->minimumSize();
+    if (minimo.width() > cabe.width() || minimo.height() > cabe.height())
+        DesplazaContenido(forma, cabe);
+    if (forma->width() > cabe.width() || forma->height() > cabe.height())
+        forma->resize(forma->size().boundedTo(cabe).expandedTo(forma->minimumSize()));
+}
+
+// Until a window is shown its frame is taken from the main window's, which a window manager draws without side
+// borders while the main window is maximised: once the window manager has framed the window, it is kept within the
+// screen again by its own frame.
+class RevisionTrasMostrar : public QObject {
+public:
+    RevisionTrasMostrar(QWidget *forma, const QWidget *principal)
+        : QObject(forma)
+        , m_principal(principal)
+    {
+        forma->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            auto *forma = static_cast<QWidget *>(objeto);
+            QPointer<const QWidget> principal = m_principal;
+            QTimer::singleShot(TiempoDelMarco, forma, [forma, principal] { MantieneEnPantalla(forma, principal); });
+            deleteLater();
+            objeto->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int TiempoDelMarco = 100; // ms: what a window manager takes to frame a new window
+    QPointer<const QWidget> m_principal;
+};
+
+} // namespace
+
 void MantieneEnPantalla(QWidget *forma, const QWidget *principal)
 {
     if (!forma)
         return;
-    const QScreen *pantalla = principal && principal->isVisible() ? principal->screen() : forma->screen();
+    const QScreen *pantalla = pantallaDe(forma, principal);
     if (!pantalla)
         return;
+    if (!forma->isVisible() && !forma->property(PropiedadRevisionTrasMostrar).toBool()) {
+        forma->setProperty(PropiedadRevisionTrasMostrar, true);
+        new RevisionTrasMostrar(forma, principal);
+    }
+    CabeEnPantalla(forma, principal);
     const QRect util = pantalla->availableGeometry();
-    const QMargins marco = margenesDelMarco(forma, principal);
-    // Larger than the screen: brought down to it, as far as the window's minimum size lets it.
-    const QSize cabe = util.size().shrunkBy(marco);
-    if (forma->width() > cabe.width() || forma->height() > cabe.height())
-        forma->resize(forma->size().boundedTo(cabe).expandedTo(forma->minimumSize()));
-    const QSize exterior = forma->size().grownBy(marco);
+    const QSize exterior = forma->size().grownBy(margenesDelMarco(forma, principal));
     // Its frame inside the screen; where it cannot be, its title bar and left edge stay reachable.
     const int x = qMax(util.left(), qMin(forma->x(), util.right() + 1 - exterior.width()));
     const int y = qMax(util.top(), qMin(forma->y(), util.bottom() + 1 - exterior.height()));
@@ -184,6 +258,8 @@ void CentraForma(Sesion &sesion, QWidget *forma)
     QWidget *principal = sesion.FrmInicial;
     if (!forma || !principal)
         return;
+    // At the size it opens with, which the screen may make smaller.
+    CabeEnPantalla(forma, principal);
     const QRect marco = principal->geometry();
     forma->move(
         marco.left() + (marco.width() - forma->width()) / 2, marco.top() + (marco.height() - forma->height()) / 2);

@@ -17,7 +17,8 @@ public:
     // Shows the banner and paints it at once, before the caller's long work blocks the event loop.
     void muestraAhora();
     // Each time it shows, the banner stands centred across its parent with its bottom at the bottom of `pie`, a
-    // control of the parent: low on a screen, where a dialog centred over the screen leaves it in sight.
+    // control of the parent or the parent itself: low on a screen, where a dialog centred over the screen leaves it
+    // in sight.
     void AlPieDe(QWidget *pie);
 
 protected:

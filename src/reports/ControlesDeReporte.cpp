@@ -1,6 +1,7 @@
 #include "reports/ControlesDeReporte.h"
 
 #include "app/Botones.h"
+#include "app/MensajeTemporal.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -27,7 +28,7 @@ QRadioButton *opcion(const char *nombre, int indice, const QString &caption, QWi
     return o;
 }
 
-void dispone(QDialog *forma, QLayout *criterios, QWidget *imprimir, QWidget *cerrar, QWidget *banner)
+void dispone(QDialog *forma, QLayout *criterios, QWidget *imprimir, QWidget *cerrar, MensajeTemporal *banner)
 {
     auto *columna = new QVBoxLayout;
     columna->addWidget(imprimir);
@@ -38,8 +39,10 @@ void dispone(QDialog *forma, QLayout *criterios, QWidget *imprimir, QWidget *cer
     arriba->addLayout(columna);
     auto *principal = new QVBoxLayout(forma);
     principal->addLayout(arriba);
-    principal->addWidget(banner);
+    // Over the screen's foot, not in its layout: shown and hidden around each report, it would lay the screen
+    // out taller every time.
     banner->hide();
+    banner->AlPieDe(forma);
     QObject::connect(
         static_cast<Botones::BotonControl *>(cerrar), &Botones::BotonControl::Click, forma, &QDialog::accept);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QDateEdit;
+class MensajeTemporal;
 class QDialog;
 class QLayout;
 class QRadioButton;
@@ -17,7 +18,7 @@ QDateEdit *fecha(const char *nombre, QWidget *padre);
 // An option button named "<nombre>_<indice>" (the screens' option arrays).
 QRadioButton *opcion(const char *nombre, int indice, const QString &caption, QWidget *padre);
 // Lays the screen out: its criteria, the print and close buttons stacked at their right, the wait banner
-// below (hidden); the close button closes the screen.
-void dispone(QDialog *forma, QLayout *criterios, QWidget *imprimir, QWidget *cerrar, QWidget *banner);
+// (hidden) over the screen's foot; the close button closes the screen.
+void dispone(QDialog *forma, QLayout *criterios, QWidget *imprimir, QWidget *cerrar, MensajeTemporal *banner);
 
 } // namespace ControlesDeReporte

@@ -544,9 +544,11 @@ void FrmInicial::abre(const QString &nombre)
             pantalla->show();
             return;
         }
-        if (d->apertura == Apertura::ModalSinCentrar)
+        if (d->apertura == Apertura::ModalSinCentrar) {
+            // Where the platform puts it, but within the screen.
+            MantieneEnPantalla(pantalla, this);
             pantalla->exec();
-        else
+        } else
             MuestraModal(m_sesion, pantalla);
         delete pantalla;
     } catch (const ErrorBD &e) {

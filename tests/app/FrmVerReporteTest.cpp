@@ -14,10 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +245,50 @@ TEST_F(VistaPrevia, ImprimirPorElDialogoDeImpresion)
         }
         EXPECT_TRUE(m_forma->isVisible());
     }
+}
+
+// Guards against a preview that opens scrolled past the page's header (its entity, title and area lines): it opens
+// maximised, its first page fitted to the window's final width and shown from its top, and goes on doing so as
+// the window takes other sizes, until the user moves.
+TEST_F(VistaPrevia, AbreAlPrincipioDeLaPrimeraPagina)
+{
+    m_forma->hide();
+    FrmVerReporte forma(*m_s, *m_reporte);
+    forma.setWindowState(forma.windowState() | Qt::WindowMaximized);
+    forma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    auto *vista = forma.findChild<QPrintPreviewWidget *>(QStringLiteral("CRViewer1"))->findChild<QGraphicsView *>();
+    ASSERT_NE(vista, nullptr);
+    const QRect util = forma.screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forma.frameGeometry().width() == util.width(); }));
+    // Where the first page lies in the viewer: its top edge, where the header's first line is printed.
+    const auto primeraPagina = [&] {
+        QRectF pagina;
+        for (const QGraphicsItem *i : vista->scene()->items())
+            if (!i->parentItem() && (pagina.isNull() || i->sceneBoundingRect().top() < pagina.top()))
+                pagina = i->sceneBoundingRect();
+        return vista->mapFromScene(pagina).boundingRect();
+    };
+    for (const QSize &tamanio : {QSize(), QSize(900, 600), QSize(1200, 700)}) {
+        SCOPED_TRACE(tamanio.width());
+        if (tamanio.isValid()) {
+            forma.showNormal();
+            forma.resize(tamanio);
+            QTest::qWait(20);
+        }
+        const QRect pagina = primeraPagina();
+        EXPECT_GE(pagina.top(), 0);
+        EXPECT_LE(pagina.top(), 20);
+        EXPECT_NEAR(pagina.width(), vista->viewport()->width(), 30);
+    }
+
+    // Once the user has moved down, a new size leaves the page where the user took it.
+    QTest::keyClick(vista, Qt::Key_PageDown);
+    const int abajo = vista->verticalScrollBar()->value();
+    EXPECT_GT(abajo, vista->verticalScrollBar()->minimum());
+    forma.resize(1000, 650);
+    QTest::qWait(20);
+    EXPECT_LT(primeraPagina().top(), 0);
 }
 
 } // namespace

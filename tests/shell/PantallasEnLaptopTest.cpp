@@ -1,43 +1,57 @@
-// Every screen on the office's smallest desktop, a 1366x768 laptop (the test platform's screen, see
-// support/main.cpp), where a title bar and a panel leave about 700 px of height: each screen opens whole
-// inside the screen's available geometry and stays there, at the same size, once a matter is shown.
+// Every screen on the office's smallest desktops: a 1366x768 laptop whose task bar leaves 1366x738, at 100 % and at
+// 125 % (QT_SCALE_FACTOR=1.25, what a 1920x1080 laptop uses), and a 1280x720 one. The platform's screen and scale
+// are set when the program starts, so CTest runs this suite once per desktop (tests/CMakeLists.txt). Each screen
+// opens with its frame inside the screen's available geometry and every command button of the window in view
+// (what does not fit scrolls), and keeps its size and place when a tab is first shown, a matter is shown or a
+// report is printed.
 // With VELTA_CAPTURAS naming a folder, the menu's screens are also saved as pictures to look at (before and
 // after the matter is shown), e.g. under xvfb-run -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
 
+#include "admin/FrmCatRol_Opcion.h"
+#include "app/Botones.h"
+#include "app/FrmVerReporte.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
 #include "capture/FrmAdjuntar.h"
 #include "capture/FrmDatosInteresado.h"
 #include "capture/FrmVerArchivosAdjuntos.h"
+#include "catalogs/FrmCatLocalidades.h"
+#include "catalogs/FrmCatTipoAsuntos.h"
 #include "controls/FrmBuscarReg.h"
 #include "followup/DialogoCorreccionDeSegui.h"
 #include "followup/FrmFoliosATrabajar.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 #include "legacy/FrmSeguimiento.h"
 #include "legacy/FrmSeguimientoConsulta.h"
+#include "platform/Reporte.h"
+#include "platform/reportes/Catalogo.h"
 #include "reports/FrmAsuntosEnTramite.h"
 #include "routing/FrmAreasQueTienenDelElAsunto.h"
 #include "routing/FrmModificarDatosAcuerdo.h"
 #include "routing/FrmTurnarCopia.h"
 #include "shell/FrmInicial.h"
+#include "support/ALaVista.h"
 #include "support/DemoDePrueba.h"
 #include "support/DialogoModal.h"
+#include "support/SesionDePrueba.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The height a title bar and a panel leave on a 768 px screen.
-constexpr int AltoUtil = 700;
-constexpr int AnchoUtil = 1366;
 
 // How the user shows a matter on the screen: types its folio and presses the key the screen uses.
 // Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up.
@@ -58,10 +72,14 @@ const char *condicion(Carga c)
     return "";
 }
 
+// Whether the screen's print button is pressed (the report shown on the screen) once it is open.
+enum class Imprime { No, Si };
+
 struct PorMenu {
     const char *menu;
     const char *pantalla;
     Carga carga = Carga::Ninguna;
+    Imprime imprime = Imprime::No;
 };
 
 // clang-format off
@@ -71,12 +89,14 @@ const PorMenu PantallasDelMenu[] = {
     {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente"},
     {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes"},
     {"MnuAreasInternas", "FrmCatAreasInternas"},
-    {"MnuAreas", "FrmCatAreas"},
+    {"MnuAreas", "FrmCatAreas", Carga::Ninguna, Imprime::Si},
     {"MnuDependencias", "FrmCatDependencias"},
     {"MnuCargosFun", "frmCatCargos"},
     {"MnuFuncionarios", "FrmCatFuncionarios"},
+    {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos"},
     {"MnuTipoDoctos", "FrmCatTipoDocto"},
     {"MnuOrigenDoctos", "FrmCatOrigenDocto"},
+    {"MnuMuniLoca", "FrmCatMunicipios"},
     {"MnuEstadosRep", "FrmCatEstadosRepublica"},
     {"MnuInstrucciones", "FrmCatInstruccionAsunto"},
     {"MnuPrioridades", "FrmCatPrioridadAsunto"},
@@ -96,12 +116,12 @@ const PorMenu PantallasDelMenu[] = {
     {"MnuReestablecerAsunto", "FrmReestablecerAsunto", Carga::EnSeguimiento},
     {"MnuRecordarFolios", "FrmRecordarFolios"},
     {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", Carga::EnSeguimiento},
-    {"MnuReportesFrecuentes", "FrmReportesFrecuentes"},
+    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", Carga::Ninguna, Imprime::Si},
     {"MnuRepPorFolios", "FrmReportePorFolios"},
     {"MnuRepSec", "FrmRepSec"},
     {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo"},
     {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc"},
-    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir"},
+    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", Carga::Ninguna, Imprime::Si},
     {"MnuModulos", "FrmCatOpciones"},
     {"MnuRolOpcion", "FrmCatRoles"},
     {"MnuUsuarioRol", "FrmCatUsuarios"},
@@ -114,26 +134,108 @@ const PorMenu PantallasDelMenu[] = {
 };
 // clang-format on
 
+// The window's command buttons: its "Cmd" buttons that belong to no tab and no group box of its content. Of a
+// picture button, the button the user clicks.
+QList<QAbstractButton *> botonesDeMando(QWidget *forma)
+{
+    QList<QAbstractButton *> botones;
+    for (QWidget *w : forma->findChildren<QWidget *>()) {
+        if (w->window() != forma || !w->objectName().startsWith(QLatin1String("Cmd"), Qt::CaseInsensitive))
+            continue;
+        auto *boton = qobject_cast<QAbstractButton *>(w);
+        if (auto *control = qobject_cast<Botones::BotonControl *>(w))
+            boton = control->boton();
+        bool deContenido = false;
+        for (QWidget *p = w->parentWidget(); p && p != forma; p = p->parentWidget())
+            deContenido = deContenido || qobject_cast<QTabWidget *>(p) || qobject_cast<QStackedWidget *>(p)
+                || qobject_cast<QGroupBox *>(p);
+        if (boton && !deContenido && !botones.contains(boton))
+            botones.append(boton);
+    }
+    return botones;
+}
+
+std::string comoTexto(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 class PantallasEnLaptop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+        // A report printed to the screen is counted, not shown.
+        demo.sesion().vistaPreviaDeReportes = [this](Reportes::Reporte &, QWidget *) { ++reportesMostrados; };
         ventana = std::make_unique<FrmInicial>(demo.sesion());
-        ventana->show();
+        ventana->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
 
-    // The window's frame lies inside the screen's available geometry, the window within the laptop's usable size.
+    // The window's frame lies inside the screen's available geometry, and each of its enabled command buttons is
+    // in view, where the user can click it.
     static void revisa(QWidget *w, const char *momento)
     {
         const QRect marco = w->frameGeometry();
-        const QSize tamanio = w->size();
-        const QRect util = w->screen()->availableGeometry();
-        EXPECT_TRUE(util.contains(marco))
-            << momento << ": " << marco.x() << "," << marco.y() << " " << marco.width() << "x" << marco.height();
-        EXPECT_LE(tamanio.height(), AltoUtil) << momento;
-        EXPECT_LE(tamanio.width(), AnchoUtil) << momento;
+        QRect util = w->screen()->availableGeometry();
+        // At a fractional scale a window that fills the screen (the maximised preview) may round one logical pixel
+        // past it.
+        if (w->devicePixelRatioF() != std::floor(w->devicePixelRatioF()))
+            util.adjust(0, 0, 1, 1);
+        EXPECT_TRUE(util.contains(marco)) << momento << ": " << comoTexto(marco) << " on " << comoTexto(util);
+        for (QAbstractButton *boton : botonesDeMando(w))
+            if (boton->isVisible() && boton->isEnabled()) {
+                EXPECT_TRUE(aLaVista(boton)) << momento << ": " << boton->objectName().toStdString() << " "
+                                             << boton->text().toStdString() << " out of view";
+            }
+    }
+
+    // Each tab of the window's visible tab strips clicked in turn, then the one shown before: the window keeps its
+    // size and place.
+    static void recorrePestanias(QWidget *w, const char *momento)
+    {
+        const QRect antes = w->frameGeometry();
+        for (QTabWidget *pestanias : w->findChildren<QTabWidget *>()) {
+            if (pestanias->window() != w || !pestanias->isVisible())
+                continue;
+            const int mostrada = pestanias->currentIndex();
+            for (int i = 0; i < pestanias->count(); ++i) {
+                if (!pestanias->isTabVisible(i) || !pestanias->isTabEnabled(i) || i == mostrada)
+                    continue;
+                eligePestania(pestanias, i);
+                QTest::qWait(10);
+                EXPECT_EQ(comoTexto(w->frameGeometry()), comoTexto(antes))
+                    << momento << ": the window changed its size as the tab \"" << pestanias->tabText(i).toStdString()
+                    << "\" was shown";
+                revisa(w, momento);
+            }
+            if (mostrada >= 0 && pestanias->currentIndex() != mostrada)
+                eligePestania(pestanias, mostrada);
+        }
+    }
+
+    // Prints the screen's report to the screen, as the user does, and again while the print button lets: the window
+    // keeps its size and place.
+    void imprime(QWidget *w)
+    {
+        QAbstractButton *boton = nullptr;
+        if (auto *control = w->findChild<Botones::BotonControl *>(QStringLiteral("CmdImprimir")))
+            boton = control->boton();
+        else
+            boton = w->findChild<QAbstractButton *>(QStringLiteral("CmdImprimir"));
+        ASSERT_NE(boton, nullptr);
+        const QRect antes = w->frameGeometry();
+        for (int vez = 1; vez <= 2 && boton->isEnabled(); ++vez) {
+            const int previos = reportesMostrados;
+            demo.prompts().responde(Prompts::Respuesta::No); // "Pantalla"
+            pulsa(boton);
+            QTest::qWait(20);
+            EXPECT_EQ(reportesMostrados, previos + 1)
+                << "no report was shown: " << demo.prompts().textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(comoTexto(w->frameGeometry()), comoTexto(antes))
+                << "the window changed its size as the report printed, time " << vez;
+            revisa(w, "impreso");
+        }
+        EXPECT_TRUE(demo.prompts().sinRespuestasPendientes());
     }
 
     // Types the folio into the screen's folio box and presses Enter, as the user does.
@@ -160,32 +262,64 @@ protected:
             << "the matter was not shown: " << demo.prompts().ultimo().texto.toStdString();
     }
 
+    // With VELTA_CAPTURAS set, a picture of the window and, under a window manager, of the whole screen as the user
+    // sees it (the window's frame, the task bar's room).
+    static void guarda(QWidget *d, const QString &nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("VELTA_CAPTURAS");
+        if (carpeta.isEmpty())
+            return;
+        guardaCaptura(d, carpeta, nombre + QStringLiteral(".png"));
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            EXPECT_TRUE(
+                d->screen()->grabWindow(0).save(QDir(carpeta).filePath(nombre + QStringLiteral("-pantalla.png"))));
+        }
+    }
+
+    // What every screen goes through once open: fitted and in view, its tabs shown, a matter shown where it
+    // shows one, its report printed where asked; the window keeping its size and place all along.
+    void prueba(QDialog *d, Carga carga, Imprime imprimir, const QString &captura)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+        // Under a window manager, the window is kept within the screen again once it has been framed.
+        QTest::qWait(QGuiApplication::platformName() == QLatin1String("offscreen") ? 20 : 250);
+        revisa(d, "abierta");
+        guarda(d, captura + QStringLiteral("-0"));
+        recorrePestanias(d, "abierta");
+        if (imprimir == Imprime::Si)
+            imprime(d);
+        if (carga == Carga::Ninguna)
+            return;
+        const QRect antes = d->frameGeometry();
+        muestraAsunto(d, carga);
+        EXPECT_EQ(comoTexto(d->frameGeometry()), comoTexto(antes))
+            << "the screen moved or grew as the matter was shown";
+        revisa(d, "cargada");
+        guarda(d, captura);
+        recorrePestanias(d, "cargada");
+    }
+
     DemoDePrueba demo;
     std::unique_ptr<FrmInicial> ventana;
+    int reportesMostrados = 0;
 };
 
-TEST_F(PantallasEnLaptop, CadaPantallaDelMenuCabeYNoSaltaAlMostrarUnAsunto)
+TEST_F(PantallasEnLaptop, CadaPantallaDelMenuCabeYNoCambiaDeTamanio)
 {
     for (const PorMenu &caso : PantallasDelMenu) {
         SCOPED_TRACE(caso.menu);
         demo.prompts().limpia();
-        const QString abierta = abreYCierraModal([&] { ventana->menu(QString::fromLatin1(caso.menu))->trigger(); },
-            [&](QDialog *d) {
-                QTest::qWait(20);
-                revisa(d, "abierta");
-                if (!qEnvironmentVariableIsEmpty("VELTA_CAPTURAS"))
-                    guardaCaptura(d, qEnvironmentVariable("VELTA_CAPTURAS"),
-                        QString::fromLatin1(caso.menu) + QStringLiteral("-0.png"));
-                if (caso.carga == Carga::Ninguna)
-                    return;
-                const QRect antes = d->frameGeometry();
-                muestraAsunto(d, caso.carga);
-                revisa(d, "cargada");
-                if (!qEnvironmentVariableIsEmpty("VELTA_CAPTURAS"))
-                    guardaCaptura(d, qEnvironmentVariable("VELTA_CAPTURAS"),
-                        QString::fromLatin1(caso.menu) + QStringLiteral(".png"));
-                EXPECT_EQ(d->frameGeometry(), antes) << "the screen moved or grew as the matter was shown";
-            });
+        const QString menu = QString::fromLatin1(caso.menu);
+        QString abierta = abreYCierraModal(
+            [&] { ventana->menu(menu)->trigger(); }, [&](QDialog *d) { prueba(d, caso.carga, caso.imprime, menu); });
+        if (abierta.isEmpty()) {
+            // A screen that opens without a modal loop, beside the main window.
+            if (auto *d = ventana->findChild<QDialog *>(QString::fromLatin1(caso.pantalla)); d && d->isVisible()) {
+                abierta = d->objectName();
+                prueba(d, caso.carga, caso.imprime, menu);
+                d->reject();
+            }
+        }
         EXPECT_EQ(abierta, QString::fromLatin1(caso.pantalla));
         ventana->activateWindow();
     }
@@ -193,7 +327,7 @@ TEST_F(PantallasEnLaptop, CadaPantallaDelMenuCabeYNoSaltaAlMostrarUnAsunto)
 
 // The screens other screens open, made as their opener makes them, each over a matter of the demo where it
 // shows one; the older follow-up screens also after a matter is shown.
-TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoSalta)
+TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoCambiaDeTamanio)
 {
     Sesion &s = demo.sesion();
     const QString anio = QString::number(QDate::currentDate().year());
@@ -206,6 +340,9 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoSalta)
             .toString();
     };
     const ClaveAsunto enSeguimiento{folioDe(Carga::EnSeguimiento), anio, s.CveArea};
+    Reportes::Reporte reporte(
+        Reportes::diseno(QStringLiteral("CatCargos")), QStringLiteral("SECRETARÍA DE EDUCACIÓN"), QVariantList{});
+    reporte.carga(s.conexion());
     using Fabrica = std::function<QDialog *(QWidget *)>;
     const struct {
         const char *pantalla;
@@ -230,6 +367,24 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoSalta)
         {"FrmAntecedentesRechazo", [&](QWidget *p) { return new FrmAntecedentesRechazo(s, QString(), p); }},
         {"FrmSeguimiento", [&](QWidget *p) { return new FrmSeguimiento(s, p); }, Carga::EnSeguimiento},
         {"FrmSeguimientoConsulta", [&](QWidget *p) { return new FrmSeguimientoConsulta(s, p); }, Carga::EnSeguimiento},
+        // The catalogs that other catalogs open on the key chosen in them.
+        {"FrmCatTipoAsuntos",
+            [&](QWidget *p) {
+                s.ClavePadre
+                    = s.conexion().valor(QStringLiteral("SELECT MIN(CveCatAsunto) FROM CategoriaAsuntos")).toString();
+                return new FrmCatTipoAsuntos(s, p);
+            }},
+        {"FrmCatLocalidades",
+            [&](QWidget *p) {
+                s.ClavePadre
+                    = s.conexion().valor(QStringLiteral("SELECT MIN(CveMunicipio) FROM Municipios")).toString();
+                return new FrmCatLocalidades(s, p);
+            }},
+        {"FrmCatRol_Opcion",
+            [&](QWidget *p) {
+                s.ClavePadre = s.conexion().valor(QStringLiteral("SELECT MIN(ClaveRol) FROM Roles")).toString();
+                return new FrmCatRol_Opcion(s, p);
+            }},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.pantalla);
@@ -243,18 +398,20 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoSalta)
             },
             [&](QDialog *d) {
                 clase = QString::fromLatin1(d->metaObject()->className());
-                QTest::qWait(20);
-                revisa(d, "abierta");
-                if (caso.carga == Carga::Ninguna)
-                    return;
-                const QRect antes = d->frameGeometry();
-                muestraAsunto(d, caso.carga);
-                revisa(d, "cargada");
-                EXPECT_EQ(d->frameGeometry(), antes) << "the screen moved or grew as the matter was shown";
+                prueba(d, caso.carga, Imprime::No, QString::fromLatin1(caso.pantalla));
             });
         EXPECT_EQ(clase, QString::fromLatin1(caso.pantalla));
         ventana->activateWindow();
     }
+
+    // The report preview opens maximised, its close button in view.
+    demo.prompts().limpia();
+    const QString vista = abreYCierraModal([&] { FrmVerReporte::muestra(s, reporte, ventana.get()); },
+        [&](QDialog *d) {
+            QTest::qWait(20);
+            revisa(d, "abierta");
+        });
+    EXPECT_EQ(vista, QStringLiteral("FrmVerReporte"));
 }
 
 } // namespace
