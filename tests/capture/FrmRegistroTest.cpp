@@ -8,6 +8,7 @@
 #include "db/Fechas.h"
 #include "platform/DialogoOrtografia.h"
 #include "shell/FrmInicial.h"
+#include "support/RelevoPostgres.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractItemView>
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -697,6 +699,99 @@ TEST_P(FrmRegistroTest, Textos)
 VELTA_EN_AMBOS_MOTORES(FrmRegistroTest);
 
 // Guards against the menu item or toolbar button not reaching the capture screen.
+// The capture screen on a PostgreSQL database reached through a relay that the test can cut.
+class FrmRegistroConCorteTest : public FrmRegistroTest {
+protected:
+    std::unique_ptr<SesionDePrueba> creaSesion() override
+    {
+        base.emplace(Motor::Postgres);
+        const ConfiguracionBD directa = base->configuracion();
+        relevo = std::make_unique<RelevoPostgres>(directa.servidor, directa.puerto);
+        EXPECT_NE(relevo->puerto(), 0);
+        ConfiguracionBD porRelevo = directa;
+        porRelevo.servidor = QStringLiteral("127.0.0.1");
+        porRelevo.puerto = relevo->puerto();
+        return std::make_unique<SesionDePrueba>(porRelevo);
+    }
+    void TearDown() override
+    {
+        forma.reset();
+        s.reset();
+        relevo.reset();
+        base.reset();
+    }
+    // The matters stored, read on a connection of their own.
+    QStringList guardadosEnElServidor() const
+    {
+        QStringList r;
+        QSqlQuery q = base->conecta()->consulta(QStringLiteral("SELECT Folio FROM DetalleDelAsunto ORDER BY Folio"));
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    }
+
+    std::optional<BaseDePrueba> base;
+    std::unique_ptr<RelevoPostgres> relevo;
+};
+
+// Guards against a matter stored twice when the answer to its commit was lost: the screen finds out at once
+// whether the matter was stored (its folio shown, the clerk told) or not (said so, and "Guardar" stores it);
+// when the server cannot be asked, the clerk is told the outcome is unknown, and the next "Guardar" shows the
+// matter the first one stored instead of storing it again.
+TEST_P(FrmRegistroConCorteTest, UnAsuntoCuyaRespuestaSePerdioSeGuardaUnaSolaVez)
+{
+    const QString Almacenado = QStringLiteral(
+        "Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la operación, pero el asunto"
+        " sí quedó almacenado con el folio %1; no se almacenó de nuevo.");
+    const struct {
+        const char *caso;
+        RelevoPostgres::Corte corte;
+        bool servidorInalcanzable; // while the screen looks the matter up after the loss
+        QString primerAviso; // how the first message begins
+        int guardadosTrasElCorte; // matters on the server right after the cut
+    } casos[] = {
+        {"stored, looked up at once", RelevoPostgres::Corte::TrasConfirmar, false, Almacenado.arg("00001"), 1},
+        {"stored, server out of reach", RelevoPostgres::Corte::TrasConfirmar, true,
+            QStringLiteral("No se sabe si la operación de almacenar se realizó"), 1},
+        {"not stored", RelevoPostgres::Corte::AntesDeConfirmar, false, Falla, 0},
+    };
+    llenaLoNecesario();
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        s->c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto"));
+        s->c().ejecuta(QStringLiteral("DELETE FROM FoliosArea"));
+        prompts().limpia();
+        relevo->cortaEnElProximoCommit(caso.corte);
+        relevo->rechazaConexiones(caso.servidorInalcanzable);
+        guarda();
+        relevo->rechazaConexiones(false);
+        ASSERT_TRUE(relevo->cortado());
+        EXPECT_EQ(guardadosEnElServidor().size(), caso.guardadosTrasElCorte);
+        ASSERT_EQ(prompts().mostrados().size(), 2u);
+        EXPECT_TRUE(prompts().ultimo().texto.startsWith(caso.primerAviso)) << prompts().ultimo().texto.toStdString();
+        if (caso.guardadosTrasElCorte && !caso.servidorInalcanzable) {
+            EXPECT_EQ(folio(), QStringLiteral("00001"));
+            EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+            continue;
+        }
+        EXPECT_TRUE(mensaje().isEmpty());
+        // The clerk's retry.
+        prompts().limpia();
+        guarda();
+        EXPECT_EQ(guardadosEnElServidor(), QStringList{QStringLiteral("00001")});
+        EXPECT_EQ(folio(), QStringLiteral("00001"));
+        EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+        EXPECT_EQ(prompts().textos(),
+            caso.guardadosTrasElCorte ? QStringList({Pregunta, Almacenado.arg("00001")}) : QStringList{Pregunta});
+    }
+    // Once the outcome is known, the next "Guardar" is a new matter, as ever.
+    prompts().limpia();
+    guarda();
+    EXPECT_EQ(guardadosEnElServidor(), QStringList({"00001", "00002"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, FrmRegistroConCorteTest, ::testing::Values(Motor::Postgres), nombreMotor);
+
 TEST(FrmRegistroMenu, ElMenuYLaBarraAbrenLaCaptura)
 {
     SesionDePrueba t;
