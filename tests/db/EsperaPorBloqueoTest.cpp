@@ -4,7 +4,12 @@
 #include "support/BaseDePrueba.h"
 
 #include <QElapsedTimer>
+#include <csignal>
 #include <memory>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,27 +26,64 @@ protected:
         TKMIDetalleDelAsunto(c(), asuntoDePrueba()); // the area's counter row exists from now on
         c().anunciaEsperas([this](Conexion::Espera espera) {
             anuncios.push_back({espera, reloj.elapsed()});
-            if (espera == Conexion::Espera::Sigue && ++sigue == liberaEnSigue && otra)
+            if (espera != Conexion::Espera::Sigue || ++sigue != liberaEnSigue)
+                return;
+            if (otroProceso > 0) {
+                ::kill(otroProceso, SIGKILL);
+                ::waitpid(std::exchange(otroProceso, 0), nullptr, 0);
+            } else if (otra) {
                 otra->deshaceTransaccion();
+            }
         });
     }
     void TearDown() override
     {
         otra.reset();
+        if (otroProceso > 0) {
+            ::kill(otroProceso, SIGKILL);
+            ::waitpid(otroProceso, nullptr, 0);
+        }
         PorMotorConDatos::TearDown();
     }
 
     // The other workstation takes the lock and keeps it, its transaction open.
+    static void bloquea(Conexion &otra, Motor motor)
+    {
+        otra.iniciaTransaccion();
+        if (motor == Motor::Postgres)
+            otra.consulta(QStringLiteral("SELECT UltimoFolio FROM FoliosArea WHERE CveArea = '001' FOR UPDATE"));
+        else
+            otra.ejecuta(QStringLiteral("UPDATE FoliosArea SET UltimoFolio = UltimoFolio WHERE CveArea = '001'"));
+    }
     void otraEstacionBloquea(int limiteInactivoMs = 0)
     {
         otra = base().conecta();
         if (limiteInactivoMs)
             otra->limiteInactivoEnTransaccion(limiteInactivoMs);
-        otra->iniciaTransaccion();
-        if (GetParam() == Motor::Postgres)
-            otra->consulta(QStringLiteral("SELECT UltimoFolio FROM FoliosArea WHERE CveArea = '001' FOR UPDATE"));
-        else
-            otra->ejecuta(QStringLiteral("UPDATE FoliosArea SET UltimoFolio = UltimoFolio WHERE CveArea = '001'"));
+        bloquea(*otra, GetParam());
+    }
+    // The same from a program of its own, which the test may kill.
+    void otroProgramaBloquea()
+    {
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        otroProceso = ::fork();
+        ASSERT_GE(otroProceso, 0);
+        if (otroProceso == 0) {
+            try {
+                auto propia = base().conecta();
+                bloquea(*propia, GetParam());
+                [[maybe_unused]] const auto n = ::write(tubo[1], "x", 1);
+                for (;;)
+                    ::pause();
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::close(tubo[1]);
+        char listo = 0;
+        ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+        ::close(tubo[0]);
     }
 
     struct Anuncio {
@@ -53,6 +95,7 @@ protected:
     int liberaEnSigue = 0; // 0: never
     QElapsedTimer reloj;
     std::unique_ptr<Conexion> otra;
+    pid_t otroProceso = 0;
 };
 
 // Guards against a store that waits on another workstation's lock without a word, for as long as that one
@@ -67,13 +110,15 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
     const bool pg = GetParam() == Motor::Postgres;
     const struct {
         const char *caso;
-        int liberaEnSigue; // the report of the wait at which the holder lets go; 0: never
+        int liberaEnSigue; // the report of the wait at which the holder lets go, or is killed; 0: never
         int limiteInactivoMs; // the holder's idle limit inside a transaction; 0: the program's
+        bool otroPrograma; // the holder is a program of its own, killed when it lets go
         bool soloPostgres;
     } casos[] = {
-        {"freed while waiting", 5, 0, false},
-        {"never freed", 0, 0, false},
-        {"holder idle too long", 0, 1000, true},
+        {"freed while waiting", 5, 0, false, false},
+        {"holder killed while waiting", 5, 0, true, false},
+        {"never freed", 0, 0, false, false},
+        {"holder idle too long", 0, 1000, false, true},
     };
     for (const auto &caso : casos) {
         if (caso.soloPostgres && !pg)
@@ -82,7 +127,11 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
         anuncios.clear();
         sigue = 0;
         liberaEnSigue = caso.liberaEnSigue;
-        otraEstacionBloquea(caso.limiteInactivoMs);
+        if (caso.otroPrograma)
+            otroProgramaBloquea();
+        else
+            otraEstacionBloquea(caso.limiteInactivoMs);
+        ASSERT_FALSE(HasFatalFailure());
         const int antes = c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt();
         reloj.start();
         std::optional<ErrorBD> error;
@@ -95,8 +144,9 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
         otra.reset();
         ASSERT_GE(anuncios.size(), 3u);
         EXPECT_EQ(anuncios.front().espera, Conexion::Espera::Empieza);
-        if (pg)
+        if (pg) {
             EXPECT_GE(anuncios.front().ms, 500) << "a short wait shows nothing";
+        }
         EXPECT_LT(anuncios.front().ms, 1500) << "the wait must show after a moment";
         EXPECT_EQ(anuncios.at(1).espera, Conexion::Espera::Sigue);
         EXPECT_EQ(anuncios.back().espera, Conexion::Espera::Termina);
@@ -138,10 +188,11 @@ TEST_P(EsperaPorBloqueoTest, CadaSesionTieneSusLimites)
         {"tcp_keepalives_interval", "10"},
         {"tcp_keepalives_count", "3"},
     };
-    for (const auto &l : limites)
+    for (const auto &l : limites) {
         EXPECT_EQ(
             nueva->valor(QStringLiteral("SHOW %1").arg(QLatin1String(l.parametro))).toString(), QLatin1String(l.valor))
             << l.parametro;
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(EsperaPorBloqueoTest);
