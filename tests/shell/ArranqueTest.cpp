@@ -155,6 +155,7 @@ TEST_P(ArranqueTest, SinRenglonDeAccesoMuestraElErrorYTermina)
 // or one without a password, says nothing.
 TEST_P(ArranqueTest, AvisaUnaVezDeLaContraseniaALaVista)
 {
+    guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);
     QTemporaryDir carpeta;
     const QString ini = carpeta.filePath(QStringLiteral("velta %1.ini"));
     QFile archivo(ini);
@@ -187,7 +188,7 @@ TEST_P(ArranqueTest, AvisaUnaVezDeLaContraseniaALaVista)
         config.contrasenia = caso.contrasenia;
         auto *prompts = new ScriptedPrompts;
         const Arranque::Resultado r = Arranque::Main(config, std::unique_ptr<Prompts>(prompts), m_opciones);
-        EXPECT_EQ(r.desenlace, Arranque::Desenlace::AccesoAbandonado);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::AccesoAbandonado) << prompts->ultimo().texto.toStdString();
         if (!caso.aviso) {
             EXPECT_TRUE(prompts->mostrados().empty()) << prompts->ultimo().texto.toStdString();
             continue;
