@@ -37,6 +37,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace {
@@ -548,6 +549,9 @@ void CapturaDeAsunto::limpia()
     if (respuesta != Valores::Si)
         return;
     LimpiaCaptura();
+    // A new matter is a new attempt.
+    m_intentoGuardar = Intento();
+    m_intentoFolioVacio = Intento();
     despuesDeLimpiar();
 }
 
@@ -632,7 +636,7 @@ void CapturaDeAsunto::guarda()
             MensajeError(m_sesion.prompts(), *rechazo);
             return;
         }
-        if (almacena(datosDePantalla(), m_variante.Almacena))
+        if (almacena(datosDePantalla(), m_intentoGuardar, m_variante.Almacena))
             despuesDeGuardar();
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
@@ -649,14 +653,14 @@ void CapturaDeAsunto::reservaFolioVacio()
     if (respuesta != Valores::Si)
         return;
     try {
-        almacena(asuntoVacio(datosDePantalla()), &TKMIDetalleDelAsunto);
+        almacena(asuntoVacio(datosDePantalla()), m_intentoFolioVacio, &TKMIDetalleDelAsunto);
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(m_variante.FallaFolioVacio, e));
     }
 }
 
-bool CapturaDeAsunto::almacena(
-    const DetalleDelAsuntoNuevo &datos, QString (*procedimiento)(Conexion &, const DetalleDelAsuntoNuevo &))
+bool CapturaDeAsunto::almacena(const DetalleDelAsuntoNuevo &datos, Intento &intento,
+    QString (*procedimiento)(Conexion &, const DetalleDelAsuntoNuevo &))
 {
     // A text that outgrew its column is refused rather than cut or stored whole.
     if (const auto largo = revisaLargos(datos)) {
@@ -668,11 +672,60 @@ bool CapturaDeAsunto::almacena(
         MensajeError(m_sesion.prompts(), *clave);
         return false;
     }
-    const QString folio = procedimiento(m_sesion.conexion(), datos).leftJustified(5, QLatin1Char(' '), true);
+    Conexion &c = m_sesion.conexion();
+    if (intento.clave.isEmpty())
+        intento.clave = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // An attempt whose answer was lost and that did store is shown, not stored again.
+    if (intento.incierto) {
+        if (const auto folio = FolioDelIntento(c, intento.clave)) {
+            muestraFolio(*folio, intento, true);
+            return true;
+        }
+    }
+    DetalleDelAsuntoNuevo d = datos;
+    d.IntentoCaptura = intento.clave;
+    QString folio;
+    try {
+        folio = procedimiento(c, d);
+    } catch (const ErrorBD &e) {
+        if (e.numero() != QString::number(NumeroError::ResultadoIncierto))
+            throw;
+        // The commit went unanswered: the matter is looked up at once, on a connection opened again. While the
+        // server cannot answer, the outcome stays unknown and the next "Guardar" looks again first.
+        intento.incierto = true;
+        std::optional<QString> guardado;
+        try {
+            guardado = FolioDelIntento(c, intento.clave);
+        } catch (const ErrorBD &) {
+            throw e;
+        }
+        if (!guardado) {
+            intento.incierto = false;
+            throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+                QStringLiteral("Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la"
+                               " operación; el asunto no quedó almacenado."),
+                e.operacion());
+        }
+        muestraFolio(*guardado, intento, true);
+        return true;
+    }
+    muestraFolio(folio, intento, false);
+    return true;
+}
+
+void CapturaDeAsunto::muestraFolio(const QString &guardado, Intento &intento, bool trasPerderLaRespuesta)
+{
+    intento = Intento();
+    const QString folio = guardado.leftJustified(5, QLatin1Char(' '), true);
     MskFolio->setFolio(folio);
     MuestraMensaje(QStringLiteral("Los datos se almacenaron correctamente. <<ULTIMO FOLIO ALMACENADO: ") + folio
         + QStringLiteral(">>"));
-    return true;
+    if (trasPerderLaRespuesta)
+        MensajeInformativo(m_sesion.prompts(),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la"
+                           " operación, pero el asunto sí quedó almacenado con el folio %1; no se almacenó de"
+                           " nuevo.")
+                .arg(folio));
 }
 
 void CapturaDeAsunto::MuestraMensaje(const QString &texto)

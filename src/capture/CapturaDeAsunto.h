@@ -106,13 +106,25 @@ private:
     void limpia();
     void guarda();
     void reservaFolioVacio();
-    // Stores the matter and shows its folio, or shows why it was not stored; true when stored.
-    bool almacena(
-        const DetalleDelAsuntoNuevo &datos, QString (*procedimiento)(Conexion &, const DetalleDelAsuntoNuevo &));
+    // One attempt to store, kept until its outcome is known: a store whose answer was lost is looked up by its
+    // key, and sent again with the same key, so that it is never stored twice.
+    struct Intento {
+        QString clave;
+        bool incierto = false; // the last send's outcome is unknown
+    };
+    // Stores the matter and shows its folio, or shows why it was not stored; true when stored (by this call or,
+    // its answer lost, by an earlier send of the same attempt).
+    bool almacena(const DetalleDelAsuntoNuevo &datos, Intento &intento,
+        QString (*procedimiento)(Conexion &, const DetalleDelAsuntoNuevo &));
+    // The folio an attempt stored, shown as a store's; the clerk is told it was stored when its answer was lost.
+    void muestraFolio(const QString &folio, Intento &intento, bool trasPerderLaRespuesta);
     DetalleDelAsuntoNuevo datosDePantalla() const;
     void quitaGenero();
 
     VarianteDeCaptura m_variante;
+    // The matter's store and the empty folio's reservation, each its own attempt.
+    Intento m_intentoGuardar;
+    Intento m_intentoFolioVacio;
     // The subscriber name the last look-up (a pick or leaving the box) ran for: leaving the box with the same
     // text looks nothing up again, so that tabbing through keeps what the clerk typed or chose meanwhile.
     QString m_suscriptorRevisado;

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 #include <QUuid>
+#include <cerrno>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -19,9 +21,49 @@ namespace {
 
 QAtomicInt contadorConexiones;
 
-constexpr int TiempoEsperaSqliteMs = 30000;
+// How long a write waits for another workstation's lock (a locked SQLite file, a locked PostgreSQL row or table)
+// before it gives up, nothing written.
+constexpr int TiempoEsperaPorBloqueoMs = 30000;
 constexpr int PasoDeEsperaMs = 50; // how often a wait for a locked file is reported
 constexpr int TiempoLimiteSentenciaMs = 220000;
+// A PostgreSQL statement of a transaction still unanswered after this long is shown as a wait: it waits, most
+// likely, on another workstation's lock.
+constexpr int MomentoAntesDeAvisarMs = 700;
+// A clerk's save runs its statements one after another: a transaction idle this long belongs to a workstation
+// that froze or died, and the server ends its session, freeing its locks (shorter than the others' wait for
+// them, so that they get through).
+constexpr int LimiteInactivoEnTransaccionMs = 20000;
+// The server asks a silent workstation after 20 s, then every 10 s, and drops it after 3 unanswered probes (a
+// dead workstation is noticed within a minute); the workstation does the same with a silent server.
+constexpr int SondeoInactivoS = 20;
+constexpr int SondeoIntervaloS = 10;
+constexpr int SondeosSinRespuesta = 3;
+
+// The data a statement waited for, in the user's words, from the relation PostgreSQL's error names.
+QString datosEsperados(const QString &textoDelServidor)
+{
+    static const QRegularExpression relacion(QStringLiteral("relation \"([^\"]+)\""));
+    const QRegularExpressionMatch m = relacion.match(textoDelServidor);
+    if (!m.hasMatch())
+        return QStringLiteral("los datos que esta operación modifica");
+    const QString tabla = m.captured(1);
+    static const struct {
+        const char *tabla;
+        const char *datos;
+    } nombres[] = {
+        {"detalledelasunto", "el asunto"},
+        {"foliosarea", "el contador de folios del área"},
+        {"archivosadjuntos", "los archivos adjuntos del asunto"},
+        {"turno_areainterna", "el turno del asunto a las áreas internas"},
+        {"seguimientoareainterna", "el seguimiento de las áreas internas del asunto"},
+        {"copiasasunto", "las copias del asunto"},
+    };
+    for (const auto &n : nombres) {
+        if (tabla.compare(QLatin1String(n.tabla), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(n.datos);
+    }
+    return QStringLiteral("los datos de la tabla ") + tabla;
+}
 
 QVariant paraEnlazar(const QVariant &v)
 {
@@ -56,8 +98,10 @@ Conexion::Conexion(const ConfiguracionBD &config)
     , m_nombre(QStringLiteral("velta-%1").arg(contadorConexiones.fetchAndAddRelaxed(1)))
     , m_idSesion(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_sentencias(config.motor)
-    , m_esperaMaxima(TiempoEsperaSqliteMs)
+    , m_esperaMaxima(TiempoEsperaPorBloqueoMs)
+    , m_limiteInactivo(LimiteInactivoEnTransaccionMs)
 {
+    m_sentencias.alEsperar([this](qint64 esperado) { esperaAlServidor(esperado); });
 }
 
 Conexion::~Conexion()
@@ -103,7 +147,7 @@ void Conexion::abreSqlite()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     db.setDatabaseName(m_config.ruta);
     if (!db.open())
-        throw ErrorBD::desde(db.lastError(), operacion);
+        throw falla(db.lastError(), operacion);
     registraFuncionesSqlite();
     ejecuta(QStringLiteral("PRAGMA foreign_keys = ON"), {}, operacion);
     consulta(QStringLiteral("PRAGMA journal_mode = WAL"), {}, operacion);
@@ -118,7 +162,10 @@ void Conexion::abrePostgres()
     db.setDatabaseName(m_config.nombre);
     db.setUserName(m_config.usuario);
     db.setPassword(m_config.contrasenia);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=%1;keepalives_interval=%2;"
+                                        "keepalives_count=%3")
+                             .arg(QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
+                                 QString::number(SondeosSinRespuesta)));
     conectaPostgres(QStringLiteral("abrir %1").arg(m_config.descripcion()));
 }
 
@@ -127,8 +174,43 @@ void Conexion::conectaPostgres(const QString &operacion)
     QSqlDatabase db = this->db();
     if (!db.open())
         throw ErrorBD::desde(db.lastError(), operacion);
-    ejecuta(QStringLiteral("SET statement_timeout = %1").arg(TiempoLimiteSentenciaMs), {}, operacion);
-    ejecuta(QStringLiteral("SET client_min_messages = warning"), {}, operacion);
+    // One round trip for every setting of the session.
+    ejecuta(QStringLiteral("SET statement_timeout = %1; SET lock_timeout = %2;"
+                           " SET idle_in_transaction_session_timeout = %3; SET tcp_keepalives_idle = %4;"
+                           " SET tcp_keepalives_interval = %5; SET tcp_keepalives_count = %6;"
+                           " SET client_min_messages = warning")
+                .arg(QString::number(TiempoLimiteSentenciaMs), QString::number(m_esperaMaxima),
+                    QString::number(m_limiteInactivo), QString::number(SondeoInactivoS),
+                    QString::number(SondeoIntervaloS), QString::number(SondeosSinRespuesta)),
+        {}, operacion);
+}
+
+void Conexion::tiempoDeEspera(int milisegundos)
+{
+    m_esperaMaxima = milisegundos;
+    if (m_dialecto.esPostgres() && db().isOpen() && !m_rota)
+        ejecuta(QStringLiteral("SET lock_timeout = %1").arg(milisegundos), {}, QStringLiteral("tiempo de espera"));
+}
+
+void Conexion::limiteInactivoEnTransaccion(int milisegundos)
+{
+    m_limiteInactivo = milisegundos;
+    if (m_dialecto.esPostgres() && db().isOpen() && !m_rota)
+        ejecuta(QStringLiteral("SET idle_in_transaction_session_timeout = %1").arg(milisegundos), {},
+            QStringLiteral("límite de inactividad"));
+}
+
+void Conexion::esperaAlServidor(qint64 esperado)
+{
+    // Only a transaction's statement waits on another workstation's lock; a long read is no such wait.
+    if (m_profundidad == 0)
+        return;
+    if (m_esperaDelServidor) {
+        anuncia(Espera::Sigue);
+    } else if (esperado >= MomentoAntesDeAvisarMs) {
+        m_esperaDelServidor = true;
+        anuncia(Espera::Empieza);
+    }
 }
 
 bool Conexion::conexionRota(const QSqlError &error) const
@@ -165,22 +247,34 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
 {
     if (escriturasCruzadas(error))
         return ErrorBD::escriturasCruzadas(operacion);
+    if (m_dialecto.esPostgres() && error.nativeErrorCode() == QLatin1String("55P03"))
+        return ErrorBD(error.nativeErrorCode(),
+            QStringLiteral("Otra estación de trabajo está modificando %1; se esperó %2 segundos a que terminara y la"
+                           " operación no se realizó. Inténtelo nuevamente en unos momentos.")
+                .arg(datosEsperados(error.databaseText()), QString::number(m_esperaMaxima / 1000.0, 'g', 3)),
+            operacion);
     if (esBloqueo(error))
         return ErrorBD(error.nativeErrorCode(),
             QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos %1; se esperó %2"
                            " segundos a que la liberara.")
                 .arg(QDir::toNativeSeparators(m_config.ruta), QString::number(m_esperaMaxima / 1000.0, 'g', 3)),
             operacion);
+    if (const auto disco = rechazoDelDisco(error))
+        return ErrorBD(error.nativeErrorCode(), *disco, operacion);
     const ErrorBD delServidor = ErrorBD::desde(error, operacion);
     if (!conexionRota(error))
         return delServidor;
     m_rota = true;
-    QString texto = QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2")
-                        .arg(m_config.servidor)
-                        .arg(m_config.puerto);
+    QString texto = QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto();
     const bool sinTexto = delServidor.texto().isEmpty();
     texto += sinTexto ? QStringLiteral(".") : QStringLiteral(": ") + delServidor.texto();
     return ErrorBD(QString::number(NumeroError::ConexionPerdida), texto, operacion);
+}
+
+QString Conexion::servidorYPuerto() const
+{
+    // Concatenated: a host's own "%1" is never taken for a place to fill.
+    return m_config.servidor + QLatin1Char(':') + QString::number(m_config.puerto);
 }
 
 void Conexion::restablece()
@@ -196,11 +290,9 @@ void Conexion::restablece()
         db().close();
         m_rota = true;
         throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
-            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2 y no fue posible"
-                           " restablecerla: %3")
-                .arg(m_config.servidor)
-                .arg(m_config.puerto)
-                .arg(e.texto()),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1 y no fue posible"
+                           " restablecerla: %2")
+                .arg(servidorYPuerto(), e.texto()),
             e.operacion());
     }
 }
@@ -239,6 +331,50 @@ int Conexion::esperaPorBloqueo(void *conexion, int veces)
         c->anuncia(Espera::Sigue);
     QThread::msleep(ulong(qMin<qint64>(PasoDeEsperaMs, c->m_esperaMaxima - esperado)));
     return 1;
+}
+
+std::optional<QString> Conexion::rechazoDelDisco(const QSqlError &error) const
+{
+    if (m_dialecto.esPostgres())
+        return std::nullopt;
+    const int codigo = error.nativeErrorCode().toInt() & 0xff;
+    int sistema = 0;
+    const QSqlDatabase db = this->db();
+    const QVariant manejador = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0)
+        sistema = sqlite3_system_errno(*static_cast<sqlite3 *const *>(manejador.data()));
+    const QString archivo = QDir::toNativeSeparators(m_config.ruta);
+    const bool lleno = codigo == SQLITE_FULL || (codigo == SQLITE_IOERR && (sistema == ENOSPC || sistema == EFBIG));
+    if (lleno)
+        return QStringLiteral("No hay espacio en el disco para la base de datos %1; la operación no se realizó."
+                              " Libere espacio en el disco e inténtelo nuevamente.")
+            .arg(archivo);
+    const bool sinPermiso = codigo == SQLITE_READONLY || codigo == SQLITE_PERM || codigo == SQLITE_AUTH
+        || (codigo == SQLITE_IOERR && (sistema == EACCES || sistema == EPERM || sistema == EROFS));
+    if (!sinPermiso && codigo != SQLITE_CANTOPEN && codigo != SQLITE_IOERR)
+        return std::nullopt;
+    // Which of the file and its folder refuses (the folder holds the journal SQLite writes beside the file).
+    const QFileInfo info(m_config.ruta);
+    const QString carpeta = QDir::toNativeSeparators(info.absolutePath());
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("La base de datos %1 es de solo lectura: el archivo no permite escribir en él;"
+                              " la operación no se realizó. Pida a la persona responsable del sistema que le dé"
+                              " permiso de escritura.")
+            .arg(archivo);
+    if (QFileInfo(info.absolutePath()).exists() && !QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("La base de datos %1 no se puede modificar: su carpeta %2 no permite escribir en ella;"
+                              " la operación no se realizó. Pida a la persona responsable del sistema que le dé"
+                              " permiso de escritura.")
+            .arg(archivo, carpeta);
+    if (codigo == SQLITE_CANTOPEN)
+        return QStringLiteral("No se puede abrir la base de datos %1: el archivo o su carpeta no existen o no"
+                              " permiten leer y escribir.")
+            .arg(archivo);
+    if (sinPermiso)
+        return QStringLiteral("La base de datos %1 es de solo lectura; la operación no se realizó.").arg(archivo);
+    return QStringLiteral("Falló la lectura o la escritura del disco de la base de datos %1; la operación no se"
+                          " realizó.")
+        .arg(archivo);
 }
 
 bool Conexion::esBloqueo(const QSqlError &error) const
@@ -391,9 +527,8 @@ void Conexion::confirmaTransaccion()
         // Lost before the commit was sent: the server has rolled the transaction back.
         deshaceTransaccion();
         throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
-            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2; no se guardó nada.")
-                .arg(m_config.servidor)
-                .arg(m_config.puerto),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1; no se guardó nada.")
+                .arg(servidorYPuerto()),
             operacion);
     }
     const QSqlQuery q = sentencia(QStringLiteral("COMMIT"));
@@ -404,10 +539,9 @@ void Conexion::confirmaTransaccion()
             throw error;
         // The commit was sent and its answer never came: the server may have committed it or not.
         throw ErrorBD(QString::number(NumeroError::ResultadoIncierto),
-            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1:%2 mientras se confirmaba"
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1 mientras se confirmaba"
                            " la operación; no se sabe si se realizó.")
-                .arg(m_config.servidor)
-                .arg(m_config.puerto),
+                .arg(servidorYPuerto()),
             operacion);
     }
     m_profundidad = 0;
@@ -433,7 +567,12 @@ QSqlQuery Conexion::sentencia(const QString &sql, const QVariantList &enlazados)
 {
     if (!m_driver)
         m_driver = db().driver();
-    return m_sentencias.ejecuta(m_driver, sql, enlazados);
+    QSqlQuery q = m_sentencias.ejecuta(m_driver, sql, enlazados);
+    if (m_esperaDelServidor) {
+        m_esperaDelServidor = false;
+        anuncia(Espera::Termina);
+    }
+    return q;
 }
 
 Transaccion::Transaccion(Conexion &conexion)

@@ -80,7 +80,13 @@ public:
     // Termina when it ends, whichever way. The announcer must not throw.
     enum class Espera { Empieza, Sigue, Termina };
     void anunciaEsperas(std::function<void(Espera)> anuncio) { m_anuncio = std::move(anuncio); }
-    void tiempoDeEspera(int milisegundos) { m_esperaMaxima = milisegundos; }
+    // On PostgreSQL a transaction's statement that waits on another workstation's row or table (lock_timeout, the
+    // same limit) is announced once it has waited a moment (Empieza and Sigue from inside the statement: paint,
+    // touch no database), and fails when the limit passes with a message naming what it waited for.
+    void tiempoDeEspera(int milisegundos);
+    // On PostgreSQL, how long the server lets a session of this program sit idle inside a transaction before it
+    // ends the session and frees its locks (a workstation that froze or died in the middle of a save).
+    void limiteInactivoEnTransaccion(int milisegundos);
 
 private:
     explicit Conexion(const ConfiguracionBD &config);
@@ -95,6 +101,8 @@ private:
     bool escriturasCruzadas(const QSqlError &error) const;
     // The error to throw for a failed statement; marks the connection for reopening when it is broken.
     ErrorBD falla(const QSqlError &error, const QString &operacion);
+    // "host:port", for the messages of a lost connection.
+    QString servidorYPuerto() const;
     // Reopens a connection marked broken, outside a transaction; throws ErrorBD naming host and port when it cannot.
     void restablece();
     // Forgets everything that belonged to the connection that is gone (its transaction, its statements), before a
@@ -104,9 +112,14 @@ private:
     // SQLite's busy handler: waits in short steps up to m_esperaMaxima, or not at all while m_sinEspera.
     static int esperaPorBloqueo(void *conexion, int veces);
     bool esBloqueo(const QSqlError &error) const;
+    // SQLite's refusals of the disk and the file system (full, read-only file or folder, cannot open), in the
+    // user's words and naming the file; nothing for any other error.
+    std::optional<QString> rechazoDelDisco(const QSqlError &error) const;
     void anuncia(Espera espera);
     // The start of a transaction; on SQLite a locked file is announced before it is waited for.
     QSqlQuery inicio();
+    // A PostgreSQL statement still awaiting its answer (see tiempoDeEspera).
+    void esperaAlServidor(qint64 esperado);
 
     // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
     // them once); a failure is the query's lastError().
@@ -123,6 +136,8 @@ private:
     Sentencias m_sentencias;
     std::function<void(Espera)> m_anuncio;
     int m_esperaMaxima;
+    int m_limiteInactivo;
+    bool m_esperaDelServidor = false; // a PostgreSQL statement's wait was announced
     bool m_sinEspera = false;
     bool m_esperaAnunciada = false;
     QElapsedTimer m_reloj;

@@ -180,6 +180,23 @@ ConfiguracionBD ConfiguracionBD::localiza()
     return archivo.isEmpty() ? porOmision() : desdeArchivo(archivo);
 }
 
+bool ConfiguracionBD::contraseniaLegibleParaTodos() const
+{
+    if (archivo.isEmpty() || contrasenia.isEmpty())
+        return false;
+    const QFileInfo info(archivo);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !info.permission(QFileDevice::ReadOther))
+        return false;
+    // A folder that others cannot pass keeps the file to its owner and group, whatever the file's own bits.
+    for (QDir carpeta = QFileInfo(real).dir();;) {
+        if (!QFileInfo(carpeta.path()).permission(QFileDevice::ExeOther))
+            return false;
+        if (carpeta.isRoot() || !carpeta.cdUp())
+            return true;
+    }
+}
+
 QString ConfiguracionBD::descripcion() const
 {
     // Name where the values came from, so that whoever reads a connection failure knows what to correct.
@@ -189,8 +206,8 @@ QString ConfiguracionBD::descripcion() const
             return base;
         return base + QStringLiteral(" (archivo de configuración %1, clave database/path)").arg(archivo);
     }
-    const QString base
-        = QStringLiteral("el servidor PostgreSQL %1:%2, base de datos %3").arg(servidor).arg(puerto).arg(nombre);
+    const QString base = QStringLiteral("el servidor PostgreSQL %1:%2, base de datos %3")
+                             .arg(servidor, QString::number(puerto), nombre);
     if (archivo.isEmpty())
         return base;
     return base

@@ -26,6 +26,10 @@ struct ConfiguracionBD {
     // The file that localiza() reads, or empty when none exists.
     static QString archivoDeConfiguracion();
 
+    // True when the file it came from holds a password that every local user can read: the file is readable by
+    // others and each folder above it lets others through. The warning's wording is the caller's.
+    bool contraseniaLegibleParaTodos() const;
+
     // Human description for messages ("the PostgreSQL server host:port, database name").
     QString descripcion() const;
 };

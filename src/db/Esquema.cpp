@@ -328,6 +328,13 @@ const QStringList TextosDeBusquedaSqlite = {
                    " AND CveAreaEnt = old.CveAreaEnt; END"),
 };
 
+// The key of the attempt that stored each captured matter: a capture retried after an unknown outcome finds the
+// matter its first attempt stored instead of storing it again. Matters stored before have none.
+const QStringList IntentoDeCaptura = {
+    QStringLiteral("ALTER TABLE DetalleDelAsunto ADD COLUMN IntentoCaptura varchar(36)"),
+    QStringLiteral("CREATE UNIQUE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (IntentoCaptura)"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -343,6 +350,7 @@ const std::vector<Migracion> &migraciones()
         {9, "índice de los asuntos por año", IndiceDeAnio, {}, {}},
         {10, "índices de los asuntos por nombre del suscriptor y del interesado", IndicesDeNombres, {}, {}},
         {11, "índice de texto de las búsquedas en SQLite", {}, {}, TextosDeBusquedaSqlite},
+        {12, "clave del intento de captura de cada asunto", IntentoDeCaptura, {}, {}},
     };
     return lista;
 }

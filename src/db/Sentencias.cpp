@@ -4,14 +4,18 @@
 
 #include <QAtomicInteger>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <cerrno>
 #include <libpq-fe.h>
 #include <list>
+#include <poll.h>
 #include <sqlite3.h>
 #include <vector>
 
@@ -464,8 +468,12 @@ bool preparable(const QString &sql)
 
 } // namespace
 
+constexpr int PasoDeEsperaPgMs = 50; // how often a statement's wait for its answer is reported
+
 struct Sentencias::Datos {
     Motor motor;
+    std::function<void(qint64)> espera;
+    bool enCurso = false; // a statement is being run
     const void *manejador = nullptr; // the handle the kept statements were prepared on
     Recientes<SentenciaSqlite> sqlite;
     std::vector<std::weak_ptr<SentenciaSqlite>> sueltas; // SQLite statements out of the cache, still being read
@@ -528,10 +536,44 @@ struct Sentencias::Datos {
         return QSqlQuery(r);
     }
 
+    // The answer to what `enviado` sent (PQsend*'s result): the statement is sent, then its answer awaited in
+    // short steps, each one reported, so that a statement that waits on another's lock is seen waiting. As
+    // PQexec, the first failed result of several, else the last.
+    PGresult *respuesta(PGconn *pgconn, int enviado) const
+    {
+        if (!enviado)
+            return nullptr;
+        QElapsedTimer reloj;
+        reloj.start();
+        while (PQisBusy(pgconn)) {
+            pollfd lectura{PQsocket(pgconn), POLLIN, 0};
+            const int listos = ::poll(&lectura, 1, PasoDeEsperaPgMs);
+            if (listos < 0 && errno == EINTR)
+                continue;
+            if (listos == 0) {
+                if (espera)
+                    espera(reloj.elapsed());
+                continue;
+            }
+            if (listos < 0 || !PQconsumeInput(pgconn))
+                break; // PQgetResult then reports the broken connection
+        }
+        PGresult *ultimo = nullptr;
+        while (PGresult *r = PQgetResult(pgconn)) {
+            if (ultimo && PQresultStatus(ultimo) == PGRES_FATAL_ERROR) {
+                PQclear(r);
+                continue;
+            }
+            PQclear(ultimo);
+            ultimo = r;
+        }
+        return ultimo;
+    }
+
     QSqlQuery ejecutaPg(const QSqlDriver *driver, PGconn *pgconn, const QString &sql, const QVariantList &valores)
     {
         if (valores.isEmpty() && !preparable(sql))
-            return resultadoPg(driver, pgconn, PQexec(pgconn, sql.toUtf8().constData()));
+            return resultadoPg(driver, pgconn, respuesta(pgconn, PQsendQuery(pgconn, sql.toUtf8().constData())));
         const int n = int(valores.size());
         std::vector<QByteArray> textos(static_cast<size_t>(n));
         std::vector<const char *> punteros(size_t(n), nullptr);
@@ -563,15 +605,17 @@ struct Sentencias::Datos {
             if (!s) {
                 s = std::make_shared<SentenciaPg>();
                 s->nombre = "velta_" + QByteArray::number(++ultimoNombre);
-                PGresult *p = PQprepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr);
+                PGresult *p = respuesta(
+                    pgconn, PQsendPrepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr));
                 if (!p || PQresultStatus(p) != PGRES_COMMAND_OK)
                     return resultadoPg(driver, pgconn, p);
                 PQclear(p);
                 for (const auto &fuera : pg.agrega(sql, s))
                     PQclear(PQexec(pgconn, ("DEALLOCATE " + fuera->nombre).constData()));
             }
-            PGresult *r
-                = PQexecPrepared(pgconn, s->nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0);
+            PGresult *r = respuesta(pgconn,
+                PQsendQueryPrepared(
+                    pgconn, s->nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0));
             const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
             // A statement the server no longer has, or whose columns changed under it (a table made again):
             // prepared anew once, when no transaction was spoiled by the failure.
@@ -624,6 +668,14 @@ QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, cons
             QSqlError::ConnectionError));
         return QSqlQuery(r);
     }
+    // What runs while a statement waits (its wait's announcement) must not reach the connection meanwhile.
+    if (d->enCurso) {
+        auto *r = new Resultado(driver);
+        r->falla(QSqlError(QStringLiteral("Unable to execute"),
+            QStringLiteral("La conexión está ocupada con otra operación."), QSqlError::StatementError));
+        return QSqlQuery(r);
+    }
+    const QScopedValueRollback<bool> enCurso(d->enCurso, true);
     if (manejador != d->manejador) {
         vacia();
         d->manejador = manejador;
@@ -631,6 +683,11 @@ QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, cons
     if (d->motor == Motor::Sqlite)
         return d->ejecutaSqlite(driver, static_cast<sqlite3 *>(const_cast<void *>(manejador)), sql, valores);
     return d->ejecutaPg(driver, static_cast<PGconn *>(const_cast<void *>(manejador)), sql, valores);
+}
+
+void Sentencias::alEsperar(std::function<void(qint64)> espera)
+{
+    d->espera = std::move(espera);
 }
 
 void Sentencias::vacia()

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class QSqlDriver;
@@ -27,6 +28,9 @@ public:
     // Runs sql with its values (already in the form to bind: no dates, no bools) by position ('?'). Returns
     // the query positioned before its first row; a failure is the query's lastError().
     QSqlQuery ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores);
+    // Called every few tens of milliseconds while a PostgreSQL statement's answer is awaited, with the time
+    // waited so far (ms). It may paint; it must run nothing on the connection, whose statement is under way.
+    void alEsperar(std::function<void(qint64 esperadoMs)> espera);
     // Forgets every statement. For a connection that is closed or opened again: what was prepared on the old
     // one is never run on the new one. Queries still being read return no more rows.
     void vacia();

@@ -41,6 +41,19 @@ const QString Reportelo = QStringLiteral("Por favor informe de este error a la p
 constexpr int CriticidadObligatoria = 1;
 constexpr int CriticidadSugerida = 2;
 
+// A velta.ini that every local user can read gives the database password away: said once, and the program goes on.
+void avisaSiLaContraseniaEstaALaVista(Sesion &s)
+{
+    const ConfiguracionBD &config = s.conexion().configuracion();
+    if (!config.contraseniaLegibleParaTodos())
+        return;
+    s.prompts().mensaje(QStringLiteral("El archivo de configuración %1 guarda la contraseña de la base de datos y"
+                                       " cualquier usuario de este equipo puede leerlo. Pida a la persona"
+                                       " responsable del sistema que lo proteja con el comando:\r\rchmod 640 %1")
+                            .arg(config.archivo),
+        Mensajes::TituloSistema, Prompts::Icono::Advertencia);
+}
+
 // Nothing when the gate lets the program on; otherwise how it ended, its message already shown.
 std::optional<Desenlace> revisaAcceso(Sesion &s)
 {
@@ -85,6 +98,7 @@ Resultado ejecuta(
         r.sesion = std::make_unique<Sesion>(std::move(conexion), std::move(r.prompts));
         Sesion &s = *r.sesion;
         s.CarpetaAdjuntos = ConfiguracionGeneral::localiza().carpetaAdjuntos;
+        avisaSiLaContraseniaEstaALaVista(s);
 
         if (const auto rechazo = revisaAcceso(s)) {
             s.cierraConexion();

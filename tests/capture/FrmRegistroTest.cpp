@@ -8,6 +8,8 @@
 #include "db/Fechas.h"
 #include "platform/DialogoOrtografia.h"
 #include "shell/FrmInicial.h"
+#include "support/BannerDeEspera.h"
+#include "support/RelevoPostgres.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractItemView>
@@ -32,6 +34,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -697,6 +700,157 @@ TEST_P(FrmRegistroTest, Textos)
 VELTA_EN_AMBOS_MOTORES(FrmRegistroTest);
 
 // Guards against the menu item or toolbar button not reaching the capture screen.
+// Guards against a screen frozen without a word while another workstation holds what the store needs (on SQLite
+// the database file, on PostgreSQL the area's folio counter): the wait banner shows (on PostgreSQL after a
+// moment) and goes with the wait, the store goes through when the other lets go in time, and otherwise fails
+// with a message saying what it waited for; nothing is stored then.
+TEST_P(FrmRegistroTest, OtraEstacionOcupadaSeVeLaEspera)
+{
+    const bool pg = GetParam() == Motor::Postgres;
+    llenaLoNecesario();
+    guarda();
+    ASSERT_EQ(foliosGuardados(), QStringList{QStringLiteral("00001")});
+    const int limite = 2000;
+    s->c().tiempoDeEspera(limite);
+    const struct {
+        const char *caso;
+        int libera; // the banner's paint at which the other workstation lets go; 0: never
+    } casos[] = {{"freed while waiting", 4}, {"never freed", 0}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        prompts().limpia();
+        auto otra = s->base().conecta();
+        otra->iniciaTransaccion();
+        otra->consulta(pg ? QStringLiteral("SELECT UltimoFolio FROM FoliosArea FOR UPDATE")
+                          : QStringLiteral("UPDATE FoliosArea SET UltimoFolio = UltimoFolio"));
+        BannerDeEspera espera(caso.libera, [&] { otra->deshaceTransaccion(); });
+        guarda();
+        otra.reset();
+        ASSERT_GE(espera.pintados.size(), 3);
+        EXPECT_LT(espera.pintados.front(), pg ? 1500 : 300) << "the banner must show as the wait starts";
+        if (pg) {
+            EXPECT_GE(espera.pintados.front(), 500) << "a short wait shows nothing";
+        }
+        EXPECT_EQ(espera.leyenda, QStringLiteral("La base de datos está ocupada"));
+        for (const MensajeTemporal *banner : forma->findChildren<MensajeTemporal *>())
+            EXPECT_FALSE(banner->isWindow()) << "the banner must go with the wait";
+        if (caso.libera) {
+            EXPECT_EQ(foliosGuardados(), QStringList({"00001", "00002"}));
+            EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00002")));
+            continue;
+        }
+        EXPECT_GE(espera.pintados.back(), limite - 300);
+        EXPECT_EQ(foliosGuardados(), QStringList({"00001", "00002"}));
+        ASSERT_EQ(prompts().mostrados().size(), 2u);
+        const QString texto = prompts().ultimo().texto;
+        EXPECT_TRUE(texto.startsWith(Falla)) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(pg
+                ? QStringLiteral("55P03 Otra estación de trabajo está modificando el contador de folios del"
+                                 " área; se esperó 2 segundos a que terminara y la operación no se realizó."
+                                 " Inténtelo nuevamente en unos momentos.")
+                : QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de"
+                                 " datos %1; se esperó 2 segundos a que la liberara.")
+                      .arg(s->base().configuracion().ruta)))
+            << texto.toStdString();
+    }
+}
+
+// The capture screen on a PostgreSQL database reached through a relay that the test can cut.
+class FrmRegistroConCorteTest : public FrmRegistroTest {
+protected:
+    std::unique_ptr<SesionDePrueba> creaSesion() override
+    {
+        base.emplace(Motor::Postgres);
+        const ConfiguracionBD directa = base->configuracion();
+        relevo = std::make_unique<RelevoPostgres>(directa.servidor, directa.puerto);
+        EXPECT_NE(relevo->puerto(), 0);
+        ConfiguracionBD porRelevo = directa;
+        porRelevo.servidor = QStringLiteral("127.0.0.1");
+        porRelevo.puerto = relevo->puerto();
+        return std::make_unique<SesionDePrueba>(porRelevo);
+    }
+    void TearDown() override
+    {
+        forma.reset();
+        s.reset();
+        relevo.reset();
+        base.reset();
+    }
+    // The matters stored, read on a connection of their own.
+    QStringList guardadosEnElServidor() const
+    {
+        QStringList r;
+        QSqlQuery q = base->conecta()->consulta(QStringLiteral("SELECT Folio FROM DetalleDelAsunto ORDER BY Folio"));
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    }
+
+    std::optional<BaseDePrueba> base;
+    std::unique_ptr<RelevoPostgres> relevo;
+};
+
+// Guards against a matter stored twice when the answer to its commit was lost: the screen finds out at once
+// whether the matter was stored (its folio shown, the clerk told) or not (said so, and "Guardar" stores it);
+// when the server cannot be asked, the clerk is told the outcome is unknown, and the next "Guardar" shows the
+// matter the first one stored instead of storing it again.
+TEST_P(FrmRegistroConCorteTest, UnAsuntoCuyaRespuestaSePerdioSeGuardaUnaSolaVez)
+{
+    const QString Almacenado = QStringLiteral(
+        "Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la operación, pero el asunto"
+        " sí quedó almacenado con el folio %1; no se almacenó de nuevo.");
+    const struct {
+        const char *caso;
+        RelevoPostgres::Corte corte;
+        bool servidorInalcanzable; // while the screen looks the matter up after the loss
+        QString primerAviso; // how the first message begins
+        int guardadosTrasElCorte; // matters on the server right after the cut
+    } casos[] = {
+        {"stored, looked up at once", RelevoPostgres::Corte::TrasConfirmar, false,
+            Almacenado.arg(QStringLiteral("00001")), 1},
+        {"stored, server out of reach", RelevoPostgres::Corte::TrasConfirmar, true,
+            QStringLiteral("No se sabe si la operación de almacenar se realizó"), 1},
+        {"not stored", RelevoPostgres::Corte::AntesDeConfirmar, false, Falla, 0},
+    };
+    llenaLoNecesario();
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        s->c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto"));
+        s->c().ejecuta(QStringLiteral("DELETE FROM FoliosArea"));
+        prompts().limpia();
+        relevo->cortaEnElProximoCommit(caso.corte);
+        relevo->rechazaConexiones(caso.servidorInalcanzable);
+        const QString mensajeAntes = mensaje();
+        guarda();
+        relevo->rechazaConexiones(false);
+        ASSERT_TRUE(relevo->cortado());
+        EXPECT_EQ(guardadosEnElServidor().size(), caso.guardadosTrasElCorte);
+        ASSERT_EQ(prompts().mostrados().size(), 2u);
+        EXPECT_TRUE(prompts().ultimo().texto.startsWith(caso.primerAviso)) << prompts().ultimo().texto.toStdString();
+        if (caso.guardadosTrasElCorte && !caso.servidorInalcanzable) {
+            EXPECT_EQ(folio(), QStringLiteral("00001"));
+            EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+            continue;
+        }
+        EXPECT_EQ(mensaje(), mensajeAntes) << "no new folio shown";
+        // The clerk's retry.
+        prompts().limpia();
+        guarda();
+        EXPECT_EQ(guardadosEnElServidor(), QStringList{QStringLiteral("00001")});
+        EXPECT_EQ(folio(), QStringLiteral("00001"));
+        EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00001")));
+        EXPECT_EQ(prompts().textos(),
+            caso.guardadosTrasElCorte ? QStringList({Pregunta, Almacenado.arg(QStringLiteral("00001"))})
+                                      : QStringList{Pregunta});
+    }
+    // Once the outcome is known, the next "Guardar" is a new matter, as ever.
+    prompts().limpia();
+    guarda();
+    EXPECT_EQ(guardadosEnElServidor(), QStringList({"00001", "00002"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, FrmRegistroConCorteTest, ::testing::Values(Motor::Postgres), nombreMotor);
+
 TEST(FrmRegistroMenu, ElMenuYLaBarraAbrenLaCaptura)
 {
     SesionDePrueba t;

@@ -48,7 +48,8 @@ protected:
     {
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
-        s = std::make_unique<SesionDePrueba>(GetParam());
+        s = creaSesion();
+        ASSERT_NE(s, nullptr);
         Conexion &c = s->c();
         if (!c.existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anioActual()}))
             c.ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anioActual(), anioActual()});
@@ -81,6 +82,8 @@ protected:
 
     // The screen under test, built afresh.
     virtual std::unique_ptr<QDialog> crea(Sesion &sesion) = 0;
+    // The session it opens on: a fresh database of the test's backend.
+    virtual std::unique_ptr<SesionDePrueba> creaSesion() { return std::make_unique<SesionDePrueba>(GetParam()); }
 
     void abre()
     {

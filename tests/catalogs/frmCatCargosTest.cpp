@@ -1,6 +1,7 @@
 #include "catalogs/frmCatCargos.h"
 #include "app/MensajeTemporal.h"
 #include "controls/Cajas.h"
+#include "support/BannerDeEspera.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractItemModel>
@@ -353,43 +354,21 @@ TEST_F(frmCatCargosTest, SinCajaDeControlYDescripcionConSuCaso)
 // Another program holding the database file locked (a raw SQLite connection in a write transaction), and what
 // the user sees of the save meanwhile: every paint of a wait banner, when and with which caption. The paint
 // that `libera` names (from 1) ends the other program's transaction, as a user may see it happen.
-class ArchivoBloqueado : public QObject {
+class ArchivoBloqueado : public BannerDeEspera {
 public:
     ArchivoBloqueado(const QString &ruta, int libera)
-        : m_libera(libera)
+        : BannerDeEspera(
+            libera, [this] { bloqueado = sqlite3_exec(m_bd, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK; })
     {
         sqlite3_open_v2(QFile::encodeName(ruta).constData(), &m_bd, SQLITE_OPEN_READWRITE, nullptr);
         bloqueado = sqlite3_exec(m_bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        qApp->installEventFilter(this);
-        m_reloj.start();
     }
-    ~ArchivoBloqueado() override
-    {
-        qApp->removeEventFilter(this);
-        sqlite3_close_v2(m_bd);
-    }
+    ~ArchivoBloqueado() override { sqlite3_close_v2(m_bd); }
 
     bool bloqueado = false;
-    QList<qint64> pintados; // ms from the start, one per paint of a banner window
-    QString leyenda;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        auto *banner = qobject_cast<MensajeTemporal *>(objeto);
-        if (evento->type() == QEvent::Paint && banner && banner->isWindow()) {
-            pintados << m_reloj.elapsed();
-            leyenda = banner->leyenda();
-            if (pintados.size() == m_libera)
-                bloqueado = sqlite3_exec(m_bd, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK;
-        }
-        return false;
-    }
 
 private:
     sqlite3 *m_bd = nullptr;
-    int m_libera;
-    QElapsedTimer m_reloj;
 };
 
 // Guards against a screen frozen without a word while another program holds the database file (the save

@@ -8,7 +8,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +148,7 @@ TEST_P(AdjuntosTest, UnaFallaNoDejaNada)
         ErrorBD);
     EXPECT_TRUE(TKMSArchivosAdjuntos(c(), otra).isEmpty());
     EXPECT_EQ(enDisco(), antes);
+    EXPECT_FALSE(QFileInfo::exists(adjuntos.filePath(QStringLiteral("2026/001/00009")))) << "a folder for no matter";
 }
 
 // Guards against attachments that only the workstation's user who stored them can open: on a shared folder
@@ -193,6 +199,76 @@ TEST_P(AdjuntosTest, NombreSinMarcasDeDireccion)
     escribe(origen.filePath(QStringLiteral("\u202E\u202C")), "x");
     EXPECT_THROW(adjunta({QStringLiteral("\u202E\u202C")}), ErrorBD);
     EXPECT_EQ(filas(), esperadas);
+}
+
+// Guards against a name substituted twice: a name holding "%1", "%2" or "%n" keeps them when it takes a variant.
+TEST_P(AdjuntosTest, NombreConMarcasDeSustitucion)
+{
+    const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001/"));
+    QStringList esperadas;
+    for (const QString &nombre : {QStringLiteral("informe %1 %2.jpg"), QStringLiteral("%n %2%1")}) {
+        escribe(origen.filePath(nombre), nombre.toUtf8());
+        escribe(carpeta + nombre, "anterior");
+        adjunta({nombre});
+        const QString variante = nombre.endsWith(QLatin1String(".jpg")) ? nombre.chopped(4) + QStringLiteral(" (2).jpg")
+                                                                        : nombre + QStringLiteral(" (2)");
+        EXPECT_EQ(lee(carpeta + variante), nombre.toUtf8());
+        esperadas << nombre + QLatin1Char('=') + variante;
+    }
+    esperadas.sort();
+    EXPECT_EQ(filas(), esperadas);
+}
+
+// Guards against the hidden temporaries of attaches killed midway piling up in a matter's folder: the next attach
+// to the folder removes them, and never a temporary that a live attach holds nor a file that a row names, whatever
+// its name.
+TEST_P(AdjuntosTest, TemporalesDeUnAdjuntoInterrumpido)
+{
+    const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001/"));
+    // A file the user attached under a temporary's name.
+    escribe(origen.filePath(QStringLiteral(".adjunto-00c0ffee")), "adjuntado");
+    adjunta({QStringLiteral(".adjunto-00c0ffee")});
+    // An attach killed midway: another workstation holds the matter, so the attach waits with its copies made,
+    // and is killed then.
+    auto otra = base().conecta();
+    otra->iniciaTransaccion();
+    if (GetParam() == Motor::Postgres)
+        otra->consulta(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = '00001' FOR UPDATE"));
+    else
+        otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = Folio WHERE Folio = '00001'"));
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        try {
+            auto propia = base().conecta();
+            AdjuntaArchivos(*propia, adjuntos.path(), clave, origen.path(),
+                {QStringLiteral("anexo.jpg"), QStringLiteral("foto.jpg")}, QStringLiteral("prueba"));
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    const auto temporales
+        = [&] { return QDir(carpeta).entryList({QStringLiteral(".adjunto-????????")}, QDir::Files | QDir::Hidden); };
+    for (int i = 0; i < 400 && temporales().size() < 2; ++i)
+        ::usleep(25000);
+    ::usleep(100000);
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, nullptr, 0);
+    otra.reset();
+    ASSERT_GE(temporales().size(), 2) << "the killed attach left its copies";
+    // One another workstation is copying right now: it holds its lock.
+    escribe(carpeta + QStringLiteral(".adjunto-0badcafe"), "copiando");
+    const int viva = ::open(QFile::encodeName(carpeta + QStringLiteral(".adjunto-0badcafe")).constData(), O_RDWR);
+    ASSERT_EQ(::flock(viva, LOCK_EX | LOCK_NB), 0);
+    // Names of other forms are nobody's temporaries.
+    escribe(carpeta + QStringLiteral(".adjunto-nota"), "otro");
+
+    adjunta({QStringLiteral("oficio.jpg")});
+    EXPECT_EQ(temporales(), QStringList({".adjunto-00c0ffee", ".adjunto-0badcafe"}));
+    EXPECT_EQ(lee(carpeta + QStringLiteral(".adjunto-00c0ffee")), QByteArray("adjuntado"));
+    EXPECT_TRUE(QFileInfo::exists(carpeta + QStringLiteral(".adjunto-nota")));
+    EXPECT_EQ(filas(), QStringList({".adjunto-00c0ffee=.adjunto-00c0ffee", "oficio.jpg=oficio.jpg"}));
+    ::close(viva);
 }
 
 VELTA_EN_AMBOS_MOTORES(AdjuntosTest);

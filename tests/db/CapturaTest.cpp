@@ -310,6 +310,27 @@ TEST_P(CapturaTest, OchoEstacionesALaVez)
         QStringLiteral("%1").arg(Estaciones * PorEstacion, 5, 10, QLatin1Char('0')));
 }
 
+// Guards against a store sent again after an unknown outcome storing a second matter, and against an attempt's
+// key finding another attempt's matter: the same attempt stores once and answers with its folio each time, on
+// either store; another attempt, or none, stores anew.
+TEST_P(CapturaTest, UnIntentoSeGuardaUnaSolaVez)
+{
+    DetalleDelAsuntoNuevo primero = asuntoDePrueba();
+    primero.IntentoCaptura = QStringLiteral("6f1c2a80-0000-4000-8000-000000000001");
+    DetalleDelAsuntoNuevo otro = asuntoDePrueba();
+    otro.IntentoCaptura = QStringLiteral("6f1c2a80-0000-4000-8000-000000000002");
+    EXPECT_EQ(FolioDelIntento(c(), primero.IntentoCaptura), std::nullopt);
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), primero), QStringLiteral("00001"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), primero), QStringLiteral("00001"));
+    EXPECT_EQ(TKMIDetalleDelAsuntoNvaVer(c(), primero), QStringLiteral("00001"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), otro), QStringLiteral("00002"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00003"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00004"));
+    EXPECT_EQ(FolioDelIntento(c(), primero.IntentoCaptura), QStringLiteral("00001"));
+    EXPECT_EQ(FolioDelIntento(c(), otro.IntentoCaptura), QStringLiteral("00002"));
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt(), 4);
+}
+
 VELTA_EN_AMBOS_MOTORES(CapturaTest);
 
 } // namespace

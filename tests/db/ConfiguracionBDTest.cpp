@@ -152,6 +152,25 @@ TEST_F(ConfiguracionTest, ServidorInalcanzableNombraArchivoYClaves)
     }
 }
 
+// Guards against a host, a database or a file whose name holds "%1", "%2" or "%n" passing through a second
+// substitution: each stands in the messages as written.
+TEST_F(ConfiguracionTest, NombresConMarcasDeSustitucionTalCual)
+{
+    const QString ruta = escribeIni(QStringLiteral("[database]\ndriver=postgresql\nhost=%1%2\nport=5432\nname=%n\n"
+                                                   "user=velta\npassword=secreta\n"),
+        QStringLiteral("velta %1.ini"));
+    const ConfiguracionBD config = ConfiguracionBD::localiza();
+    const QString esperada
+        = QStringLiteral("el servidor PostgreSQL %1%2:5432, base de datos %n (archivo de configuración ") + ruta;
+    EXPECT_TRUE(config.descripcion().startsWith(esperada)) << config.descripcion().toStdString();
+    try {
+        Conexion::abre(config);
+        FAIL() << "opened a server that is not there";
+    } catch (const ErrorBD &e) {
+        EXPECT_TRUE(e.texto().contains(esperada)) << e.what();
+    }
+}
+
 // Guards against values read wrongly: inline comments, commas (which the settings reader splits into a list
 // that reads as empty), relative paths, and a named file that is missing.
 TEST_F(ConfiguracionTest, LeeLosValoresComoEstanEscritos)

@@ -61,6 +61,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         c().ejecuta(QStringLiteral("DROP TABLE BusquedaAsunto"));
         c().ejecuta(QStringLiteral("DROP TABLE TextoAsunto"));
     }
+    // The key of each capture's attempt.
+    c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));
+    c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN IntentoCaptura"));
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
         const QStringList partes = QString::fromLatin1(folio).split(u':');
@@ -96,6 +99,12 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     EXPECT_THROW(
         c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the names' indexes are missing";
+    EXPECT_THROW(
+        c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        << "the attempt key's index is missing";
+    EXPECT_EQ(
+        c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE IntentoCaptura IS NULL")).toInt(), 4)
+        << "the matters stored before have no attempt key";
     // The matters stored before the search's text index are found through it.
     Busqueda::Criterios criterios;
     criterios.CveAreaUsuario = QStringLiteral("001");

@@ -6,10 +6,12 @@
 #include "shell/FrmAcceso.h"
 #include "shell/FrmInicial.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -146,6 +148,60 @@ TEST_P(ArranqueTest, SinRenglonDeAccesoMuestraElErrorYTermina)
     EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Ninguno);
     EXPECT_EQ(prompts->ultimo().titulo, QStringLiteral("VELTA"));
     EXPECT_TRUE(sinVentanasVisibles());
+}
+
+// Guards against the database password given away without a word: a velta.ini holding it that every local user
+// can read is named once, with the command that fixes it, and the start-up goes on; a file others cannot reach,
+// or one without a password, says nothing.
+TEST_P(ArranqueTest, AvisaUnaVezDeLaContraseniaALaVista)
+{
+    guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);
+    QTemporaryDir carpeta;
+    const QString ini = carpeta.filePath(QStringLiteral("velta %1.ini"));
+    QFile archivo(ini);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("[database]\npassword=secreta\n");
+    archivo.close();
+    using P = QFileDevice;
+    const P::Permissions dueno = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const P::Permissions todosLeen = dueno | P::ReadGroup | P::ReadOther;
+    const P::Permissions carpetaAbierta
+        = dueno | P::ExeOwner | P::ExeUser | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
+    const struct {
+        const char *caso;
+        P::Permissions archivo;
+        P::Permissions carpeta;
+        QString contrasenia;
+        bool aviso;
+    } casos[] = {
+        {"0644 in an open folder", todosLeen, carpetaAbierta, QStringLiteral("secreta"), true},
+        {"0640", dueno | P::ReadGroup, carpetaAbierta, QStringLiteral("secreta"), false},
+        {"0644 in a closed folder", todosLeen, dueno | P::ExeOwner | P::ExeUser, QStringLiteral("secreta"), false},
+        {"no password", todosLeen, carpetaAbierta, QString(), false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_TRUE(QFile::setPermissions(ini, caso.archivo));
+        ASSERT_TRUE(QFile::setPermissions(carpeta.path(), caso.carpeta));
+        ConfiguracionBD config = base().configuracion();
+        config.archivo = ini;
+        config.contrasenia = caso.contrasenia;
+        auto *prompts = new ScriptedPrompts;
+        const Arranque::Resultado r = Arranque::Main(config, std::unique_ptr<Prompts>(prompts), m_opciones);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::AccesoAbandonado) << prompts->ultimo().texto.toStdString();
+        if (!caso.aviso) {
+            EXPECT_TRUE(prompts->mostrados().empty()) << prompts->ultimo().texto.toStdString();
+            continue;
+        }
+        ASSERT_EQ(prompts->mostrados().size(), 1u);
+        EXPECT_EQ(prompts->ultimo().texto,
+            QStringLiteral("El archivo de configuración %1 guarda la contraseña de la base de datos y cualquier usuario"
+                           " de este equipo puede leerlo. Pida a la persona responsable del sistema que lo proteja"
+                           " con el comando:\r\rchmod 640 %1")
+                .arg(ini));
+        EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Advertencia);
+    }
+    QFile::setPermissions(carpeta.path(), carpetaAbierta);
 }
 
 // Guards against a successful start-up not reaching the main window with the logged-in session.

@@ -270,17 +270,28 @@ TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
         c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString()));
 }
 
-// Guards against a velta.ini that every local user can read going unnoticed: it holds the database password.
+// Guards against a velta.ini that every local user can read going unnoticed: it holds the database password
+// (a SQLite file's has none to give away).
 TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
 {
     QFile ini(m_carpeta.filePath(QStringLiteral("velta.ini")));
+    if (GetParam() == Motor::Postgres && base().configuracion().contrasenia.isEmpty()) {
+        // The test server asks for none.
+        ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+        const QByteArray texto = ini.readAll().replace("password=\n", "password=secreta\n");
+        ini.resize(0);
+        ini.write(texto);
+        ini.close();
+    }
     const Salida privada = admin({QStringLiteral("init")});
     EXPECT_FALSE(privada.errores.contains(QStringLiteral("warning"))) << privada.errores.toStdString();
     ini.setPermissions(ini.permissions() | QFileDevice::ReadOther);
+    QFile::setPermissions(m_carpeta.path(), QFile::permissions(m_carpeta.path()) | QFileDevice::ExeOther);
     const Salida abierta = admin({QStringLiteral("version")});
     EXPECT_EQ(abierta.codigo, 0);
-    EXPECT_TRUE(
-        abierta.errores.contains(QStringLiteral("warning: %1 can be read by every local user").arg(ini.fileName())))
+    EXPECT_EQ(
+        abierta.errores.contains(QStringLiteral("warning: %1 can be read by every local user").arg(ini.fileName())),
+        GetParam() == Motor::Postgres)
         << abierta.errores.toStdString();
 }
 

@@ -214,7 +214,7 @@ int agregaUsuario(Conexion &c, const ConfiguracionBD &config, QStringList a)
 // velta.ini holds the database password: a file every local user can read gives it away.
 void avisaSiTodosLeen(const ConfiguracionBD &config)
 {
-    if (config.archivo.isEmpty() || !QFileInfo(config.archivo).permission(QFileDevice::ReadOther))
+    if (!config.contraseniaLegibleParaTodos())
         return;
     errores << "velta-admin: warning: " << config.archivo
             << " can be read by every local user and holds the database password; make it readable only by"

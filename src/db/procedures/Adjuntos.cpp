@@ -8,6 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 QList<ArchivoAdjunto> TKMSArchivosAdjuntos(Conexion &conexion, const ClaveAsunto &clave)
 {
@@ -62,45 +72,118 @@ QString variante(const QString &nombre, int n)
     const QFileInfo info(nombre);
     const QString sufijo = info.suffix();
     const QString base = sufijo.isEmpty() ? nombre : nombre.left(nombre.size() - sufijo.size() - 1);
-    return QStringLiteral("%1 (%2)").arg(base).arg(n) + (sufijo.isEmpty() ? QString() : QLatin1Char('.') + sufijo);
+    return QStringLiteral("%1 (%2)").arg(base, QString::number(n))
+        + (sufijo.isEmpty() ? QString() : QLatin1Char('.') + sufijo);
 }
 
-// Copies the file to a new temporary file of the folder and returns its path.
-QString copiaTemporal(const QString &origen, const QDir &carpeta)
+// The temporaries of an attach under way: ".adjunto-" and eight hex digits, in the matter's folder.
+const QRegularExpression &nombreDeTemporal()
+{
+    static const QRegularExpression patron(QStringLiteral("^\\.adjunto-[0-9a-f]{8}$"));
+    return patron;
+}
+
+// A temporary copy, locked (flock) from its creation until its attach ends: a lock nobody holds is the mark of a
+// copy whose attach was killed, which the next attach to the folder removes (barreTemporales).
+class CopiaTemporal {
+public:
+    CopiaTemporal() = default;
+    CopiaTemporal(const CopiaTemporal &) = delete;
+    CopiaTemporal &operator=(const CopiaTemporal &) = delete;
+    ~CopiaTemporal()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    // Creates a new file of that name and locks it; false when the name is taken or the file cannot be made.
+    bool crea(const QString &ruta)
+    {
+        const QByteArray nombre = QFile::encodeName(ruta);
+        // Created as any new file, under the umask (QTemporaryFile would leave it to its owner alone, and other
+        // workstations sharing the folder could not open it).
+        m_fd = ::open(nombre.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return false;
+        m_ruta = ruta;
+        // Another attach's sweep may have taken the new file for a dead one between its creation and the lock:
+        // the lock counts only on the file that still bears the name.
+        struct stat propio { };
+        struct stat enCarpeta { };
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_fd, &propio) == 0
+            && ::stat(nombre.constData(), &enCarpeta) == 0 && propio.st_ino == enCarpeta.st_ino
+            && propio.st_dev == enCarpeta.st_dev)
+            return true;
+        ::close(std::exchange(m_fd, -1));
+        errno = EEXIST;
+        return false;
+    }
+    int fd() const { return m_fd; }
+    const QString &ruta() const { return m_ruta; }
+
+private:
+    int m_fd = -1;
+    QString m_ruta;
+};
+
+// Removes the temporaries that killed attaches left in the folder: those whose lock nobody holds. A file that a
+// row names is never touched, whatever its name.
+void barreTemporales(const QDir &carpeta, const QList<ArchivoAdjunto> &conFila)
+{
+    QSet<QString> nombrados;
+    for (const ArchivoAdjunto &a : conFila)
+        nombrados << a.RutaArchivo;
+    const QStringList temporales
+        = carpeta.entryList({QStringLiteral(".adjunto-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &nombre : temporales) {
+        if (!nombreDeTemporal().match(nombre).hasMatch() || nombrados.contains(nombre))
+            continue;
+        const QByteArray ruta = QFile::encodeName(carpeta.filePath(nombre));
+        const int fd = ::open(ruta.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(ruta.constData());
+        ::close(fd);
+    }
+}
+
+// Copies the file to a new temporary file of the folder, locked until the copy is dropped.
+std::unique_ptr<CopiaTemporal> copiaTemporal(const QString &origen, const QDir &carpeta)
 {
     QFile entrada(origen);
     if (!entrada.open(QIODevice::ReadOnly))
         throw errorDeArchivo(QStringLiteral("No se puede leer el archivo %1: %2").arg(origen, entrada.errorString()));
-    // Created as any new file, under the umask (QTemporaryFile would leave it to its owner alone, and other
-    // workstations sharing the folder could not open it); a name taken meanwhile is skipped.
-    QFile salida;
-    for (int intento = 0; !salida.isOpen(); ++intento) {
-        salida.setFileName(carpeta.filePath(
-            QStringLiteral(".adjunto-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-        if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-            && (intento == 100 || !QFileInfo::exists(salida.fileName())))
-            throw errorDeArchivo(
-                QStringLiteral("No se puede escribir en la carpeta %1: %2").arg(carpeta.path(), salida.errorString()));
+    auto copia = std::make_unique<CopiaTemporal>();
+    // A name taken meanwhile is skipped.
+    for (int intento = 0;; ++intento) {
+        const QString ruta = carpeta.filePath(
+            QStringLiteral(".adjunto-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (copia->crea(ruta))
+            break;
+        if (errno != EEXIST || intento == 100)
+            throw errorDeArchivo(QStringLiteral("No se puede escribir en la carpeta %1: %2")
+                                     .arg(carpeta.path(), QString::fromLocal8Bit(std::strerror(errno))));
     }
-    const QString ruta = salida.fileName();
-    bool bien = true;
+    QFile salida;
+    bool bien = salida.open(copia->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     while (bien && !entrada.atEnd()) {
         const QByteArray bloque = entrada.read(1 << 20);
         bien = !(bloque.isEmpty() && entrada.error() != QFileDevice::NoError) && salida.write(bloque) == bloque.size();
     }
     bien = bien && entrada.error() == QFileDevice::NoError && salida.flush();
     QString falla = entrada.error() != QFileDevice::NoError ? entrada.errorString() : salida.errorString();
-    // A shared folder may refuse the bytes only when the file is closed.
-    salida.close();
-    if (bien && salida.error() != QFileDevice::NoError) {
+    // A shared folder may refuse the bytes only when they reach it.
+    if (bien && ::fsync(copia->fd()) != 0) {
         bien = false;
-        falla = salida.errorString();
+        falla = QString::fromLocal8Bit(std::strerror(errno));
     }
+    salida.close();
     if (!bien) {
-        QFile::remove(ruta);
+        QFile::remove(copia->ruta());
         throw errorDeArchivo(QStringLiteral("No se puede copiar el archivo %1: %2").arg(origen, falla));
     }
-    return ruta;
+    return copia;
 }
 
 // The name a file is stored and listed under: without control characters, and without the marks that turn
@@ -149,23 +232,28 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
             QStringLiteral("adjuntar los archivos"));
     if (carpetaAdjuntos.isEmpty())
         throw errorDeArchivo(QStringLiteral("No está configurada la carpeta de archivos adjuntos."));
+    // The matter's folder is made only for a matter on file.
+    if (!c.existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"),
+            {clave.Folio, clave.Anio, clave.CveAreaEnt}, QStringLiteral("adjuntar los archivos")))
+        throw ErrorBD::asuntoInexistente(clave, QStringLiteral("adjuntar los archivos"));
     const QDir destino(QFileInfo(RutaDeAdjunto(carpetaAdjuntos, clave, QStringLiteral("x"))).path());
     if (!QDir().mkpath(destino.path()))
         throw errorDeArchivo(QStringLiteral("No se puede crear la carpeta %1").arg(destino.path()));
+    barreTemporales(destino, TKMSArchivosAdjuntos(c, clave));
 
     // Everything this call put on disk, removed again unless the rows are committed.
     QStringList creados;
     bool conserva = false;
     try {
-        QStringList temporales;
+        std::vector<std::unique_ptr<CopiaTemporal>> temporales;
         for (const QString &nombre : nombres) {
-            temporales.append(copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), destino));
-            creados.append(temporales.last());
+            temporales.push_back(copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), destino));
+            creados.append(temporales.back()->ruta());
         }
         Transaccion t(c);
         for (qsizetype i = 0; i < nombres.size(); ++i) {
             const QString nombre = nombreParaGuardar(QFileInfo(nombres.at(i)).fileName());
-            const QString guardado = colocaCopia(temporales.at(i), destino, nombre);
+            const QString guardado = colocaCopia(temporales.at(size_t(i))->ruta(), destino, nombre);
             creados.replace(i, destino.filePath(guardado));
             TKMIAdjuntarArchivos(c, clave, nombre, guardado, CveUsuario);
         }

@@ -34,6 +34,9 @@ void TKMIAdjuntarArchivos(Conexion &conexion, const ClaveAsunto &clave, const QS
 // umask, so that the workstations sharing the folder can open them. Control characters and the marks that turn
 // the direction of text are dropped from the name stored and listed (a name of nothing else is refused). Any failure
 // rolls the rows back and removes the copies of this call (NumeroError::ArchivoYaAdjuntado naming the file,
-// NumeroError::Archivo for a file that could not be read or placed, or the database's error).
+// NumeroError::Archivo for a file that could not be read or placed, or the database's error). A matter that is not
+// on file is refused (NumeroError::SinResultado) before its folder is made. The temporaries that attaches killed
+// midway left in the matter's folder (".adjunto-" and eight hex digits, which no live attach holds locked) are
+// removed first; a file that a row names is never removed.
 void AdjuntaArchivos(Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave,
     const QString &carpetaOrigen, const QStringList &nombres, const QString &CveUsuario);

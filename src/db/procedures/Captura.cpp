@@ -80,10 +80,32 @@ void agregaAnio(Conexion &c, const QString &anio)
 
 namespace {
 
-// The one body of both stores: the folio under the area's lock and the new row, in one transaction.
+QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion);
+
+// The one body of both stores: the folio under the area's lock and the new row, in one transaction. An attempt
+// already stored returns its folio; one that a first send of the same attempt stored meanwhile (its commit
+// landed late) meets it at the key's unique index and returns its folio too.
 QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
 {
+    const bool exterior = !c.enTransaccion();
+    try {
+        return insertaDetalleUnaVez(c, d, operacion);
+    } catch (const ErrorBD &e) {
+        if (!exterior || d.IntentoCaptura.isEmpty() || c.dialecto().violacion(e) != Violacion::ClaveDuplicada)
+            throw;
+        if (const auto folio = FolioDelIntento(c, d.IntentoCaptura))
+            return *folio;
+        throw;
+    }
+}
+
+QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
+{
     return enTransaccion(c, [&] {
+        if (!d.IntentoCaptura.isEmpty()) {
+            if (const auto folio = FolioDelIntento(c, d.IntentoCaptura))
+                return *folio;
+        }
         const QString folio = tomaFolio(c, d);
         const QDateTime nula = Fechas::FechaNula();
         // Outside the home state the interested party has no municipality and locality: the catalog's
@@ -109,10 +131,10 @@ QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QStrin
                 " FechaReturno, ObsAdicionalDelAsunto, CveEstatusSegui, CveEstatusAsunto, TipoDeRespuesta,"
                 " MensajeSegui, TieneArchivoAdjunto, CveUsuario, TipoOperacion, FechaOperacion, AsuntoAceptado,"
                 " UsuarioCaptura, CveAreaInt, CT, Antecedentes, FechaRecordatorio, InstrucComenSec,"
-                " FechaActEdoAsuntoSec)"
+                " FechaActEdoAsuntoSec, IntentoCaptura)"
                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?,"
                 " NULL, NULL, NULL, NULL, NULL, NULL, '', ?, ?, ?, '', ?, '', '', ?, '', '', '', ?, ?, ?, ?, '',"
-                " ?, 'NO', ?, ?, %1, ?, ?, '000', ?, '', ?, '', ?)")
+                " ?, 'NO', ?, ?, %1, ?, ?, '000', ?, '', ?, '', ?, ?)")
                 .arg(ahora),
             {folio, d.Anio, d.CveAreaEnt, d.CveCatAsunto, d.CveTipoDocto, d.CveTipoAsunto, d.ReferenciaAsunto,
                 d.CveOrigenDocto, Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion),
@@ -130,13 +152,23 @@ QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QStrin
                 d.ObsAdicionalDelAsunto, t.estatusSegui, t.estatusAsunto, t.mensajeSegui, d.CveUsuario, t.tipoOperacion,
                 t.asuntoAceptado, d.CveUsuario, textoONulo(d.CT),
                 nula, // FechaRecordatorio
-                nula}, // FechaActEdoAsuntoSec
+                nula, // FechaActEdoAsuntoSec
+                textoONulo(d.IntentoCaptura)},
             operacion);
         return folio;
     });
 }
 
 } // namespace
+
+std::optional<QString> FolioDelIntento(Conexion &c, const QString &intento)
+{
+    const QVariant folio = c.valor(QStringLiteral("SELECT Folio FROM DetalleDelAsunto WHERE IntentoCaptura = ?"),
+        {intento}, QStringLiteral("buscar el asunto del intento de captura"));
+    if (folio.isNull())
+        return std::nullopt;
+    return folio.toString();
+}
 
 QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {

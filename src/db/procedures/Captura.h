@@ -42,6 +42,10 @@ struct DetalleDelAsuntoNuevo {
     QString CveUsuario;
     QString CT; // empty: the matter has no work centre
     QString FolioInicial; // the area's first folio; empty: the one stored with the area
+    // The key of this one attempt to store, kept with the matter (empty: none). A store sent again with the same
+    // key stores nothing more and returns the folio the first one took: a retry after an unknown outcome can
+    // never store the matter twice.
+    QString IntentoCaptura;
 };
 
 // Stores a new matter and returns its folio: the next one of the capturing area and year, starting at the
@@ -49,6 +53,9 @@ struct DetalleDelAsuntoNuevo {
 // takes none. Capture and reservation times come from the server's clock.
 // Throws ErrorBD when the matter cannot be stored; nothing is written then.
 QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
+
+// The folio of the matter that the attempt with that key stored; nothing when it stored none.
+std::optional<QString> FolioDelIntento(Conexion &conexion, const QString &intento);
 
 // The same store for the capture screen that gathers the interested party's telephone and, outside the home
 // state, a free origin text: in the home state the matter keeps the interested party's municipality and

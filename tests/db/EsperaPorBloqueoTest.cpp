@@ -1,0 +1,200 @@
+#include "db/Conexion.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/Captura.h"
+#include "support/BaseDePrueba.h"
+
+#include <QElapsedTimer>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One workstation (the test's connection) stores a matter while another holds what the store needs: on SQLite
+// the database file, on PostgreSQL the row of the area's folio counter.
+class EsperaPorBloqueoTest : public PorMotorConDatos {
+protected:
+    void SetUp() override
+    {
+        PorMotorConDatos::SetUp();
+        if (!listo())
+            return;
+        TKMIDetalleDelAsunto(c(), asuntoDePrueba()); // the area's counter row exists from now on
+        c().anunciaEsperas([this](Conexion::Espera espera) {
+            anuncios.push_back({espera, reloj.elapsed()});
+            if (espera != Conexion::Espera::Sigue || ++sigue != liberaEnSigue)
+                return;
+            if (otroProceso > 0) {
+                ::kill(otroProceso, SIGKILL);
+                ::waitpid(std::exchange(otroProceso, 0), nullptr, 0);
+            } else if (otra) {
+                otra->deshaceTransaccion();
+            }
+        });
+    }
+    void TearDown() override
+    {
+        otra.reset();
+        if (otroProceso > 0) {
+            ::kill(otroProceso, SIGKILL);
+            ::waitpid(otroProceso, nullptr, 0);
+        }
+        PorMotorConDatos::TearDown();
+    }
+
+    // The other workstation takes the lock and keeps it, its transaction open.
+    static void bloquea(Conexion &otra, Motor motor)
+    {
+        otra.iniciaTransaccion();
+        if (motor == Motor::Postgres)
+            otra.consulta(QStringLiteral("SELECT UltimoFolio FROM FoliosArea WHERE CveArea = '001' FOR UPDATE"));
+        else
+            otra.ejecuta(QStringLiteral("UPDATE FoliosArea SET UltimoFolio = UltimoFolio WHERE CveArea = '001'"));
+    }
+    void otraEstacionBloquea(int limiteInactivoMs = 0)
+    {
+        otra = base().conecta();
+        if (limiteInactivoMs)
+            otra->limiteInactivoEnTransaccion(limiteInactivoMs);
+        bloquea(*otra, GetParam());
+    }
+    // The same from a program of its own, which the test may kill.
+    void otroProgramaBloquea()
+    {
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        otroProceso = ::fork();
+        ASSERT_GE(otroProceso, 0);
+        if (otroProceso == 0) {
+            try {
+                auto propia = base().conecta();
+                bloquea(*propia, GetParam());
+                [[maybe_unused]] const auto n = ::write(tubo[1], "x", 1);
+                for (;;)
+                    ::pause();
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::close(tubo[1]);
+        char listo = 0;
+        ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+        ::close(tubo[0]);
+    }
+
+    struct Anuncio {
+        Conexion::Espera espera;
+        qint64 ms;
+    };
+    std::vector<Anuncio> anuncios;
+    int sigue = 0;
+    int liberaEnSigue = 0; // 0: never
+    QElapsedTimer reloj;
+    std::unique_ptr<Conexion> otra;
+    pid_t otroProceso = 0;
+};
+
+// Guards against a store that waits on another workstation's lock without a word, for as long as that one
+// likes: the wait is announced (on PostgreSQL after a moment, so that a short wait shows nothing) and goes on
+// being reported, the store goes through once the lock is freed, whether its holder lets it go or the server
+// ends the session of a holder that sat idle in its transaction, and otherwise ends at the limit with a message
+// naming what it waited for.
+TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
+{
+    const int limite = 3000;
+    c().tiempoDeEspera(limite);
+    const bool pg = GetParam() == Motor::Postgres;
+    const struct {
+        const char *caso;
+        int liberaEnSigue; // the report of the wait at which the holder lets go, or is killed; 0: never
+        int limiteInactivoMs; // the holder's idle limit inside a transaction; 0: the program's
+        bool otroPrograma; // the holder is a program of its own, killed when it lets go
+        bool soloPostgres;
+    } casos[] = {
+        {"freed while waiting", 5, 0, false, false},
+        {"holder killed while waiting", 5, 0, true, false},
+        {"never freed", 0, 0, false, false},
+        {"holder idle too long", 0, 1000, false, true},
+    };
+    for (const auto &caso : casos) {
+        if (caso.soloPostgres && !pg)
+            continue;
+        SCOPED_TRACE(caso.caso);
+        anuncios.clear();
+        sigue = 0;
+        liberaEnSigue = caso.liberaEnSigue;
+        if (caso.otroPrograma)
+            otroProgramaBloquea();
+        else
+            otraEstacionBloquea(caso.limiteInactivoMs);
+        ASSERT_FALSE(HasFatalFailure());
+        const int antes = c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt();
+        reloj.start();
+        std::optional<ErrorBD> error;
+        try {
+            TKMIDetalleDelAsunto(c(), asuntoDePrueba());
+        } catch (const ErrorBD &e) {
+            error = e;
+        }
+        const qint64 esperado = reloj.elapsed();
+        otra.reset();
+        ASSERT_GE(anuncios.size(), 3u);
+        EXPECT_EQ(anuncios.front().espera, Conexion::Espera::Empieza);
+        if (pg) {
+            EXPECT_GE(anuncios.front().ms, 500) << "a short wait shows nothing";
+        }
+        EXPECT_LT(anuncios.front().ms, 1500) << "the wait must show after a moment";
+        EXPECT_EQ(anuncios.at(1).espera, Conexion::Espera::Sigue);
+        EXPECT_EQ(anuncios.back().espera, Conexion::Espera::Termina);
+        const int despues = c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt();
+        if (caso.liberaEnSigue || caso.limiteInactivoMs) {
+            EXPECT_FALSE(error.has_value()) << error->what();
+            EXPECT_EQ(despues, antes + 1);
+            EXPECT_LT(esperado, limite - 500);
+            continue;
+        }
+        ASSERT_TRUE(error.has_value());
+        EXPECT_GE(esperado, limite - 200);
+        EXPECT_EQ(despues, antes);
+        const QString esperadoTexto = pg
+            ? QStringLiteral("Otra estación de trabajo está modificando el contador de folios del área; se esperó 3"
+                             " segundos a que terminara y la operación no se realizó. Inténtelo nuevamente en unos"
+                             " momentos.")
+            : QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos %1; se esperó 3"
+                             " segundos a que la liberara.")
+                  .arg(base().configuracion().ruta);
+        EXPECT_EQ(error->texto(), esperadoTexto);
+    }
+}
+
+// Guards against a session that waits on locks for ever, or keeps a dead workstation's locks for hours: a session
+// of the program has its limits.
+TEST_P(EsperaPorBloqueoTest, CadaSesionTieneSusLimites)
+{
+    if (GetParam() != Motor::Postgres)
+        GTEST_SKIP() << "SQLite has no server session";
+    auto nueva = base().conecta();
+    const struct {
+        const char *parametro;
+        const char *valor;
+    } limites[] = {
+        {"lock_timeout", "30s"},
+        {"idle_in_transaction_session_timeout", "20s"},
+        {"tcp_keepalives_idle", "20"},
+        {"tcp_keepalives_interval", "10"},
+        {"tcp_keepalives_count", "3"},
+    };
+    for (const auto &l : limites) {
+        EXPECT_EQ(
+            nueva->valor(QStringLiteral("SHOW %1").arg(QLatin1String(l.parametro))).toString(), QLatin1String(l.valor))
+            << l.parametro;
+    }
+}
+
+VELTA_EN_AMBOS_MOTORES(EsperaPorBloqueoTest);
+
+} // namespace
