@@ -23,11 +23,18 @@ void AvisaArchivoCreado(Prompts &prompts, const QString &ruta)
             + QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath()));
 }
 
-QString RutaSugerida(const QString &nombreArchivo)
+QString RutaSugerida(const QString &carpetaReportes, const QString &titulo, const QString &extension)
 {
-    // The program's own folder is not the user's to write in; the documents folder is.
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty())
-        carpeta = QDir::homePath();
-    return QDir(carpeta).filePath(nombreArchivo.trimmed());
+    // The program's own folder is not the user's to write in; the reports folder or the documents folder is. A
+    // dialog opened in a folder that is not there would fall back to the working folder: each is made when missing.
+    QString carpeta = QDir::homePath();
+    for (const QString &opcion : {carpetaReportes, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!opcion.isEmpty() && QDir().mkpath(opcion)) {
+            carpeta = opcion;
+            break;
+        }
+    // A title is no path: a "/" in it would name a folder.
+    QString nombre = titulo.trimmed();
+    nombre.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QDir(carpeta).filePath(nombre + QLatin1Char('.') + extension);
 }

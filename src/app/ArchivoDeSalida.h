@@ -11,5 +11,7 @@ class Prompts;
 bool ConfirmaReemplazo(Prompts &prompts, const QString &ruta);
 // "El Archivo se creó en: " and the full path after two line breaks.
 void AvisaArchivoCreado(Prompts &prompts, const QString &ruta);
-// The folder the save dialogs open in, with the suggested file name.
-QString RutaSugerida(const QString &nombreArchivo);
+// What a save dialog of a report suggests: the report's title as the file name ("Acuerdo del Asunto.pdf"), in the
+// configured reports folder, else in the user's documents folder (each made when missing), else in the home
+// folder; never in the program's working folder.
+QString RutaSugerida(const QString &carpetaReportes, const QString &titulo, const QString &extension);

@@ -10,11 +10,12 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-ResultadoExportacion ExportaAExcel(
-    Prompts &prompts, const QString &titulo, const QString &nombreArchivo, QSqlQuery &registros)
+ResultadoExportacion ExportaAExcel(Prompts &prompts, const QString &carpetaReportes, const QString &titulo,
+    const QString &nombreArchivo, QSqlQuery &registros)
 {
-    const QString ruta = prompts.guardarArchivo(
-        QString(), RutaSugerida(nombreArchivo), QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
+    const QString ruta
+        = prompts.guardarArchivo(QString(), RutaSugerida(carpetaReportes, titulo, QStringLiteral("xlsx")),
+            QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
     if (ruta.isEmpty())
         return ResultadoExportacion::Cancelado;
     if (!ConfirmaReemplazo(prompts, ruta))

@@ -195,7 +195,10 @@ void FrmVerReporte::guardaPdf()
 {
     Prompts &prompts = m_sesion.prompts();
     const QString ruta = prompts.guardarArchivo(QStringLiteral("Guardar como PDF"),
-        RutaSugerida(m_reporte.diseno().nombre + QStringLiteral(".pdf")), QStringLiteral("Archivos PDF (*.pdf)"));
+        RutaSugerida(m_sesion.CarpetaReportes,
+            m_reporte.diseno().titulo.isEmpty() ? m_reporte.diseno().nombre : m_reporte.diseno().titulo,
+            QStringLiteral("pdf")),
+        QStringLiteral("Archivos PDF (*.pdf)"));
     if (ruta.isEmpty() || !ConfirmaReemplazo(prompts, ruta))
         return;
     try {

@@ -86,6 +86,8 @@ public:
     QString PrefijoMensaje;
     // The folder that holds the attached files (<Anio>/<CveAreaEnt>/<Folio>/<name>), from the configuration.
     QString CarpetaAdjuntos;
+    // The folder the save dialogs of reports open in, from the configuration; empty: the documents folder.
+    QString CarpetaReportes;
 
     // The main window and its status bar, once they exist (hints and centring use them).
     QPointer<QWidget> FrmInicial;

@@ -218,8 +218,12 @@ QString ConfiguracionBD::descripcion() const
 
 ConfiguracionGeneral ConfiguracionGeneral::localiza()
 {
+    return desdeArchivo(ConfiguracionBD::archivoDeConfiguracion());
+}
+
+ConfiguracionGeneral ConfiguracionGeneral::desdeArchivo(const QString &archivo)
+{
     ConfiguracionGeneral g;
-    const QString archivo = ConfiguracionBD::archivoDeConfiguracion();
     if (!archivo.isEmpty() && QFileInfo(archivo).isReadable()) {
         QSettings ini(archivo, QSettings::IniFormat);
         g.carpetaAdjuntos = texto(ini, archivo, QStringLiteral("attachments/folder")).trimmed();

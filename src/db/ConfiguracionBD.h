@@ -38,5 +38,7 @@ struct ConfiguracionBD {
 struct ConfiguracionGeneral {
     QString carpetaAdjuntos;
     QString carpetaReportes;
+    // The settings of the file that localiza() finds, or of the given one (empty: the defaults).
     static ConfiguracionGeneral localiza();
+    static ConfiguracionGeneral desdeArchivo(const QString &archivo);
 };

@@ -58,8 +58,10 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config)
         throw ErrorBD(QString::number(NumeroError::SinUsuarios),
             QStringLiteral("VELTA ya puede usar %1, pero aún no tiene usuarios.\r\rPara empezar, el"
                            " administrador del sistema agrega la primera área y su primer usuario con estas dos"
-                           " órdenes, en este orden:\r\r1. %2 add-area CLAVE NOMBRE\r2. %2 add-user USUARIO CLAVE"
-                           " rol01 NOMBRE\r\rDespués, ese usuario entra a VELTA con la contraseña que le dio.")
+                           " órdenes, en este orden:\r\r1. %2 add-area CLAVE_DE_AREA NOMBRE\r2. %2 add-user USUARIO"
+                           " CLAVE_DE_AREA rol01 NOMBRE\r\rCLAVE_DE_AREA es la clave del área, de uno a tres dígitos"
+                           " (001); la contraseña del usuario se pide aparte. Después, ese usuario entra a VELTA con"
+                           " la contraseña que le dio.")
                 .arg(config.descripcion(), orden),
             QStringLiteral("abrir %1").arg(config.descripcion()));
     }

@@ -318,9 +318,9 @@ void FrmAsuntosEnTramite::CmdExcel_Click()
         // query.
         QSqlQuery filas = deAreaInterna() ? TKMSObtenerAsuntosPendientesXAreaInt_Excel(m_sesion.conexion(), m_criterios)
                                           : TKMSObtenerAsuntosPendientes_Excel(m_sesion.conexion(), m_criterios);
-        const ResultadoExportacion resultado
-            = ExportaAExcel(m_sesion.prompts(), QStringLiteral("Asuntos Pendientes De Areas Internas"),
-                QStringLiteral("AsuntosPendientesxAreaInt.xlsx"), filas);
+        const ResultadoExportacion resultado = ExportaAExcel(m_sesion.prompts(), m_sesion.CarpetaReportes,
+            QStringLiteral("Asuntos Pendientes De Areas Internas"), QStringLiteral("AsuntosPendientesxAreaInt.xlsx"),
+            filas);
         termina();
         if (resultado == ResultadoExportacion::Cancelado)
             m_sesion.prompts().mensaje(

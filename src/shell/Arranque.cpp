@@ -97,7 +97,12 @@ Resultado ejecuta(
         auto conexion = abre();
         r.sesion = std::make_unique<Sesion>(std::move(conexion), std::move(r.prompts));
         Sesion &s = *r.sesion;
-        s.CarpetaAdjuntos = ConfiguracionGeneral::localiza().carpetaAdjuntos;
+        // The settings of the file the database came from; a connection opened without one takes the usual file.
+        const QString &archivo = s.conexion().configuracion().archivo;
+        const ConfiguracionGeneral general
+            = archivo.isEmpty() ? ConfiguracionGeneral::localiza() : ConfiguracionGeneral::desdeArchivo(archivo);
+        s.CarpetaAdjuntos = general.carpetaAdjuntos;
+        s.CarpetaReportes = general.carpetaReportes;
         avisaSiLaContraseniaEstaALaVista(s);
 
         if (const auto rechazo = revisaAcceso(s)) {

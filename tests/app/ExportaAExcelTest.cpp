@@ -29,7 +29,7 @@ protected:
     ResultadoExportacion exporta()
     {
         QSqlQuery q = m_c->consulta(QStringLiteral("SELECT CveCargo, Descripcion FROM Cargos ORDER BY CveCargo"));
-        return ExportaAExcel(m_p, Titulo, Nombre, q);
+        return ExportaAExcel(m_p, m_carpeta.path(), Titulo, Nombre, q);
     }
 
     BaseDePrueba m_base{Motor::Sqlite};
@@ -51,7 +51,7 @@ TEST_F(Exportacion, DialogoPreguntaYAviso)
             : caso.cancela                                 ? ResultadoExportacion::Cancelado
                                                            : ResultadoExportacion::Conservado;
         EXPECT_EQ(exporta(), esperado);
-        revisaGuardado(m_p, m_ruta, Nombre, caso, anterior);
+        revisaGuardado(m_p, m_ruta, Titulo + QStringLiteral(".xlsx"), caso, anterior);
         if (caso.escrito) {
             const HojaXlsx h = leeXlsx(m_ruta);
             EXPECT_EQ(h[QStringLiteral("A1")].valor, Titulo);

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -125,12 +126,45 @@ TEST_F(VistaPrevia, GuardarComoPdf)
         SCOPED_TRACE(caso.caso);
         preparaGuardado(*m_p, ruta, caso, anterior);
         pulsa("AccGuardarPdf");
-        revisaGuardado(*m_p, ruta, QStringLiteral("CatCargos.pdf"), caso, anterior);
+        revisaGuardado(*m_p, ruta, QStringLiteral("Catálogo de Cargos.pdf"), caso, anterior);
         if (caso.escrito) {
             const QStringList paginas = paginasDePdf(ruta);
             ASSERT_EQ(paginas.size(), 3);
             EXPECT_TRUE(paginas[2].contains(QStringLiteral("CARGO NÚMERO 120")));
         }
+    }
+}
+
+// Guards against the save dialog opening in the program's working folder (where a dialog given a missing folder
+// opens) or suggesting the report's internal name: it opens in the configured reports folder, else in the user's
+// documents folder, each made when missing, and suggests the report's title.
+TEST_F(VistaPrevia, GuardarSugiereElTituloEnLaCarpetaDeReportes)
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString archivo = m_carpeta.filePath(QStringLiteral("un-archivo"));
+    QFile(archivo).open(QIODevice::WriteOnly);
+    const struct {
+        const char *caso;
+        QString configurada;
+        QString abre; // the folder the dialog opens in
+    } casos[] = {
+        {"configured", m_carpeta.path(), m_carpeta.path()},
+        {"configured, not there yet", m_carpeta.filePath(QStringLiteral("reportes/2026")),
+            m_carpeta.filePath(QStringLiteral("reportes/2026"))},
+        {"configured, cannot be made", archivo + QStringLiteral("/reportes"), documentos},
+        {"none", QString(), documentos},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        m_s->CarpetaReportes = caso.configurada;
+        m_p->limpia();
+        m_p->eligeArchivo(QString());
+        pulsa("AccGuardarPdf");
+        ASSERT_EQ(m_p->mostrados().size(), 1u);
+        EXPECT_EQ(m_p->ultimo().tipo, ScriptedPrompts::Mostrado::Tipo::GuardarArchivo);
+        EXPECT_EQ(m_p->ultimo().titulo, QStringLiteral("Guardar como PDF"));
+        EXPECT_EQ(m_p->ultimo().texto, QDir(caso.abre).filePath(QStringLiteral("Catálogo de Cargos.pdf")));
+        EXPECT_TRUE(QFileInfo(caso.abre).isDir());
     }
 }
 

@@ -225,7 +225,7 @@ TEST_P(FrmAsuntosEnTramiteTest, VerAreasInternasDelAsuntoDeLaFila)
 }
 
 // Guards against the export cutting at 50 after "last 50" was unticked without a new query, losing columns or
-// captions, and a cancelled save dialog taken for a failure.
+// captions, a save dialog opened outside the reports folder, and a cancelled save dialog taken for a failure.
 TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
 {
     for (int i = 100; i < 160; ++i)
@@ -237,8 +237,14 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
     pulsa(hijo<QCheckBox>(QStringLiteral("ChkSolo50")));
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("AsuntosPendientesxAreaInt.xlsx"));
+    s().CarpetaReportes = carpeta.path();
+    p().limpia();
     p().eligeArchivo(ruta);
     QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdExcel")), Qt::LeftButton);
+    // The save dialog opens in the reports folder and suggests the title.
+    ASSERT_FALSE(p().vacio());
+    EXPECT_EQ(
+        p().mostrados().front().texto, carpeta.filePath(QStringLiteral("Asuntos Pendientes De Areas Internas.xlsx")));
     const HojaXlsx hoja = leeXlsx(ruta);
     EXPECT_EQ(hoja[QStringLiteral("A1")].valor, QStringLiteral("Asuntos Pendientes De Areas Internas"));
     const char *titulos[] = {"Año", "Folio", "Clave Area", "Referencia", "Suscriptor", "Interesado", "Fecha Recep.",

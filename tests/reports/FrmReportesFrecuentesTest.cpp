@@ -43,26 +43,37 @@ protected:
 };
 
 // Guards against a day range that loses the last second of the day or takes the next midnight, a user key cut
-// from a name with a hyphen, and inactive users offered.
-TEST_P(FrmReportesFrecuentesTest, FoliosDelDiaPorUsuario)
+// from a name with a hyphen, inactive users offered, and the list with nobody picked coming out empty instead of
+// holding what every user of the area captured that day (and nothing of another area's).
+TEST_P(FrmReportesFrecuentesTest, FoliosDelDiaConYSinUsuario)
 {
+    insertaAsunto(c(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("002"),
+        {{QStringLiteral("UsuarioCaptura"), QStringLiteral("ana")},
+            {QStringLiteral("FechaEnvioALaUAS"), a(2026, 3, 15)}});
     auto *usuarios = combo("CmbUsuario");
     EXPECT_EQ(usuarios->ListCount(), 2);
     eligeFecha(m_forma->findChild<QDateEdit *>(QStringLiteral("DTPDia")), QDate(2026, 3, 15));
-    imprime(m_forma.get());
-    // Nobody picked: an empty user key, no rows.
-    Corrida r = ultima();
-    EXPECT_EQ(r.reporte, QStringLiteral("TKMRFoliosPorDia"));
-    EXPECT_EQ(r.parametros.value(3).toString(), QString());
-    EXPECT_TRUE(r.folios.isEmpty());
-
-    elige(usuarios, QStringLiteral("ANA-MARÍA"));
-    imprime(m_forma.get());
-    r = ultima();
-    EXPECT_EQ(r.parametros,
-        QVariantList({QStringLiteral("DIRECCIÓN GENERAL"), a(2026, 3, 15), a(2026, 3, 16), QStringLiteral("ana"),
-            QStringLiteral("001")}));
-    EXPECT_EQ(r.folios, QStringList({QStringLiteral("00001/2026"), QStringLiteral("00004/2026")}));
+    const struct {
+        const char *usuario; // the beginning of the item picked; none: nobody picked
+        QString clave; // the user key sent
+        QStringList folios;
+    } casos[] = {
+        {nullptr, QString(),
+            {QStringLiteral("00001/2026"), QStringLiteral("00003/2026"), QStringLiteral("00004/2026")}},
+        {"ANA-MARÍA", QStringLiteral("ana"), {QStringLiteral("00001/2026"), QStringLiteral("00004/2026")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.usuario ? caso.usuario : "nadie");
+        if (caso.usuario)
+            elige(usuarios, QString::fromUtf8(caso.usuario));
+        imprime(m_forma.get());
+        const Corrida r = ultima();
+        EXPECT_EQ(r.reporte, QStringLiteral("TKMRFoliosPorDia"));
+        EXPECT_EQ(r.parametros,
+            QVariantList({QStringLiteral("DIRECCIÓN GENERAL"), a(2026, 3, 15), a(2026, 3, 16), caso.clave,
+                QStringLiteral("001")}));
+        EXPECT_EQ(r.folios, caso.folios);
+    }
 }
 
 // Guards against the hidden options being offered, or missing from the screen, and against lists read again

@@ -36,36 +36,40 @@ std::optional<QString> ScriptedPrompts::entrada(const QString &texto, const QStr
     return r;
 }
 
-QString ScriptedPrompts::siguienteArchivo()
+QString ScriptedPrompts::siguienteArchivo(const std::optional<QString> &sugerido)
 {
     if (m_archivos.empty()) {
         ADD_FAILURE() << "unexpected file chooser";
         return {};
     }
-    const QString r = m_archivos.front();
+    const std::optional<QString> r = m_archivos.front();
     m_archivos.pop_front();
-    return r;
+    if (r)
+        return *r;
+    if (!sugerido)
+        ADD_FAILURE() << "an open-file dialog suggests no file to take";
+    return sugerido.value_or(QString());
 }
 
 QString ScriptedPrompts::abrirArchivo(const QString &titulo, const QString &, const QString &)
 {
     m_mostrados.push_back(
         {Mostrado::Tipo::AbrirArchivo, {}, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
-    return siguienteArchivo();
+    return siguienteArchivo(std::nullopt);
 }
 
 QString ScriptedPrompts::guardarArchivo(const QString &titulo, const QString &ruta, const QString &)
 {
     m_mostrados.push_back(
         {Mostrado::Tipo::GuardarArchivo, ruta, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
-    return siguienteArchivo();
+    return siguienteArchivo(ruta);
 }
 
 QString ScriptedPrompts::elegirCarpeta(const QString &titulo, const QString &carpeta)
 {
     m_mostrados.push_back(
         {Mostrado::Tipo::ElegirCarpeta, carpeta, titulo, Icono::Ninguno, Botones::AceptarCancelar, Respuesta::Aceptar});
-    return siguienteArchivo();
+    return siguienteArchivo(carpeta);
 }
 
 bool ScriptedPrompts::elegirImpresora(QPrinter &impresora, int paginas)

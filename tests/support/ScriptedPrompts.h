@@ -42,6 +42,8 @@ public:
     void responde(Respuesta r) { m_respuestas.push_back(r); }
     void escribe(std::optional<QString> texto) { m_entradas.push_back(std::move(texto)); }
     void eligeArchivo(const QString &ruta) { m_archivos.push_back(ruta); }
+    // The user takes what a save dialog or a folder chooser suggests, as it stands.
+    void aceptaLoSugerido() { m_archivos.push_back(std::nullopt); }
     // Nothing: the user cancels the print dialog.
     void imprime(std::optional<Impresion> eleccion) { m_impresiones.push_back(std::move(eleccion)); }
 
@@ -58,11 +60,12 @@ public:
     }
 
 private:
-    QString siguienteArchivo();
+    // The next chosen path; `sugerido` when the user takes the suggestion.
+    QString siguienteArchivo(const std::optional<QString> &sugerido);
 
     std::vector<Mostrado> m_mostrados;
     std::deque<Respuesta> m_respuestas;
     std::deque<std::optional<QString>> m_entradas;
-    std::deque<QString> m_archivos;
+    std::deque<std::optional<QString>> m_archivos;
     std::deque<std::optional<Impresion>> m_impresiones;
 };

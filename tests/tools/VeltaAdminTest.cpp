@@ -1,33 +1,46 @@
+#include "admin/ManejoDePantalla.h"
 #include "app/Botones.h"
 #include "app/Sesion.h"
 #include "capture/FrmRegistro.h"
+#include "catalogs/FrmCatDependencias.h"
+#include "catalogs/FrmCatFuncionarios.h"
+#include "catalogs/frmCatCargos.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/FilasRequeridas.h"
+#include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Reporte.h"
 #include "routing/FrmTurnarAsunto.h"
 #include "shell/Arranque.h"
 #include "shell/DatosAcceso.h"
+#include "shell/FrmInicial.h"
 #include "support/BaseDePrueba.h"
+#include "support/DialogoModal.h"
+#include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +60,38 @@ Salida veltaAdmin(const QStringList &argumentos, const QByteArray &entrada = {})
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(30000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+// The receiving area's user accepts, answers and concludes the matter the follow-up screen shows, confirming each
+// step; `estatus` reads the matter's follow-up and matter statuses as "follow-up/matter".
+void aceptaRespondeYConcluye(FrmSeguimientoAsunto &seguimiento, ScriptedPrompts &prompts, const QString &anio,
+    const std::function<QString()> &estatus)
+{
+    eligePestania(
+        seguimiento.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento")), FrmSeguimientoAsunto::Seguimiento);
+    const auto escribe = [&](const char *caja, const QString &texto) {
+        QWidget *w = seguimiento.findChild<QWidget *>(QLatin1String(caja));
+        ASSERT_NE(w, nullptr) << caja;
+        escribeEn(w, texto);
+    };
+    const auto confirma = [&](const char *nombre) {
+        auto *b = seguimiento.findChild<QPushButton *>(QLatin1String(nombre));
+        ASSERT_NE(b, nullptr) << nombre;
+        prompts.responde(Prompts::Respuesta::Si);
+        pulsa(b);
+    };
+    escribe("TxtComenAceptaRechazaTurno", QStringLiteral("Se atiende."));
+    confirma("CmdNotificarAceptacionORechazo");
+    EXPECT_EQ(estatus(), QStringLiteral("ACEPTADO/ENTRAMITE"));
+    escribe("TxtReferenciaDoctoRespuesta", QStringLiteral("OF. 1/") + anio);
+    escribe("TxtResumenRespuesta", QStringLiteral("Se dio respuesta al interesado."));
+    confirma("CmdNotificarRespuesta");
+    EXPECT_EQ(estatus(), QStringLiteral("CONRESPUESTA/ENTRAMITE"));
+    eligeDeLaLista(seguimiento.findChild<QComboBox *>(QStringLiteral("CmbTipoRespuesta")), 1);
+    escribe("TxtComenActEdoAsunto", QStringLiteral("Asunto atendido."));
+    confirma("CmdConcluir");
+    EXPECT_EQ(estatus(), QStringLiteral("CONCLUIDOA/CONCLUIDO"));
+    EXPECT_TRUE(prompts.sinRespuestasPendientes());
 }
 
 // A SQLite file prepared by "velta-admin init", with the minimal rows (area "001", role "rol01").
@@ -80,7 +125,7 @@ TEST_F(VeltaAdminTest, AgregarUsuarioLeeLaContraseniaDeLaEntrada)
                                         QStringLiteral("ANA LÓPEZ"), QStringLiteral("secreta")}),
         "secreta\n");
     EXPECT_NE(vieja.codigo, 0);
-    EXPECT_TRUE(vieja.errores.contains(QStringLiteral("no password on the command line")))
+    EXPECT_TRUE(vieja.errores.contains(QStringLiteral("add-user no recibe la contraseña en la línea de órdenes")))
         << vieja.errores.toStdString();
     EXPECT_FALSE(conecta()->existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'ana'")));
 
@@ -167,6 +212,15 @@ protected:
         return r;
     }
     int cuenta(const QString &tabla) { return c().valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)).toInt(); }
+    // The follow-up and matter statuses of folio 00001 of the year, captured by area 001: "follow-up/matter".
+    QString estatusDelPrimerAsunto(const QString &anio)
+    {
+        const auto r
+            = c().primerRegistro(QStringLiteral("SELECT CveEstatusSegui, CveEstatusAsunto FROM DetalleDelAsunto"
+                                                " WHERE Folio = '00001' AND Anio = ? AND CveAreaEnt = '001'"),
+                {anio});
+        return r ? r->value(0).toString() + QLatin1Char('/') + r->value(1).toString() : QString();
+    }
 
     QTemporaryDir m_carpeta;
 };
@@ -190,7 +244,7 @@ TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
     const QStringList antes = filas();
     const Salida segunda = admin({QStringLiteral("init")});
     ASSERT_EQ(segunda.codigo, 0) << segunda.errores.toStdString();
-    EXPECT_TRUE(segunda.salida.contains(QStringLiteral("0 migrations applied, 0 required rows added")))
+    EXPECT_TRUE(segunda.salida.contains(QStringLiteral("0 migraciones aplicadas, 0 filas requeridas agregadas")))
         << segunda.salida.toStdString();
     EXPECT_EQ(filas(), antes);
 
@@ -212,7 +266,8 @@ TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
     ini.close();
     const Salida sobreDemo = admin({QStringLiteral("init")});
     ASSERT_EQ(sobreDemo.codigo, 0) << sobreDemo.errores.toStdString();
-    EXPECT_TRUE(sobreDemo.salida.contains(QStringLiteral(", 0 required rows added"))) << sobreDemo.salida.toStdString();
+    EXPECT_TRUE(sobreDemo.salida.contains(QStringLiteral(", 0 filas requeridas agregadas")))
+        << sobreDemo.salida.toStdString();
 }
 
 // Guards against a first user refused with a raw constraint error, a half-written area, and an area that cannot
@@ -228,7 +283,7 @@ TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
     const QStringList usuario = {QStringLiteral("add-user"), QStringLiteral("ana"), QStringLiteral("001"),
         QStringLiteral("rol01"), QStringLiteral("ANA LÓPEZ")};
     const std::vector<Caso> casos = {
-        {"no area yet", usuario, QStringLiteral("area 001 does not exist; add it first with: velta-admin --config")},
+        {"no area yet", usuario, QStringLiteral("el área 001 no existe; agréguela primero con: velta-admin --config")},
         {"a key that is no number", {QStringLiteral("add-area"), QStringLiteral("A1"), QStringLiteral("X")},
             QStringLiteral("debe tener de uno a tres dígitos")},
         {"the area", {QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")},
@@ -238,9 +293,9 @@ TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
         {"a role nobody added",
             {QStringLiteral("add-user"), QStringLiteral("ana"), QStringLiteral("001"), QStringLiteral("rol09"),
                 QStringLiteral("ANA")},
-            QStringLiteral("role rol09 does not exist")},
+            QStringLiteral("el rol rol09 no existe")},
         {"the user", usuario, {}},
-        {"the same user again", usuario, QStringLiteral("user ana exists already")},
+        {"the same user again", usuario, QStringLiteral("el usuario ana ya existe")},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porque);
@@ -284,13 +339,13 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
         ini.close();
     }
     const Salida privada = admin({QStringLiteral("init")});
-    EXPECT_FALSE(privada.errores.contains(QStringLiteral("warning"))) << privada.errores.toStdString();
+    EXPECT_FALSE(privada.errores.contains(QStringLiteral("aviso"))) << privada.errores.toStdString();
     ini.setPermissions(ini.permissions() | QFileDevice::ReadOther);
     QFile::setPermissions(m_carpeta.path(), QFile::permissions(m_carpeta.path()) | QFileDevice::ExeOther);
     const Salida abierta = admin({QStringLiteral("version")});
     EXPECT_EQ(abierta.codigo, 0);
     EXPECT_EQ(
-        abierta.errores.contains(QStringLiteral("warning: %1 can be read by every local user").arg(ini.fileName())),
+        abierta.errores.contains(QStringLiteral("aviso: cualquier usuario local puede leer %1").arg(ini.fileName())),
         GetParam() == Motor::Postgres)
         << abierta.errores.toStdString();
 }
@@ -344,13 +399,7 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         if (b)
             b->boton()->click();
     };
-    auto estatus = [&] {
-        const auto r
-            = c().primerRegistro(QStringLiteral("SELECT CveEstatusSegui, CveEstatusAsunto FROM DetalleDelAsunto"
-                                                " WHERE Folio = '00001' AND Anio = ? AND CveAreaEnt = '001'"),
-                {anio});
-        return r ? r->value(0).toString() + QLatin1Char('/') + r->value(1).toString() : QString();
-    };
+    auto estatus = [&] { return estatusDelPrimerAsunto(anio); };
 
     // Capture: the clerk stores the next folio with the placeholders the required rows give.
     {
@@ -415,33 +464,371 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         panel->AsignaFolioAControl(QStringLiteral("00001"));
         panel->AsignaAnioACombo(anio);
         QTest::mouseClick(seguimiento.findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
-        eligePestania(
-            seguimiento.findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento")), FrmSeguimientoAsunto::Seguimiento);
-        auto escribe = [&](const char *caja, const QString &texto) {
-            QWidget *w = seguimiento.findChild<QWidget *>(QLatin1String(caja));
-            ASSERT_NE(w, nullptr) << caja;
-            w->setFocus();
-            QTest::keyClicks(w, texto);
-        };
-        auto pulsa = [&](const char *nombre) {
-            auto *b = seguimiento.findChild<QPushButton *>(QLatin1String(nombre));
-            ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << nombre;
-            prompts->responde(Prompts::Respuesta::Si);
-            QTest::mouseClick(b, Qt::LeftButton);
-        };
-        escribe("TxtComenAceptaRechazaTurno", QStringLiteral("Se atiende."));
-        pulsa("CmdNotificarAceptacionORechazo");
-        EXPECT_EQ(estatus(), QStringLiteral("ACEPTADO/ENTRAMITE"));
-        escribe("TxtReferenciaDoctoRespuesta", QStringLiteral("OF. 1/") + anio);
-        escribe("TxtResumenRespuesta", QStringLiteral("Se dio respuesta al interesado."));
-        pulsa("CmdNotificarRespuesta");
-        EXPECT_EQ(estatus(), QStringLiteral("CONRESPUESTA/ENTRAMITE"));
-        eligeDeLaLista(seguimiento.findChild<QComboBox *>(QStringLiteral("CmbTipoRespuesta")), 1);
-        escribe("TxtComenActEdoAsunto", QStringLiteral("Asunto atendido."));
-        pulsa("CmdConcluir");
-        EXPECT_EQ(estatus(), QStringLiteral("CONCLUIDOA/CONCLUIDO"));
-        EXPECT_TRUE(prompts->sinRespuestasPendientes());
+        aceptaRespondeYConcluye(seguimiento, *prompts, anio, estatus);
     }
+}
+
+// Guards against a refusal that writes part of what it was given, speaks English, shows a menu's "&", or names
+// nothing the technician can use: each new command's refusal names what is valid, and nothing is written.
+TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
+{
+    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")}).codigo, 0);
+    const QString largo = QString(61, QLatin1Char('N'));
+    const QString menuProcesos = QStringLiteral("  MnuProcesos (menú Procesos): MnuCapturaAsunto MnuTurnarAsunto"
+                                                " MnuRegistrarAsunto MnuModificarDatosDeAsunto MnuModificaDatosAsunto"
+                                                " MnuAdjuntarArchivo\n");
+    struct Caso {
+        const char *porque;
+        QStringList orden;
+        QStringList mensajes; // parts of the refusal, in order
+        int codigo = 1;
+    };
+    const std::vector<Caso> casos = {
+        {"an area that does not exist", {QStringLiteral("set-head"), QStringLiteral("9"), QStringLiteral("ANA")},
+            {QStringLiteral("velta-admin: El área 009 no existe.\n")}},
+        {"a head without a name", {QStringLiteral("set-head"), QStringLiteral("1"), QStringLiteral("  ")},
+            {QStringLiteral("Falta el nombre del titular del área 001.")}},
+        {"a head no official's name can match", {QStringLiteral("set-head"), QStringLiteral("001"), largo},
+            {QStringLiteral("El nombre del titular debe tener a lo más 60 caracteres")}},
+        {"a new area whose head no official's name can match",
+            {QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("OTRA"), QStringLiteral("--head"), largo},
+            {QStringLiteral("El nombre del titular debe tener a lo más 60 caracteres")}},
+        {"set-head without the name", {QStringLiteral("set-head"), QStringLiteral("1")},
+            {QStringLiteral("uso: velta-admin"), QStringLiteral("set-head CLAVE_DE_AREA")}, 2},
+        {"a role that does not exist",
+            {QStringLiteral("grant"), QStringLiteral("rol09"), QStringLiteral("MnuCapturaAsunto")},
+            {QStringLiteral("El rol \"rol09\" no existe. Los roles son: rol01, rol02, rol03, rol04, rol05, rol06.")}},
+        {"a role key in other letter case",
+            {QStringLiteral("revoke"), QStringLiteral("ROL03"), QStringLiteral("MnuCapturaAsunto")},
+            {QStringLiteral("El rol \"ROL03\" no existe.")}},
+        {"a good option among unknown ones (a caption, a misspelt name)",
+            {QStringLiteral("grant"), QStringLiteral("rol03"), QStringLiteral("MnuCapturaAsunto"),
+                QStringLiteral("Procesos"), QStringLiteral("MnuTurnarasunto")},
+            {QStringLiteral("Las opciones \"Procesos\", \"MnuTurnarasunto\" no existen. Las opciones del menú son:\n"
+                            "  MnuCatalogos (menú Catálogos): MnuLugarDeRecepcion"),
+                menuProcesos, QStringLiteral("  MnuInterrogacion (menú ?): MnuAcercaDe MnuComentario\n")}},
+        {"an option to take away that does not exist",
+            {QStringLiteral("revoke"), QStringLiteral("rol03"), QStringLiteral("MnuNada")},
+            {QStringLiteral("La opción \"MnuNada\" no existe."), menuProcesos}},
+        {"grant without options", {QStringLiteral("grant"), QStringLiteral("rol03")},
+            {QStringLiteral("grant ROL OPCION...")}, 2},
+    };
+    const QStringList tablas = {QStringLiteral("Areas"), QStringLiteral("AreasInternas"), QStringLiteral("Rol_Opcion")};
+    const auto contenido = [&] {
+        QStringList r;
+        for (const QString &t : tablas) {
+            QSqlQuery q = c().consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(t));
+            while (q.next())
+                r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|')
+                        + q.value(q.record().count() - 1).toString();
+        }
+        return r;
+    };
+    const QStringList antes = contenido();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        const Salida r = admin(caso.orden);
+        EXPECT_EQ(r.codigo, caso.codigo);
+        EXPECT_TRUE(r.salida.isEmpty()) << r.salida.toStdString();
+        qsizetype desde = 0;
+        for (const QString &m : caso.mensajes) {
+            const qsizetype en = r.errores.indexOf(m, desde);
+            EXPECT_GE(en, 0) << "missing: " << m.toStdString() << "\nin: " << r.errores.toStdString();
+            desde = std::max(desde, en);
+        }
+        EXPECT_FALSE(r.errores.contains(QLatin1Char('&'))) << r.errores.toStdString();
+        EXPECT_EQ(contenido(), antes);
+    }
+}
+
+// Guards against routing "Por Area" refusing an area whose head was set: add-area --head and set-head write the
+// head office's responsible name (set-head also on an area made on the screen, whose head office is created), and
+// each warns exactly when routing by area would find no official of that area with that name.
+TEST_P(VeltaAdminEnAmbos, TitularDelAreaAvisaSiFaltaElFuncionario)
+{
+    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    const Salida nueva = admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR"),
+        QStringLiteral("--head"), QStringLiteral("  LUCÍA MÉNDEZ ")});
+    ASSERT_EQ(nueva.codigo, 0) << nueva.errores.toStdString();
+    EXPECT_TRUE(nueva.salida.contains(QStringLiteral("titular \"LUCÍA MÉNDEZ\""))) << nueva.salida.toStdString();
+    EXPECT_EQ(nueva.errores,
+        QStringLiteral("velta-admin: aviso: ningún funcionario del área 001 se llama \"LUCÍA MÉNDEZ\" todavía. El turno"
+                       " \"Por Area\" a esta área lo necesita: agréguelo con ese nombre exacto en Catálogos >"
+                       " Funcionarios, con el área 001.\n"));
+    // An area made on the areas screen before its head office, and the official the office entered for area 002.
+    for (const char *sql : {"INSERT INTO Areas VALUES ('002', 'DIRECCIÓN DE EDUCACIÓN BÁSICA', '', '', 'NORMAL',"
+                            " 'DEB', 50, '00001')",
+             "INSERT INTO Cargos VALUES ('001', 'DIRECTOR')",
+             "INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
+             "INSERT INTO Funcionarios VALUES ('001', 'JORGE RAMÍREZ', '002', '001', '001', 'H', '', 'SI', '087',"
+             " '0001')"})
+        c().ejecuta(QString::fromUtf8(sql));
+    const struct {
+        const char *porque;
+        const char *area;
+        const char *titular;
+        const char *salida;
+        bool aviso;
+    } casos[] = {
+        {"the screen's area, no head office yet", "2", "MARTA SOTO",
+            "el titular del área 002 es \"MARTA SOTO\"; se creó su jefatura 000\n", true},
+        {"changed to its official's name", "002", "JORGE RAMÍREZ",
+            "el titular del área 002 es \"JORGE RAMÍREZ\" (antes \"MARTA SOTO\")\n", false},
+        {"the name of another area's official", "1", "JORGE RAMÍREZ",
+            "el titular del área 001 es \"JORGE RAMÍREZ\" (antes \"LUCÍA MÉNDEZ\")\n", true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        const QString area = QString::fromLatin1(caso.area).rightJustified(3, QLatin1Char('0'));
+        const Salida r
+            = admin({QStringLiteral("set-head"), QString::fromLatin1(caso.area), QString::fromUtf8(caso.titular)});
+        EXPECT_EQ(r.codigo, 0);
+        EXPECT_EQ(r.salida, QString::fromUtf8(caso.salida));
+        EXPECT_EQ(r.errores.contains(QStringLiteral("aviso: ningún funcionario del área %1 se llama \"%2\" todavía")
+                                         .arg(area, QString::fromUtf8(caso.titular))),
+            caso.aviso)
+            << r.errores.toStdString();
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT NomResponsable FROM AreasInternas WHERE CveArea = ? AND"
+                                           " CveAreaInt = '000'"),
+                         {area})
+                      .toString(),
+            QString::fromUtf8(caso.titular));
+        // What routing by area finds.
+        EXPECT_EQ(TKMSObtenerDatosDeTurnoXCveDeArea(c(), area).has_value(), !caso.aviso);
+    }
+}
+
+// Guards against grants that leave a menu's items out of reach (their title not granted) and against a grant
+// line that hides what changed: each item brings its title once, what the role had is said apart, and revoke takes
+// away only what it names.
+TEST_P(VeltaAdminEnAmbos, OtorgarIncluyeElTituloDelMenu)
+{
+    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    const struct {
+        QStringList orden;
+        const char *linea;
+        QStringList opciones; // what rol03 holds afterwards
+    } casos[] = {
+        {{QStringLiteral("grant"), QStringLiteral("rol03"), QStringLiteral("MnuCapturaAsunto"),
+             QStringLiteral("MnuTurnarAsunto"), QStringLiteral("MnuCapturaAsunto")},
+            "rol rol03: se otorgó MnuCapturaAsunto, MnuTurnarAsunto y el título de su menú MnuProcesos\n",
+            {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuProcesos"), QStringLiteral("MnuTurnarAsunto")}},
+        {{QStringLiteral("grant"), QStringLiteral("rol03"), QStringLiteral("MnuTurnarAsunto"),
+             QStringLiteral("MnuReportesFrecuentes"), QStringLiteral("MnuAreas")},
+            "rol rol03: se otorgó MnuReportesFrecuentes, MnuAreas y los títulos de sus menús MnuReportes, MnuCatalogos;"
+            " ya tenía MnuTurnarAsunto\n",
+            {QStringLiteral("MnuAreas"), QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuCatalogos"),
+                QStringLiteral("MnuProcesos"), QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes"),
+                QStringLiteral("MnuTurnarAsunto")}},
+        {{QStringLiteral("revoke"), QStringLiteral("rol03"), QStringLiteral("MnuTurnarAsunto"),
+             QStringLiteral("MnuAreas"), QStringLiteral("MnuSalir")},
+            "rol rol03: se retiró MnuTurnarAsunto, MnuAreas; no tenía MnuSalir\n",
+            {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuCatalogos"), QStringLiteral("MnuProcesos"),
+                QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes")}},
+        {{QStringLiteral("grant"), QStringLiteral("rol03"), QStringLiteral("MnuProcesos")},
+            "rol rol03: ya tenía MnuProcesos\n",
+            {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuCatalogos"), QStringLiteral("MnuProcesos"),
+                QStringLiteral("MnuReportes"), QStringLiteral("MnuReportesFrecuentes")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.orden.join(QLatin1Char(' ')).toStdString());
+        const Salida r = admin(caso.orden);
+        EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+        EXPECT_EQ(r.salida, QString::fromUtf8(caso.linea));
+        QStringList tiene;
+        QSqlQuery q
+            = c().consulta(QStringLiteral("SELECT Menu FROM Rol_Opcion WHERE ClaveRol = 'rol03' ORDER BY Menu"));
+        while (q.next())
+            tiene << q.value(0).toString();
+        EXPECT_EQ(tiene, caso.opciones);
+    }
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Rol_Opcion WHERE ClaveRol <> 'rol03'")));
+}
+
+// Guards against a new office that cannot route between its areas without demo data or SQL: two areas set up
+// with velta-admin (heads, users, grants), the official entered on the officials screen after the job title and
+// dependency it needs, a matter captured, routed "Por Area" to the second area's head, its routing sheet saved
+// as PDF under its title into the configured reports folder; the second area's user, whose role got its menus
+// through "grant", reaches the follow-up and accepts, answers and concludes the matter.
+TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
+{
+    const QString ini = m_carpeta.filePath(QStringLiteral("velta.ini"));
+    const QString reportes = m_carpeta.filePath(QStringLiteral("reportes"));
+    {
+        QFile archivo(ini);
+        ASSERT_TRUE(archivo.open(QIODevice::Append));
+        archivo.write(QStringLiteral("\n[reports]\nfolder=%1\n").arg(reportes).toUtf8());
+    }
+    const auto ordena = [&](const QStringList &orden, const QByteArray &entrada = {}) {
+        const Salida r = admin(orden, entrada);
+        EXPECT_EQ(r.codigo, 0) << orden.join(QLatin1Char(' ')).toStdString() << ": " << r.errores.toStdString();
+        return r;
+    };
+    ordena({QStringLiteral("init")});
+    ordena({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR"),
+        QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")});
+    ordena({QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")});
+    ordena({QStringLiteral("set-head"), QStringLiteral("2"), QStringLiteral("JORGE RAMÍREZ")});
+    ordena({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("1"), QStringLiteral("rol01"),
+               QStringLiteral("LUCÍA MÉNDEZ")},
+        "clave-1\n");
+    ordena({QStringLiteral("add-user"), QStringLiteral("jorge"), QStringLiteral("2"), QStringLiteral("rol03"),
+               QStringLiteral("JORGE RAMÍREZ")},
+        "clave-2\n");
+    EXPECT_EQ(ordena({QStringLiteral("grant"), QStringLiteral("rol03"), QStringLiteral("MnuSeguimientoAsunto"),
+                         QStringLiteral("MnuSeguimientoConsulta")})
+                  .salida,
+        QStringLiteral("rol rol03: se otorgó MnuSeguimientoAsunto, MnuSeguimientoConsulta y los títulos de sus menús"
+                       " MnuSeguimiento, MnuConsultas\n"));
+    ASSERT_FALSE(HasFailure());
+
+    // The login, as the program starts.
+    const auto entra = [&](const QString &usuario, const QString &clave, ScriptedPrompts *&prompts) {
+        prompts = new ScriptedPrompts;
+        Arranque::Opciones opciones;
+        opciones.esperaSplashMs = 0;
+        opciones.alMostrarAcceso = [=](FrmAcceso &acceso) {
+            QTimer::singleShot(0, &acceso, [&acceso, usuario, clave] {
+                tecleaYAcepta(acceso, usuario, clave);
+                // A refused login would wait for another try: leave, so that the test fails instead of hanging.
+                if (acceso.isVisible())
+                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
+                        Qt::LeftButton);
+            });
+        };
+        opciones.abreVentanaPrincipal = [](Sesion &, bool) {};
+        Arranque::Resultado r
+            = Arranque::Main(ConfiguracionBD::desdeArchivo(ini), std::unique_ptr<Prompts>(prompts), opciones);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
+        EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+        return r;
+    };
+    const QString anio = QString::number(QDate::currentDate().year());
+    auto estatus = [&] { return estatusDelPrimerAsunto(anio); };
+    const QString hoja = QDir(reportes).filePath(QStringLiteral("Acuerdo del Asunto.pdf"));
+
+    {
+        ScriptedPrompts *prompts = nullptr;
+        Arranque::Resultado arranque = entra(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
+        ASSERT_TRUE(arranque.sesion);
+        Sesion &sesion = *arranque.sesion;
+        EXPECT_EQ(sesion.CarpetaReportes, reportes);
+
+        // The catalogs in the order the official needs them: job title and dependency, then the official.
+        const auto agrega = [&](auto &pantalla, const QString &clave, const QString &descripcion) {
+            pantalla.clic("CmdAgregar");
+            pantalla.escribe("MaskEdBox1", clave);
+            pantalla.escribe("txtFields1", descripcion);
+        };
+        const auto guarda = [&](auto &pantalla) {
+            prompts->limpia();
+            pantalla.clic("CmdGuardar");
+            EXPECT_EQ(prompts->textos(), QStringList{QStringLiteral("Registro añadido")});
+        };
+        {
+            Manejo<frmCatCargos> cargos(sesion);
+            agrega(cargos, QStringLiteral("1"), QStringLiteral("DIRECTOR"));
+            guarda(cargos);
+        }
+        {
+            Manejo<FrmCatDependencias> dependencias(sesion);
+            agrega(dependencias, QStringLiteral("1"), QStringLiteral("SECRETARÍA DE EDUCACIÓN"));
+            guarda(dependencias);
+        }
+        {
+            Manejo<FrmCatFuncionarios> funcionarios(sesion);
+            agrega(funcionarios, QStringLiteral("1"), QStringLiteral("JORGE RAMÍREZ"));
+            funcionarios.elige("Combo10", QStringLiteral(" - 002"));
+            funcionarios.elige("Combo11", QStringLiteral(" - 001"));
+            funcionarios.elige("Combo12", QStringLiteral(" - 001"));
+            funcionarios.elige("Combo13", QStringLiteral(" - H"));
+            funcionarios.elige("Combo14", QStringLiteral("SI"));
+            auto *lugar = funcionarios.template hijo<QWidget>("CmbMuniLocaFuncionario");
+            eligeClave(lugar->findChild<QWidget *>(QStringLiteral("CmbMunicipios")), QStringLiteral("087"));
+            eligeClave(lugar->findChild<QWidget *>(QStringLiteral("CmbLocalidades")), QStringLiteral("0001"));
+            guarda(funcionarios);
+        }
+        prompts->limpia();
+
+        // Capture: the clerk stores the next folio.
+        {
+            FrmRegistro captura(sesion);
+            captura.show();
+            prompts->responde(Prompts::Respuesta::Si);
+            QTest::mouseClick(captura.findChild<QToolButton *>(QStringLiteral("CmdRegVacio")), Qt::LeftButton);
+            EXPECT_EQ(captura.findChild<QLabel *>(QStringLiteral("LblMensajeAUsuario"))->text(),
+                QStringLiteral("Los datos se almacenaron correctamente. <<ULTIMO FOLIO ALMACENADO: 00001>>"));
+        }
+        prompts->limpia();
+
+        // Routing "Por Area" to the second area, which reaches its head, then the routing sheet saved as PDF from
+        // the preview, under the name the dialog suggests.
+        {
+            sesion.ModoSeguimiento = QStringLiteral("Turnar");
+            FrmTurnarAsunto turno(sesion);
+            turno.show();
+            consultaEnPanel(turno.DatosCapturaInicial(), QStringLiteral("001"), QStringLiteral("00001"), anio);
+            eligePestania(turno.findChild<QTabWidget *>(QStringLiteral("SSTTurnarAsunto")), 1);
+            pulsa(turno.findChild<QRadioButton *>(QStringLiteral("OptPorArea")));
+            auto *areas = turno.findChild<QComboBox *>(QStringLiteral("CmbAreas"));
+            ASSERT_NE(areas, nullptr);
+            eligeDeLaLista(areas, areas->findText(QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")));
+            EXPECT_EQ(turno.findChild<QLabel *>(QStringLiteral("LblNombreFuncionario"))->text(),
+                QStringLiteral("JORGE RAMÍREZ"));
+            marcaEnLaLista(turno.findChild<QListWidget *>(QStringLiteral("LstAreasInternas")), 0);
+            pulsa(turno.findChild<Botones::BotonControl *>(QStringLiteral("CmdGuardar"))->boton());
+            EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+            EXPECT_EQ(estatus(), QStringLiteral("TURNADOA/ENTRAMITE"));
+            const auto receptor = c().primerRegistro(QStringLiteral("SELECT CveArea, CveFuncionario FROM"
+                                                                    " DetalleDelAsunto WHERE Folio = '00001'"));
+            ASSERT_TRUE(receptor.has_value());
+            EXPECT_EQ(receptor->value(0).toString() + QLatin1Char('/') + receptor->value(1).toString(),
+                QStringLiteral("002/001"));
+
+            prompts->responde(Prompts::Respuesta::No); // to the screen
+            const QString vista = abreYCierraModal(
+                [&] { pulsa(turno.findChild<Botones::BotonControl *>(QStringLiteral("CmdImprimir"))->boton()); },
+                [&](QDialog *d) {
+                    prompts->aceptaLoSugerido();
+                    auto *barra = d->findChild<QToolBar *>(QStringLiteral("BarraVista"));
+                    QWidget *guardar = barra->widgetForAction(d->findChild<QAction *>(QStringLiteral("AccGuardarPdf")));
+                    // The preview opens maximised: its whole bar shows once the window has its size.
+                    ASSERT_TRUE(guardar && QTest::qWaitFor([&] { return guardar->isVisible(); }));
+                    QTest::mouseClick(guardar, Qt::LeftButton);
+                });
+            EXPECT_EQ(vista, QStringLiteral("FrmVerReporte"));
+            EXPECT_TRUE(prompts->sinRespuestasPendientes());
+            const auto &mostrados = prompts->mostrados();
+            ASSERT_EQ(mostrados.size(), 3u) << prompts->textos().join('|').toStdString();
+            EXPECT_EQ(mostrados[1].tipo, ScriptedPrompts::Mostrado::Tipo::GuardarArchivo);
+            EXPECT_EQ(mostrados[1].texto, hoja);
+            EXPECT_EQ(mostrados[2].texto, QStringLiteral("El Archivo se creó en: \r\n\r\n") + hoja);
+        }
+    }
+    const QStringList paginas = paginasDePdf(hoja);
+    ASSERT_FALSE(paginas.isEmpty());
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("00001"))) << paginas.front().toStdString();
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("JORGE RAMÍREZ"))) << paginas.front().toStdString();
+
+    // The second area's user: the menus granted to the role, then acceptance, response and conclusion.
+    ScriptedPrompts *prompts = nullptr;
+    Arranque::Resultado arranque = entra(QStringLiteral("jorge"), QStringLiteral("clave-2"), prompts);
+    ASSERT_TRUE(arranque.sesion);
+    Sesion &sesion = *arranque.sesion;
+    {
+        FrmInicial ventana(sesion);
+        for (const char *menu : {"MnuSeguimiento", "MnuSeguimientoAsunto", "MnuConsultas", "MnuSeguimientoConsulta"})
+            EXPECT_TRUE(ventana.menu(QString::fromLatin1(menu))->isEnabled()) << menu;
+        for (const char *menu : {"MnuProcesos", "MnuCambiarSegui", "MnuCatalogos"})
+            EXPECT_FALSE(ventana.menu(QString::fromLatin1(menu))->isEnabled()) << menu;
+    }
+    sesion.ModoSeguimiento = QStringLiteral("Seguimiento");
+    FrmSeguimientoAsunto seguimiento(sesion);
+    seguimiento.show();
+    consultaEnPanel(seguimiento.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial")),
+        QStringLiteral("001"), QStringLiteral("00001"), anio);
+    aceptaRespondeYConcluye(seguimiento, *prompts, anio, estatus);
 }
 
 VELTA_EN_AMBOS_MOTORES(VeltaAdminEnAmbos);

@@ -1,6 +1,7 @@
 // Command-line administration of a VELTA database: create or upgrade the schema with the rows every office has,
-// load the demo data, add an area or a user. Works on the database that velta.ini names (or the embedded
-// default), or on --sqlite FILE.
+// load the demo data, add an area, set an area's head, add a user, grant or take away a role's menu options.
+// Works on the database that velta.ini names (or the embedded default), or on --sqlite FILE. It speaks to the
+// office's technician in the program's own language.
 
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
@@ -10,6 +11,7 @@
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"
 #include "db/procedures/Organizacion.h"
+#include "db/procedures/Usuarios.h"
 
 #include <QFileInfo>
 
@@ -29,23 +31,49 @@ QTextStream errores(stderr);
 
 int uso()
 {
-    errores << "usage: velta-admin [--config FILE | --sqlite FILE] COMMAND\n"
-               "commands:\n"
-               "  init                       create the schema or upgrade it to this program's version, and add\n"
-               "                             the rows every office needs that are missing (statuses, required\n"
-               "                             catalog rows, roles rol01-rol06, menu options, this year)\n"
-               "  demo                       load the demo data into a database that holds no areas or users\n"
-               "  version                    print the schema version of the database and of the program\n"
-               "  open-access                let the program start again after the gate panel closed access\n"
-               "  add-area KEY NAME [--initials TEXT] [--first-folio N] [--rows N] [--type NORMAL|SP]\n"
-               "                             add an area with its head office 000 \"Jefatura\"; the initials\n"
-               "                             default to the first letters of the name's longer words, the first\n"
-               "                             folio to 00001, the rows its lists recover to 50, the type to NORMAL\n"
-               "  add-user KEY AREA ROLE NAME [--alias ALIAS]\n"
-               "                             add an active user of the area's head office; the password is asked\n"
-               "                             for on the terminal (without echo), or read from the first line of\n"
-               "                             standard input when that is not a terminal\n";
+    errores << "uso: velta-admin [--config ARCHIVO | --sqlite ARCHIVO] ORDEN\n"
+               "órdenes:\n"
+               "  init                       crea el esquema o lo actualiza a la versión de este programa, y agrega\n"
+               "                             las filas que toda oficina necesita y le faltan (estatus, filas\n"
+               "                             requeridas de los catálogos, roles rol01 a rol06, opciones del menú,\n"
+               "                             el año en curso)\n"
+               "  demo                       carga los datos de demostración en una base de datos sin áreas ni\n"
+               "                             usuarios\n"
+               "  version                    muestra la versión del esquema de la base de datos y la del programa\n"
+               "  open-access                deja entrar de nuevo al programa cuando el panel de configuración\n"
+               "                             cerró el acceso\n"
+               "  add-area CLAVE_DE_AREA NOMBRE [--initials TEXTO] [--first-folio N] [--rows N]\n"
+               "           [--type NORMAL|SP] [--head \"NOMBRE DEL TITULAR\"]\n"
+               "                             agrega un área con su jefatura 000 \"Jefatura\"; la clave del área\n"
+               "                             tiene de uno a tres dígitos; por omisión las iniciales son la primera\n"
+               "                             letra de las palabras largas del nombre, el folio inicial 00001, los\n"
+               "                             registros que recuperan sus listas 50 y el tipo NORMAL; --head anota\n"
+               "                             al titular del área, como en set-head\n"
+               "  set-head CLAVE_DE_AREA \"NOMBRE DEL TITULAR\"\n"
+               "                             anota o cambia al titular de un área: el turno \"Por Area\" entrega\n"
+               "                             el asunto al funcionario del área que tiene exactamente ese nombre\n"
+               "  add-user USUARIO CLAVE_DE_AREA ROL NOMBRE [--alias ALIAS]\n"
+               "                             agrega un usuario activo a la jefatura del área; la contraseña se\n"
+               "                             pide en la terminal (sin mostrarla), o se lee de la primera línea de\n"
+               "                             la entrada estándar cuando no es una terminal\n"
+               "  grant ROL OPCION...        otorga al rol las opciones del menú (MnuCapturaAsunto, ...); una\n"
+               "                             opción de un menú otorga también el título de ese menú (MnuProcesos),\n"
+               "                             sin el cual no se llega a ella\n"
+               "  revoke ROL OPCION...       retira al rol las opciones del menú\n";
     return 2;
+}
+
+// A refusal or a failure: the program's message, after the command's name.
+void falla(const QString &texto)
+{
+    errores << "velta-admin: " << texto << "\n";
+}
+
+// Something the technician should know, though the command did its work.
+void avisa(const QString &texto)
+{
+    errores << "velta-admin: aviso: " << texto << "\n";
+    errores.flush();
 }
 
 // One line of standard input; on a terminal the typed text is not shown. Empty at the end of the input.
@@ -76,13 +104,13 @@ std::optional<QString> leeContrasenia()
 {
     if (!isatty(STDIN_FILENO))
         return leeLinea(false);
-    errores << "password: ";
+    errores << "contraseña: ";
     errores.flush();
     const QString primera = leeLinea(true);
-    errores << "password again: ";
+    errores << "repita la contraseña: ";
     errores.flush();
     if (leeLinea(true) != primera) {
-        errores << "velta-admin: the passwords differ\n";
+        falla(QStringLiteral("las contraseñas no coinciden"));
         return std::nullopt;
     }
     return primera;
@@ -111,12 +139,32 @@ QString base(const ConfiguracionBD &config)
     return QStringLiteral("velta-admin");
 }
 
+// The area's key as the catalogs store it: "1" is area "001".
+QString claveDeArea(const QString &clave)
+{
+    bool numero = false;
+    clave.toInt(&numero);
+    return numero && clave.size() < 3 ? clave.rightJustified(3, QLatin1Char('0')) : clave;
+}
+
+// Routing "Por Area" hands a matter to the official of the area named as its head: until one is entered in the
+// officials catalog with that exact name, it refuses the area.
+void avisaSiFaltaElFuncionario(const QString &cveArea, const QString &titular, bool conFuncionario)
+{
+    if (conFuncionario)
+        return;
+    avisa(QStringLiteral("ningún funcionario del área %1 se llama \"%2\" todavía. El turno \"Por Area\" a esta área"
+                         " lo necesita: agréguelo con ese nombre exacto en Catálogos > Funcionarios, con el área %1.")
+              .arg(cveArea, titular.trimmed()));
+}
+
 int agregaArea(Conexion &c, const ConfiguracionBD &config, QStringList a)
 {
     AreaNueva area;
     QString folio, renglones, tipo;
     if (!tomaOpcion(a, "--initials", area.Iniciales) || !tomaOpcion(a, "--first-folio", folio)
-        || !tomaOpcion(a, "--rows", renglones) || !tomaOpcion(a, "--type", tipo) || a.size() != 2)
+        || !tomaOpcion(a, "--rows", renglones) || !tomaOpcion(a, "--type", tipo)
+        || !tomaOpcion(a, "--head", area.Titular) || a.size() != 2)
         return uso();
     area.CveArea = a.at(0);
     area.Nombre = a.at(1);
@@ -126,13 +174,13 @@ int agregaArea(Conexion &c, const ConfiguracionBD &config, QStringList a)
         bool ok = false;
         area.RegsARecuperar = renglones.toInt(&ok);
         if (!ok) {
-            errores << "velta-admin: --rows takes a number from 1 to 999\n";
+            falla(QStringLiteral("--rows lleva un número de 1 a 999"));
             return 1;
         }
     }
     if (!tipo.isEmpty()) {
         if (tipo != QLatin1String("NORMAL") && tipo != QLatin1String("SP")) {
-            errores << "velta-admin: --type is NORMAL or SP\n";
+            falla(QStringLiteral("--type es NORMAL o SP"));
             return 1;
         }
         area.TipoArea = tipo;
@@ -140,9 +188,31 @@ int agregaArea(Conexion &c, const ConfiguracionBD &config, QStringList a)
     const QString cve = AgregaArea(c, area);
     const auto fila
         = c.primerRegistro(QStringLiteral("SELECT Iniciales, FolioInicial FROM Areas WHERE CveArea = ?"), {cve});
-    salida << "area " << cve << " \"" << area.Nombre.trimmed() << "\" added with its head office 000 (initials "
-           << fila->value(0).toString() << ", first folio " << fila->value(1).toString()
-           << "); add its first user with: " << base(config) << " add-user KEY " << cve << " rol01 NAME\n";
+    const QString titular = area.Titular.trimmed();
+    salida << "área " << cve << " \"" << area.Nombre.trimmed() << "\" agregada con su jefatura 000 (iniciales "
+           << fila->value(0).toString() << ", folio inicial " << fila->value(1).toString()
+           << (titular.isEmpty() ? QString() : QStringLiteral(", titular \"%1\"").arg(titular))
+           << "); agregue su primer usuario con: " << base(config) << " add-user USUARIO " << cve << " rol01 NOMBRE\n";
+    if (!titular.isEmpty())
+        avisaSiFaltaElFuncionario(cve, titular, false);
+    return 0;
+}
+
+int asignaTitular(Conexion &c, QStringList a)
+{
+    if (a.size() != 2)
+        return uso();
+    const QString cve = claveDeArea(a.at(0));
+    const QString anterior = c.valor(QStringLiteral("SELECT NomResponsable FROM AreasInternas WHERE CveArea = ? AND"
+                                                    " CveAreaInt = '000'"),
+                                  {cve})
+                                 .toString()
+                                 .trimmed();
+    const ResultadoTitular r = AsignaTitular(c, cve, a.at(1));
+    salida << "el titular del área " << cve << " es \"" << a.at(1).trimmed() << "\""
+           << (anterior.isEmpty() ? QString() : QStringLiteral(" (antes \"%1\")").arg(anterior))
+           << (r.jefaturaCreada ? QStringLiteral("; se creó su jefatura 000") : QString()) << "\n";
+    avisaSiFaltaElFuncionario(cve, a.at(1), r.conFuncionario);
     return 0;
 }
 
@@ -151,16 +221,17 @@ QString faltaParaUsuario(
     Conexion &c, const ConfiguracionBD &config, const QString &clave, const QString &area, const QString &rol)
 {
     if (c.existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = ?"), {clave}))
-        return QStringLiteral("user %1 exists already").arg(clave);
+        return QStringLiteral("el usuario %1 ya existe").arg(clave);
     if (!c.existe(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = ?"), {area}))
-        return QStringLiteral("area %1 does not exist; add it first with: %2 add-area %1 NAME").arg(area, base(config));
+        return QStringLiteral("el área %1 no existe; agréguela primero con: %2 add-area %1 NOMBRE")
+            .arg(area, base(config));
     if (!c.existe(QStringLiteral("SELECT 1 FROM AreasInternas WHERE CveArea = ? AND CveAreaInt = '000'"), {area}))
-        return QStringLiteral("area %1 has no head office 000; create it with the button \"Crear Area 000\" of the"
-                              " areas screen")
+        return QStringLiteral("el área %1 no tiene jefatura 000; créela con el botón \"Crear Area 000\" de la pantalla"
+                              " Catálogos > Areas")
             .arg(area);
     if (!c.existe(QStringLiteral("SELECT 1 FROM Roles WHERE ClaveRol = ?"), {rol}))
-        return QStringLiteral("role %1 does not exist; %2 init adds the roles rol01 to rol06, and the roles screen"
-                              " (\"&Administrar\") adds others")
+        return QStringLiteral("el rol %1 no existe; %2 init agrega los roles rol01 a rol06, y la pantalla"
+                              " Administrar > Roles y Opciones agrega otros")
             .arg(rol, base(config));
     return {};
 }
@@ -172,32 +243,28 @@ int agregaUsuario(Conexion &c, const ConfiguracionBD &config, QStringList a)
         return uso();
     if (a.size() != 4) {
         if (a.size() > 4)
-            errores << "velta-admin: add-user takes no password on the command line; it asks for it\n";
+            falla(QStringLiteral("add-user no recibe la contraseña en la línea de órdenes; la pide aparte"));
         return uso();
     }
     if (alias.isEmpty())
         alias = a.at(3).section(QLatin1Char(' '), 0, 0);
-    // The area's key as the catalogs store it: "1" is area "001".
-    bool numero = false;
-    a.at(1).toInt(&numero);
-    if (numero && a.at(1).size() < 3)
-        a[1] = a.at(1).rightJustified(3, QLatin1Char('0'));
+    a[1] = claveDeArea(a.at(1));
     // Checked before the password is asked for, so that nobody types one for nothing.
     if (const QString falta = faltaParaUsuario(c, config, a.at(0), a.at(1), a.at(2)); !falta.isEmpty()) {
-        errores << "velta-admin: " << falta << "\n";
+        falla(falta);
         return 1;
     }
     const std::optional<QString> contrasenia = leeContrasenia();
     if (!contrasenia)
         return 1;
     if (contrasenia->isEmpty()) {
-        errores << "velta-admin: the password is empty\n";
+        falla(QStringLiteral("la contraseña está vacía"));
         return 1;
     }
     // The login's password box takes ten characters: a longer password could never be typed there.
     if (contrasenia->size() > LargoContrasenia) {
-        errores << "velta-admin: the password is longer than the " << LargoContrasenia
-                << " characters the login takes\n";
+        falla(QStringLiteral("la contraseña tiene más de los %1 caracteres que acepta la pantalla de entrada")
+                  .arg(LargoContrasenia));
         return 1;
     }
     enTransaccion(c, [&] {
@@ -206,8 +273,32 @@ int agregaUsuario(Conexion &c, const ConfiguracionBD &config, QStringList a)
             {a.at(0), a.at(1), Contrasenias::hash(*contrasenia), a.at(3), a.at(2), alias.left(15)},
             QStringLiteral("agregar el usuario"));
     });
-    salida << "user " << a.at(0) << " added to area " << a.at(1) << " with role " << a.at(2) << "; log in to VELTA as "
-           << a.at(0) << "\n";
+    salida << "usuario " << a.at(0) << " agregado al área " << a.at(1) << " con el rol " << a.at(2)
+           << "; entre a VELTA como " << a.at(0) << "\n";
+    return 0;
+}
+
+// "grant" and "revoke": one line saying what changed, the titles granted with their items named apart.
+int cambiaOpciones(Conexion &c, const QStringList &a, bool otorga)
+{
+    if (a.size() < 2)
+        return uso();
+    const QString rol = a.at(0);
+    const CambioDeOpciones r = otorga ? OtorgaOpciones(c, rol, a.mid(1)) : RetiraOpciones(c, rol, a.mid(1));
+    const auto lista = [](const QStringList &opciones) { return opciones.join(QStringLiteral(", ")); };
+    QString linea;
+    if (!r.cambiadas.isEmpty())
+        linea = (otorga ? QStringLiteral("se otorgó ") : QStringLiteral("se retiró ")) + lista(r.cambiadas);
+    if (!r.titulos.isEmpty())
+        linea += (linea.isEmpty() ? QStringLiteral("se otorgó") : QStringLiteral(" y"))
+            + (r.titulos.size() == 1 ? QStringLiteral(" el título de su menú ")
+                                     : QStringLiteral(" los títulos de sus"
+                                                      " menús "))
+            + lista(r.titulos);
+    if (!r.sinCambio.isEmpty())
+        linea += (linea.isEmpty() ? QString() : QStringLiteral("; "))
+            + (otorga ? QStringLiteral("ya tenía ") : QStringLiteral("no tenía ")) + lista(r.sinCambio);
+    salida << "rol " << rol << ": " << linea << "\n";
     return 0;
 }
 
@@ -216,11 +307,9 @@ void avisaSiTodosLeen(const ConfiguracionBD &config)
 {
     if (!config.contraseniaLegibleParaTodos())
         return;
-    errores << "velta-admin: warning: " << config.archivo
-            << " can be read by every local user and holds the database password; make it readable only by"
-               " its owner and the program's users (chmod o-r "
-            << config.archivo << ")\n";
-    errores.flush();
+    avisa(QStringLiteral("cualquier usuario local puede leer %1, que guarda la contraseña de la base de datos; deje"
+                         " que solo lo lean su dueño y los usuarios del programa (chmod o-r %1)")
+              .arg(config.archivo));
 }
 
 } // namespace
@@ -253,31 +342,40 @@ int main(int argc, char *argv[])
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
             const ResultadoPreparacion r = preparaBase(*conexion);
-            salida << "schema at version " << Esquema::versionDelPrograma() << " (" << r.migraciones
-                   << " migrations applied, " << r.filas << " required rows added)\n";
+            salida << "esquema en la versión " << Esquema::versionDelPrograma() << " (" << r.migraciones
+                   << " migraciones aplicadas, " << r.filas << " filas requeridas agregadas)\n";
         } else if (orden == QLatin1String("demo")) {
             Esquema::verificaVersion(*conexion);
             DatosDemo::carga(*conexion);
-            salida << "demo data loaded\n";
+            salida << "datos de demostración cargados\n";
         } else if (orden == QLatin1String("version")) {
-            salida << "database " << Esquema::versionDeLaBase(*conexion) << ", program "
+            salida << "base de datos " << Esquema::versionDeLaBase(*conexion) << ", programa "
                    << Esquema::versionDelPrograma() << "\n";
         } else if (orden == QLatin1String("open-access")) {
             Esquema::verificaVersion(*conexion);
             abreAcceso(*conexion);
-            salida << "access to the database open\n";
+            salida << "acceso a la base de datos abierto\n";
         } else if (orden == QLatin1String("add-user")) {
             Esquema::verificaVersion(*conexion);
             return agregaUsuario(*conexion, config, args);
         } else if (orden == QLatin1String("add-area")) {
             Esquema::verificaVersion(*conexion);
             return agregaArea(*conexion, config, args);
+        } else if (orden == QLatin1String("set-head")) {
+            Esquema::verificaVersion(*conexion);
+            return asignaTitular(*conexion, args);
+        } else if (orden == QLatin1String("grant") || orden == QLatin1String("revoke")) {
+            Esquema::verificaVersion(*conexion);
+            return cambiaOpciones(*conexion, args, orden == QLatin1String("grant"));
         } else {
             return uso();
         }
     } catch (const ErrorBD &e) {
-        errores << "velta-admin: " << (e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": "))
-                << e.numeroYTexto() << "\n";
+        // A refusal is the program's message alone; any other failure says what was being done and its number.
+        if (e.numero() == QString::number(NumeroError::DatoInvalido))
+            falla(e.texto());
+        else
+            falla((e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": ")) + e.numeroYTexto());
         return 1;
     }
     return 0;

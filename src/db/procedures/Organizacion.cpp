@@ -1,9 +1,38 @@
 #include "db/procedures/Organizacion.h"
 
 #include "db/Conexion.h"
+#include "db/Dominios.h"
 #include "db/ErrorBD.h"
+#include "db/procedures/Turnos.h"
 
 #include <algorithm>
+
+namespace {
+
+// An official's name is at most this long: a longer head's name could never be found among them.
+constexpr int LargoNombreFuncionario = 60;
+
+ErrorBD rechazo(const QString &texto, const QString &operacion)
+{
+    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion);
+}
+
+void revisaNombreTitular(const QString &nombre, const QString &operacion)
+{
+    if (nombre.size() > LargoNombreFuncionario)
+        throw rechazo(QStringLiteral("El nombre del titular debe tener a lo más %1 caracteres, como el de un"
+                                     " funcionario.")
+                          .arg(LargoNombreFuncionario),
+            operacion);
+}
+
+void escribeTitular(Conexion &conexion, const QString &cveArea, const QString &nombre, const QString &operacion)
+{
+    conexion.ejecuta(QStringLiteral("UPDATE AreasInternas SET NomResponsable = ? WHERE CveArea = ? AND CveAreaInt = ?"),
+        {nombre, cveArea, Valores::AreaIntJefatura}, operacion);
+}
+
+} // namespace
 
 ResultadoArea000 CreaAreaInterna000(Conexion &conexion, const QString &cveArea)
 {
@@ -32,6 +61,31 @@ ResultadoArea000 CreaAreaInterna000(Conexion &conexion, const QString &cveArea)
     }
 }
 
+ResultadoTitular AsignaTitular(Conexion &conexion, const QString &cveArea, const QString &nombre)
+{
+    const QString operacion = QStringLiteral("asignar el titular del área");
+    const QString titular = nombre.trimmed();
+    if (titular.isEmpty())
+        throw rechazo(QStringLiteral("Falta el nombre del titular del área %1.").arg(cveArea), operacion);
+    revisaNombreTitular(titular, operacion);
+    return enTransaccion(conexion, [&] {
+        ResultadoTitular r;
+        switch (CreaAreaInterna000(conexion, cveArea)) {
+        case ResultadoArea000::AreaInexistente:
+            throw rechazo(QStringLiteral("El área %1 no existe.").arg(cveArea), operacion);
+        case ResultadoArea000::Creada:
+            r.jefaturaCreada = true;
+            break;
+        case ResultadoArea000::YaCreada:
+            break;
+        }
+        escribeTitular(conexion, cveArea, titular, operacion);
+        // Found as routing by area will look for it, in the same transaction.
+        r.conFuncionario = TKMSObtenerDatosDeTurnoXCveDeArea(conexion, cveArea).has_value();
+        return r;
+    });
+}
+
 QString InicialesDe(const QString &nombre)
 {
     QString r;
@@ -47,8 +101,7 @@ QString InicialesDe(const QString &nombre)
 QString AgregaArea(Conexion &conexion, const AreaNueva &area)
 {
     const QString operacion = QStringLiteral("agregar el área");
-    auto rechaza
-        = [&](const QString &texto) { return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion); };
+    auto rechaza = [&](const QString &texto) { return rechazo(texto, operacion); };
     const QString clave = area.CveArea.trimmed();
     if (clave.isEmpty() || clave.size() > 3 || !std::all_of(clave.begin(), clave.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -67,6 +120,8 @@ QString AgregaArea(Conexion &conexion, const AreaNueva &area)
     const QString iniciales = area.Iniciales.trimmed().isEmpty() ? InicialesDe(nombre) : area.Iniciales.trimmed();
     if (iniciales.size() > 20)
         throw rechaza(QStringLiteral("Las iniciales del área deben tener a lo más 20 caracteres."));
+    const QString titular = area.Titular.trimmed();
+    revisaNombreTitular(titular, operacion);
     enTransaccion(conexion, [&] {
         if (conexion.existe(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = ?"), {cve}, operacion))
             throw rechaza(QStringLiteral("El área %1 ya existe.").arg(cve));
@@ -74,6 +129,7 @@ QString AgregaArea(Conexion &conexion, const AreaNueva &area)
                                         " RegsARecuperar, FolioInicial) VALUES (?, ?, '', '', ?, ?, ?, ?)"),
             {cve, nombre, area.TipoArea, iniciales, area.RegsARecuperar, folio}, operacion);
         CreaAreaInterna000(conexion, cve);
+        escribeTitular(conexion, cve, titular, operacion);
         conexion.ejecuta(
             QStringLiteral("INSERT INTO OpcionesArea (CveArea, Habilitado) VALUES (?, 0)"), {cve}, operacion);
     });

@@ -17,8 +17,8 @@ ResultadoArea000 CreaAreaInterna000(Conexion &conexion, const QString &cveArea);
 // A new area ready to capture: its row (TipoArea, RegsARecuperar and FolioInicial as given), its head office
 // "000" "Jefatura" and its option row (not enabled). Iniciales, when empty, are taken from the name: the first
 // letter of each word of four letters or more ("DIRECCIÓN DE EDUCACIÓN BÁSICA": "DEB"). One transaction. Throws
-// ErrorBD (DatoInvalido) when the key is not one to three digits, the name is empty or too long, or the area
-// exists already; nothing is written then.
+// ErrorBD (DatoInvalido) when the key is not one to three digits, the name is empty or too long, the head's name
+// is too long, or the area exists already; nothing is written then.
 struct AreaNueva {
     QString CveArea; // padded to three digits
     QString Nombre;
@@ -26,9 +26,21 @@ struct AreaNueva {
     QString TipoArea = QStringLiteral("NORMAL");
     int RegsARecuperar = 50;
     QString FolioInicial = QStringLiteral("00001");
+    // The name of the area's head, written to its head office's NomResponsable; empty leaves it unset.
+    QString Titular;
 };
 // Returns the area's stored key.
 QString AgregaArea(Conexion &conexion, const AreaNueva &area);
 
 // The initials the program shows with an area's folios, taken from its name as AgregaArea does.
 QString InicialesDe(const QString &nombre);
+
+// The head of the area, as routing by area finds it: the official of the area whose name equals NomResponsable
+// of the area's head office "000". Writes the name (trimmed) there, creating the head office when the area made on
+// the areas screen has none yet, in one transaction. Throws ErrorBD (DatoInvalido) when the area does not exist
+// or the name is empty or longer than an official's name can be; nothing is written then.
+struct ResultadoTitular {
+    bool jefaturaCreada = false; // the head office "000" did not exist and was created
+    bool conFuncionario = false; // an official of the area has that name: routing by area reaches the area
+};
+ResultadoTitular AsignaTitular(Conexion &conexion, const QString &cveArea, const QString &nombre);

@@ -3,6 +3,9 @@
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
+#include "db/MenuPrincipal.h"
+
+#include <QSqlQuery>
 
 namespace {
 
@@ -29,5 +32,127 @@ void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std
         escritura();
         if (!conexion.existe(Administradores, {Roles::Administrador}, operacion))
             throw ErrorBD(QString::number(NumeroError::UltimoAdministrador), texto, operacion);
+    });
+}
+
+namespace {
+
+ErrorBD opcionesRechazadas(const QString &texto, const QString &operacion)
+{
+    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion);
+}
+
+QStringList columna(Conexion &conexion, const QString &sql, const QString &operacion)
+{
+    QStringList r;
+    QSqlQuery q = conexion.consulta(sql, {}, operacion);
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
+}
+
+// The options of the table, menu by menu as the main window shows them: one line per title with its items,
+// then those of the office that no menu holds.
+QString listaDeOpciones(const QStringList &existentes)
+{
+    QStringList lineas;
+    QStringList listadas;
+    QString *linea = nullptr;
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+        const QString nombre = QString::fromLatin1(e.nombre);
+        if (!existentes.contains(nombre))
+            continue;
+        listadas << nombre;
+        if (e.tipo == MenuPrincipal::Tipo::Titulo) {
+            lineas << QStringLiteral("  %1 (menú %2):").arg(nombre, MenuPrincipal::textoDe(e));
+            linea = &lineas.last();
+        } else if (linea) {
+            *linea += QLatin1Char(' ') + nombre;
+        }
+    }
+    QStringList otras;
+    for (const QString &o : existentes)
+        if (!listadas.contains(o))
+            otras << o;
+    if (!otras.isEmpty())
+        lineas << QStringLiteral("  otras: ") + otras.join(QLatin1Char(' '));
+    return lineas.join(QLatin1Char('\n'));
+}
+
+// The role and the options given, checked against the tables; duplicates dropped.
+QStringList revisaRolYOpciones(
+    Conexion &conexion, const QString &claveRol, const QStringList &opciones, const QString &operacion)
+{
+    if (!conexion.existe(QStringLiteral("SELECT 1 FROM Roles WHERE ClaveRol = ?"), {claveRol}, operacion))
+        throw opcionesRechazadas(
+            QStringLiteral("El rol \"%1\" no existe. Los roles son: %2.")
+                .arg(claveRol,
+                    columna(conexion, QStringLiteral("SELECT ClaveRol FROM Roles ORDER BY ClaveRol"), operacion)
+                        .join(QStringLiteral(", "))),
+            operacion);
+    const QStringList existentes
+        = columna(conexion, QStringLiteral("SELECT Menu FROM Opciones ORDER BY Menu"), operacion);
+    QStringList pedidas;
+    QStringList desconocidas;
+    for (const QString &o : opciones) {
+        if (!existentes.contains(o))
+            desconocidas << QStringLiteral("\"%1\"").arg(o);
+        else if (!pedidas.contains(o))
+            pedidas << o;
+    }
+    if (!desconocidas.isEmpty())
+        throw opcionesRechazadas((desconocidas.size() == 1 ? QStringLiteral("La opción %1 no existe.")
+                                                           : QStringLiteral("Las opciones %1 no existen."))
+                                     .arg(desconocidas.join(QStringLiteral(", ")))
+                + QStringLiteral(" Las opciones del menú son:\n") + listaDeOpciones(existentes),
+            operacion);
+    if (pedidas.isEmpty())
+        throw opcionesRechazadas(QStringLiteral("Falta al menos una opción del menú."), operacion);
+    return pedidas;
+}
+
+} // namespace
+
+CambioDeOpciones OtorgaOpciones(Conexion &conexion, const QString &claveRol, const QStringList &opciones)
+{
+    const QString operacion = QStringLiteral("otorgar opciones al rol");
+    return enTransaccion(conexion, [&] {
+        const QStringList pedidas = revisaRolYOpciones(conexion, claveRol, opciones, operacion);
+        const QString insercion = QStringLiteral(
+            "INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES (?, ?) ON CONFLICT (ClaveRol, Menu) DO NOTHING");
+        CambioDeOpciones r;
+        for (const QString &o : pedidas) {
+            const bool nueva = conexion.ejecuta(insercion, {claveRol, o}, operacion) > 0;
+            (nueva ? r.cambiadas : r.sinCambio) << o;
+        }
+        for (const QString &o : pedidas) {
+            const QString titulo = MenuPrincipal::tituloDe(o);
+            if (titulo.isEmpty() || pedidas.contains(titulo) || r.titulos.contains(titulo))
+                continue;
+            if (!conexion.existe(QStringLiteral("SELECT 1 FROM Opciones WHERE Menu = ?"), {titulo}, operacion))
+                throw opcionesRechazadas(
+                    QStringLiteral("La opción %1, el título del menú de %2, no existe; \"velta-admin init\" la agrega.")
+                        .arg(titulo, o),
+                    operacion);
+            if (conexion.ejecuta(insercion, {claveRol, titulo}, operacion) > 0)
+                r.titulos << titulo;
+        }
+        return r;
+    });
+}
+
+CambioDeOpciones RetiraOpciones(Conexion &conexion, const QString &claveRol, const QStringList &opciones)
+{
+    const QString operacion = QStringLiteral("retirar opciones al rol");
+    return enTransaccion(conexion, [&] {
+        CambioDeOpciones r;
+        for (const QString &o : revisaRolYOpciones(conexion, claveRol, opciones, operacion)) {
+            const bool tenia
+                = conexion.ejecuta(QStringLiteral("DELETE FROM Rol_Opcion WHERE ClaveRol = ? AND Menu = ?"),
+                      {claveRol, o}, operacion)
+                > 0;
+            (tenia ? r.cambiadas : r.sinCambio) << o;
+        }
+        return r;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Conexion;
@@ -25,3 +26,15 @@ bool EsUltimoAdministrador(Conexion &conexion, const QString &cveUsuario);
 // remains afterwards, rolls it back and throws ErrorBD (NumeroError::UltimoAdministrador, texto). Any other
 // failure of the write is thrown as it came.
 void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std::function<void()> &escritura);
+
+// The menu options of a role (table Rol_Opcion), as an administrator sets up many roles at once. A menu item is
+// reachable only under a granted title, so granting an item grants the title it lies under too. Each runs in
+// one transaction and writes nothing when it refuses: throws ErrorBD (DatoInvalido) naming the valid roles when
+// the role does not exist, and the valid options, menu by menu, when an option is not in the table Opciones.
+struct CambioDeOpciones {
+    QStringList cambiadas; // granted or taken away, in the order given
+    QStringList titulos; // titles granted with their items
+    QStringList sinCambio; // already granted, or not granted to take away
+};
+CambioDeOpciones OtorgaOpciones(Conexion &conexion, const QString &claveRol, const QStringList &opciones);
+CambioDeOpciones RetiraOpciones(Conexion &conexion, const QString &claveRol, const QStringList &opciones);

@@ -75,9 +75,10 @@ Diseno TKMRFoliosPorDia()
     d.parametros = {{T("NombreArea"), T("Área: ")}, {T("Desde"), T("Día: ")}, {T("Hasta"), {}},
         {T("Usuario"), T("Usuario: ")}, {T("CveArea"), {}}};
     d.consulta = T("SELECT Folio, Anio, FechaEnvioALaUAS, NombreSuscriptor, NombreInteresado, ResumenAsunto"
-                   " FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND UsuarioCaptura = ?"
+                   " FROM DetalleDelAsunto WHERE CveAreaEnt = ?"
+                   " AND (coalesce(CAST(? AS varchar(10)), '') = '' OR UsuarioCaptura = ?)"
                    " AND FechaEnvioALaUAS >= ? AND FechaEnvioALaUAS < ? ORDER BY Anio, Folio");
-    d.valoresConsulta = {5, 4, 2, 3};
+    d.valoresConsulta = {5, 4, 4, 2, 3};
     d.columnas = folioYAnio()
         + QList<Columna>{col("FechaEnvioALaUAS", "Capturado", 1.7, Tipo::FechaHora),
             col("NombreSuscriptor", "Suscriptor", 2.2), col("NombreInteresado", "Interesado", 2.2),
