@@ -14,7 +14,8 @@ ResultadoExportacion ExportaAExcel(Prompts &prompts, const QString &carpetaRepor
     const QString &nombreArchivo, QSqlQuery &registros)
 {
     const QString ruta
-        = prompts.guardarArchivo(QString(), RutaSugerida(carpetaReportes, titulo, QStringLiteral("xlsx")),
+        = prompts.guardarArchivo(QString(), RutaSugerida(carpetaReportes, QFileInfo(nombreArchivo).completeBaseName(),
+                                           QFileInfo(nombreArchivo).suffix()),
             QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
     if (ruta.isEmpty())
         return ResultadoExportacion::Cancelado;

@@ -51,7 +51,7 @@ TEST_F(Exportacion, DialogoPreguntaYAviso)
             : caso.cancela                                 ? ResultadoExportacion::Cancelado
                                                            : ResultadoExportacion::Conservado;
         EXPECT_EQ(exporta(), esperado);
-        revisaGuardado(m_p, m_ruta, Titulo + QStringLiteral(".xlsx"), caso, anterior);
+        revisaGuardado(m_p, m_ruta, Nombre, caso, anterior);
         if (caso.escrito) {
             const HojaXlsx h = leeXlsx(m_ruta);
             EXPECT_EQ(h[QStringLiteral("A1")].valor, Titulo);

@@ -241,10 +241,9 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
     p().limpia();
     p().eligeArchivo(ruta);
     QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdExcel")), Qt::LeftButton);
-    // The save dialog opens in the reports folder and suggests the title.
+    // The save dialog opens in the reports folder and suggests the workbook's own name.
     ASSERT_FALSE(p().vacio());
-    EXPECT_EQ(
-        p().mostrados().front().texto, carpeta.filePath(QStringLiteral("Asuntos Pendientes De Areas Internas.xlsx")));
+    EXPECT_EQ(p().mostrados().front().texto, ruta);
     const HojaXlsx hoja = leeXlsx(ruta);
     EXPECT_EQ(hoja[QStringLiteral("A1")].valor, QStringLiteral("Asuntos Pendientes De Areas Internas"));
     const char *titulos[] = {"Año", "Folio", "Clave Area", "Referencia", "Suscriptor", "Interesado", "Fecha Recep.",
