@@ -99,12 +99,6 @@ QSqlDatabase Conexion::db() const
 void Conexion::abreSqlite()
 {
     const QString operacion = QStringLiteral("abrir %1").arg(m_config.descripcion());
-    // A statement whose triggers write other rows, inside a transaction, keeps the pages it changes in a statement
-    // journal, written to a temporary file beyond 64 KiB: storing a matter (some 30 pages of the table and its
-    // indexes, and its number in the search's text index) doubled in time. Kept in memory up to 4 MiB. SQLite takes
-    // the setting only before its first connection of the process.
-    static const bool enMemoria = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20) == SQLITE_OK;
-    Q_UNUSED(enMemoria);
     QDir().mkpath(QFileInfo(m_config.ruta).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     db.setDatabaseName(m_config.ruta);
