@@ -13,8 +13,12 @@ constexpr qint64 Parte = 20000;
 
 const QString Operacion = QStringLiteral("poner al día el índice de búsqueda");
 
-// The three-character sequences of the text that start at every third character, and the last one: together
-// they cover each character, so a row holding the text holds them all.
+// A short text's every sequence of three characters; a longer one's, starting at every third character, and the
+// last one: together they cover each character, so a row holding the text holds them all. Every sequence of a
+// short text (a reference's number) narrows the rows to compare far more than they cost to look up (a few rows
+// instead of hundreds at a million matters); a long text's cover is narrow enough.
+constexpr qsizetype SecuenciasDeUnTextoCorto = 6;
+
 QStringList cubierta(const QString &texto)
 {
     const QList<uint> letras = texto.toUcs4();
@@ -22,8 +26,10 @@ QStringList cubierta(const QString &texto)
     const auto agrega = [&](qsizetype desde) {
         r << QString::fromUcs4(reinterpret_cast<const char32_t *>(letras.constData() + desde), MinimoDeCaracteres);
     };
+    const qsizetype paso
+        = letras.size() - MinimoDeCaracteres + 1 <= SecuenciasDeUnTextoCorto ? 1 : qsizetype(MinimoDeCaracteres);
     qsizetype i = 0;
-    for (; i + MinimoDeCaracteres <= letras.size(); i += MinimoDeCaracteres)
+    for (; i + MinimoDeCaracteres <= letras.size(); i += paso)
         agrega(i);
     if (i < letras.size() && letras.size() >= MinimoDeCaracteres)
         agrega(letras.size() - MinimoDeCaracteres);
