@@ -4,6 +4,7 @@
 #include "db/DatosDemo.h"
 #include "db/Dominios.h"
 #include "db/Esquema.h"
+#include "db/IndiceDeTexto.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -488,6 +489,8 @@ Resultado genera(const QString &ruta, qint64 cantidad)
     for (const std::string &i : indices)
         ejecuta(db, i);
     ejecuta(db, "COMMIT");
+    // The matters' texts go into the search's index at once, as after any store before a search.
+    IndiceDeTexto::alDia(*conexion);
     ejecuta(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     return {hechos, reloj.elapsed() / 1000.0};
 }

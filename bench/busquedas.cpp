@@ -2,7 +2,7 @@
 // report queries, every row read) and the search panel's "Contenga" up to the grid's first rows, with a rare
 // term, a term that matches nothing and a frequent one. Each is also run in the form the program used before (the
 // name compared with two blanks appended, the texts folded and compared row by row), and the ratio of the two
-// medians is shown: how many times faster the current form is.
+// medians is shown: how many times faster the current form is; each "Contenga" against the goal of 30 ms.
 //   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 10000,100000,1000000)
 //   VELTA_BENCH_DIR      folder of the SQLite files velta-bench-busquedas-N.sqlite (default /tmp); each is
 //                        generated when it does not hold N matters, and brought to the current schema
@@ -30,6 +30,9 @@
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// The goal for every "Contenga", at any size.
+constexpr double ContengaObjetivoMs = 30;
 
 double mediana(int veces, const std::function<void(int)> &accion)
 {
@@ -77,7 +80,8 @@ void primeraPantalla(QSqlQuery q)
         throw std::runtime_error("the search failed");
 }
 
-// The search as it was written before the text index: every "contains" criterion compared row by row.
+// The search as it was written before the text indexes, one statement read as the grid scrolls: every "contains"
+// criterion compared row by row on SQLite; PostgreSQL may answer it through its trigram indexes.
 QSqlQuery contengaComoAntes(Conexion &c, const QString &cveArea, const char *columna, const QString &termino)
 {
     QSqlQuery q(c.db());
@@ -146,10 +150,11 @@ void mideBase(Conexion &c, int veces)
             k.textos[b.criterio] = termino;
             primeraPantalla(Busqueda::PorCriterios(c, k));
         });
-        const double previo = c.dialecto().esPostgres()
-            ? ahora
-            : mediana(veces, [&](int i) { primeraPantalla(contengaComoAntes(c, area(i), b.columna, termino)); });
+        const double previo
+            = mediana(veces, [&](int i) { primeraPantalla(contengaComoAntes(c, area(i), b.columna, termino)); });
         linea(b.nombre, ahora, previo);
+        std::printf("  %-30s %12s target < %.0f ms: %s\n", "", "", ContengaObjetivoMs,
+            ahora < ContengaObjetivoMs ? "ok" : "NO");
     }
 }
 

@@ -1,21 +1,26 @@
 // Times storing a new matter (TKMIDetalleDelAsunto: the folio taken from the area's counter, the row written, one
-// transaction) on a table that already holds a million matters, against a bare INSERT of the same row, on SQLite
-// (with the program's synchronous=NORMAL and with synchronous=FULL) and on PostgreSQL; then eight PostgreSQL
-// connections storing at once, all into one area (against a bare loop that takes the folio with the program's
-// own INSERT ... ON CONFLICT on the same counter row and inserts the same row through libpq) and each into its
-// own area. The stored matters vary as the generator's do. The procedure and its baseline alternate sample by
-// sample, the concurrent cases run by run; every case runs three times and prints the median of the runs and
-// their spread. The allocator is set as the program sets it at start-up.
+// transaction) on a table that already holds a million matters, against a bare INSERT of the same row into the same
+// schema without the text index of the searches (a copy of the database without it), and against the same
+// procedure on that copy, on SQLite (with the program's synchronous=NORMAL and with synchronous=FULL) and on
+// PostgreSQL; then eight PostgreSQL connections storing at once, all into one area (against a bare loop that takes
+// the folio with the program's own INSERT ... ON CONFLICT on the same counter row and inserts the same row through
+// libpq) and each into its own area. The stored matters vary as the generator's do. The three sides alternate
+// sample by sample, the concurrent cases run by run; every case runs three times and prints the median of the runs
+// and their spread. The targets printed are the goals: a store within 1.1 times the bare INSERT without the text
+// index, and eight workstations in one area storing at 90 % of the bare loop's rate. The allocator is set as the
+// program sets it at start-up.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
-//                           another number of matters than VELTA_BENCH_N
+//                           another number of matters than VELTA_BENCH_N. Its copy without the text index is the
+//                           same name with "-sin-indice" added, made anew on each run
 //   VELTA_BENCH_N           matters already stored (default 1000000)
-//   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench is created
-//                           and loaded with the same matters); the PostgreSQL part is skipped without it
+//   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench_captura is
+//                           created and loaded with the same matters, and copied to velta_bench_captura_sin without
+//                           the trigram indexes); the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES       stores per side and run on one connection (default 1000)
 //   VELTA_BENCH_SEGUNDOS    length of each concurrent run (default 5)
 //   VELTA_BENCH_SIN_AJUSTE  set: leaves the allocator as the C library sets it
 // Every matter the run stores carries the generator's bench reference and is deleted after each case, so the
-// table keeps its size.
+// tables keep their size.
 
 #include "GeneradorAsuntos.h"
 
@@ -27,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -44,6 +50,9 @@ namespace {
 const QString &Marca = GeneradorAsuntos::MarcaDeBanco;
 constexpr int Estaciones = 8;
 constexpr int Corridas = 3;
+// The goals.
+constexpr double RazonObjetivo = 1.1; // a store against the bare INSERT without the text index
+constexpr double ParteDelLazoObjetivo = 0.9; // eight workstations in one area against the bare loop
 
 using Reloj = std::chrono::steady_clock;
 
@@ -186,65 +195,113 @@ QString anioActual()
 struct PorUnaConexion {
     QString caso;
     qint64 previos = 0;
-    Figura procedimiento, directa; // medians of single stores, ms
-    Figura razon;
-    double objetivo = 0;
+    // Medians of single stores, ms: the procedure, the procedure without the text index, the bare INSERT without it.
+    Figura procedimiento, sinIndice, directa;
+    Figura razon, razonDelIndice; // procedure / bare INSERT; procedure / procedure without the index
 };
 
-// The procedure stores into the even areas and the bare INSERT into the odd ones (each area's next folios after
-// its stored ones), alternating store by store; three runs.
-PorUnaConexion midePorUnaConexion(Conexion &c, const QString &caso, int veces, double objetivo)
+// On the database with the text index (c) the procedure stores into the even areas; on its copy without it (sin)
+// the procedure stores into the even areas and the bare INSERT into the odd ones (each area's next folios after
+// its stored ones); the three alternate store by store; three runs.
+PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &caso, int veces)
 {
     borraLoDelBanco(c);
-    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, objetivo};
+    borraLoDelBanco(sin);
+    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}};
     std::printf("%s: %lld matters stored before the run\n", qPrintable(caso), r.previos);
     std::fflush(stdout);
     const QStringList areas = GeneradorAsuntos::claves();
     std::vector<qint64> siguiente(size_t(GeneradorAsuntos::Areas));
     for (int a = 1; a < GeneradorAsuntos::Areas; a += 2)
-        siguiente[size_t(a)] = c.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
-                                                      " WHERE CveAreaEnt = ? AND Anio = ?"),
-                                    {areas.at(a), anioActual()})
+        siguiente[size_t(a)] = sin.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
+                                                        " WHERE CveAreaEnt = ? AND Anio = ?"),
+                                      {areas.at(a), anioActual()})
                                    .toString()
                                    .toLongLong()
             + 1;
     quint64 semilla = 1;
     const auto guarda
         = [&](int i) { TKMIDetalleDelAsunto(c, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(2 * (i % 10)))); };
+    const auto guardaSin
+        = [&](int i) { TKMIDetalleDelAsunto(sin, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(2 * (i % 10)))); };
     const auto inserta = [&](int i) {
         const int a = 2 * (i % 10) + 1;
-        insertaDirecto(c, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
+        insertaDirecto(sin, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
     };
     for (int i = 0; i < 50; ++i) { // warms the caches and the kept statements
         guarda(i);
+        guardaSin(i);
         inserta(i);
     }
-    std::vector<double> procedimiento, directa, razon;
+    std::vector<double> procedimiento, sinIndice, directa, razon, razonDelIndice;
     for (int corrida = 0; corrida < Corridas; ++corrida) {
-        std::vector<double> tp, td;
+        std::vector<double> tp, ts, td;
         for (int i = 0; i < veces; ++i) {
             const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t) {
                 const auto inicio = Reloj::now();
                 f(i);
                 t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
             };
-            if (i % 2) {
-                mide(guarda, tp);
-                mide(inserta, td);
-            } else {
-                mide(inserta, td);
-                mide(guarda, tp);
-            }
+            // Each side takes each place in turn.
+            const std::pair<std::function<void(int)>, std::vector<double> *> lados[]
+                = {{guarda, &tp}, {guardaSin, &ts}, {inserta, &td}};
+            for (int k = 0; k < 3; ++k)
+                mide(lados[(i + k) % 3].first, *lados[(i + k) % 3].second);
         }
         procedimiento.push_back(mediana(tp));
+        sinIndice.push_back(mediana(ts));
         directa.push_back(mediana(td));
         razon.push_back(procedimiento.back() / directa.back());
+        razonDelIndice.push_back(procedimiento.back() / sinIndice.back());
     }
     r.procedimiento = figura(procedimiento);
+    r.sinIndice = figura(sinIndice);
     r.directa = figura(directa);
     r.razon = figura(razon);
+    r.razonDelIndice = figura(razonDelIndice);
     borraLoDelBanco(c);
+    borraLoDelBanco(sin);
     return r;
+}
+
+// A copy of the SQLite file without the searches' text index: its triggers and tables dropped.
+QString copiaSinIndice(const QString &ruta)
+{
+    const QString copia = ruta + QStringLiteral("-sin-indice");
+    for (const QString &f : {copia, copia + QStringLiteral("-wal"), copia + QStringLiteral("-shm")})
+        QFile::remove(f);
+    {
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        c->ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    if (!QFile::copy(ruta, copia))
+        throw std::runtime_error("cannot copy " + ruta.toStdString());
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
+    for (const char *t : {"TR_Asunto_ClaveTextoAlta", "TR_Asunto_ClaveTextoCambio", "TR_Asunto_ClaveTextoBaja"})
+        c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
+    for (const char *t : {"BusquedaTexto", "ClaveTexto", "TextoRetirado"})
+        c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    return copia;
+}
+
+// A copy of the PostgreSQL database without the trigram indexes of the searches.
+ConfiguracionBD copiaSinIndicePostgres(const QString &url, const ConfiguracionBD &origen)
+{
+    const QString nombre = origen.nombre + QStringLiteral("_sin");
+    {
+        auto admin = Conexion::abre(GeneradorAsuntos::servidorPostgres(url, QStringLiteral("postgres")));
+        admin->ejecuta(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ?"),
+            {origen.nombre});
+        admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
+        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nombre, origen.nombre));
+    }
+    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
+    auto c = Conexion::abre(config);
+    for (const char *i : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
+             "IX_Asunto_Trgm_Referencia"})
+        c->ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i)));
+    c->ejecuta(QStringLiteral("ANALYZE DetalleDelAsunto"));
+    return config;
 }
 
 // Eight workstations storing for the given time; stores per second of the whole run, the clock started before
@@ -403,13 +460,17 @@ private:
 
 void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurrencia> &varias)
 {
-    std::printf("\n%-26s %10s %26s %26s %20s  %s\n", "one connection", "matters", "store med (runs' range)",
-        "bare INSERT med (range)", "ratio (range)", "target");
+    std::printf("\n%-26s %10s %26s %26s %26s %20s %7s %20s\n", "one connection", "matters", "store med (runs' range)",
+        "store w/o index med (rng)", "bare INSERT w/o index (rng)", "store/bare (range)", "target",
+        "index's share (rng)");
     for (const PorUnaConexion &r : unas)
-        std::printf("%-26s %10lld %8.3f ms (%.3f-%.3f) %8.3f ms (%.3f-%.3f) %6.2f (%.2f-%.2f)  <= %.1f: %s\n",
+        std::printf("%-26s %10lld %8.3f ms (%.3f-%.3f) %8.3f ms (%.3f-%.3f) %8.3f ms (%.3f-%.3f) %6.2f (%.2f-%.2f)"
+                    " <=%.1f %-2s %6.2f (%.2f-%.2f)\n",
             qPrintable(r.caso), r.previos, r.procedimiento.mediana, r.procedimiento.minimo, r.procedimiento.maximo,
-            r.directa.mediana, r.directa.minimo, r.directa.maximo, r.razon.mediana, r.razon.minimo, r.razon.maximo,
-            r.objetivo, r.razon.mediana <= r.objetivo ? "yes" : "NO");
+            r.sinIndice.mediana, r.sinIndice.minimo, r.sinIndice.maximo, r.directa.mediana, r.directa.minimo,
+            r.directa.maximo, r.razon.mediana, r.razon.minimo, r.razon.maximo, RazonObjetivo,
+            r.razon.mediana <= RazonObjetivo ? "ok" : "NO", r.razonDelIndice.mediana, r.razonDelIndice.minimo,
+            r.razonDelIndice.maximo);
     if (varias.empty())
         return;
     std::printf("\n%-44s %26s %26s %7s\n", "eight PostgreSQL workstations", "stores/s med (runs' range)",
@@ -420,9 +481,9 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             c.fallas);
     if (varias.size() >= 2) {
         const double razon = varias[0].porSegundo.mediana / varias[1].porSegundo.mediana;
-        std::printf("one area: %.0f stores/s (target >= 1000: %s), %.0f%% of the bare loop (target >= 80%%: %s)\n",
-            varias[0].porSegundo.mediana, varias[0].porSegundo.mediana >= 1000 ? "yes" : "NO", 100 * razon,
-            razon >= 0.8 ? "yes" : "NO");
+        std::printf("one area: %.0f stores/s, %.0f%% of the bare loop (target >= %.0f%%: %s)\n",
+            varias[0].porSegundo.mediana, 100 * razon, 100 * ParteDelLazoObjetivo,
+            razon >= ParteDelLazoObjetivo ? "ok" : "NO");
     }
 }
 
@@ -447,21 +508,25 @@ int main(int argc, char *argv[])
         std::vector<PorUnaConexion> unas;
         std::vector<Concurrencia> varias;
         GeneradorAsuntos::asegura(rutaSqlite, cantidad);
+        const QString rutaSinIndice = copiaSinIndice(rutaSqlite);
         for (const char *sincronia : {"NORMAL", "FULL"}) {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
-            c->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
+            auto sin = Conexion::abre(ConfiguracionBD::sqlite(rutaSinIndice));
+            for (Conexion *k : {c.get(), sin.get()})
+                k->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
             unas.push_back(midePorUnaConexion(
-                *c, QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces, 1.3));
+                *c, *sin, QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
         }
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
             const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(urlPg, rutaSqlite, cantidad);
+            auto sin = Conexion::abre(copiaSinIndicePostgres(urlPg, config));
             auto c = Conexion::abre(config);
             const QString durable = QStringLiteral("fsync=%1 synchronous_commit=%2")
                                         .arg(c->valor(QStringLiteral("SHOW fsync")).toString(),
                                             c->valor(QStringLiteral("SHOW synchronous_commit")).toString());
-            unas.push_back(midePorUnaConexion(*c, QStringLiteral("PostgreSQL"), veces, 1.5));
+            unas.push_back(midePorUnaConexion(*c, *sin, QStringLiteral("PostgreSQL"), veces));
             std::printf("PostgreSQL server: %s\n", qPrintable(durable));
             const QString area = GeneradorAsuntos::claves().at(0);
             TKMIDetalleDelAsunto(*c, GeneradorAsuntos::asuntoNuevo(0, area)); // the area's counter row exists

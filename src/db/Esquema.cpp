@@ -1,8 +1,10 @@
 #include "db/Esquema.h"
 
 #include "db/Conexion.h"
+#include "db/IndiceDeTexto.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -13,6 +15,8 @@ struct Migracion {
     QStringList sentencias;
     QStringList soloPostgres;
     QStringList soloSqlite;
+    // Runs on SQLite after soloSqlite, saying how far it went.
+    std::function<void(Conexion &, const IndiceDeTexto::Avance &)> despuesSqlite = {};
 };
 
 // Fixed-width keys are varchar, padded by the program, so that both backends compare them alike.
@@ -335,6 +339,56 @@ const QStringList IntentoDeCaptura = {
     QStringLiteral("CREATE UNIQUE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (IntentoCaptura)"),
 };
 
+// The text index of version 11 doubled the cost of storing a matter and grew the file by three quarters: it kept
+// a second, folded copy of the texts and the position of every sequence of three characters, and was written in
+// the clerk's transaction. It gives way to the index IndiceDeTexto describes: numbers, and which sequences each
+// number's texts hold. The triggers give a matter a new number on every write of its key or searched texts; the
+// old number's texts, if it was indexed, are kept for alDia to take out of the index. INSERT OR REPLACE also
+// takes the number of a row an INSERT OR REPLACE removed without firing delete triggers.
+const QString ClaveTextoDelIndice
+    = QStringLiteral("FROM ClaveTexto WHERE Folio = old.Folio AND Anio = old.Anio AND CveAreaEnt = old.CveAreaEnt");
+const QString RetiraTextos = QStringLiteral("INSERT OR REPLACE INTO TextoRetirado (Id, CveAreaEnt, ReferenciaAsunto,"
+                                            " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT Id,"
+                                            " old.CveAreaEnt, sin_acentos(old.ReferenciaAsunto),"
+                                            " sin_acentos(old.NombreSuscriptor), sin_acentos(old.NombreInteresado),"
+                                            " sin_acentos(old.ResumenAsunto) ")
+    + ClaveTextoDelIndice + QStringLiteral(" AND Id <= (SELECT UltimoId FROM BusquedaTextoAlDia);");
+const QString NumeroNuevo = QStringLiteral("INSERT OR REPLACE INTO ClaveTexto (Folio, Anio, CveAreaEnt) VALUES"
+                                           " (new.Folio, new.Anio, new.CveAreaEnt);");
+const QStringList IndiceDeTextoLigero = {
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoAlta"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoCambio"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoBaja"),
+    QStringLiteral("DROP TABLE BusquedaAsunto"),
+    QStringLiteral("DROP TABLE TextoAsunto"),
+    QStringLiteral("CREATE TABLE ClaveTexto (Id integer PRIMARY KEY AUTOINCREMENT, Folio varchar(5) NOT NULL,"
+                   " Anio varchar(4) NOT NULL, CveAreaEnt varchar(3) NOT NULL, UNIQUE (Folio, Anio, CveAreaEnt))"),
+    QStringLiteral("CREATE VIRTUAL TABLE BusquedaTexto USING fts5(CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto, content='', detail=none,"
+                   " tokenize='trigram case_sensitive 1')"),
+    QStringLiteral("CREATE TABLE BusquedaTextoAlDia (Id integer NOT NULL DEFAULT 1 PRIMARY KEY CHECK (Id = 1),"
+                   " UltimoId integer NOT NULL)"),
+    QStringLiteral("INSERT INTO BusquedaTextoAlDia (UltimoId) VALUES (0)"),
+    QStringLiteral("CREATE TABLE TextoRetirado (Id integer PRIMARY KEY, CveAreaEnt text, ReferenciaAsunto text,"
+                   " NombreSuscriptor text, NombreInteresado text, ResumenAsunto text)"),
+    // The matters already stored, numbered in the order the search lists them within an area, indexed below.
+    QStringLiteral("INSERT INTO ClaveTexto (Folio, Anio, CveAreaEnt) SELECT Folio, Anio, CveAreaEnt"
+                   " FROM DetalleDelAsunto ORDER BY Anio, Folio, CveAreaEnt"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_ClaveTextoAlta AFTER INSERT ON DetalleDelAsunto BEGIN ") + NumeroNuevo
+        + QStringLiteral(" END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_ClaveTextoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
+                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " WHEN old.Folio IS NOT new.Folio OR old.Anio IS NOT new.Anio"
+                   " OR old.CveAreaEnt IS NOT new.CveAreaEnt OR old.ReferenciaAsunto IS NOT new.ReferenciaAsunto"
+                   " OR old.NombreSuscriptor IS NOT new.NombreSuscriptor"
+                   " OR old.NombreInteresado IS NOT new.NombreInteresado"
+                   " OR old.ResumenAsunto IS NOT new.ResumenAsunto BEGIN ")
+        + RetiraTextos + QStringLiteral(" DELETE ") + ClaveTextoDelIndice + QStringLiteral("; ") + NumeroNuevo
+        + QStringLiteral(" END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_ClaveTextoBaja AFTER DELETE ON DetalleDelAsunto BEGIN ") + RetiraTextos
+        + QStringLiteral(" DELETE ") + ClaveTextoDelIndice + QStringLiteral("; END"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -351,6 +405,8 @@ const std::vector<Migracion> &migraciones()
         {10, "índices de los asuntos por nombre del suscriptor y del interesado", IndicesDeNombres, {}, {}},
         {11, "índice de texto de las búsquedas en SQLite", {}, {}, TextosDeBusquedaSqlite},
         {12, "clave del intento de captura de cada asunto", IntentoDeCaptura, {}, {}},
+        {13, "índice de texto más ligero de las búsquedas en SQLite", {}, {}, IndiceDeTextoLigero,
+            [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
     };
     return lista;
 }
@@ -388,7 +444,12 @@ int versionDeLaBase(Conexion &conexion)
         .toInt();
 }
 
-int actualiza(Conexion &conexion)
+int actualiza(Conexion &conexion, const Avance &avance)
+{
+    return actualizaHasta(conexion, versionDelPrograma(), avance);
+}
+
+int actualizaHasta(Conexion &conexion, int version, const Avance &avance)
 {
     return enTransaccion(conexion, [&] {
         const int actual = versionDeLaBase(conexion);
@@ -403,14 +464,26 @@ int actualiza(Conexion &conexion)
                                             " Descripcion varchar(100), FechaAplicacion varchar(19))"));
         int aplicadas = 0;
         for (const Migracion &m : migraciones()) {
-            if (m.version <= actual)
+            if (m.version <= actual || m.version > version)
                 continue;
             const QString operacion
                 = QStringLiteral("migración %1 (%2)").arg(m.version).arg(QString::fromUtf8(m.descripcion));
+            const QString paso = QString::fromUtf8(m.descripcion);
+            // Said before each statement: one may take a while on a large file.
+            const auto ejecuta = [&](const QString &sentencia) {
+                if (avance)
+                    avance(paso, 0, 0);
+                conexion.ejecuta(sentencia, {}, operacion);
+            };
             for (const QString &s : m.sentencias)
-                conexion.ejecuta(conexion.dialecto().ddl(s), {}, operacion);
+                ejecuta(conexion.dialecto().ddl(s));
             for (const QString &s : conexion.dialecto().esPostgres() ? m.soloPostgres : m.soloSqlite)
-                conexion.ejecuta(s, {}, operacion);
+                ejecuta(s);
+            if (m.despuesSqlite && !conexion.dialecto().esPostgres())
+                m.despuesSqlite(conexion, [&](qint64 hechas, qint64 total) {
+                    if (avance)
+                        avance(paso, hechas, total);
+                });
             conexion.ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion)"
                                             " VALUES (?, ?, ?)"),
                 {m.version, QString::fromUtf8(m.descripcion),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class Conexion;
 
 // The schema, defined once for both backends as ordered migrations recorded in VersionEsquema.
@@ -9,9 +12,14 @@ namespace Esquema {
 int versionDelPrograma();
 // The version the database holds: 0 for an empty database.
 int versionDeLaBase(Conexion &conexion);
-// Applies the missing migrations in one transaction and returns how many ran. Throws ErrorBD and changes
-// nothing when the database is newer than the program or a migration fails.
-int actualiza(Conexion &conexion);
+// Said as an upgrade goes: what it is doing (a migration's description, in Spanish) and, for a long step, how
+// much of it is done out of the total (0 of 0 when it cannot tell).
+using Avance = std::function<void(const QString &paso, qint64 hecho, qint64 total)>;
+// Applies the missing migrations in one transaction and returns how many ran, saying each step to `avance`.
+// Throws ErrorBD and changes nothing when the database is newer than the program or a migration fails.
+int actualiza(Conexion &conexion, const Avance &avance = {});
+// The same up to `version` only: a database as an earlier program left it.
+int actualizaHasta(Conexion &conexion, int version, const Avance &avance = {});
 // Throws ErrorBD unless the database is at the program's version.
 void verificaVersion(Conexion &conexion);
 

@@ -20,11 +20,11 @@ QString veltaAdmin(const ConfiguracionBD &config)
 
 } // namespace
 
-ResultadoPreparacion preparaBase(Conexion &conexion)
+ResultadoPreparacion preparaBase(Conexion &conexion, const Esquema::Avance &avance)
 {
     return enTransaccion(conexion, [&] {
         ResultadoPreparacion r;
-        r.migraciones = Esquema::actualiza(conexion);
+        r.migraciones = Esquema::actualiza(conexion, avance);
         aseguraConfiguracionAcceso(conexion);
         aseguraDatosEntidad(conexion);
         agregaAnio(conexion, QString::number(QDate::currentDate().year()));
@@ -33,7 +33,7 @@ ResultadoPreparacion preparaBase(Conexion &conexion)
     });
 }
 
-std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config)
+std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config, const Esquema::Avance &avance)
 {
     auto conexion = Conexion::abre(config);
     try {
@@ -42,7 +42,7 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config)
             // embedded database gets the demo whenever nobody could log in to it, also when its schema was made
             // apart (by "velta-admin init" on the default file, say).
             enTransaccion(*conexion, [&] {
-                preparaBase(*conexion);
+                preparaBase(*conexion, avance);
                 if (config.incrustada && DatosDemo::baseVacia(*conexion))
                     DatosDemo::carga(*conexion);
             });

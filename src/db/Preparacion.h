@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/ConfiguracionBD.h"
+#include "db/Esquema.h"
 
 #include <memory>
 
@@ -10,14 +11,14 @@ class Conexion;
 // preparaBase does; an embedded database without areas and users also gets the demo data. A PostgreSQL database
 // must already be at the program's schema version ("velta-admin init" makes it so). Throws ErrorBD with a clear
 // text that names the database; a database without users, NumeroError::SinUsuarios with the two velta-admin
-// commands that add the first area and user.
-std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config);
+// commands that add the first area and user. An upgrade of the schema says how it goes to `avance`.
+std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config, const Esquema::Avance &avance = {});
 
 // What "velta-admin init" does, in one transaction: the schema created or upgraded to the program's version, the
 // default gate and entity rows, the current year in the year catalog and every required row (FilasRequeridas) that
-// is missing; rows already there are left as they are.
+// is missing; rows already there are left as they are. The upgrade says how it goes to `avance`.
 struct ResultadoPreparacion {
     int migraciones = 0; // migrations applied
     int filas = 0; // required rows added
 };
-ResultadoPreparacion preparaBase(Conexion &conexion);
+ResultadoPreparacion preparaBase(Conexion &conexion, const Esquema::Avance &avance = {});

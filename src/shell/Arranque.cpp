@@ -5,10 +5,12 @@
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"
 #include "shell/FrmAcceso.h"
+#include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
 #include "shell/FrmSplash.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <optional>
 
@@ -88,13 +90,32 @@ std::optional<Desenlace> revisaAcceso(Sesion &s)
     }
 }
 
-Resultado ejecuta(
-    const std::function<std::unique_ptr<Conexion>()> &abre, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
+// Opens the database with an upgrade that, once it has lasted longer than the options' wait, shows each of its
+// steps in a window of its own, gone when the database is open.
+using Apertura = std::function<std::unique_ptr<Conexion>(const Esquema::Avance &avance)>;
+
+std::unique_ptr<Conexion> abreConAviso(const Apertura &abre, const Opciones &opciones)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    std::unique_ptr<FrmActualizacion> ventana;
+    return abre([&](const QString &paso, qint64 hecho, qint64 total) {
+        if (!ventana && reloj.elapsed() < opciones.avisoDeActualizacionMs)
+            return;
+        if (!ventana)
+            ventana = std::make_unique<FrmActualizacion>();
+        ventana->avanza(paso, hecho, total);
+        if (opciones.alAvanzarActualizacion)
+            opciones.alAvanzarActualizacion(*ventana);
+    });
+}
+
+Resultado ejecuta(const Apertura &abre, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
 {
     Resultado r;
     r.prompts = std::move(prompts);
     try {
-        auto conexion = abre();
+        auto conexion = abreConAviso(abre, opciones);
         r.sesion = std::make_unique<Sesion>(std::move(conexion), std::move(r.prompts));
         Sesion &s = *r.sesion;
         // The settings of the file the database came from; a connection opened without one takes the usual file.
@@ -186,17 +207,19 @@ Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
 
 Resultado Main(const ConfiguracionBD &configuracion, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
 {
-    return ejecuta([&] { return abreBaseDeDatos(configuracion); }, std::move(prompts), opciones);
+    return ejecuta([&](const Esquema::Avance &avance) { return abreBaseDeDatos(configuracion, avance); },
+        std::move(prompts), opciones);
 }
 
 Resultado Main(std::unique_ptr<Prompts> prompts, const Opciones &opciones)
 {
-    return ejecuta([] { return abreBaseDeDatos(ConfiguracionBD::localiza()); }, std::move(prompts), opciones);
+    return ejecuta([](const Esquema::Avance &avance) { return abreBaseDeDatos(ConfiguracionBD::localiza(), avance); },
+        std::move(prompts), opciones);
 }
 
 Resultado Main(std::unique_ptr<Conexion> conexion, std::unique_ptr<Prompts> prompts, const Opciones &opciones)
 {
-    return ejecuta([&] { return std::move(conexion); }, std::move(prompts), opciones);
+    return ejecuta([&](const Esquema::Avance &) { return std::move(conexion); }, std::move(prompts), opciones);
 }
 
 } // namespace Arranque

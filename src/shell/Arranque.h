@@ -8,6 +8,7 @@
 
 class Conexion;
 class FrmAcceso;
+class FrmActualizacion;
 class FrmInicial;
 class Sesion;
 
@@ -22,6 +23,10 @@ struct Opciones {
     std::function<void(Sesion &sesion)> preparaVentanaPrincipal;
     // Called with the login window right before it is shown modal; tests drive it from here.
     std::function<void(FrmAcceso &acceso)> alMostrarAcceso;
+    // An upgrade of the database that lasts longer than this shows what it is doing in FrmActualizacion.
+    int avisoDeActualizacionMs = 500;
+    // Called each time that window has shown a step of the upgrade; optional.
+    std::function<void(const FrmActualizacion &ventana)> alAvanzarActualizacion;
 };
 
 enum class Desenlace {
@@ -49,7 +54,8 @@ struct Resultado {
 // reminder notice shown or its reminder item disabled.
 Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana);
 
-// The program's start-up: opens the database, passes the availability and version gate, shows the splash and
+// The program's start-up: opens the database (upgrading it behind FrmActualizacion when that takes longer than a
+// moment), passes the availability and version gate, shows the splash and
 // then the login, modal. Every failure up to the login shows the connection-error message; whatever the
 // outcome, no window of the start-up is left open when it returns.
 Resultado Main(const ConfiguracionBD &configuracion, std::unique_ptr<Prompts> prompts, const Opciones &opciones);

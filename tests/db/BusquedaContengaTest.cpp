@@ -1,3 +1,4 @@
+#include "db/IndiceDeTexto.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Correccion.h"
 #include "support/AsuntosDePrueba.h"
@@ -95,7 +96,7 @@ protected:
     {
         if (!c().dialecto().esPostgres()) {
             EXPECT_NO_THROW(c().ejecuta(
-                QStringLiteral("INSERT INTO BusquedaAsunto (BusquedaAsunto, rank) VALUES ('integrity-check', 1)")));
+                QStringLiteral("INSERT INTO BusquedaTexto (BusquedaTexto, rank) VALUES ('integrity-check', 1)")));
         }
     }
 };
@@ -193,6 +194,35 @@ TEST_P(BusquedaContenga, CadaEscrituraMantieneLaBusqueda)
         }
         indiceIntegro();
     }
+}
+
+// Guards SQLite's text index against a matter stored after the index was brought up to date and before the search
+// reads it (by another workstation, say) missing from the result: the rows the index does not hold yet are read
+// with those it finds, and the index holds them once brought up to date.
+TEST_P(BusquedaContenga, LoAunNoIndizadoSeEncuentra)
+{
+    if (c().dialecto().esPostgres())
+        GTEST_SKIP() << "PostgreSQL indexes every write itself";
+    IndiceDeTexto::alDia(c());
+    insertaAsunto(c(), QStringLiteral("77777"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("ResumenAsunto"), QStringLiteral("Solicita BECAS de transporte y pupitres")}});
+    const auto hallados = [&](const QString &texto) {
+        return claves(c().consulta(QStringLiteral("SELECT a.Folio, a.Anio, a.CveAreaEnt FROM DetalleDelAsunto a"
+                                                  " WHERE a.CveAreaEnt = '001' AND ")
+                + IndiceDeTexto::condicion(QStringLiteral("a"))
+                + QStringLiteral(" AND sin_acentos(a.ResumenAsunto) LIKE ? ORDER BY a.Anio DESC, a.Folio DESC"),
+            {IndiceDeTexto::consulta(QStringLiteral("001"), {texto}), QStringLiteral("%") + texto + QLatin1Char('%')}));
+    };
+    const QStringList conBecas = comoAntes({{3, QStringLiteral("becas")}});
+    ASSERT_TRUE(conBecas.contains(QStringLiteral("77777/2026/001")));
+    ASSERT_GT(conBecas.size(), 1);
+    EXPECT_EQ(hallados(QStringLiteral("becas")), conBecas);
+    EXPECT_EQ(hallados(QStringLiteral("pupitres")), QStringList{QStringLiteral("77777/2026/001")});
+    IndiceDeTexto::alDia(c());
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM ClaveTexto WHERE Id > (SELECT UltimoId FROM"
+                                           " BusquedaTextoAlDia)")));
+    EXPECT_EQ(hallados(QStringLiteral("pupitres")), QStringList{QStringLiteral("77777/2026/001")});
+    indiceIntegro();
 }
 
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);

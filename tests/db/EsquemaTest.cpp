@@ -55,11 +55,11 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     }
     if (!c().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoAlta"));
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoCambio"));
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoBaja"));
-        c().ejecuta(QStringLiteral("DROP TABLE BusquedaAsunto"));
-        c().ejecuta(QStringLiteral("DROP TABLE TextoAsunto"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoAlta"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoCambio"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoBaja"));
+        for (const char *tabla : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado", "ClaveTexto"})
+            c().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
     }
     // The key of each capture's attempt.
     c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));

@@ -1,9 +1,11 @@
 #include "DatosAcceso.h"
 
 #include "app/Botones.h"
+#include "db/Esquema.h"
 #include "db/Preparacion.h"
 #include "shell/Arranque.h"
 #include "shell/FrmAcceso.h"
+#include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
 
 #include <QFile>
@@ -304,6 +306,65 @@ TEST_P(PrimerArranque, SinUsuariosDiceComoAgregarElPrimero)
 }
 
 VELTA_EN_AMBOS_MOTORES(PrimerArranque);
+
+// Guards against an upgrade at start that shows nothing while it runs: one that lasts longer than the wait shows
+// in a window what it is doing and how far the indexing of the matters went, up to the end, and the window is
+// gone before the login; one shorter than the wait shows no window at all.
+TEST(ArranqueConActualizacion, LaActualizacionLargaMuestraSuAvance)
+{
+    constexpr int Asuntos = 45;
+    struct Caso {
+        const char *caso;
+        int esperaMs;
+        bool seVe;
+    };
+    const Caso casos[] = {{"longer than the wait", 0, true}, {"shorter than the wait", 600000, false}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        BaseDePrueba base(Motor::Sqlite);
+        {
+            auto c = base.conecta();
+            Esquema::actualizaHasta(*c, 11);
+            cargaDatosMinimos(*c);
+            for (int i = 1; i <= Asuntos; ++i)
+                c->ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                                          " VALUES (?, '2026', '001', 'Petición')"),
+                    {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))});
+        }
+        Arranque::Opciones opciones;
+        opciones.esperaSplashMs = 0;
+        opciones.avisoDeActualizacionMs = caso.esperaMs;
+        opciones.alMostrarAcceso = [](FrmAcceso &acceso) { pulsaAlMostrar(acceso, "CmdCerrar"); };
+        struct Visto {
+            QString paso;
+            int porcentaje;
+            bool visible;
+        };
+        std::vector<Visto> vistos;
+        opciones.alAvanzarActualizacion = [&](const FrmActualizacion &v) {
+            vistos.push_back({v.paso(), v.porcentaje(), v.isVisible()});
+        };
+        const Arranque::Resultado r
+            = Arranque::Main(base.configuracion(), std::make_unique<ScriptedPrompts>(), opciones);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::AccesoAbandonado);
+        EXPECT_EQ(Esquema::versionDeLaBase(*base.conecta()), Esquema::versionDelPrograma());
+        EXPECT_TRUE(sinVentanasVisibles());
+        if (!caso.seVe) {
+            EXPECT_TRUE(vistos.empty());
+            continue;
+        }
+        ASSERT_FALSE(vistos.empty());
+        QStringList pasos;
+        for (const Visto &v : vistos) {
+            EXPECT_TRUE(v.visible) << v.paso.toStdString();
+            pasos << QStringLiteral("%1 [%2]").arg(v.paso).arg(v.porcentaje);
+        }
+        const QString indice = QStringLiteral("índice de texto más ligero de las búsquedas en SQLite");
+        EXPECT_TRUE(pasos.contains(QStringLiteral("%1 [-1]").arg(indice))) << pasos.join(u'\n').toStdString();
+        EXPECT_EQ(pasos.last(), QStringLiteral("%1: %2 de %2 [100]").arg(indice).arg(Asuntos))
+            << pasos.join(u'\n').toStdString();
+    }
+}
 
 // Guards against an unreachable server leaving a window open or the program going on.
 TEST(ArranqueSinServidor, MuestraElErrorYNoDejaVentanas)

@@ -10,7 +10,9 @@
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
+#include "db/Esquema.h"
 #include "db/FilasRequeridas.h"
+#include "db/procedures/Busqueda.h"
 #include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Reporte.h"
@@ -163,6 +165,62 @@ TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
     c->ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"));
     ASSERT_EQ(veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("open-access")}).codigo, 0);
     EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso WHERE Acceso = 1")).toInt(), 1);
+}
+
+// Guards against an upgrade that a kill leaves half done or that leaves the administrator without a word: "init"
+// says what it is doing and how far the indexing of the matters went, and killed in the middle of it leaves the
+// file whole at its earlier version, which the next start upgrades.
+TEST(VeltaAdminActualizacion, InterrumpidaDejaLaVersionAnteriorQueLaSiguienteCompleta)
+{
+    constexpr int Asuntos = 60000;
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("velta.sqlite"));
+    {
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        Esquema::actualizaHasta(*c, 10);
+        cargaDatosMinimos(*c);
+        c->ejecuta(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+                                  " INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                                  " SELECT printf('%05d', i), '2026', '001', 'Petición número ' || i FROM n"),
+            {Asuntos});
+        Esquema::actualizaHasta(*c, 11);
+    }
+    QProcess p;
+    p.start(QStringLiteral(VELTA_ADMIN), {QStringLiteral("--sqlite"), ruta, QStringLiteral("init")});
+    ASSERT_TRUE(p.waitForStarted());
+    // Killed once the indexing has said its first part done, with two more to go.
+    QStringList lineas;
+    while (p.state() == QProcess::Running && (p.canReadLine() || p.waitForReadyRead(60000))) {
+        while (p.canReadLine())
+            lineas << QString::fromUtf8(p.readLine()).trimmed();
+        if (!lineas.isEmpty() && lineas.last() == QStringLiteral("20000 de %1").arg(Asuntos)) {
+            p.kill();
+            break;
+        }
+    }
+    p.waitForFinished();
+    ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << lineas.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas.contains(
+        QStringLiteral("Actualizando la base de datos: índice de texto más ligero de las búsquedas en SQLite")))
+        << lineas.join(u'\n').toStdString();
+
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    EXPECT_EQ(Esquema::versionDeLaBase(*c), 11);
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt(), Asuntos);
+    EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM BusquedaAsunto WHERE BusquedaAsunto MATCH"
+                                         " '\"numero 45678\"'")))
+        << "the earlier version's index is not whole";
+    EXPECT_EQ(Esquema::actualiza(*c), Esquema::versionDelPrograma() - 11);
+    EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma());
+    Busqueda::Criterios criterios;
+    criterios.CveAreaUsuario = QStringLiteral("001");
+    criterios.CveAreaIntUsuario = QStringLiteral("000");
+    criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    criterios.textos[Busqueda::Asunto] = QStringLiteral("NÚMERO 45678");
+    QSqlQuery hallados = Busqueda::PorCriterios(*c, criterios);
+    ASSERT_TRUE(hallados.next());
+    EXPECT_EQ(hallados.value(Busqueda::Folio).toString(), QStringLiteral("45678"));
+    EXPECT_FALSE(hallados.next());
 }
 
 namespace {

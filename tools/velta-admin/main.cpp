@@ -341,7 +341,16 @@ int main(int argc, char *argv[])
         const QString orden = args.takeFirst();
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
-            const ResultadoPreparacion r = preparaBase(*conexion);
+            // A long upgrade says what it is doing, one line per step and per part done.
+            QString pasoAnterior;
+            const ResultadoPreparacion r = preparaBase(*conexion, [&](const QString &paso, qint64 hecho, qint64 total) {
+                if (paso != pasoAnterior)
+                    salida << "Actualizando la base de datos: " << paso << "\n";
+                else if (total > 0)
+                    salida << "  " << hecho << " de " << total << "\n";
+                pasoAnterior = paso;
+                salida.flush();
+            });
             salida << "esquema en la versión " << Esquema::versionDelPrograma() << " (" << r.migraciones
                    << " migraciones aplicadas, " << r.filas << " filas requeridas agregadas)\n";
         } else if (orden == QLatin1String("demo")) {

@@ -2,6 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/Fechas.h"
+#include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
 namespace Busqueda {
@@ -23,21 +24,11 @@ const QString DeLaAreaInterna
 const char *const ColumnasDeTexto[CriteriosDeTexto]
     = {"a.ReferenciaAsunto", "a.NombreSuscriptor", "a.CT", "a.NombreInteresado", "a.ResumenAsunto"};
 
-// SQLite's text index (BusquedaAsunto, of the texts folded) holds every sequence of three characters: a shorter
-// text cannot be looked up in it.
-constexpr int MinimoDelIndiceDeTexto = 3;
-// Up to this many matters of the area holding the texts, the search reads them through the text index and sorts
+// Up to this many matters of the area that the text index finds, the search reads them through it and sorts
 // them; with more, the texts are common enough that reading the area's matters newest first and comparing each
 // one finds the grid's first rows sooner than gathering every match (about 1 ms against 30 for a word in one
 // summary in twenty, at a million matters).
 constexpr int MaximoPorElIndiceDeTexto = 2000;
-
-// An FTS5 phrase that matches the text literally (within the phrase only '"' is special).
-QString frase(const QString &columna, const QString &texto)
-{
-    QString t = texto;
-    return QStringLiteral("{%1}: \"%2\"").arg(columna, t.replace(QLatin1Char('"'), QStringLiteral("\"\"")));
-}
 
 // The text as a LIKE pattern that matches it literally ("%", "_" and "\\" escaped).
 QString literal(QString texto)
@@ -101,9 +92,10 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
         sql += DeLaAreaInterna;
         valores << c.CveAreaUsuario << c.CveAreaIntUsuario;
     }
-    // On SQLite, the "contains" criteria the text index can serve: their phrases, and the same criteria compared
-    // row by row, for texts too common for the index to pay.
-    QStringList frases;
+    // On SQLite, the "contains" criteria the text index can serve: their folded texts, and the same criteria
+    // compared row by row, which checks each row the index finds (or every row of the area, for texts too common
+    // for the index to pay).
+    QStringList indizados;
     QString contieneEnLinea;
     QVariantList valoresEnLinea;
     for (int i = 0; i < CriteriosDeTexto; ++i) {
@@ -133,9 +125,8 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
                                         .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
             const QString patron = QStringLiteral("%") + literal(texto) + QStringLiteral("%");
             const QString plegado = Dialecto::plegado(texto);
-            if (!d.esPostgres() && plegado.toUcs4().size() >= MinimoDelIndiceDeTexto
-                && c.CveAreaUsuario.size() >= MinimoDelIndiceDeTexto) {
-                frases << frase(columna.mid(2), plegado);
+            if (!d.esPostgres() && plegado.toUcs4().size() >= IndiceDeTexto::MinimoDeCaracteres) {
+                indizados << plegado;
                 contieneEnLinea += enLinea;
                 valoresEnLinea << patron;
             } else {
@@ -151,23 +142,20 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
             break;
         }
     }
-    if (!frases.isEmpty()) {
-        const QString consulta = frase(QStringLiteral("CveAreaEnt"), c.CveAreaUsuario) + QStringLiteral(" AND ")
-            + frases.join(QStringLiteral(" AND "));
+    if (!indizados.isEmpty()) {
+        IndiceDeTexto::alDia(conexion);
+        const QString consulta = IndiceDeTexto::consulta(c.CveAreaUsuario, indizados);
         const int cuantos = conexion
-                                .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM BusquedaAsunto"
-                                                      " WHERE BusquedaAsunto MATCH ? LIMIT ?) m"),
+                                .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM BusquedaTexto"
+                                                      " WHERE BusquedaTexto MATCH ? LIMIT ?) m"),
                                     {consulta, MaximoPorElIndiceDeTexto}, QStringLiteral("buscar asuntos"))
                                 .toInt();
         if (cuantos < MaximoPorElIndiceDeTexto) {
-            sql += QStringLiteral(" AND (a.Folio, a.Anio, a.CveAreaEnt) IN (SELECT t.Folio, t.Anio, t.CveAreaEnt"
-                                  " FROM TextoAsunto t WHERE t.Id IN (SELECT rowid FROM BusquedaAsunto"
-                                  " WHERE BusquedaAsunto MATCH ?))");
+            sql += QStringLiteral(" AND ") + IndiceDeTexto::condicion(QStringLiteral("a"));
             valores << consulta;
-        } else {
-            sql += contieneEnLinea;
-            valores += valoresEnLinea;
         }
+        sql += contieneEnLinea;
+        valores += valoresEnLinea;
     }
     agregaDia(sql, valores, "a.FechaRecepcion", c.FechaRecepcion);
     agregaDia(sql, valores, "a.FechaDeAcuerdo", c.FechaDeAcuerdo);
