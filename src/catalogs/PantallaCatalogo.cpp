@@ -591,23 +591,25 @@ void PantallaCatalogo::muestra(const QSqlRecord &registro)
             campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
 }
 
-void PantallaCatalogo::limpiaCampos(bool alAgregar, bool alRechazar)
+void PantallaCatalogo::limpiaCampos(Vaciado vaciado, bool alRechazar)
 {
+    if (vaciado == Vaciado::Nada)
+        return;
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (campo.conservaEnAlta || esCampoDeClavePadre(campo) || (alRechazar && campo.quedaAlRechazar))
             continue;
         QWidget *w = m_controles.value(campo.columna);
-        if (campo.tipo == TipoCampo::Texto)
+        if (campo.tipo == TipoCampo::Texto) {
             static_cast<QLineEdit *>(w)->clear(); // a masked box keeps its mask
-        else if (campo.editable) {
+        } else if (campo.editable) {
             static_cast<QComboBox *>(w)->setCurrentIndex(-1);
             static_cast<QComboBox *>(w)->clearEditText();
-        } else if (!alAgregar)
-            continue; // the save's clearing steps leave the lists as they are
-        else if (auto *lista = qobject_cast<QComboBox *>(w))
-            lista->setCurrentIndex(-1);
-        else if (auto *muniLoca = qobject_cast<CmbMuniLoca *>(w))
-            muniLoca->LimpiaControles();
+        } else if (campo.tipo == TipoCampo::MuniLoca) {
+            if (vaciado == Vaciado::Todo || vaciado == Vaciado::TextosYLugar)
+                static_cast<CmbMuniLoca *>(w)->LimpiaControles();
+        } else if (vaciado == Vaciado::Todo) {
+            static_cast<QComboBox *>(w)->setCurrentIndex(-1); // its items stay
+        }
     }
 }
 
@@ -747,7 +749,8 @@ bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
         muestra(*registro);
         aplicaEstado(Estado::Consulta);
     } else if (vaciaSiNoHay) {
-        // The fields keep what they showed: after deleting the last row, that row.
+        // The fields keep what they showed (after deleting the last row, that row, unless recargaTrasBaja empties
+        // them).
         m_claveGuardada.clear();
         aplicaEstado(Estado::Vacio);
     }
@@ -949,7 +952,7 @@ void PantallaCatalogo::Agregar()
     m_modoEdicion = QStringLiteral("1");
     m_apartados = aparta();
     aplicaEstado(Estado::Alta);
-    limpiaCampos(true);
+    limpiaCampos(Vaciado::Todo);
     if (m_d.clave.origen == OrigenClave::Generada) {
         // The hidden key box keeps its text; the first field takes the typing.
         enfocaPrimerCampo();
@@ -1022,7 +1025,7 @@ void PantallaCatalogo::Cancelar()
         }
         if (!registro) {
             limpiaClave(std::nullopt);
-            limpiaCampos(true);
+            limpiaCampos(Vaciado::Todo);
             m_claveGuardada.clear();
             aplicaEstado(Estado::Vacio);
             return;
@@ -1068,9 +1071,11 @@ void PantallaCatalogo::Guardar()
     QVariantList valores;
     if (m_modoEdicion == QLatin1String("1")) {
         if (m_d.clave.origen != OrigenClave::Generada && !m_d.claveVaciaSeRevisa && claveVacia()) {
-            limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
-            limpiaCampos(false);
-            m_clave->setFocus(Qt::OtherFocusReason);
+            if (m_d.claveVacia != Vaciado::Nada) {
+                limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
+                limpiaCampos(m_d.claveVacia);
+                m_clave->setFocus(Qt::OtherFocusReason);
+            }
             return;
         }
         if (!validaGuardado() || !valoresAEscribir(true, valores))
@@ -1097,9 +1102,10 @@ void PantallaCatalogo::Guardar()
                 m_claveTecleada = true;
                 aplicaEstado(Estado::Alta);
             }
-            alRechazarClaveExistente();
-            if (!m_d.conservaAlRechazar)
-                limpiaCampos(false, true);
+            if (m_d.claveExistente != Vaciado::Nada) {
+                alRechazarClaveExistente();
+                limpiaCampos(m_d.claveExistente, true);
+            }
             if (m_clave->isEnabled() && !m_clave->isReadOnly())
                 m_clave->setFocus(Qt::OtherFocusReason);
             else
@@ -1257,13 +1263,24 @@ void PantallaCatalogo::Eliminar()
         return;
     case ResultadoBaja::Inexistente:
         avisa(Aviso::ClaveInexistente);
-        recarga(true);
+        recargaTrasBaja();
         return;
     case ResultadoBaja::Eliminado:
         avisa(Aviso::RegistroEliminado);
-        recarga(true);
+        recargaTrasBaja();
         return;
     }
+}
+
+void PantallaCatalogo::recargaTrasBaja()
+{
+    if (!recarga(true) || m_estado != Estado::Vacio || m_d.trasLaUltimaBaja != TrasLaUltimaBaja::VaciaTodo)
+        return;
+    if (m_listaClave)
+        m_listaClave->setCurrentIndex(-1);
+    else
+        m_clave->clear(); // a masked box keeps its mask
+    limpiaCampos(Vaciado::Todo);
 }
 
 void PantallaCatalogo::Imprimir()

@@ -65,7 +65,8 @@ protected:
     virtual bool alSalirDeClave();
     // The click of an extra button, given the stored key of the record shown.
     virtual void botonExtra(const QString &control, const QVariantList &clave);
-    // After the save found the key stored already (and said so): empties the key box with the mask of Agregar.
+    // After the save found the key stored already (and said so), where the screen's rule empties the fields:
+    // empties the key box with the mask of Agregar.
     virtual void alRechazarClaveExistente();
     // The title of "Clave inexistente en el catálogo" after a search that found nothing.
     virtual QString tituloDeClaveInexistente() const;
@@ -166,9 +167,11 @@ private:
     void muestra(const QSqlRecord &registro);
     void muestraValor(const CampoCatalogo &campo, const QString &valor, const QString &localidad = {});
     QString textoDe(const CampoCatalogo &campo) const;
-    // Empties the fields: all of them for Agregar; for the save's clearing steps the text boxes only, and after
-    // a key found stored (alRechazar) not those that stay then.
-    void limpiaCampos(bool alAgregar, bool alRechazar = false);
+    // Empties the fields `vaciado` names (Agregar's: Todo), but those Agregar keeps and the parent's key; after a
+    // key found stored (alRechazar) not those that stay then either.
+    void limpiaCampos(Vaciado vaciado, bool alRechazar = false);
+    // The reload after a delete: with no row left, the fields as the screen's rule says.
+    void recargaTrasBaja();
     Apartados aparta() const;
     void restaura(const Apartados &a);
     void llenaListas();
