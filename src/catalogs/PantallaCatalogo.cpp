@@ -424,6 +424,11 @@ bool PantallaCatalogo::esCampoDeClavePadre(const CampoCatalogo &campo) const
     return m_d.columnasClave.size() > 1 && campo.columna.compare(m_d.columnasClave.first(), Qt::CaseInsensitive) == 0;
 }
 
+bool PantallaCatalogo::seCompara(const CampoCatalogo &campo) const
+{
+    return !esCampoDeClavePadre(campo) && !campo.contrasenia;
+}
+
 QVariantList PantallaCatalogo::conPadre(const QVariantList &valores) const
 {
     if (m_d.columnasClave.size() > 1)
@@ -586,9 +591,16 @@ void PantallaCatalogo::muestra(const QSqlRecord &registro)
     else
         EscribeConMascara(m_clave, clave);
     MuestraDesdeElInicio(m_clave);
-    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+    m_mostrados.clear();
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         muestraValor(campo, registro.value(campo.columna).toString(),
             campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
+        if (!seCompara(campo))
+            continue;
+        for (const QString &columna : {campo.columna, campo.columnaLocalidad})
+            if (!columna.isEmpty() && registro.indexOf(columna) >= 0)
+                m_mostrados.insert(columna, registro.value(columna));
+    }
 }
 
 void PantallaCatalogo::limpiaCampos(Vaciado vaciado, bool alRechazar)
@@ -618,6 +630,7 @@ PantallaCatalogo::Apartados PantallaCatalogo::aparta() const
     Apartados a;
     a.clave = textoClave();
     a.claveGuardada = m_claveGuardada;
+    a.mostrados = m_mostrados;
     for (const CampoCatalogo &campo : m_d.campos)
         a.campos << textoDe(campo);
     return a;
@@ -631,6 +644,7 @@ void PantallaCatalogo::restaura(const Apartados &a)
     else
         EscribeConMascara(m_clave, a.clave);
     m_claveGuardada = a.claveGuardada;
+    m_mostrados = a.mostrados;
     for (int i = 0; i < m_d.campos.size() && i < a.campos.size(); ++i) {
         const CampoCatalogo &campo = m_d.campos.at(i);
         QWidget *w = m_controles.value(campo.columna);
@@ -923,12 +937,37 @@ ResultadoAlta PantallaCatalogo::inserta(QVariantList &clave, const QVariantList 
 
 ResultadoCambio PantallaCatalogo::cambia(const QVariantList &clave, const QVariantList &valores)
 {
-    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores);
+    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores, m_mostrados);
 }
 
 Baja PantallaCatalogo::elimina(const QVariantList &clave)
 {
-    return EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, clave);
+    return EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, clave, m_mostrados);
+}
+
+std::optional<QSqlRecord> PantallaCatalogo::leeGuardada(const QVariantList &clave)
+{
+    return LeeFilaDeCatalogo(m_sesion.conexion(), m_tabla, clave);
+}
+
+void PantallaCatalogo::registroModificado()
+{
+    MensajeError(m_sesion.prompts(), Mensajes::RegistroModificado);
+    std::optional<QSqlRecord> registro;
+    try {
+        registro = leeGuardada(m_claveGuardada);
+    } catch (const ErrorBD &e) {
+        // The screen stays as it is: its next save compares again.
+        fallaLectura(e);
+        return;
+    }
+    if (!registro) {
+        // Deleted since: the listing's first row, as after a delete.
+        recargaTrasBaja();
+        return;
+    }
+    muestra(*registro);
+    aplicaEstado(Estado::Consulta);
 }
 
 void PantallaCatalogo::muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea)
@@ -1136,6 +1175,10 @@ void PantallaCatalogo::Guardar()
             padreInexistente();
             return;
         }
+        if (resultado == ResultadoCambio::Modificado) {
+            registroModificado();
+            return;
+        }
         if (resultado != ResultadoCambio::Actualizado) {
             avisa(Aviso::ClaveInexistente);
             recarga(true);
@@ -1143,6 +1186,16 @@ void PantallaCatalogo::Guardar()
         }
         avisa(Aviso::RegistroActualizado);
         alGuardar(false);
+    }
+    // What was written is what the row now holds, unless alGuardar showed another record.
+    if (m_estado == Estado::Alta || m_estado == Estado::Correccion) {
+        ValoresMostrados escritos;
+        for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+            if (seCompara(campo))
+                for (const QString &columna : {campo.columna, campo.columnaLocalidad})
+                    if (const qsizetype i = m_tabla.columnas.indexOf(columna); !columna.isEmpty() && i >= 0)
+                        escritos.insert(columna, valores.value(i));
+        m_mostrados = escritos;
     }
     for (const CampoCatalogo &campo : std::as_const(m_d.campos))
         if (campo.contrasenia)
@@ -1209,10 +1262,20 @@ void PantallaCatalogo::CierraGrid()
             else
                 EscribeConMascara(m_clave, *clave);
         }
+        // The cells are the stored values; a field without one keeps what it showed and is not compared.
+        m_mostrados.clear();
+        auto comparada = [&](const CampoCatalogo &campo, const QString &columna, const QString &encabezado) {
+            for (int c = 0; c < m_modelo->columnCount() && !columna.isEmpty() && seCompara(campo); ++c)
+                if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
+                    m_mostrados.insert(columna, m_modelo->index(fila, c).data());
+        };
         for (const CampoCatalogo &campo : std::as_const(m_d.campos))
             if (!campo.encabezado.isEmpty())
-                if (const std::optional<QString> valor = celda(campo.encabezado))
+                if (const std::optional<QString> valor = celda(campo.encabezado)) {
                     muestraValor(campo, *valor, celda(campo.encabezadoLocalidad).value_or(QString()));
+                    comparada(campo, campo.columna, campo.encabezado);
+                    comparada(campo, campo.columnaLocalidad, campo.encabezadoLocalidad);
+                }
     }
     aplicaEstado(Estado::Consulta);
 }
@@ -1264,6 +1327,9 @@ void PantallaCatalogo::Eliminar()
     case ResultadoBaja::Inexistente:
         avisa(Aviso::ClaveInexistente);
         recargaTrasBaja();
+        return;
+    case ResultadoBaja::Modificado:
+        registroModificado();
         return;
     case ResultadoBaja::Eliminado:
         avisa(Aviso::RegistroEliminado);
