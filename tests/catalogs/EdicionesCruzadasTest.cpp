@@ -168,8 +168,9 @@ TEST_P(EdicionesCruzadas, LaSegundaCorreccionSeRechaza)
         corrige(b, caso.segunda);
         EXPECT_FALSE(otra->prompts().textos().contains(Mensajes::RegistroModificado));
         EXPECT_EQ(columna(caso, caso.segunda.columna), QString::fromUtf8(caso.segunda.valor));
-        if (qstrcmp(caso.primera.columna, caso.segunda.columna) != 0)
+        if (qstrcmp(caso.primera.columna, caso.segunda.columna) != 0) {
             EXPECT_EQ(columna(caso, caso.primera.columna), primera);
+        }
         otra->prompts().limpia();
         const QString tercera = QString::fromUtf8(caso.segunda.valor) + QStringLiteral(" 2");
         corrige(b, caso.segunda, tercera);
