@@ -35,6 +35,10 @@ DescripcionCatalogo FrmCatRol_Opcion::descripcion()
     d.sqlRejilla = QStringLiteral(
         "SELECT ClaveRol AS \"Rol\", Menu AS \"Menu\" FROM Rol_Opcion WHERE ClaveRol = ? ORDER BY Menu");
     d.anchosTwips = {{QStringLiteral("Rol"), 1000}, {QStringLiteral("Menu"), 5500}};
+    // No option shown, or a grant the role has already: nothing changes; with its last grant deleted the list shows no
+    // option.
+    d.claveVacia = d.claveExistente = Vaciado::Nada;
+    d.trasLaUltimaBaja = TrasLaUltimaBaja::VaciaTodo;
     d.reporte = QStringLiteral("CatRolOpcion");
     d.alcance = Alcance::SoloAlta;
     d.centrada = false;

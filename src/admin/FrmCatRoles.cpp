@@ -33,6 +33,8 @@ DescripcionCatalogo FrmCatRoles::descripcion()
         {QStringLiteral("SELECT 1 FROM Usuarios WHERE ClaveRol = ?"), rechazo}};
     d.extras = {{QStringLiteral("CmdMenu"), QStringLiteral("Actualizar las opciones de éste Rol"),
         QStringLiteral("Cancelar la operación")}};
+    // Deleting the last role empties both boxes.
+    d.trasLaUltimaBaja = TrasLaUltimaBaja::VaciaTodo;
     d.reporte = QStringLiteral("CatRoles");
     d.centrada = false;
     d.cajaDeControl = true;

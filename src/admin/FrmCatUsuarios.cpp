@@ -83,6 +83,10 @@ DescripcionCatalogo FrmCatUsuarios::descripcion()
     const QString rechazo = QStringLiteral("Imposible eliminar Usuario por existir asuntos registrados con esta clave");
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveUsuario = ?"), rechazo},
         {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE UsuarioCaptura = ?"), rechazo}};
+    // No key typed, or a key found stored: every field empties, the lists' picks too; so does deleting the last
+    // user listed.
+    d.claveVacia = d.claveExistente = Vaciado::Todo;
+    d.trasLaUltimaBaja = TrasLaUltimaBaja::VaciaTodo;
     d.reporte = QStringLiteral("CatUsuarios");
     d.centrada = false;
     d.cajaDeControl = true;

@@ -83,8 +83,10 @@ FrmPanelDeConfig::FrmPanelDeConfig(Sesion &sesion, QWidget *padre)
 void FrmPanelDeConfig::carga()
 {
     std::optional<SQWConfiguracionResultado> g;
+    m_leida = false;
     try {
         g = sp_SQWConfiguracion(m_sesion.conexion());
+        m_leida = true;
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
             QStringLiteral("No fue posible consultar la configuración.") + m_sesion.DobleSalto + e.numeroYTexto());
@@ -95,6 +97,7 @@ void FrmPanelDeConfig::carga()
     CmbCriticidad->setCurrentIndex(-1);
     CmbCriticidad->setEditText(g && g->Criticidad ? QString::number(*g->Criticidad) : QString());
     ChkAcceso->setChecked(!g || g->Acceso.value_or(true));
+    m_mostrada = g;
     actualizaMensaje();
 }
 
@@ -117,11 +120,24 @@ void FrmPanelDeConfig::CmdAceptar_Click()
         CmbCriticidad->setFocus();
         return;
     }
+    if (!m_leida) {
+        // The load could not read the gate: there is nothing to compare with. It is read again (a failure says
+        // so) and shown before anything is written.
+        carga();
+        return;
+    }
+    bool escrito = false;
     try {
-        sp_UQWConfiguracion(
-            m_sesion.conexion(), DTPFechaUltimaVersion->date(), criticidad.toInt(), ChkAcceso->isChecked());
+        escrito = sp_UQWConfiguracion(
+            m_sesion.conexion(), DTPFechaUltimaVersion->date(), criticidad.toInt(), ChkAcceso->isChecked(), m_mostrada);
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
+        return;
+    }
+    if (!escrito) {
+        // Another workstation changed the gate since it was shown: it is shown as it stands now.
+        MensajeError(m_sesion.prompts(), Mensajes::RegistroModificado);
+        carga();
         return;
     }
     MensajeInformativo(m_sesion.prompts(), QStringLiteral("Actualización exitosa"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "db/procedures/Acceso.h"
+
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +25,9 @@ private:
     void CmdAceptar_Click();
 
     Sesion &m_sesion;
+    // The gate row as the load read it (nothing: there was none); Aceptar writes only while it still stands so.
+    std::optional<SQWConfiguracionResultado> m_mostrada;
+    bool m_leida = false; // the load read the row (a failed read leaves nothing to compare with)
     QLabel *Label1 = nullptr;
     QDateEdit *DTPFechaUltimaVersion = nullptr;
     QLabel *Label2 = nullptr;

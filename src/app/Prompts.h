@@ -59,6 +59,11 @@ inline const QString ResultadoIncierto = QStringLiteral(
 // A write refused because another workstation changed the matter's status after the screen showed it.
 inline const QString AsuntoModificado = QStringLiteral(
     "El asunto fue modificado desde otra estación de trabajo. Consúltelo nuevamente antes de continuar.");
+// A correction or delete of a catalog row, a user or a setting refused because another workstation changed it
+// after the screen showed it; the screen then shows it as it stands.
+inline const QString RegistroModificado = QStringLiteral(
+    "El registro fue modificado desde otra estación de trabajo. Revise los datos que ahora se muestran antes de"
+    " continuar.");
 inline const QString TextoDestino = QStringLiteral(
     "Elige SI para enviar el reporte a la impresora, elige NO para verlo previamente en pantalla o eliga"
     " Cancelar para continuar sin hacer nada.");

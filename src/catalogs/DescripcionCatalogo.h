@@ -70,7 +70,7 @@ struct CampoCatalogo {
     int largo = 0; // maximum length of a text box; the key's width for a Lista
     bool mayusculas = false; // typed letters turned to upper case
     bool obligatorio = false; // required: a screen's validaGuardado finds it with primerObligatorioVacio()
-    bool conservaEnAlta = false; // Agregar keeps what the field shows instead of emptying it
+    bool conservaEnAlta = false; // Agregar and a refused save keep what the field shows instead of emptying it
     QString sqlLista; // Lista: SELECT of the description and the key, in the list's order
     QStringList elementos; // ListaFija: the items
     QString encabezado; // the grid heading whose cell CierraGrid copies into the field; empty: none
@@ -87,7 +87,22 @@ struct CampoCatalogo {
                                   // list has been picked in that mode
     bool soloElValor = false; // Lista: holds only the item of the value shown, read by sqlLista with the value
     QString encabezadoLocalidad; // MuniLoca: the grid heading of the locality's key
-    bool quedaAlRechazar = false; // kept when the save finds the typed key stored already
+    bool quedaAlRechazar = false; // kept when the save finds the typed key stored already, whatever claveExistente
+};
+
+// What a save refused for its key empties. Whatever it empties, the key box goes with it (the mask of Agregar
+// set again) and takes the focus.
+enum class Vaciado {
+    Nada, // nothing: the key box and every field keep what was typed
+    Textos, // the text boxes (a list that takes typing is one); the lists keep their pick
+    TextosYLugar, // the text boxes and the municipality and locality; the lists keep their pick
+    Todo, // the text boxes and the picks of every list
+};
+
+// What the fields show once the last row is deleted.
+enum class TrasLaUltimaBaja {
+    Conserva, // the deleted row's values
+    VaciaTodo, // nothing: the key (a key list's pick too) and every field emptied
 };
 
 // What a screen lets the user do with the records.
@@ -146,9 +161,13 @@ struct DescripcionCatalogo {
     // Tables whose rows of the key (by the first key column) are deleted with the record, in the same
     // transaction, after the guards let it go.
     QStringList dependientes;
-    bool conservaAlRechazar = false; // a save refused as "Clave existente..." keeps every typed field
+    // What a save in Agregar does when the key box holds nothing typed, and when the key typed is stored
+    // already (after "Clave existente..."). Each screen's own rule.
+    Vaciado claveVacia = Vaciado::Textos;
+    Vaciado claveExistente = Vaciado::Textos;
     bool claveVaciaSeRevisa = false; // an empty key box goes to the screen's checks (validaGuardado) at save
-                                     // instead of emptying the fields
+                                     // instead of claveVacia
+    TrasLaUltimaBaja trasLaUltimaBaja = TrasLaUltimaBaja::Conserva;
 };
 
 // A text box: its column, control, label, maximum length and the grid heading CierraGrid copies into it.

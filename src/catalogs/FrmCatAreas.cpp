@@ -64,6 +64,8 @@ DescripcionCatalogo FrmCatAreas::descripcion()
         cifras(QStringLiteral("FolioInicial"), QStringLiteral("MskFolioInicial"), QStringLiteral("Folio inicial:"), 5,
             QStringLiteral("Folio Ini."))};
 
+    // No key typed: all seven fields empty (a key found stored keeps the rows to recover and the first folio).
+    d.claveVacia = Vaciado::Todo;
     d.sqlLectura = Columnas + QStringLiteral(" ORDER BY CveArea");
     d.sqlBusqueda = Columnas + QStringLiteral(" WHERE CveArea = ?");
     d.promptBusqueda = QStringLiteral("Introduzca la clave del área:");

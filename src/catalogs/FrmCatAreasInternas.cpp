@@ -76,7 +76,8 @@ DescripcionCatalogo FrmCatAreasInternas::descripcion()
         {QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE CveArea = ? AND CveAreaInt = ?"), rechazo}};
     // Routing to an area goes to its head office.
     d.protegidas = {QStringLiteral("*/000")};
-    d.conservaAlRechazar = true;
+    // A key found stored keeps everything typed, to be corrected.
+    d.claveExistente = Vaciado::Nada;
     d.claveVaciaSeRevisa = true;
     d.reporte = QStringLiteral("CatAreasInternas");
     return d;
@@ -102,11 +103,6 @@ void FrmCatAreasInternas::alGuardar(bool)
 {
     // Every save ends showing the area's first internal area.
     recarga(true);
-}
-
-void FrmCatAreasInternas::alRechazarClaveExistente()
-{
-    // The key stays as proposed: nothing is typed into it.
 }
 
 bool FrmCatAreasInternas::revisaRespuestaDeBusqueda(const QString &respuesta)

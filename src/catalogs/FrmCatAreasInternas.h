@@ -15,7 +15,6 @@ protected:
     void alAgregar() override;
     bool validaGuardado() override;
     void alGuardar(bool alta) override;
-    void alRechazarClaveExistente() override;
     bool revisaRespuestaDeBusqueda(const QString &respuesta) override;
     QVariantList valoresDeBusqueda(const QString &clave) const override;
     QString textoDeAviso(Aviso aviso) const override;

@@ -85,7 +85,8 @@ DescripcionCatalogo FrmCatCtba::descripcion()
         {QStringLiteral("Clave CT"), 1500}, {QStringLiteral("Nombre"), 4000}, {QStringLiteral("Direccion"), 3500}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CT = ?"),
         QStringLiteral("Imposible eliminar el CT por existir reisttros almacenados con esta clave en otras tablas")}};
-    d.conservaAlRechazar = true;
+    // A key found stored keeps everything typed, to be corrected.
+    d.claveExistente = Vaciado::Nada;
     d.reporte = QStringLiteral("CatCCTs");
     return d;
 }
@@ -110,11 +111,6 @@ void FrmCatCtba::alGuardar(bool)
 {
     // Every save ends showing the first work centre.
     recarga(true);
-}
-
-void FrmCatCtba::alRechazarClaveExistente()
-{
-    // The typed key stays, to be corrected.
 }
 
 QString FrmCatCtba::textoDeAviso(Aviso aviso) const

@@ -14,7 +14,6 @@ public:
 protected:
     bool validaGuardado() override;
     void alGuardar(bool alta) override;
-    void alRechazarClaveExistente() override;
     QString textoDeAviso(Aviso aviso) const override;
     QString tituloDeAviso(Aviso aviso) const override;
     QString preguntaDeBaja(const QVariantList &clave) const override;

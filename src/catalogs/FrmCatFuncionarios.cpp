@@ -96,6 +96,9 @@ DescripcionCatalogo FrmCatFuncionarios::descripcion()
         "Imposible eliminar Funcionario por existir registros almacenados con esta clave en otras tablas");
     d.guardias = {{QStringLiteral("SELECT 1 FROM CopiaFuncionario WHERE cveFuncionario = ?"), rechazo},
         {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveFuncionario = ?"), rechazo}};
+    // No key typed: nothing happens. A key found stored empties the key, the name and the e-mail; the lists and
+    // the municipality and locality keep their picks.
+    d.claveVacia = Vaciado::Nada;
     d.reporte = QStringLiteral("TKMSRepCatFuncionarios");
     return d;
 }

@@ -87,15 +87,18 @@ ResultadoAlta FrmCatLugarDeRecepcion::inserta(QVariantList &clave, const QVarian
 ResultadoCambio FrmCatLugarDeRecepcion::cambia(const QVariantList &clave, const QVariantList &valores)
 {
     return TKMUActualizarUnRegEnLugarDeRecepcion(
-               sesion().conexion(), clave.last().toString(), valores.value(0).toString())
-        ? ResultadoCambio::Actualizado
-        : ResultadoCambio::Inexistente;
+        sesion().conexion(), clave.last().toString(), valores.value(0).toString(), mostrados());
 }
 
 Baja FrmCatLugarDeRecepcion::elimina(const QVariantList &clave)
 {
     return TKMDEliminarUnRegDeLugarDeRecepcion(
-        sesion().conexion(), clave.last().toString(), PantallaCatalogo::descripcion().guardias);
+        sesion().conexion(), clave.last().toString(), PantallaCatalogo::descripcion().guardias, mostrados());
+}
+
+std::optional<QSqlRecord> FrmCatLugarDeRecepcion::leeGuardada(const QVariantList &clave)
+{
+    return leeClave(clave.last().toString());
 }
 
 void FrmCatLugarDeRecepcion::fallaLectura(const ErrorBD &e)

@@ -18,6 +18,7 @@ protected:
     ResultadoAlta inserta(QVariantList &clave, const QVariantList &valores) override;
     ResultadoCambio cambia(const QVariantList &clave, const QVariantList &valores) override;
     Baja elimina(const QVariantList &clave) override;
+    std::optional<QSqlRecord> leeGuardada(const QVariantList &clave) override;
     void fallaLectura(const ErrorBD &e) override;
     void fallaEscritura(const ErrorBD &e) override;
 };

@@ -77,6 +77,10 @@ DescripcionCatalogo FrmCatSuscriptorFrecuente::descripcion()
         {QStringLiteral("Clave_Mpio"), 550}, {QStringLiteral("Municipio"), 2000}, {QStringLiteral("Clave_Loc"), 550},
         {QStringLiteral("Localidad"), 2000}};
     // Nothing refers to a subscriber: the capture copies its data into the matter.
+    // No key typed (after a refused proposal): nothing happens. A key found stored empties the key, the three
+    // text boxes and the municipality and locality; the two lists keep their picks.
+    d.claveVacia = Vaciado::Nada;
+    d.claveExistente = Vaciado::TextosYLugar;
     d.reporte = QStringLiteral("CatSuscriptorFrecuente");
     return d;
 }

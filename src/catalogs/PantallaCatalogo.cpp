@@ -424,6 +424,11 @@ bool PantallaCatalogo::esCampoDeClavePadre(const CampoCatalogo &campo) const
     return m_d.columnasClave.size() > 1 && campo.columna.compare(m_d.columnasClave.first(), Qt::CaseInsensitive) == 0;
 }
 
+bool PantallaCatalogo::seCompara(const CampoCatalogo &campo) const
+{
+    return !esCampoDeClavePadre(campo) && !campo.contrasenia;
+}
+
 QVariantList PantallaCatalogo::conPadre(const QVariantList &valores) const
 {
     if (m_d.columnasClave.size() > 1)
@@ -586,28 +591,37 @@ void PantallaCatalogo::muestra(const QSqlRecord &registro)
     else
         EscribeConMascara(m_clave, clave);
     MuestraDesdeElInicio(m_clave);
-    for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+    m_mostrados.clear();
+    for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         muestraValor(campo, registro.value(campo.columna).toString(),
             campo.tipo == TipoCampo::MuniLoca ? registro.value(campo.columnaLocalidad).toString() : QString());
+        if (!seCompara(campo))
+            continue;
+        for (const QString &columna : {campo.columna, campo.columnaLocalidad})
+            if (!columna.isEmpty() && registro.indexOf(columna) >= 0)
+                m_mostrados.insert(columna, registro.value(columna));
+    }
 }
 
-void PantallaCatalogo::limpiaCampos(bool alAgregar, bool alRechazar)
+void PantallaCatalogo::limpiaCampos(Vaciado vaciado, bool alRechazar)
 {
+    if (vaciado == Vaciado::Nada)
+        return;
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (campo.conservaEnAlta || esCampoDeClavePadre(campo) || (alRechazar && campo.quedaAlRechazar))
             continue;
         QWidget *w = m_controles.value(campo.columna);
-        if (campo.tipo == TipoCampo::Texto)
+        if (campo.tipo == TipoCampo::Texto) {
             static_cast<QLineEdit *>(w)->clear(); // a masked box keeps its mask
-        else if (campo.editable) {
+        } else if (campo.editable) {
             static_cast<QComboBox *>(w)->setCurrentIndex(-1);
             static_cast<QComboBox *>(w)->clearEditText();
-        } else if (!alAgregar)
-            continue; // the save's clearing steps leave the lists as they are
-        else if (auto *lista = qobject_cast<QComboBox *>(w))
-            lista->setCurrentIndex(-1);
-        else if (auto *muniLoca = qobject_cast<CmbMuniLoca *>(w))
-            muniLoca->LimpiaControles();
+        } else if (campo.tipo == TipoCampo::MuniLoca) {
+            if (vaciado == Vaciado::Todo || vaciado == Vaciado::TextosYLugar)
+                static_cast<CmbMuniLoca *>(w)->LimpiaControles();
+        } else if (vaciado == Vaciado::Todo) {
+            static_cast<QComboBox *>(w)->setCurrentIndex(-1); // its items stay
+        }
     }
 }
 
@@ -616,6 +630,7 @@ PantallaCatalogo::Apartados PantallaCatalogo::aparta() const
     Apartados a;
     a.clave = textoClave();
     a.claveGuardada = m_claveGuardada;
+    a.mostrados = m_mostrados;
     for (const CampoCatalogo &campo : m_d.campos)
         a.campos << textoDe(campo);
     return a;
@@ -629,6 +644,7 @@ void PantallaCatalogo::restaura(const Apartados &a)
     else
         EscribeConMascara(m_clave, a.clave);
     m_claveGuardada = a.claveGuardada;
+    m_mostrados = a.mostrados;
     for (int i = 0; i < m_d.campos.size() && i < a.campos.size(); ++i) {
         const CampoCatalogo &campo = m_d.campos.at(i);
         QWidget *w = m_controles.value(campo.columna);
@@ -747,7 +763,8 @@ bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
         muestra(*registro);
         aplicaEstado(Estado::Consulta);
     } else if (vaciaSiNoHay) {
-        // The fields keep what they showed: after deleting the last row, that row.
+        // The fields keep what they showed (after deleting the last row, that row, unless recargaTrasBaja empties
+        // them).
         m_claveGuardada.clear();
         aplicaEstado(Estado::Vacio);
     }
@@ -920,12 +937,37 @@ ResultadoAlta PantallaCatalogo::inserta(QVariantList &clave, const QVariantList 
 
 ResultadoCambio PantallaCatalogo::cambia(const QVariantList &clave, const QVariantList &valores)
 {
-    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores);
+    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores, m_mostrados);
 }
 
 Baja PantallaCatalogo::elimina(const QVariantList &clave)
 {
-    return EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, clave);
+    return EliminaDeCatalogo(m_sesion.conexion(), m_tabla, m_d.guardias, clave, m_mostrados);
+}
+
+std::optional<QSqlRecord> PantallaCatalogo::leeGuardada(const QVariantList &clave)
+{
+    return LeeFilaDeCatalogo(m_sesion.conexion(), m_tabla, clave);
+}
+
+void PantallaCatalogo::registroModificado()
+{
+    MensajeError(m_sesion.prompts(), Mensajes::RegistroModificado);
+    std::optional<QSqlRecord> registro;
+    try {
+        registro = leeGuardada(m_claveGuardada);
+    } catch (const ErrorBD &e) {
+        // The screen stays as it is: its next save compares again.
+        fallaLectura(e);
+        return;
+    }
+    if (!registro) {
+        // Deleted since: the listing's first row, as after a delete.
+        recargaTrasBaja();
+        return;
+    }
+    muestra(*registro);
+    aplicaEstado(Estado::Consulta);
 }
 
 void PantallaCatalogo::muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea)
@@ -949,7 +991,7 @@ void PantallaCatalogo::Agregar()
     m_modoEdicion = QStringLiteral("1");
     m_apartados = aparta();
     aplicaEstado(Estado::Alta);
-    limpiaCampos(true);
+    limpiaCampos(Vaciado::Todo);
     if (m_d.clave.origen == OrigenClave::Generada) {
         // The hidden key box keeps its text; the first field takes the typing.
         enfocaPrimerCampo();
@@ -1022,7 +1064,7 @@ void PantallaCatalogo::Cancelar()
         }
         if (!registro) {
             limpiaClave(std::nullopt);
-            limpiaCampos(true);
+            limpiaCampos(Vaciado::Todo);
             m_claveGuardada.clear();
             aplicaEstado(Estado::Vacio);
             return;
@@ -1068,9 +1110,11 @@ void PantallaCatalogo::Guardar()
     QVariantList valores;
     if (m_modoEdicion == QLatin1String("1")) {
         if (m_d.clave.origen != OrigenClave::Generada && !m_d.claveVaciaSeRevisa && claveVacia()) {
-            limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
-            limpiaCampos(false);
-            m_clave->setFocus(Qt::OtherFocusReason);
+            if (m_d.claveVacia != Vaciado::Nada) {
+                limpiaClave(m_clave->inputMask().isEmpty() ? std::nullopt : std::optional<QString>(mascaraDeAlta()));
+                limpiaCampos(m_d.claveVacia);
+                m_clave->setFocus(Qt::OtherFocusReason);
+            }
             return;
         }
         if (!validaGuardado() || !valoresAEscribir(true, valores))
@@ -1097,9 +1141,10 @@ void PantallaCatalogo::Guardar()
                 m_claveTecleada = true;
                 aplicaEstado(Estado::Alta);
             }
-            alRechazarClaveExistente();
-            if (!m_d.conservaAlRechazar)
-                limpiaCampos(false, true);
+            if (m_d.claveExistente != Vaciado::Nada) {
+                alRechazarClaveExistente();
+                limpiaCampos(m_d.claveExistente, true);
+            }
             if (m_clave->isEnabled() && !m_clave->isReadOnly())
                 m_clave->setFocus(Qt::OtherFocusReason);
             else
@@ -1130,6 +1175,10 @@ void PantallaCatalogo::Guardar()
             padreInexistente();
             return;
         }
+        if (resultado == ResultadoCambio::Modificado) {
+            registroModificado();
+            return;
+        }
         if (resultado != ResultadoCambio::Actualizado) {
             avisa(Aviso::ClaveInexistente);
             recarga(true);
@@ -1137,6 +1186,16 @@ void PantallaCatalogo::Guardar()
         }
         avisa(Aviso::RegistroActualizado);
         alGuardar(false);
+    }
+    // What was written is what the row now holds, unless alGuardar showed another record.
+    if (m_estado == Estado::Alta || m_estado == Estado::Correccion) {
+        ValoresMostrados escritos;
+        for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+            if (seCompara(campo))
+                for (const QString &columna : {campo.columna, campo.columnaLocalidad})
+                    if (const qsizetype i = m_tabla.columnas.indexOf(columna); !columna.isEmpty() && i >= 0)
+                        escritos.insert(columna, valores.value(i));
+        m_mostrados = escritos;
     }
     for (const CampoCatalogo &campo : std::as_const(m_d.campos))
         if (campo.contrasenia)
@@ -1203,10 +1262,20 @@ void PantallaCatalogo::CierraGrid()
             else
                 EscribeConMascara(m_clave, *clave);
         }
+        // The cells are the stored values; a field without one keeps what it showed and is not compared.
+        m_mostrados.clear();
+        auto comparada = [&](const CampoCatalogo &campo, const QString &columna, const QString &encabezado) {
+            for (int c = 0; c < m_modelo->columnCount() && !columna.isEmpty() && seCompara(campo); ++c)
+                if (m_modelo->headerData(c, Qt::Horizontal).toString() == encabezado)
+                    m_mostrados.insert(columna, m_modelo->index(fila, c).data());
+        };
         for (const CampoCatalogo &campo : std::as_const(m_d.campos))
             if (!campo.encabezado.isEmpty())
-                if (const std::optional<QString> valor = celda(campo.encabezado))
+                if (const std::optional<QString> valor = celda(campo.encabezado)) {
                     muestraValor(campo, *valor, celda(campo.encabezadoLocalidad).value_or(QString()));
+                    comparada(campo, campo.columna, campo.encabezado);
+                    comparada(campo, campo.columnaLocalidad, campo.encabezadoLocalidad);
+                }
     }
     aplicaEstado(Estado::Consulta);
 }
@@ -1257,13 +1326,27 @@ void PantallaCatalogo::Eliminar()
         return;
     case ResultadoBaja::Inexistente:
         avisa(Aviso::ClaveInexistente);
-        recarga(true);
+        recargaTrasBaja();
+        return;
+    case ResultadoBaja::Modificado:
+        registroModificado();
         return;
     case ResultadoBaja::Eliminado:
         avisa(Aviso::RegistroEliminado);
-        recarga(true);
+        recargaTrasBaja();
         return;
     }
+}
+
+void PantallaCatalogo::recargaTrasBaja()
+{
+    if (!recarga(true) || m_estado != Estado::Vacio || m_d.trasLaUltimaBaja != TrasLaUltimaBaja::VaciaTodo)
+        return;
+    if (m_listaClave)
+        m_listaClave->setCurrentIndex(-1);
+    else
+        m_clave->clear(); // a masked box keeps its mask
+    limpiaCampos(Vaciado::Todo);
 }
 
 void PantallaCatalogo::Imprimir()

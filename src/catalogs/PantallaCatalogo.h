@@ -65,7 +65,8 @@ protected:
     virtual bool alSalirDeClave();
     // The click of an extra button, given the stored key of the record shown.
     virtual void botonExtra(const QString &control, const QVariantList &clave);
-    // After the save found the key stored already (and said so): empties the key box with the mask of Agregar.
+    // After the save found the key stored already (and said so), where the screen's rule empties the fields:
+    // empties the key box with the mask of Agregar.
     virtual void alRechazarClaveExistente();
     // The title of "Clave inexistente en el catálogo" after a search that found nothing.
     virtual QString tituloDeClaveInexistente() const;
@@ -92,8 +93,11 @@ protected:
     virtual std::optional<QSqlRecord> leeClave(const QString &clave);
     virtual QSqlQuery leeRejilla();
     virtual ResultadoAlta inserta(QVariantList &clave, const QVariantList &valores);
+    // The correction and the delete pass mostrados(): they refuse a row another workstation changed meanwhile.
     virtual ResultadoCambio cambia(const QVariantList &clave, const QVariantList &valores);
     virtual Baja elimina(const QVariantList &clave);
+    // The stored row of that key as it stands now (default: every column of the table's row).
+    virtual std::optional<QSqlRecord> leeGuardada(const QVariantList &clave);
     // How a failed read (load, search, grid, guards) and a failed write are shown.
     virtual void fallaLectura(const ErrorBD &e);
     virtual void fallaEscritura(const ErrorBD &e);
@@ -125,6 +129,8 @@ protected:
     // The value a field would write.
     QVariant valorDe(const CampoCatalogo &campo) const;
     const QString &clavePadre() const { return m_clavePadre; }
+    // What the fields show of the stored record, column by column, as it was read (or last written).
+    const ValoresMostrados &mostrados() const { return m_mostrados; }
     // The values with the parent's key in front, in a child catalog.
     QVariantList conPadre(const QVariantList &valores) const;
     // The mask Agregar puts into the key box.
@@ -144,6 +150,7 @@ private:
         QString clave;
         QVariantList claveGuardada;
         QStringList campos;
+        ValoresMostrados mostrados;
     };
 
     // Fills the lists that take `maestro`'s key, emptying their pick.
@@ -163,12 +170,19 @@ private:
     // The enabled, visible and locked state of every control for the state.
     void aplicaEstado(Estado estado);
     bool esCampoDeClavePadre(const CampoCatalogo &campo) const;
+    // A field whose stored value a correction or delete compares: not the parent's key, not a password.
+    bool seCompara(const CampoCatalogo &campo) const;
+    // After a correction or delete refused because another workstation changed the row: says so and shows the
+    // row as it stands.
+    void registroModificado();
     void muestra(const QSqlRecord &registro);
     void muestraValor(const CampoCatalogo &campo, const QString &valor, const QString &localidad = {});
     QString textoDe(const CampoCatalogo &campo) const;
-    // Empties the fields: all of them for Agregar; for the save's clearing steps the text boxes only, and after
-    // a key found stored (alRechazar) not those that stay then.
-    void limpiaCampos(bool alAgregar, bool alRechazar = false);
+    // Empties the fields `vaciado` names (Agregar's: Todo), but those Agregar keeps and the parent's key; after a
+    // key found stored (alRechazar) not those that stay then either.
+    void limpiaCampos(Vaciado vaciado, bool alRechazar = false);
+    // The reload after a delete: with no row left, the fields as the screen's rule says.
+    void recargaTrasBaja();
     Apartados aparta() const;
     void restaura(const Apartados &a);
     void llenaListas();
@@ -192,6 +206,7 @@ private:
     Estado m_estado = Estado::Vacio;
     QString m_modoEdicion;
     QVariantList m_claveGuardada;
+    ValoresMostrados m_mostrados;
     QString m_clavePadre;
     Apartados m_apartados;
     QComboBox *m_listaClave = nullptr; // the list the key is picked from, whose line m_clave is

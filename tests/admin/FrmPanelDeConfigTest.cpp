@@ -154,6 +154,47 @@ TEST_P(FrmPanelDeConfigTest, SinRenglonMuestraLoAbiertoYLoInserta)
     EXPECT_EQ(s->c().valor(QStringLiteral("SELECT Acceso FROM ConfiguracionAcceso")).toInt(), 1);
 }
 
+// Guards against two administrators silently undoing each other's gate: the panel opened before the other's
+// save writes nothing, says so and shows the gate as it stands; saved from there, it goes through.
+TEST_P(FrmPanelDeConfigTest, LaSegundaEstacionNoDeshaceLaPrimera)
+{
+    auto otra = s->otraEstacion();
+    auto primera = abre();
+    auto segunda = std::make_unique<FrmPanelDeConfig>(otra->sesion());
+    segunda->show();
+
+    escribeEn(hijo<QComboBox>(*primera, "CmbCriticidad"), QStringLiteral("2"));
+    QTest::mouseClick(hijo<QPushButton>(*primera, "CmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(s->prompts().textos(), QStringList{"Actualización exitosa"});
+
+    pulsa(hijo<QCheckBox>(*segunda, "ChkAcceso"));
+    escribeEn(hijo<QComboBox>(*segunda, "CmbCriticidad"), QStringLiteral("3"));
+    QTest::mouseClick(hijo<QPushButton>(*segunda, "CmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(otra->prompts().textos(), QStringList{Mensajes::RegistroModificado});
+    auto g = sp_SQWConfiguracion(s->c());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Criticidad, 2);
+    EXPECT_EQ(g->Acceso, true);
+    EXPECT_EQ(hijo<QComboBox>(*segunda, "CmbCriticidad")->currentText(), "2");
+    EXPECT_TRUE(hijo<QCheckBox>(*segunda, "ChkAcceso")->isChecked());
+
+    // From the gate as it stands, twice: what was written is what the panel compares with.
+    for (const char *criticidad : {"3", "1"}) {
+        otra->prompts().limpia();
+        escribeEn(hijo<QComboBox>(*segunda, "CmbCriticidad"), QString::fromLatin1(criticidad));
+        QTest::mouseClick(hijo<QPushButton>(*segunda, "CmdAceptar"), Qt::LeftButton);
+        EXPECT_EQ(otra->prompts().textos(), QStringList{"Actualización exitosa"});
+        EXPECT_EQ(sp_SQWConfiguracion(s->c())->Criticidad, QString::fromLatin1(criticidad).toInt());
+    }
+    // The first panel still shows criticality 2.
+    s->prompts().limpia();
+    QTest::mouseClick(hijo<QPushButton>(*primera, "CmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(s->prompts().textos(), QStringList{Mensajes::RegistroModificado});
+    EXPECT_EQ(sp_SQWConfiguracion(s->c())->Criticidad, 1);
+    primera.reset();
+    segunda.reset();
+}
+
 VELTA_EN_AMBOS_MOTORES(FrmPanelDeConfigTest);
 
 } // namespace

@@ -59,10 +59,10 @@ TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
     EXPECT_EQ(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "006")->value("Descripcion").toString(), "");
     EXPECT_FALSE(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "6").has_value());
 
-    EXPECT_TRUE(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", "O'Higgins"));
+    EXPECT_EQ(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", "O'Higgins"), ResultadoCambio::Actualizado);
     EXPECT_EQ(
         c().valor("SELECT Descripcion FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '005'").toString(), "O'Higgins");
-    EXPECT_FALSE(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "007", "NADA"));
+    EXPECT_EQ(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "007", "NADA"), ResultadoCambio::Inexistente);
     EXPECT_EQ(TKMDEliminarUnRegDeLugarDeRecepcion(c(), "007", {}).resultado, ResultadoBaja::Inexistente);
     EXPECT_THROW(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(51, 'x')), ErrorBD);
     EXPECT_THROW(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", QString(51, 'x')), ErrorBD);

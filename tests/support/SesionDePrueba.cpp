@@ -45,6 +45,22 @@ void SesionDePrueba::iniciaSesion(std::unique_ptr<Conexion> conexion)
     m_prompts = prompts.get();
     m_sesion = std::make_unique<Sesion>(std::move(conexion), std::move(prompts));
     cargaDatosMinimos(m_sesion->conexion());
+    ponUsuario();
+}
+
+std::unique_ptr<SesionDePrueba> SesionDePrueba::otraEstacion()
+{
+    std::unique_ptr<SesionDePrueba> otra(new SesionDePrueba(SinBase{}));
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    otra->m_prompts = prompts.get();
+    otra->m_sesion = std::make_unique<Sesion>(
+        m_base ? m_base->conecta() : Conexion::abre(c().configuracion()), std::move(prompts));
+    otra->ponUsuario();
+    return otra;
+}
+
+void SesionDePrueba::ponUsuario()
+{
     Sesion &s = *m_sesion;
     s.CveUsuario = QStringLiteral("prueba");
     s.NombreUsuario = QStringLiteral("USUARIO DE PRUEBA");

@@ -23,12 +23,18 @@ public:
     // The same on the empty database the configuration names (a server of the test's own, say).
     explicit SesionDePrueba(const ConfiguracionBD &config);
     Sesion &sesion() { return *m_sesion; }
+    // Another workstation of the same user on the same database: a session of its own (its own connection and
+    // scripted prompts) with the same user context.
+    std::unique_ptr<SesionDePrueba> otraEstacion();
     Conexion &c() { return m_sesion->conexion(); }
     ScriptedPrompts &prompts() { return *m_prompts; }
     BaseDePrueba &base() { return *m_base; }
 
 private:
+    struct SinBase { };
+    explicit SesionDePrueba(SinBase) { }
     void iniciaSesion(std::unique_ptr<Conexion> conexion);
+    void ponUsuario();
 
     std::optional<BaseDePrueba> m_base;
     ScriptedPrompts *m_prompts = nullptr;

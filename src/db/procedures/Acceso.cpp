@@ -26,12 +26,14 @@ std::optional<bool> booleano(const QVariant &v)
 
 } // namespace
 
-std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
+namespace {
+
+std::optional<SQWConfiguracionResultado> leeConfiguracion(Conexion &conexion, const QString &operacion)
 {
     const auto r = conexion.primerRegistro(
         QStringLiteral("SELECT Acceso, Mensaje1, FechaUltimaVersion, Criticidad FROM ConfiguracionAcceso"
                        " ORDER BY Id"),
-        {}, QStringLiteral("sp_SQWConfiguracion"));
+        {}, operacion);
     if (!r)
         return std::nullopt;
     SQWConfiguracionResultado g;
@@ -42,6 +44,21 @@ std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
     if (!criticidad.isNull())
         g.Criticidad = criticidad.toInt();
     return g;
+}
+
+// The three values the panel shows and writes.
+bool mismosValores(const std::optional<SQWConfiguracionResultado> &a, const std::optional<SQWConfiguracionResultado> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->Acceso == b->Acceso && a->Criticidad == b->Criticidad && a->FechaUltimaVersion == b->FechaUltimaVersion;
+}
+
+} // namespace
+
+std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
+{
+    return leeConfiguracion(conexion, QStringLiteral("sp_SQWConfiguracion"));
 }
 
 std::optional<QRVSDatosUsuarioYAreaResultado> UsuarioSinVerificar(Conexion &conexion, const QString &usuario)
@@ -139,11 +156,20 @@ void aseguraConfiguracionAcceso(Conexion &conexion)
     });
 }
 
-void sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso)
+bool sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso,
+    std::optional<SQWConfiguracionResultado> &mostrada)
 {
     const QString operacion = QStringLiteral("sp_UQWConfiguracion");
     const QVariantList valores{Fechas::paraBD(fechaUltimaVersion), criticidad, acceso ? 1 : 0};
-    enTransaccion(conexion, [&] {
+    std::optional<SQWConfiguracionResultado> escrita;
+    const bool escrito = enTransaccion(conexion, [&] {
+        // The table locked first (a missing row cannot be locked), so that the row cannot change between the
+        // comparison and the write. SQLite's transaction holds the whole file already.
+        if (const QString bloqueo = conexion.dialecto().bloqueoDeTabla(QStringLiteral("ConfiguracionAcceso"));
+            !bloqueo.isEmpty())
+            conexion.ejecuta(bloqueo, {}, operacion);
+        if (!mismosValores(leeConfiguracion(conexion, operacion), mostrada))
+            return false;
         if (conexion.ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET FechaUltimaVersion = ?, Criticidad = ?,"
                                             " Acceso = ?"),
                 valores, operacion)
@@ -151,7 +177,13 @@ void sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, in
             conexion.ejecuta(QStringLiteral("INSERT INTO ConfiguracionAcceso (Id, FechaUltimaVersion, Criticidad,"
                                             " Acceso, Mensaje1) VALUES (1, ?, ?, ?, '')"),
                 valores, operacion);
+        escrita = leeConfiguracion(conexion, operacion);
+        return true;
     });
+    // Only once committed: a failed commit leaves the panel comparing with what it showed.
+    if (escrito)
+        mostrada = escrita;
+    return escrito;
 }
 
 void aseguraDatosEntidad(Conexion &conexion)

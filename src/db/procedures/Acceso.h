@@ -23,9 +23,12 @@ std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion)
 // so that a new database can be started.
 void aseguraConfiguracionAcceso(Conexion &conexion);
 // Writes the last published version's date, its criticality and whether the database may be used into the
-// gate row, inserting the row (with an empty notice) when there is none; Mensaje1 is never changed. One
-// transaction; throws ErrorBD.
-void sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso);
+// gate row, inserting the row (with an empty notice) when there is none; Mensaje1 is never changed. Only while
+// the row still holds the three values the panel showed (`mostrada`, read by sp_SQWConfiguracion; nothing:
+// there was no row), which then become the row as written: false, writing nothing, when another workstation
+// changed them meanwhile. One transaction; throws ErrorBD.
+bool sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso,
+    std::optional<SQWConfiguracionResultado> &mostrada);
 // Writes an entity row with empty names when there is none, so that the entity screen has a row to correct.
 void aseguraDatosEntidad(Conexion &conexion);
 // Opens access to the database again (the gate row's Acceso), writing the default gate row when there is none.

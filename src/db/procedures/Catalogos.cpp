@@ -24,6 +24,37 @@ bool bloqueaPadre(Conexion &conexion, const TablaCatalogo &tabla, const QVariant
         {clavePadre}, QStringLiteral("revisión de ") + tabla.tablaPadre);
 }
 
+// Two values read from the database, or one read and one written since: alike when both are null or both
+// read as the same text.
+bool mismoValor(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a.toString() == b.toString();
+}
+
+enum class Fila { Inexistente, Modificada, Igual };
+
+// Locks the row of the key for the rest of the transaction and tells whether it still holds what the screen
+// showed.
+Fila bloqueaYCompara(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+    const ValoresMostrados &mostrados, const QString &operacion)
+{
+    const QStringList columnas = mostrados.keys();
+    const std::optional<QSqlRecord> fila = conexion.primerRegistro(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(columnas.isEmpty() ? QStringLiteral("1") : columnas.join(QStringLiteral(", ")), tabla.tabla,
+                    condicionDeClave(tabla.columnasClave))
+            + conexion.dialecto().paraActualizar(),
+        clave, operacion);
+    if (!fila)
+        return Fila::Inexistente;
+    for (const QString &columna : columnas)
+        if (!mismoValor(fila->value(columna), mostrados.value(columna)))
+            return Fila::Modificada;
+    return Fila::Igual;
+}
+
 } // namespace
 
 QString FormaDeClave(FormaClave forma, int ancho, const QString &texto)
@@ -110,35 +141,50 @@ ResultadoAlta InsertaNumerado(
     }
 }
 
-bool ActualizaEnCatalogo(
-    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
+bool ActualizaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+    const QVariantList &valores, const ValoresMostrados &mostrados)
 {
-    return CambiaEnCatalogo(conexion, tabla, clave, valores) == ResultadoCambio::Actualizado;
+    return CambiaEnCatalogo(conexion, tabla, clave, valores, mostrados) == ResultadoCambio::Actualizado;
 }
 
-ResultadoCambio CambiaEnCatalogo(
-    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores)
+ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+    const QVariantList &valores, const ValoresMostrados &mostrados)
 {
+    const QString operacion = QStringLiteral("actualización de ") + tabla.tabla;
     QStringList asignaciones;
     for (const QString &c : tabla.columnas)
         asignaciones << c + QStringLiteral(" = ?");
     const QString sql
         = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
               .arg(tabla.tabla, asignaciones.join(QStringLiteral(", ")), condicionDeClave(tabla.columnasClave));
-    Transaccion t(conexion);
-    if (!bloqueaPadre(conexion, tabla, clave.value(0)))
-        return ResultadoCambio::PadreInexistente;
-    if (tabla.columnas.isEmpty())
-        return conexion.existe(
-                   QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave)),
-                   clave)
-            ? ResultadoCambio::Actualizado
-            : ResultadoCambio::Inexistente;
-    // More than one row would mean a key the table does not enforce: write nothing rather than several rows.
-    if (conexion.ejecuta(sql, valores + clave, QStringLiteral("actualización de ") + tabla.tabla) != 1)
-        return ResultadoCambio::Inexistente;
-    t.confirma();
-    return ResultadoCambio::Actualizado;
+    // A refusal writes nothing, so its transaction commits: inside a caller's transaction it is no failure.
+    return enTransaccion(conexion, [&] {
+        if (!bloqueaPadre(conexion, tabla, clave.value(0)))
+            return ResultadoCambio::PadreInexistente;
+        // The row is locked before it is compared: no other workstation can change it between the two.
+        switch (bloqueaYCompara(conexion, tabla, clave, mostrados, operacion)) {
+        case Fila::Inexistente:
+            return ResultadoCambio::Inexistente;
+        case Fila::Modificada:
+            return ResultadoCambio::Modificado;
+        case Fila::Igual:
+            break;
+        }
+        if (tabla.columnas.isEmpty())
+            return ResultadoCambio::Actualizado;
+        // More than one row would mean a key the table does not enforce: write nothing rather than several rows.
+        if (conexion.ejecuta(sql, valores + clave, operacion) != 1)
+            throw ErrorBD(QString::number(NumeroError::Concurrencia),
+                QStringLiteral("La actualización no afectó exactamente un registro."), operacion);
+        return ResultadoCambio::Actualizado;
+    });
+}
+
+std::optional<QSqlRecord> LeeFilaDeCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave)
+{
+    return conexion.primerRegistro(
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave)), clave,
+        QStringLiteral("consulta del catálogo"));
 }
 
 std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave)
@@ -163,8 +209,8 @@ std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &
     });
 }
 
-Baja EliminaDeCatalogo(
-    Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias, const QVariantList &clave)
+Baja EliminaDeCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias,
+    const QVariantList &clave, const ValoresMostrados &mostrados)
 {
     const QString operacion = QStringLiteral("baja en ") + tabla.tabla;
     const QString condicion = condicionDeClave(tabla.columnasClave);
@@ -172,10 +218,14 @@ Baja EliminaDeCatalogo(
         return enTransaccion(conexion, [&] {
             // The row is locked first: a matter written meanwhile by another workstation waits for this
             // transaction, or is already visible to the guards.
-            if (!conexion.existe(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicion)
-                        + conexion.dialecto().paraActualizar(),
-                    clave, operacion))
+            switch (bloqueaYCompara(conexion, tabla, clave, mostrados, operacion)) {
+            case Fila::Inexistente:
                 return Baja{ResultadoBaja::Inexistente, {}};
+            case Fila::Modificada:
+                return Baja{ResultadoBaja::Modificado, {}};
+            case Fila::Igual:
+                break;
+            }
             if (std::optional<QString> rechazo = RevisaGuardias(conexion, guardias, clave))
                 return Baja{ResultadoBaja::Rechazado, *rechazo};
             for (const QString &dependiente : tabla.dependientes)

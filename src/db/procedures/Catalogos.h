@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -44,8 +45,14 @@ struct TablaCatalogo {
     QStringList dependientes = {};
 };
 
+// What a screen showed of a row: each column it compares, with the value it was read with (null: none). A
+// correction or delete given it goes ahead only while the row still holds every one of those values, so that
+// two workstations never silently undo each other's change.
+using ValoresMostrados = QMap<QString, QVariant>;
+
 enum class ResultadoAlta { Insertado, ClaveExistente, PadreInexistente };
-enum class ResultadoCambio { Actualizado, Inexistente, PadreInexistente };
+// Modificado: the row no longer holds what the screen showed (another workstation changed it); nothing written.
+enum class ResultadoCambio { Actualizado, Inexistente, PadreInexistente, Modificado };
 
 // In one transaction: looks for a row with the key, and inserts the key with the values when there is none.
 // A row inserted with the same key by another workstation meanwhile (refused by the table's unique key) also
@@ -66,31 +73,37 @@ QString ClaveSiguiente(Conexion &conexion, const TablaCatalogo &tabla, int ancho
 ResultadoAlta InsertaNumerado(
     Conexion &conexion, const TablaCatalogo &tabla, int ancho, QVariantList &clave, const QVariantList &valores);
 
-// Writes the values into the row of that key, in one transaction. False when no row (or more than one) has
-// the key, as when another workstation deleted it meanwhile: nothing is written then. Throws ErrorBD.
-bool ActualizaEnCatalogo(
-    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
-// The same, telling a missing row from a child's missing parent (nothing is written in either case).
-ResultadoCambio CambiaEnCatalogo(
-    Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave, const QVariantList &valores);
+// Writes the values into the row of that key, in one transaction, the row locked and compared first with
+// `mostrados`. False when no row (or more than one) has the key, as when another workstation deleted it
+// meanwhile, or when the row no longer holds what was shown: nothing is written then. Throws ErrorBD.
+bool ActualizaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+    const QVariantList &valores, const ValoresMostrados &mostrados = {});
+// The same, telling a missing row, a child's missing parent and a row changed meanwhile apart (nothing is
+// written in any of them).
+ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+    const QVariantList &valores, const ValoresMostrados &mostrados = {});
+
+// The row of that key as it stands, every column by name; nothing when there is none. Throws ErrorBD.
+std::optional<QSqlRecord> LeeFilaDeCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave);
 
 // Asks the guards in order and returns the refusal of the first that finds a row; nothing when none does.
 // A guard with fewer '?' than the key's values takes the last ones. Reads only; throws ErrorBD.
 std::optional<QString> RevisaGuardias(Conexion &conexion, const QList<Guardia> &guardias, const QVariantList &clave);
 
-enum class ResultadoBaja { Eliminado, Rechazado, Inexistente };
+enum class ResultadoBaja { Eliminado, Rechazado, Inexistente, Modificado };
 
 struct Baja {
     ResultadoBaja resultado = ResultadoBaja::Eliminado;
     QString rechazo; // when Rechazado
 };
 
-// In one transaction: locks the row of the key (Inexistente when there is none), runs the guards again,
-// deletes the rows of the dependent tables and then exactly that row. A reference written meanwhile by another
+// In one transaction: locks the row of the key (Inexistente when there is none, Modificado when it no longer
+// holds what `mostrados` says the screen showed), runs the guards again, deletes the rows of the dependent
+// tables and then exactly that row. A reference written meanwhile by another
 // workstation refuses the delete, found by a guard or by the table's foreign key, with the first guard's text. Throws
 // ErrorBD on any other failure; nothing is deleted then.
-Baja EliminaDeCatalogo(
-    Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias, const QVariantList &clave);
+Baja EliminaDeCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QList<Guardia> &guardias,
+    const QVariantList &clave, const ValoresMostrados &mostrados = {});
 
 // The first row of a catalog read; nothing when it returns none. Throws ErrorBD.
 std::optional<QSqlRecord> LeeRegistroCatalogo(Conexion &conexion, const QString &sql, const QVariantList &valores);

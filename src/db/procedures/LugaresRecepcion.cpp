@@ -69,15 +69,17 @@ QString TKMIInsertarUnRegEnLugarDeRecepcion(Conexion &conexion, const QString &D
     });
 }
 
-bool TKMUActualizarUnRegEnLugarDeRecepcion(Conexion &conexion, const QString &IdLugar, const QString &Descripcion)
+ResultadoCambio TKMUActualizarUnRegEnLugarDeRecepcion(
+    Conexion &conexion, const QString &IdLugar, const QString &Descripcion, const ValoresMostrados &mostrados)
 {
     revisaDescripcion(Descripcion, QStringLiteral("actualización de lugar de recepción"));
-    return ActualizaEnCatalogo(conexion, Lugares, {IdLugar}, {Descripcion});
+    return CambiaEnCatalogo(conexion, Lugares, {IdLugar}, {Descripcion}, mostrados);
 }
 
-Baja TKMDEliminarUnRegDeLugarDeRecepcion(Conexion &conexion, const QString &IdLugar, const QList<Guardia> &guardias)
+Baja TKMDEliminarUnRegDeLugarDeRecepcion(
+    Conexion &conexion, const QString &IdLugar, const QList<Guardia> &guardias, const ValoresMostrados &mostrados)
 {
-    return EliminaDeCatalogo(conexion, Lugares, guardias, {IdLugar});
+    return EliminaDeCatalogo(conexion, Lugares, guardias, {IdLugar}, mostrados);
 }
 
 std::optional<QString> ClaveDeLugarDeRecepcion(const QString &respuesta)

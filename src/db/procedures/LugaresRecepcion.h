@@ -23,13 +23,16 @@ std::optional<QSqlRecord> TKMSObtenerUnRegDeLugarDeRecepcion(Conexion &conexion,
 // nothing: DatoInvalido for a description over 50 characters or when "999" is taken.
 QString TKMIInsertarUnRegEnLugarDeRecepcion(Conexion &conexion, const QString &Descripcion);
 
-// Writes the description of the place. False when no place has the key; nothing is written then. Throws ErrorBD
-// (DatoInvalido for a description over 50 characters).
-bool TKMUActualizarUnRegEnLugarDeRecepcion(Conexion &conexion, const QString &IdLugar, const QString &Descripcion);
+// Writes the description of the place, while it still holds what `mostrados` says the screen showed.
+// Inexistente when no place has the key, Modificado when another workstation changed it: nothing is written
+// then. Throws ErrorBD (DatoInvalido for a description over 50 characters).
+ResultadoCambio TKMUActualizarUnRegEnLugarDeRecepcion(
+    Conexion &conexion, const QString &IdLugar, const QString &Descripcion, const ValoresMostrados &mostrados = {});
 
 // Deletes the place, in one transaction with the guards asked again (a matter citing it refuses, as does the
-// foreign key). Throws ErrorBD.
-Baja TKMDEliminarUnRegDeLugarDeRecepcion(Conexion &conexion, const QString &IdLugar, const QList<Guardia> &guardias);
+// foreign key; a place changed meanwhile, as `mostrados` tells, too). Throws ErrorBD.
+Baja TKMDEliminarUnRegDeLugarDeRecepcion(
+    Conexion &conexion, const QString &IdLugar, const QList<Guardia> &guardias, const ValoresMostrados &mostrados = {});
 
 // The key a search answer names: one to three digits, zero-padded ("1" -> "001"); nothing for any other answer.
 std::optional<QString> ClaveDeLugarDeRecepcion(const QString &respuesta);
