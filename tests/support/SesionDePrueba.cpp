@@ -129,6 +129,15 @@ void escribeEn(QWidget *caja, const QString &texto)
         teclea(caja, texto);
 }
 
+void escribeTrasClicAlFinal(QLineEdit *caja, const QString &texto)
+{
+    ASSERT_TRUE(caja->isVisible() && caja->isEnabled() && !caja->isReadOnly())
+        << caja->objectName().toStdString() << " takes no typing";
+    QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 4, caja->height() / 2));
+    QCoreApplication::processEvents(); // what the click set off, a selection on entering among it
+    teclea(caja, texto);
+}
+
 void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)
 {
     ASSERT_TRUE(campo->isVisible() && campo->isEnabled() && campo->calendarPopup())

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QComboBox;
 class QDate;
 class QDateTimeEdit;
+class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QWidget;
@@ -53,6 +54,10 @@ void eligeClave(QWidget *control, const QString &clave);
 // Delete, for no text). Fails the test when the user could not (a hidden, disabled or read-only box, a list that
 // takes no typing).
 void escribeEn(QWidget *caja, const QString &texto);
+
+// Clicks the box at its right end, where a user aims at the empty part of a masked box, and types the text from
+// wherever the click left the caret, selecting nothing first. Fails the test when the user could not.
+void escribeTrasClicAlFinal(QLineEdit *caja, const QString &texto);
 
 // Picks the day from the date box's calendar (a date-and-time box's too, its time kept), as a user would: a click
 // on its arrow opens the calendar, Page Up and Page Down reach the month, Home and the right arrow the day, and
