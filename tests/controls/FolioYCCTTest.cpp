@@ -308,8 +308,9 @@ TEST_P(CajasConMascaraTest, ClicEnLosBlancosYTecleo)
         tecla(Qt::Key_A, Qt::ControlModifier);
         tecla(Qt::Key_Delete);
         escribe(QString::fromLatin1(caso.antes));
-        if (!caso.enfocada)
+        if (!caso.enfocada) {
             ASSERT_TRUE(enfoca(siguiente()));
+        }
         escribeTrasClicAlFinal(caja, QString::fromLatin1(caso.tecleado));
         EXPECT_EQ(caja->displayText(), QString::fromLatin1(caso.mostrado));
     }

@@ -59,6 +59,11 @@ void escribeEn(QWidget *caja, const QString &texto);
 // wherever the click left the caret, selecting nothing first. Fails the test when the user could not.
 void escribeTrasClicAlFinal(QLineEdit *caja, const QString &texto);
 
+// Whether the value label or text box shows its whole text in the room its frame leaves (a look at the screen).
+bool seVeEntero(const QWidget *control);
+// What the control's tooltip says when the mouse rests on it (the event Qt sends then), empty when none shows.
+QString ayudaAlSenalar(QWidget *control);
+
 // Picks the day from the date box's calendar (a date-and-time box's too, its time kept), as a user would: a click
 // on its arrow opens the calendar, Page Up and Page Down reach the month, Home and the right arrow the day, and
 // Enter takes it. Fails the test when the user could not (a hidden or disabled box, a box without a calendar).
