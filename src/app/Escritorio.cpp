@@ -15,6 +15,47 @@ namespace {
 // The family of every screen's text where the screen names none (the "MS Sans Serif" of the original's forms):
 // installed with the program, and what a desktop without other fonts shows anyway.
 const QString FuenteDePantallas = QStringLiteral("DejaVu Sans");
+
+const QLocale Espaniol(QLocale::Spanish, QLocale::Mexico);
+
+// The texts of Qt's dialogs that Qt's Spanish catalog leaves in English. Consulted before that catalog; a text
+// not here is left to it.
+class TextosQueQtNoTraduce : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *contexto, const char *texto, const char *aclaracion, int) const override
+    {
+        struct Traduccion {
+            const char *contexto;
+            const char *texto;
+            const char *aclaracion; // nullptr: any
+            const char *espaniol;
+        };
+        static const Traduccion traducciones[] = {
+            {"QAbstractFileIconProvider", "Folder", nullptr, "Carpeta"},
+            {"QAbstractFileIconProvider", "Drive", nullptr, "Unidad"},
+            {"QPrintSettingsOutput", "Pages", nullptr, "Páginas"},
+            {"QPrintSettingsOutput", "Double Sided Printing", nullptr, "Impresión a doble cara"},
+            {"QPrintSettingsOutput", "Off", nullptr, "Desactivada"},
+            {"QPrintSettingsOutput", "Long side binding", nullptr, "Encuadernación por el lado largo"},
+            {"QPrintSettingsOutput", "Short side binding", nullptr, "Encuadernación por el lado corto"},
+            {"QPrintSettingsOutput",
+                "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+                "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+                nullptr,
+                "Indique páginas o intervalos separados por comas. Un intervalo son dos números separados por un "
+                "guion. Por ejemplo: 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
+        };
+        for (const Traduccion &t : traducciones)
+            if (qstrcmp(contexto, t.contexto) == 0 && qstrcmp(texto, t.texto) == 0
+                && (!t.aclaracion || qstrcmp(aclaracion, t.aclaracion) == 0))
+                return QString::fromUtf8(t.espaniol);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 void fijaFuentes()
@@ -40,18 +81,27 @@ void fijaFuentes()
     QGuiApplication::setFont(pantallas);
 }
 
+void fijaIdioma()
+{
+    QLocale::setDefault(Espaniol);
+}
+
 void traduceQt()
 {
     auto *traductor = new QTranslator(QCoreApplication::instance());
-    if (traductor->load(QLocale(QLocale::Spanish, QLocale::Mexico), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(traductor);
-    else
+    if (!traductor->load(Espaniol, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traductor;
+        return;
+    }
+    QCoreApplication::installTranslator(traductor);
+    // Installed last, so asked first.
+    QCoreApplication::installTranslator(new TextosQueQtNoTraduce(QCoreApplication::instance()));
 }
 
 void prepara()
 {
+    fijaIdioma();
     fijaFuentes();
     traduceQt();
 }

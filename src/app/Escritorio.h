@@ -9,8 +9,13 @@ namespace Escritorio {
 // and the text of the screens that name none is in one installed family too.
 void fijaFuentes();
 
+// Dates, numbers, month names and the calendar as the office writes them (Spanish of Mexico, day first),
+// whatever the language of the machine's session.
+void fijaIdioma();
+
 // Qt's own texts (the standard buttons, the file and print dialogs, the text boxes' context menu) in Spanish,
-// from Qt's catalog installed with the program; left in English where the catalog is missing.
+// from Qt's catalog installed with the program and, for the few texts that catalog lacks, from the program's
+// own; left in English where Qt's catalog is missing.
 void traduceQt();
 
 // Everything above; called once the application object exists.

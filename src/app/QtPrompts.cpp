@@ -3,12 +3,54 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <algorithm>
 
 namespace {
+
+// The file list's sizes and dates in the program's language: Qt writes them in the language of the machine's
+// session ("13 Dec 2026"), whatever the program's.
+class ArchivosEnEspaniol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &indice, int rol) const override
+    {
+        const auto *archivos = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (rol == Qt::DisplayRole && archivos) {
+            const QModelIndex origen = mapToSource(indice);
+            if (indice.column() == ColumnaTamanio && !archivos->isDir(origen))
+                return QLocale().formattedDataSize(archivos->size(origen));
+            if (indice.column() == ColumnaFecha)
+                return QLocale().toString(archivos->lastModified(origen), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(indice, rol);
+    }
+
+private:
+    static constexpr int ColumnaTamanio = 1; // the columns of Qt's file list
+    static constexpr int ColumnaFecha = 3;
+};
+
+// Qt's own file dialog, also where the desktop offers one of its own: it speaks the program's language.
+QString eligeArchivo(QWidget *padre, const QString &titulo, const QString &ruta, const QString &filtro,
+    QFileDialog::FileMode modo, QFileDialog::AcceptMode accion = QFileDialog::AcceptOpen,
+    QFileDialog::Options opciones = {})
+{
+    QFileDialog dialogo(padre, titulo, ruta, filtro);
+    dialogo.setOptions(opciones | QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(modo);
+    dialogo.setAcceptMode(accion);
+    dialogo.setProxyModel(new ArchivosEnEspaniol(&dialogo));
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles().value(0);
+}
 
 QMessageBox::Icon iconoQt(Prompts::Icono icono)
 {
@@ -123,18 +165,20 @@ std::optional<QString> QtPrompts::entrada(const QString &texto, const QString &t
 
 QString QtPrompts::abrirArchivo(const QString &titulo, const QString &carpeta, const QString &filtro)
 {
-    return QFileDialog::getOpenFileName(padre(), titulo, carpeta, filtro);
+    return eligeArchivo(padre(), titulo, carpeta, filtro, QFileDialog::ExistingFile);
 }
 
 QString QtPrompts::guardarArchivo(const QString &titulo, const QString &ruta, const QString &filtro)
 {
     // The caller asks its own overwrite question.
-    return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+    return eligeArchivo(padre(), titulo, ruta, filtro, QFileDialog::AnyFile, QFileDialog::AcceptSave,
+        QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtPrompts::elegirCarpeta(const QString &titulo, const QString &carpeta)
 {
-    return QFileDialog::getExistingDirectory(padre(), titulo, carpeta);
+    return eligeArchivo(
+        padre(), titulo, carpeta, {}, QFileDialog::Directory, QFileDialog::AcceptOpen, QFileDialog::ShowDirsOnly);
 }
 
 bool QtPrompts::elegirImpresora(QPrinter &impresora, int paginas)

@@ -156,6 +156,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
     VELTA_CREA(Frame1, m_d.marco, this);
     auto *rejilla = new QGridLayout(Frame1);
     int fila = 0;
+    QList<QWidget *> ocupanLaColumna; // the text boxes, as wide as the frame lets them up to their length
     auto etiqueta = [&](const QString &texto, QWidget *control) {
         QLabel *l = creaEtiqueta(texto, control, Frame1);
         // The key's label is lblLabels0, a text box's carries its index (txtFields2, lblLabels2), others their row.
@@ -170,7 +171,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
         if (esClave)
             m_etiquetaClave = l;
         rejilla->addWidget(l, fila, 0);
-        rejilla->addWidget(control, fila, 1, Qt::AlignLeft);
+        rejilla->addWidget(control, fila, 1, ocupanLaColumna.contains(control) ? Qt::Alignment() : Qt::AlignLeft);
         ++fila;
     };
 
@@ -228,8 +229,16 @@ QGroupBox *PantallaCatalogo::creaMarco()
             if (campo.largo > 0) {
                 if (campo.mascara.isEmpty())
                     caja->setMaxLength(campo.largo);
-                caja->setMinimumWidth(
-                    caja->fontMetrics().horizontalAdvance(QLatin1Char('M')) * qBound(4, campo.largo / 2, 30));
+                // Room for the usual stored value (in capitals, up to 40 of them) whole; a longer one uses the room
+                // beside the box, up to its length.
+                const auto ancho = [caja](int letras) {
+                    return caja->fontMetrics().horizontalAdvance(QString(letras, QLatin1Char('X'))) + 12;
+                };
+                caja->setMinimumWidth(ancho(qBound(4, campo.largo, 40)));
+                if (campo.mascara.isEmpty() && !campo.contrasenia) {
+                    caja->setMaximumWidth(qMax(caja->minimumWidth(), ancho(campo.largo)));
+                    ocupanLaColumna << caja;
+                }
             }
             caja->installEventFilter(this);
             control = caja;
@@ -258,6 +267,7 @@ QGroupBox *PantallaCatalogo::creaMarco()
             break;
         }
         control->setObjectName(campo.control);
+        MuestraTextoCompleto(control);
         m_controles.insert(campo.columna, control);
         etiqueta(campo.etiqueta, control);
         if (esCampoDeClavePadre(campo))

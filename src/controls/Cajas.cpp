@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -30,21 +32,57 @@ private:
     int m_largo; // the length of the text as it stands
 };
 
+// The position after the last character of the text that is not a blank.
+int FinDeLoEscrito(const QString &texto)
+{
+    int fin = int(texto.size());
+    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    return fin;
+}
+
+// A click into the blanks after what was typed leaves the caret where it landed, past the positions that take
+// typing: it is moved back to the first blank after the typed text. A click among the typed characters, and a
+// selection made with the mouse, stay as they are.
+class CaretEnLoEscrito : public QObject {
+public:
+    explicit CaretEnLoEscrito(QLineEdit *caja)
+        : QObject(caja)
+    {
+        caja->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *caja = qobject_cast<QLineEdit *>(objeto);
+        if (!caja || evento->type() != QEvent::MouseButtonRelease
+            || static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton)
+            return false;
+        if (caja->inputMask().isEmpty() || caja->hasSelectedText())
+            return false;
+        const int fin = FinDeLoEscrito(TextoConBlancos(caja));
+        if (caja->cursorPosition() > fin)
+            caja->setCursorPosition(fin);
+        return false;
+    }
+};
+
 } // namespace
 
 void PonMascara(QLineEdit *caja, const QString &mascara)
 {
     caja->setInputMask(mascara + QStringLiteral("; "));
     EscribeConMascara(caja, QString());
+    const QObjectList hijos = caja->children();
+    if (std::none_of(hijos.begin(), hijos.end(), [](QObject *h) { return dynamic_cast<CaretEnLoEscrito *>(h); }))
+        new CaretEnLoEscrito(caja);
 }
 
 void EscribeConMascara(QLineEdit *caja, const QString &texto)
 {
     caja->setText(texto);
-    int fin = int(texto.size());
-    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    caja->setCursorPosition(fin);
+    caja->setCursorPosition(FinDeLoEscrito(texto));
 }
 
 void MuestraDesdeElInicio(QWidget *control)

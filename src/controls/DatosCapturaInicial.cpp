@@ -71,8 +71,9 @@ DatosCapturaInicial::DatosCapturaInicial(Sesion &sesion, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(creaDatosAsunto());
     auto *personas = new QHBoxLayout;
-    personas->addWidget(creaDatosSuscriptor());
-    personas->addWidget(creaDatosInteresado(), 1);
+    // The room shared as the two need it: a subscriber's dependency is long, the interested party's places too.
+    personas->addWidget(creaDatosSuscriptor(), 4);
+    personas->addWidget(creaDatosInteresado(), 5);
     layout->addLayout(personas);
     layout->addWidget(creaResumen(), 1);
 
@@ -169,6 +170,8 @@ QWidget *DatosCapturaInicial::creaDatosSuscriptor()
     for (QLabel *dato : {LblNombreSuscriptor, LblCargoSuscriptor, LblDependenciaSuscriptor, LblGeneroSuscriptor,
              LblMunicipioSuscriptor, LblLocalidadSuscriptor})
         AnchoEnCaracteres(dato, 44);
+    // The values as tall as the interested party's beside them, the room left below them.
+    rejilla->setRowStretch(rejilla->rowCount(), 1);
     return caja;
 }
 
@@ -209,9 +212,10 @@ QWidget *DatosCapturaInicial::creaDatosInteresado()
     TxtTelInteresado->setReadOnly(true);
     rejilla->addWidget(creaEtiqueta(QStringLiteral("Teléfonos:"), TxtTelInteresado, caja), 5, 0);
     rejilla->addWidget(TxtTelInteresado, 5, 1, 1, 5);
-    rejilla->setColumnStretch(1, 1);
-    rejilla->setColumnStretch(3, 1);
-    rejilla->setColumnStretch(5, 1);
+    // A state's name is short beside a municipality's or a locality's.
+    rejilla->setColumnStretch(1, 2);
+    rejilla->setColumnStretch(3, 3);
+    rejilla->setColumnStretch(5, 3);
     for (QLabel *dato : {LblNombreInteresado, LblCalleyNumeroInteresado})
         AnchoEnCaracteres(dato, 56);
     for (QLabel *dato : {LblColoniaInteresado, LblCodigoPostalinteresado, LblEstadoRepInteresado,

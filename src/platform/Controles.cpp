@@ -1,12 +1,17 @@
 #include "platform/Controles.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 
@@ -94,4 +99,78 @@ void ProtegeTexto(QWidget *control)
     } else if (auto *plano = qobject_cast<QPlainTextEdit *>(control)) {
         vigilaDocumento(plano, plano->document(), [plano] { return !plano->tabChangesFocus(); });
     }
+}
+
+namespace {
+
+// The text the control shows on one line when its room is narrower than the text, else empty.
+QString textoQueNoCabe(const QWidget *control)
+{
+    QString texto;
+    int espacio = 0;
+    if (const auto *etiqueta = qobject_cast<const QLabel *>(control)) {
+        if (etiqueta->wordWrap() || etiqueta->textFormat() == Qt::RichText
+            || (etiqueta->textFormat() == Qt::AutoText && Qt::mightBeRichText(etiqueta->text())))
+            return {};
+        texto = etiqueta->text();
+        espacio = etiqueta->contentsRect().width() - 2 * etiqueta->margin();
+        if (etiqueta->indent() < 0 && etiqueta->frameWidth() > 0)
+            espacio -= etiqueta->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        else if (etiqueta->indent() > 0)
+            espacio -= etiqueta->indent();
+    } else if (const auto *caja = qobject_cast<const QLineEdit *>(control)) {
+        if (caja->echoMode() != QLineEdit::Normal)
+            return {};
+        texto = caja->displayText();
+        const QMargins margenes = caja->textMargins();
+        const int marco
+            = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja) : 0;
+        espacio = caja->contentsRect().width() - margenes.left() - margenes.right() - 2 * marco - 4;
+    } else if (const auto *lista = qobject_cast<const QComboBox *>(control)) {
+        texto = lista->currentText();
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(lista);
+        opcion.editable = lista->isEditable();
+        espacio
+            = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista).width()
+            - 4;
+    }
+    if (texto.isEmpty() || control->fontMetrics().horizontalAdvance(texto) <= espacio)
+        return {};
+    return texto;
+}
+
+class TextoCompletoEnAyuda : public QObject {
+public:
+    explicit TextoCompletoEnAyuda(QWidget *control)
+        : QObject(control)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::ToolTip)
+            return false;
+        auto *control = static_cast<QWidget *>(objeto);
+        if (!control->toolTip().isEmpty())
+            return false; // its own help stands
+        const QString texto = textoQueNoCabe(control);
+        if (texto.isEmpty())
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), texto, control);
+        return true;
+    }
+};
+
+} // namespace
+
+void MuestraTextoCompleto(QWidget *control)
+{
+    if (!qobject_cast<QLabel *>(control) && !qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+        return;
+    const QObjectList hijos = control->children();
+    if (std::none_of(hijos.begin(), hijos.end(), [](QObject *h) { return dynamic_cast<TextoCompletoEnAyuda *>(h); }))
+        new TextoCompletoEnAyuda(control);
 }

@@ -16,14 +16,20 @@ QString SinCaracteresDeControl(const QString &texto, bool saltosDeLinea, bool ta
 // Tab key types one in it. Other widgets are left as they are.
 void ProtegeTexto(QWidget *control);
 
+// A value label, text box or list whose text is wider than its room shows the text whole as its tooltip when the
+// mouse rests on it; a control with a tooltip of its own keeps it. Other widgets are left as they are.
+void MuestraTextoCompleto(QWidget *control);
+
 // Creates a control and names it: the object name is the member's name, so the two never drift apart.
 //   VELTA_CREA(TxtUsuario, this);   // TxtUsuario = new QLineEdit(this), objectName "TxtUsuario"
 template <typename T, typename... Args> T *creaControl(const char *nombre, Args &&...args)
 {
     T *control = new T(std::forward<Args>(args)...);
     control->setObjectName(QString::fromLatin1(nombre));
-    if constexpr (std::is_base_of_v<QWidget, T>)
+    if constexpr (std::is_base_of_v<QWidget, T>) {
         ProtegeTexto(control);
+        MuestraTextoCompleto(control);
+    }
     return control;
 }
 
@@ -46,6 +52,7 @@ inline QLabel *comoDato(QLabel *etiqueta, Qt::Alignment alineacion = Qt::AlignLe
     etiqueta->setBackgroundRole(QPalette::Base);
     etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
     etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MuestraTextoCompleto(etiqueta);
     // Empty, as tall as with a text: a window does not grow when its values are shown.
     etiqueta->setMinimumHeight(etiqueta->fontMetrics().height() + 2 * etiqueta->frameWidth());
     return etiqueta;

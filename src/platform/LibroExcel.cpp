@@ -24,6 +24,12 @@ constexpr int FilaTitulo = 0; // rows and columns of the library count from 0: A
 constexpr int FilaCampos = 2; // row 3
 constexpr int ColumnasAjustadas = 26; // A to Z
 constexpr int MaximoTexto = 32767; // the longest text a cell holds
+constexpr double AnchoPorOmision = 8.43; // characters, the width of a column left as it is
+// The width a landscape letter page prints on (11 inches less the default 0.7-inch margins each side), in the
+// pixels at 96 dots per inch that column widths are laid out in.
+constexpr double AnchoImprimible = (11.0 - 2 * 0.7) * 96;
+// Shrunk below this the sheet's 11-point text prints too small to read: it goes on several pages across instead.
+constexpr double EscalaMinimaLegible = 0.6;
 
 enum class Clase { Vacia, Texto, Numero, Fecha, FechaHora };
 
@@ -142,6 +148,12 @@ qsizetype mostrado(const Celda &c, bool conFormato)
         return 16; // 00/00/0000 00:00
     }
     return 0;
+}
+
+// The pixels a column of this width in characters takes: 7 a digit of the default font, plus 5 of padding.
+double pixeles(double caracteres)
+{
+    return caracteres < 1 ? std::floor(caracteres * 12 + 0.5) : std::floor(caracteres * 7 + 0.5) + 5;
 }
 
 void verifica(lxw_error error)
@@ -310,9 +322,9 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
     lxw_worksheet *hoja = workbook_add_worksheet(libro.libro, nombre.isEmpty() ? nullptr : nombre.constData());
     if (!hoja)
         throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("No se pudo crear la hoja del libro."));
-    // Printed across: as many pages down as the list takes, every column on one page's width.
+    // Printed across, the field names on top of every page.
     worksheet_set_landscape(hoja);
-    worksheet_fit_to_pages(hoja, 1, 0);
+    verifica(worksheet_repeat_rows(hoja, FilaCampos, FilaCampos));
     const Formatos f(libro.libro);
 
     // Rows reach the file in order: the title first (its width does not count in column A's).
@@ -326,6 +338,7 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
     for (const QString &campo : campos)
         celdas.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}, {}});
     escribeFila(hoja, f, 0, celdas, recorrido.alcanza(celdas), anchos, utf8);
+    size_t columnas = celdas.size();
 
     QVariantList fila;
     for (size_t r = 1; siguiente(fila); ++r) {
@@ -333,13 +346,23 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
         for (const QVariant &v : std::as_const(fila))
             celdas.push_back(celda(v));
         escribeFila(hoja, f, r, celdas, recorrido.alcanza(celdas), anchos, utf8);
+        columnas = std::max(columnas, celdas.size());
     }
 
     // No autofit in the file format: the width comes from the longest text, in characters of the default font.
-    for (size_t c = 0; c < anchos.size(); ++c)
-        if (anchos[c] > 0)
-            verifica(worksheet_set_column(
-                hoja, lxw_col_t(c), lxw_col_t(c), std::min(255.0, double(anchos[c]) * 1.1 + 2), nullptr));
+    double ancho = 0; // of the printed columns, in pixels
+    for (size_t c = 0; c < columnas; ++c) {
+        double caracteres = AnchoPorOmision;
+        if (c < anchos.size() && anchos[c] > 0) {
+            caracteres = std::min(255.0, double(anchos[c]) * 1.1 + 2);
+            verifica(worksheet_set_column(hoja, lxw_col_t(c), lxw_col_t(c), caracteres, nullptr));
+        }
+        ancho += pixeles(caracteres);
+    }
+    // Every column on one page's width while the text stays legible; a wider list prints at its full size on as
+    // many pages across as it takes.
+    if (ancho * EscalaMinimaLegible <= AnchoImprimible)
+        worksheet_fit_to_pages(hoja, 1, 0);
     libro.cierra();
 }
 

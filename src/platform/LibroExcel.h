@@ -24,8 +24,10 @@ using Siguiente = std::function<bool(QVariantList &fila)>;
 
 // Writes the workbook (.xlsx) to the path, replacing whatever is there, row by row as siguiente gives them (a
 // long list is never held in memory whole). The one worksheet is named nombreHoja (without the characters a
-// sheet name cannot hold, cut to 31) and prints in landscape, every column on the width of one page. Texts stay
-// texts ("00012" keeps its zeros), numbers are numbers, dates (and the database's ISO date texts) are dates.
+// sheet name cannot hold, cut to 31) and prints in landscape with the field names repeated on every page, every
+// column on the width of one page when that shrinks it to no less than 60 %, otherwise at its full size on several
+// pages across. Texts stay texts ("00012" keeps its zeros), numbers are numbers, dates (and the database's ISO
+// date texts) are dates.
 // Throws ErrorReporte when the library refuses the workbook or the file, and whatever siguiente throws.
 void escribe(const QString &ruta, const QString &titulo, const QString &nombreHoja, const QStringList &campos,
     const Siguiente &siguiente);

@@ -6,15 +6,12 @@
 #include "shell/FrmInicial.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     ajustaAsignador();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velta"));
-    // Dates, numbers and the calendar read as the office writes them, day first.
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
     Escritorio::prepara();
 
     // The session outlives the main window that uses it.

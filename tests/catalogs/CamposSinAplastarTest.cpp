@@ -1,10 +1,13 @@
+#include "admin/FrmCatPreferencias.h"
 #include "catalogs/FrmCatAreas.h"
 #include "catalogs/FrmCatAreasInternas.h"
 #include "catalogs/FrmCatCtba.h"
+#include "catalogs/FrmCatDependencias.h"
 #include "catalogs/FrmCatFuncionarios.h"
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "support/DemoDePrueba.h"
 #include "support/PantallaDePrueba.h"
+#include "support/SesionDePrueba.h"
 #include "support/VistaDeRejillas.h"
 
 #include <QComboBox>
@@ -60,6 +63,46 @@ TEST(CamposSinAplastar, CatalogosDeOrganizacionEnElDemo)
             p.clic(QStringLiteral("CmdConsultaTodo"));
             EXPECT_GE(FilasQueCaben(p.forma->findChild<QTableView *>(QStringLiteral("DGTodoElCatalogo"))), 5);
         }
+    }
+}
+
+// Guards against a stored name or address cut in a box with room beside it, and a value longer than its box
+// shown only in part: the box takes the frame's room up to its length, the mouse resting on it shows the rest.
+TEST(CamposSinAplastar, ValoresEnterosEnSusCajas)
+{
+    const struct {
+        const char *caso;
+        FabricaDePantalla crea;
+        const char *sentencia; // writes the value into the first record, the one the screen opens on
+        const char *caja;
+        QString valor;
+        bool entero; // whether the box shows it whole
+    } casos[] = {
+        {"official's e-mail", fabrica<FrmCatFuncionarios>(),
+            "UPDATE Funcionarios SET Correo = ? WHERE CveFuncionario = '001'", "txtFields2",
+            QStringLiteral("administracion@educacion.kx.gob"), true},
+        {"official's name", fabrica<FrmCatFuncionarios>(),
+            "UPDATE Funcionarios SET Nombre = ? WHERE CveFuncionario = '001'", "txtFields1",
+            QStringLiteral("LIC. MARÍA GUADALUPE HERNÁNDEZ DE LA ROSA"), true},
+        {"dependency", fabrica<FrmCatDependencias>(), "UPDATE Dependencias SET Nombre = ? WHERE CveDependencia = '001'",
+            "txtFields1", QStringLiteral("H. AYUNTAMIENTO DE SAN PEDRO TEXCALCO"), true},
+        {"the office's entity", fabrica<FrmCatPreferencias>(), "UPDATE DatosEntidad SET NombreEntidad = ? WHERE Id = 1",
+            "txtFields0", QStringLiteral("SECRETARÍA DE EDUCACIÓN DEL ESTADO"), true},
+        {"longer than its box", fabrica<FrmCatPreferencias>(), "UPDATE DatosEntidad SET NombreEntidad = ? WHERE Id = 1",
+            "txtFields0", QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO DE NORVALIA"), false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        SesionDePrueba s;
+        s.c().ejecuta(QString::fromLatin1(caso.sentencia), {caso.valor});
+        PantallaDePrueba p;
+        p.muestra(caso.crea(s.sesion()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.forma.get()));
+        QLineEdit *caja = p.caja(QString::fromLatin1(caso.caja));
+        ASSERT_TRUE(caja);
+        EXPECT_EQ(caja->text(), caso.valor);
+        EXPECT_EQ(seVeEntero(caja), caso.entero) << caja->width() << " px";
+        EXPECT_EQ(ayudaAlSenalar(caja), caso.entero ? QString() : caso.valor);
     }
 }
 

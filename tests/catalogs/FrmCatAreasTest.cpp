@@ -138,6 +138,25 @@ TEST_P(FrmCatAreasEnAmbos, BajaConSusGuardiasYLoQueLePertenece)
 
 VELTA_EN_AMBOS_MOTORES(FrmCatAreasEnAmbos);
 
+// Guards against the digits typed after a click into the blanks of the key or the numbers being lost (the area
+// then refused with "Falta especificar valor").
+TEST(FrmCatAreas, ClicEnLosBlancosDeLasCajasConMascara)
+{
+    SesionDePrueba s;
+    Pantalla p(s.sesion());
+    p.clic("CmdAgregar");
+    escribeTrasClicAlFinal(p.hijo<QLineEdit>("MaskEdBox1"), "9");
+    p.escribe("txtFields1", "CONTRALORÍA");
+    escribeTrasClicAlFinal(p.hijo<QLineEdit>("MskRegARecuperar"), "150");
+    escribeTrasClicAlFinal(p.hijo<QLineEdit>("MskFolioInicial"), "00200");
+    p.clic("CmdGuardar");
+    ASSERT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
+    const auto fila = s.c().primerRegistro("SELECT RegsARecuperar, FolioInicial FROM Areas WHERE CveArea = '009'");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(fila->value(0).toInt(), 150);
+    EXPECT_EQ(fila->value(1).toString(), "00200");
+}
+
 // Guards against an area stored without the rows its lists recover or its first folio (refused with the
 // system's text, the focus on the box, nothing written), and against a typed type or the digits getting lost.
 TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)

@@ -193,6 +193,43 @@ TEST_P(DatosCapturaInicialTest, MuestraElAsuntoYSusLugares)
     EXPECT_FALSE(municipio->isVisible());
 }
 
+// Guards against stored names cut while the panel has room for them (a subscriber's dependency, the interested
+// party's municipality and locality), the interested party's values drawn shorter than the subscriber's, and a
+// value longer than its room shown only in part, or widening the window.
+TEST_P(DatosCapturaInicialTest, ValoresEnterosDondeHayLugar)
+{
+    const QString dependencia = QStringLiteral("SINDICATO DE TRABAJADORES DE LA EDUCACIÓN");
+    const QString lugar = QStringLiteral("SAN PEDRO TEXCALCO");
+    ejecuta({QStringLiteral("UPDATE Municipios SET Nombre = '%1' WHERE CveMunicipio = '087'").arg(lugar),
+        QStringLiteral("UPDATE Localidades SET Nombre = '%1' WHERE CveMunicipio = '087'").arg(lugar)});
+    insertaAsuntoCapturado(bd(), QStringLiteral("00005"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("DependenciaSuscriptor"), dependencia}});
+
+    // At the panel's own width the dependency does not fit: the mouse resting on it shows it whole.
+    const QSize antes = dialogo().size();
+    busca(QStringLiteral("00005"));
+    auto *dependenciaSuscriptor = hijo<QLabel>("LblDependenciaSuscriptor");
+    EXPECT_EQ(dependenciaSuscriptor->text(), dependencia);
+    ASSERT_FALSE(seVeEntero(dependenciaSuscriptor));
+    EXPECT_EQ(ayudaAlSenalar(dependenciaSuscriptor), dependencia);
+    EXPECT_EQ(dialogo().size(), antes) << "a long value does not widen the window";
+
+    // Widened as the screens that hold the panel are, the room goes to the values that need it.
+    dialogo().resize(1100, dialogo().height());
+    ASSERT_TRUE(espera([this] { return dialogo().width() == 1100; }));
+    QCoreApplication::processEvents();
+    for (const char *nombre : {"LblDependenciaSuscriptor", "LblMunicipioInteresado", "LblLocalidadInteresado",
+             "LblMunicipioSuscriptor", "LblEstadoRepInteresado"}) {
+        SCOPED_TRACE(nombre);
+        auto *dato = hijo<QLabel>(nombre);
+        EXPECT_TRUE(seVeEntero(dato)) << dato->text().toStdString() << " in " << dato->width() << " px";
+        EXPECT_EQ(ayudaAlSenalar(dato), QString()) << "a value seen whole needs no help";
+    }
+    EXPECT_EQ(hijo<QLabel>("LblMunicipioInteresado")->text(), lugar);
+    for (const char *interesado : {"LblNombreInteresado", "LblColoniaInteresado", "LblMunicipioInteresado"})
+        EXPECT_GE(hijo<QLabel>(interesado)->height(), hijo<QLabel>("LblNombreSuscriptor")->height()) << interesado;
+}
+
 // Guards the year list against doubling, the area choice against Esc losing the user's area, and Enter in the
 // three keys against moving on without looking the matter up under EnterComoTab.
 TEST_P(DatosCapturaInicialTest, AnioAreaYEnter)

@@ -2,6 +2,7 @@
 #include "controls/Foco.h"
 #include "controls/Folio.h"
 #include "controls/PruebaDeControles.h"
+#include "support/SesionDePrueba.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -270,5 +271,52 @@ TEST_P(CCTTest, FallaDeLaBusquedaAlSalir)
 }
 
 VELTA_EN_AMBOS_MOTORES(CCTTest);
+
+class CajasConMascaraTest : public PruebaDeControles {
+protected:
+    void alojaControles() override
+    {
+        aloja<Folio>(QStringLiteral("Folio"));
+        aloja<CCT>(QStringLiteral("CCT"));
+        muestra();
+    }
+};
+
+// Guards against a click into the blanks of a masked box leaving the caret past the positions that take typing,
+// where the digits typed next are lost: entering with the click, clicking again in the box, after part of the key.
+TEST_P(CajasConMascaraTest, ClicEnLosBlancosYTecleo)
+{
+    const struct {
+        const char *caso;
+        const char *caja;
+        const char *antes; // typed before the click, the focus left in the box
+        bool enfocada; // whether the box has the focus when it is clicked
+        const char *tecleado;
+        const char *mostrado;
+    } casos[] = {
+        {"folio entered with the click", "MskFolio", "", false, "12", "12   "},
+        {"folio clicked again", "MskFolio", "", true, "12", "12   "},
+        {"folio typed in part", "MskFolio", "12", true, "34", "1234 "},
+        {"work centre entered with the click", "MskCCT", "", false, "12abc1234x", "12ABC1234X"},
+        {"work centre clicked again", "MskCCT", "", true, "12", "12        "},
+        {"work centre typed in part", "MskCCT", "12", true, "abc", "12ABC     "},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        auto *caja = hijo<QLineEdit>(caso.caja);
+        ASSERT_TRUE(enfoca(caja));
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        tecla(Qt::Key_Delete);
+        escribe(QString::fromLatin1(caso.antes));
+        if (!caso.enfocada) {
+            ASSERT_TRUE(enfoca(siguiente()));
+        }
+        escribeTrasClicAlFinal(caja, QString::fromLatin1(caso.tecleado));
+        EXPECT_EQ(caja->displayText(), QString::fromLatin1(caso.mostrado));
+    }
+    EXPECT_TRUE(prompts().vacio());
+}
+
+VELTA_EN_AMBOS_MOTORES(CajasConMascaraTest);
 
 } // namespace

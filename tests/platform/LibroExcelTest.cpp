@@ -238,6 +238,45 @@ TEST_F(Libro, SeImprimeHorizontalYAUnaPaginaDeAncho)
     }
 }
 
+// Guards against a wide list shrunk to one page's width until its text is unreadable, a narrow one spread over
+// pages, and pages after the first without the field names. Text columns of so many characters each; at 60 % a
+// landscape page takes columns of about 210 characters in all.
+TEST_F(Libro, EscalaLegibleYEncabezadoEnCadaPagina)
+{
+    const struct {
+        const char *caso;
+        std::vector<int> columnas;
+        bool unaPaginaDeAncho;
+    } casos[] = {
+        {"one short column", {5}, true},
+        {"a little wider than the page", {80, 80}, true},
+        {"shrunk to just over 60 %", {95, 95}, true},
+        {"shrunk to just under 60 %", {100, 100}, false},
+        {"a summary and its keys", {5, 4, 3, 10, 155, 40, 40, 20}, false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        LibroExcel::Tabla t;
+        QVariantList fila;
+        for (size_t c = 0; c < caso.columnas.size(); ++c) {
+            t.campos << QStringLiteral("C%1").arg(c + 1);
+            fila << QString(caso.columnas[c], QLatin1Char('x'));
+        }
+        for (int r = 0; r < 100; ++r)
+            t.filas.push_back(fila);
+        const HojaXlsx h = escribe(t);
+        EXPECT_TRUE(h.horizontal);
+        EXPECT_EQ(h.titulosDeImpresion, QStringLiteral("Hoja!$3:$3"));
+        EXPECT_EQ(h.ajustaAPaginas, caso.unaPaginaDeAncho);
+        if (caso.unaPaginaDeAncho) {
+            EXPECT_EQ(h.paginasDeAncho, 1);
+            EXPECT_EQ(h.paginasDeAlto, 0);
+        }
+        EXPECT_EQ(h.escala, 100);
+        EXPECT_EQ(h[QStringLiteral("A3")].valor, QStringLiteral("C1")) << "the repeated row is the field names'";
+    }
+}
+
 // A write that fails half-way leaves the file it was to replace as it was, and no stray file beside it.
 TEST(ArchivoSeguro, UnaFallaNuncaPierdeElArchivoAnterior)
 {

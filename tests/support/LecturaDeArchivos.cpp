@@ -137,6 +137,10 @@ HojaXlsx leeXlsx(const QString &ruta)
     pugi::xml_document xLibro;
     xLibro.load_string(textoLibro.c_str());
     hoja.nombre = QString::fromUtf8(xLibro.child("workbook").child("sheets").child("sheet").attribute("name").value());
+    for (auto nombre : xLibro.child("workbook").child("definedNames").children("definedName"))
+        if (QString::fromUtf8(nombre.attribute("name").value()) == QLatin1String("_xlnm.Print_Titles")
+            && nombre.attribute("localSheetId").as_int(-1) == 0)
+            hoja.titulosDeImpresion = QString::fromUtf8(nombre.text().get());
 
     pugi::xml_document xHoja, xCadenas, xEstilos;
     if (!xHoja.load_string(textoHoja.c_str()) || !xEstilos.load_string(textoEstilos.c_str())) {
@@ -185,6 +189,7 @@ HojaXlsx leeXlsx(const QString &ruta)
     hoja.ajustaAPaginas = raiz.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
     hoja.paginasDeAncho = pagina.attribute("fitToWidth").as_int(1);
     hoja.paginasDeAlto = pagina.attribute("fitToHeight").as_int(1);
+    hoja.escala = pagina.attribute("scale").as_int(100);
     for (auto col : raiz.child("cols").children("col"))
         for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c)
             hoja.anchos[c] = col.attribute("width").as_double();

@@ -37,6 +37,8 @@ struct HojaXlsx {
     bool ajustaAPaginas = false;
     int paginasDeAncho = 1;
     int paginasDeAlto = 1;
+    int escala = 100; // per cent, when it is not scaled to fit
+    QString titulosDeImpresion; // the rows or columns printed on every page ("Hoja!$3:$3"), empty when none
     bool tiene(const QString &ref) const { return celdas.count(ref) > 0; }
     const CeldaXlsx &operator[](const QString &ref) const { return celdas.at(ref); }
 };

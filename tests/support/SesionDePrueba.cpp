@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -143,6 +146,44 @@ void escribeEn(QWidget *caja, const QString &texto)
         QTest::keyClick(caja, Qt::Key_Delete);
     else
         teclea(caja, texto);
+}
+
+void escribeTrasClicAlFinal(QLineEdit *caja, const QString &texto)
+{
+    ASSERT_TRUE(caja->isVisible() && caja->isEnabled() && !caja->isReadOnly())
+        << caja->objectName().toStdString() << " takes no typing";
+    QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 4, caja->height() / 2));
+    QCoreApplication::processEvents(); // what the click set off, a selection on entering among it
+    teclea(caja, texto);
+}
+
+bool seVeEntero(const QWidget *control)
+{
+    QString texto;
+    int espacio = 0;
+    const int x = control->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    if (const auto *etiqueta = qobject_cast<const QLabel *>(control)) {
+        texto = etiqueta->text();
+        espacio = etiqueta->width() - 2 * etiqueta->frameWidth() - x;
+    } else if (const auto *caja = qobject_cast<const QLineEdit *>(control)) {
+        texto = caja->displayText();
+        espacio = caja->width() - 2 * caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja) - 4;
+    } else {
+        ADD_FAILURE() << control->objectName().toStdString() << " is neither a label nor a text box";
+        return false;
+    }
+    return control->fontMetrics().horizontalAdvance(texto) <= espacio;
+}
+
+QString ayudaAlSenalar(QWidget *control)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(the last tooltip stays)");
+    const QPoint punto = control->rect().center();
+    QHelpEvent ayuda(QEvent::ToolTip, punto, control->mapToGlobal(punto));
+    QApplication::sendEvent(control, &ayuda);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)

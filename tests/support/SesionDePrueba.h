@@ -11,6 +11,7 @@ class QAbstractButton;
 class QComboBox;
 class QDate;
 class QDateTimeEdit;
+class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QWidget;
@@ -59,6 +60,15 @@ void eligeClave(QWidget *control, const QString &clave);
 // Delete, for no text). Fails the test when the user could not (a hidden, disabled or read-only box, a list that
 // takes no typing).
 void escribeEn(QWidget *caja, const QString &texto);
+
+// Clicks the box at its right end, where a user aims at the empty part of a masked box, and types the text from
+// wherever the click left the caret, selecting nothing first. Fails the test when the user could not.
+void escribeTrasClicAlFinal(QLineEdit *caja, const QString &texto);
+
+// Whether the value label or text box shows its whole text in the room its frame leaves (a look at the screen).
+bool seVeEntero(const QWidget *control);
+// What the control's tooltip says when the mouse rests on it (the event Qt sends then), empty when none shows.
+QString ayudaAlSenalar(QWidget *control);
 
 // Picks the day from the date box's calendar (a date-and-time box's too, its time kept), as a user would: a click
 // on its arrow opens the calendar, Page Up and Page Down reach the month, Home and the right arrow the day, and
