@@ -125,11 +125,12 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
             << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString()).arg(q.value(2).toInt());
     EXPECT_EQ(contadores, QStringList({"001/2025/12", "001/2026/7"}));
     // The statistics count the matters stored before the upgrade (PostgreSQL keeps its own).
-    if (!c().dialecto().esPostgres())
+    if (!c().dialecto().esPostgres()) {
         EXPECT_EQ(c().valor(QStringLiteral("SELECT max(CAST(stat AS integer)) FROM sqlite_stat1"
                                            " WHERE tbl = 'DetalleDelAsunto'"))
                       .toInt(),
             c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
+    }
 }
 
 // Guards against an older program writing into a database a newer one has upgraded: it is refused with a
