@@ -5,6 +5,7 @@
 #include "db/Dominios.h"
 #include "db/Esquema.h"
 #include "db/IndiceDeTexto.h"
+#include "db/Preparacion.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -671,12 +672,15 @@ bool asegura(const QString &ruta, qint64 cantidad)
             hay = -1;
         }
     }
-    if (hay == cantidad)
-        return true;
-    std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
-    std::fflush(stdout);
-    const Resultado r = genera(ruta, cantidad);
-    std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
+    if (hay != cantidad) {
+        std::printf("generating %lld matters into %s ...\n", cantidad, qPrintable(ruta));
+        std::fflush(stdout);
+        const Resultado r = genera(ruta, cantidad);
+        std::printf("generated %lld matters in %.1f s\n", r.asuntos, r.segundos);
+    }
+    // Opened as the program opens it at its start: the benchmarks read a file kept as the program keeps it
+    // (schema, required rows, the planner's statistics), and no better.
+    abreBaseDeDatos(ConfiguracionBD::sqlite(ruta));
     return true;
 }
 

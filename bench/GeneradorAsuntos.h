@@ -52,7 +52,8 @@ ConfiguracionBD cargadaEnPostgres(const QString &url, const QString &base, const
 ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite, qint64 cantidad);
 
 // Generates the file unless it already holds exactly `cantidad` matters (the matters a store benchmark left are
-// deleted first), saying so on the standard output. Returns true; throws as genera does.
+// deleted first), saying so on the standard output, then opens it once as the program does at its start (a file
+// never analysed gets its statistics there, as an office's does). Returns true; throws as genera does.
 bool asegura(const QString &ruta, qint64 cantidad);
 
 // The reference of every matter a benchmark stores; such matters are deleted after each run.

@@ -1,13 +1,16 @@
 // Times what a user waits for with the shipped program (the velta executable built beside this benchmark) on
 // a real X server, on the embedded SQLite database with the demo data:
-//   start-up: from starting the program to the login window painted, the splash's fixed wait left out
-//             (target: under 150 ms);
+//   start-up: from starting the program to the login window painted (target: under 150 ms). The splash's fixed
+//             wait is left out, since the probe closes the splash as soon as it shows; all the work counts,
+//             the login window's construction (made while the splash is up) included;
 //   login:    from the click on "Aceptar" to the main window painted, the password check included (target:
-//             within 1.15 times one Argon2id verification of a stored password with the program's parameters,
-//             timed in this process between the runs: the least a verified login can take).
+//             within 1.15 times one Argon2id verification of the same password against a hash made with the
+//             program's parameters, timed by the probe in the same process once the main window is painted: the
+//             least a verified login can take). The ratio is taken run by run, and its median compared.
 // Every run is a fresh process, so the application, the fonts and the database connection start cold each time,
 // as they do for a user. A small Qt plugin loaded into the program (sonda/) prints when each window has been
-// painted on the steady clock that all processes of the machine share, types the user and password and clicks.
+// painted on the steady clock that all processes of the machine share, types the user and password, clicks, and
+// times the verification.
 // The database lives in a temporary home, created by a first run that is not counted.
 //   VELTA_BENCH_VECES     runs (default 30); the demo users log in in turn
 //   VELTA_BENCH_PROGRAMA  the program to time (default: velta beside this benchmark's build), to compare builds
@@ -41,14 +44,21 @@ qint64 ahoraNs()
 struct Medida {
     double arranque = 0; // ms
     double acceso = 0; // ms
+    double verificacion = 0; // ms
+};
+
+struct Usuario {
+    QString nombre;
+    QString clave;
+    QString hash; // of the password, made by the program's own code
 };
 
 // Starts one run and reads its stamps; false when it failed.
-bool corre(
-    const QString &programa, QProcessEnvironment entorno, const QString &usuario, const QString &clave, Medida &medida)
+bool corre(const QString &programa, QProcessEnvironment entorno, const Usuario &usuario, Medida &medida)
 {
-    entorno.insert(QStringLiteral("VELTA_SONDA_USUARIO"), usuario);
-    entorno.insert(QStringLiteral("VELTA_SONDA_CLAVE"), clave);
+    entorno.insert(QStringLiteral("VELTA_SONDA_USUARIO"), usuario.nombre);
+    entorno.insert(QStringLiteral("VELTA_SONDA_CLAVE"), usuario.clave);
+    entorno.insert(QStringLiteral("VELTA_SONDA_HASH"), usuario.hash);
     QProcess p;
     p.setProcessEnvironment(entorno);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -57,7 +67,7 @@ bool corre(
     if (!p.waitForFinished(EsperaMaximaMs)) {
         p.kill();
         p.waitForFinished();
-        std::fprintf(stderr, "the run as %s did not finish\n", qPrintable(usuario));
+        std::fprintf(stderr, "the run as %s did not finish\n", qPrintable(usuario.nombre));
         return false;
     }
     QMap<QByteArray, qint64> marcas;
@@ -66,16 +76,16 @@ bool corre(
         if (partes.size() == 2)
             marcas[partes[0]] = partes[1].toLongLong();
     }
-    for (const char *m : {"splash", "fin_splash", "acceso", "clic", "ventana"}) {
+    for (const char *m : {"splash", "fin_splash", "acceso", "clic", "ventana", "verificacion_ns"}) {
         if (!marcas.value(m)) {
-            std::fprintf(
-                stderr, "the run as %s failed (exit code %d, no \"%s\")\n", qPrintable(usuario), p.exitCode(), m);
+            std::fprintf(stderr, "the run as %s failed (exit code %d, no \"%s\")\n", qPrintable(usuario.nombre),
+                p.exitCode(), m);
             return false;
         }
     }
-    const qint64 splash = marcas["fin_splash"] - marcas["splash"];
-    medida.arranque = double(marcas["acceso"] - inicio - splash) / 1e6;
+    medida.arranque = double(marcas["acceso"] - inicio) / 1e6;
     medida.acceso = double(marcas["ventana"] - marcas["clic"]) / 1e6;
+    medida.verificacion = double(marcas["verificacion_ns"]) / 1e6;
     return true;
 }
 
@@ -87,15 +97,6 @@ double informa(const char *nombre, std::vector<double> t)
     std::printf("%-13s median %7.1f ms  min %7.1f  p90 %7.1f  max %7.1f", nombre, mediana, t.front(),
         t[std::min(t.size() - 1, t.size() * 9 / 10)], t.back());
     return mediana;
-}
-
-// One verification of the password against its stored hash, as the login makes it.
-double verificacion(const QString &hash)
-{
-    const qint64 inicio = ahoraNs();
-    if (!Contrasenias::verifica(QStringLiteral("admin01"), hash))
-        std::fprintf(stderr, "the verification failed\n");
-    return double(ahoraNs() - inicio) / 1e6;
 }
 
 int mide(int argc, char *argv[])
@@ -119,38 +120,42 @@ int mide(int argc, char *argv[])
         return 1;
     }
 
-    const QList<QPair<QString, QString>> usuarios = {{QStringLiteral("admin"), QStringLiteral("admin01")},
-        {QStringLiteral("jefe"), QStringLiteral("jefe02")}, {QStringLiteral("captura"), QStringLiteral("captura03")},
-        {QStringLiteral("turnos"), QStringLiteral("turnos04")},
-        {QStringLiteral("consulta"), QStringLiteral("consulta05")},
-        {QStringLiteral("enlace"), QStringLiteral("enlace06")}};
+    QList<Usuario> usuarios = {{QStringLiteral("admin"), QStringLiteral("admin01"), {}},
+        {QStringLiteral("jefe"), QStringLiteral("jefe02"), {}},
+        {QStringLiteral("captura"), QStringLiteral("captura03"), {}},
+        {QStringLiteral("turnos"), QStringLiteral("turnos04"), {}},
+        {QStringLiteral("consulta"), QStringLiteral("consulta05"), {}},
+        {QStringLiteral("enlace"), QStringLiteral("enlace06"), {}}};
+    for (Usuario &u : usuarios)
+        u.hash = Contrasenias::hash(u.clave);
 
     const QString programa = qEnvironmentVariable(
         "VELTA_BENCH_PROGRAMA", QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/velta")));
     Medida m;
     // The first run creates the database with the demo data; it is not counted.
-    if (!corre(programa, entorno, usuarios[0].first, usuarios[0].second, m))
+    if (!corre(programa, entorno, usuarios[0], m))
         return 1;
-    const QString hash = Contrasenias::hash(QStringLiteral("admin01"));
-    std::vector<double> arranques, accesos, verificaciones;
+    std::vector<double> arranques, accesos, verificaciones, razones;
     for (int i = 0; i < corridas; ++i) {
-        const auto &[usuario, clave] = usuarios[i % usuarios.size()];
-        if (!corre(programa, entorno, usuario, clave, m))
+        if (!corre(programa, entorno, usuarios[i % usuarios.size()], m))
             return 1;
         arranques.push_back(m.arranque);
         accesos.push_back(m.acceso);
-        verificaciones.push_back(verificacion(hash));
+        verificaciones.push_back(m.verificacion);
+        razones.push_back(m.acceso / m.verificacion);
     }
     std::printf("%d runs of %s, each a fresh process, on X display %s\n", corridas,
         qPrintable(QFileInfo(programa).canonicalFilePath()), qPrintable(entorno.value(QStringLiteral("DISPLAY"))));
     const double arranque = informa("start-up", arranques);
     std::printf("  (target < %.0f ms: %s)\n", MetaArranque, arranque < MetaArranque ? "met" : "MISSED");
-    const double acceso = informa("login", accesos);
+    informa("login", accesos);
     std::printf("\n");
-    const double unaVerificacion = informa("verification", verificaciones);
-    const double razon = acceso / unaVerificacion;
-    std::printf("\nlogin / verification: ratio %.2f  (target <= %.2f: %s)\n", razon, MetaRazonAcceso,
-        razon <= MetaRazonAcceso ? "met" : "MISSED");
+    informa("verification", verificaciones);
+    std::printf("  (in the same process, after its login)\n");
+    std::sort(razones.begin(), razones.end());
+    const double razon = razones[razones.size() / 2];
+    std::printf("login / verification, run by run: median %.2f  min %.2f  max %.2f  (target <= %.2f: %s)\n", razon,
+        razones.front(), razones.back(), MetaRazonAcceso, razon <= MetaRazonAcceso ? "met" : "MISSED");
     return 0;
 }
 

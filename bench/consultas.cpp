@@ -4,7 +4,7 @@
 // on the SQLite file and, when VELTA_BENCH_PG is set, libpq on the same matters loaded into PostgreSQL. The two sides
 // alternate sample by sample (in turns, so that neither always goes first), each with its own random keys, so that
 // neither reads pages the other has just warmed; at least 20 samples each. Prints the median and spread of single
-// lookups and their ratio.
+// lookups and their ratio (target: within 1.2 times).
 //   VELTA_BENCH_DB       the SQLite file (default /tmp/velta-bench.sqlite); generated when missing or of another size
 //   VELTA_BENCH_N        the number of matters (default 1000000)
 //   VELTA_BENCH_PG       postgresql://user@host:port of a server for the PostgreSQL part (skipped without it)
@@ -61,6 +61,7 @@ const std::vector<Consulta> &consultas()
 }
 
 constexpr int RegsARecuperar = 100;
+constexpr double MetaRazon = 1.2; // a lookup through Conexion against the raw library's
 
 qint64 cantidad = 0;
 int muestrasPorOmision = 1000;
@@ -255,13 +256,13 @@ void compara(benchmark::State &estado, const std::string &motor, const std::stri
 
 void imprimeTabla()
 {
-    std::printf("\n%-10s %-18s %22s %26s %7s %6s  %s\n", "backend", "lookup", "Conexion med (p10-p90)",
-        "raw med (p10-p90)", "ratio", "rows", "within 1.5x");
+    std::printf("\n%-10s %-18s %22s %26s %7s %6s  within %.1fx\n", "backend", "lookup", "Conexion med (p10-p90)",
+        "raw med (p10-p90)", "ratio", "rows", MetaRazon);
     for (const Fila &f : tabla) {
         const double razon = f.capa.mediana / f.base.mediana;
         std::printf("%-10s %-18s %8.1f (%5.0f-%5.0f) us %8.1f (%5.0f-%5.0f) us %-7s %5.2f %6.0f  %s\n", f.motor.c_str(),
             f.consulta.c_str(), f.capa.mediana, f.capa.p10, f.capa.p90, f.base.mediana, f.base.p10, f.base.p90,
-            f.crudo.c_str(), razon, f.filas, razon <= 1.5 ? "yes" : "NO");
+            f.crudo.c_str(), razon, f.filas, razon <= MetaRazon ? "yes" : "NO");
     }
 }
 

@@ -4,9 +4,11 @@
 // a reference, a frequent word of the summaries, a word found nowhere) up to the grid's first rows. On SQLite the
 // same statements, with the values the program bound, also run through the raw sqlite3 API on a connection of the
 // program, prepared on every run and kept prepared as the program keeps them, and the ratio to the kept ones is
-// shown; and kept, each value made the Qt string a grid shows, the least a Qt grid's rows cost. The raw runs have
-// the values written into the statements' text, so a statement is kept for reuse only where the same text runs
-// again (the lists, the searches); the lookup's keys differ from run to run, so its kept columns prepare anew.
+// shown; and kept, each value made the Qt string a grid shows, the least a Qt grid's rows cost. The raw runs bind
+// the values the program bound (read back from SQLite's trace) to the program's statement text; a kept statement is
+// prepared once per text and bound anew on each run, as the program's own are.
+// The file is the one every benchmark uses, opened first as the program opens it (GeneradorAsuntos::asegura): its
+// statistics are those the program keeps, no more.
 //   VELTA_BENCH_PANELES_DB  the SQLite file (default /tmp/velta-bench-paneles.sqlite); generated when it does not
 //                           hold VELTA_BENCH_N matters
 //   VELTA_BENCH_N           matters (default 1000000)
@@ -31,12 +33,16 @@
 #include <QSqlDriver>
 #include <QSqlQueryModel>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,24 +51,99 @@ using Reloj = std::chrono::steady_clock;
 const QString AreaInterna = QStringLiteral("001");
 constexpr int RegsARecuperar = 100;
 
-// The statements one operation ran, with the values the program bound written in, to run them again through
-// sqlite3.
+// A value the program bound to a statement.
+struct Valor {
+    enum Tipo { Nulo, Entero, Real, Texto } tipo;
+    std::string texto;
+};
+
+// The statements one operation ran, with the values the program bound, to run them again through sqlite3.
 struct Sentencia {
-    std::string sql;
+    std::string sql; // as the program prepared it, with its '?'
+    std::vector<Valor> valores;
     int filas; // rows read; 0: all
 };
+
+// The values of a statement, read from the text SQLite expands them into (each '?' of the statement's text
+// written as a literal); throws when the two texts do not match.
+std::vector<Valor> valoresEnlazados(const std::string &sql, const std::string &expandida)
+{
+    const auto noCoincide = [] { return std::runtime_error("a traced statement does not match its text"); };
+    // A quoted literal or name, from its opening quote to its closing one ('' inside it is one quote).
+    const auto finDeCita = [&](const std::string &s, size_t i) {
+        const char comilla = s[i];
+        for (++i; i < s.size(); ++i) {
+            if (s[i] == comilla) {
+                if (i + 1 < s.size() && s[i + 1] == comilla)
+                    ++i;
+                else
+                    return i + 1;
+            }
+        }
+        throw noCoincide();
+    };
+    std::vector<Valor> valores;
+    size_t j = 0;
+    for (size_t i = 0; i < sql.size();) {
+        if (sql[i] == '\'' || sql[i] == '"') {
+            const size_t fin = finDeCita(sql, i);
+            if (expandida.compare(j, fin - i, sql, i, fin - i) != 0)
+                throw noCoincide();
+            j += fin - i;
+            i = fin;
+        } else if (sql[i] == '?') {
+            if (i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1])))
+                throw std::runtime_error("a numbered parameter");
+            ++i;
+            if (expandida.compare(j, 4, "NULL") == 0) {
+                valores.push_back({Valor::Nulo, {}});
+                j += 4;
+            } else if (j < expandida.size() && expandida[j] == '\'') {
+                const size_t fin = finDeCita(expandida, j);
+                std::string texto;
+                for (size_t k = j + 1; k + 1 < fin; ++k) {
+                    texto += expandida[k];
+                    if (expandida[k] == '\'')
+                        ++k;
+                }
+                valores.push_back({Valor::Texto, std::move(texto)});
+                j = fin;
+            } else {
+                const size_t fin = expandida.find_first_not_of("+-0123456789.eE", j);
+                const std::string numero = expandida.substr(j, fin - j);
+                if (numero.empty())
+                    throw noCoincide();
+                const bool real = numero.find_first_of(".eE") != std::string::npos;
+                valores.push_back({real ? Valor::Real : Valor::Entero, numero});
+                j += numero.size();
+            }
+        } else {
+            if (j >= expandida.size() || expandida[j] != sql[i])
+                throw noCoincide();
+            ++i;
+            ++j;
+        }
+    }
+    if (j != expandida.size())
+        throw noCoincide();
+    return valores;
+}
+
 struct Grabadora {
     bool activa = false;
-    std::vector<std::string> textos; // from sqlite3's trace, in order
+    std::vector<std::pair<std::string, std::string>> textos; // from sqlite3's trace, in order: as prepared, expanded
 };
 Grabadora grabadora;
 
-int trazaSqlite(unsigned, void *, void *p, void *)
+int trazaSqlite(unsigned, void *, void *p, void *x)
 {
-    if (grabadora.activa) {
-        char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(p));
-        grabadora.textos.emplace_back(sql ? sql : "");
-        sqlite3_free(sql);
+    // Not the statements SQLite runs for the program's own (the text index's, a trigger's): their text starts with
+    // "--", and they run again with the statement that runs them.
+    if (grabadora.activa && std::string_view(static_cast<const char *>(x)).substr(0, 2) != "--") {
+        auto *q = static_cast<sqlite3_stmt *>(p);
+        char *expandida = sqlite3_expanded_sql(q);
+        grabadora.textos.emplace_back(sqlite3_sql(q), expandida ? expandida : "");
+        sqlite3_free(expandida);
     }
     return 0;
 }
@@ -212,8 +293,23 @@ struct Guardadas {
     }
 };
 
-// Runs the recorded statements through the raw API, every row read; prepared on each run, or once when kept;
-// each value read as text, or made the Qt value a grid shows (enQt), the least any Qt grid pays for its rows.
+void enlaza(sqlite3 *db, sqlite3_stmt *q, const std::vector<Valor> &valores)
+{
+    for (size_t k = 0; k < valores.size(); ++k) {
+        const Valor &v = valores[k];
+        const int n = int(k) + 1;
+        const int r = v.tipo == Valor::Nulo ? sqlite3_bind_null(q, n)
+            : v.tipo == Valor::Entero       ? sqlite3_bind_int64(q, n, std::stoll(v.texto))
+            : v.tipo == Valor::Real         ? sqlite3_bind_double(q, n, std::stod(v.texto))
+                                    : sqlite3_bind_text(q, n, v.texto.data(), int(v.texto.size()), SQLITE_STATIC);
+        if (r != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+}
+
+// Runs the recorded statements through the raw API with their values bound, every row read; prepared on each run,
+// or once when kept; each value read as text, or made the Qt value a grid shows (enQt), the least any Qt grid pays
+// for its rows.
 void correCrudo(
     sqlite3 *db, const std::vector<Sentencia> &sentencias, Guardadas *guardadas = nullptr, bool enQt = false)
 {
@@ -229,6 +325,7 @@ void correCrudo(
             throw std::runtime_error(sqlite3_errmsg(db));
         if (guardadas)
             guardadas->porTexto[s.sql] = q;
+        enlaza(db, q, s.valores);
         int filas = 0;
         while ((s.filas == 0 || filas++ < s.filas) && sqlite3_step(q) == SQLITE_ROW) {
             for (int i = 0; i < sqlite3_column_count(q); ++i) {
@@ -248,12 +345,11 @@ void correCrudo(
     }
 }
 
-// The schema brought up to date; each area's internal area "001" follows every seventh routed matter of its area.
-void preparaAreasInternas(Conexion &c)
+// Each area's internal area "001" follows every seventh routed matter of its area; false when it already did.
+bool preparaAreasInternas(Conexion &c)
 {
-    Esquema::actualiza(c); // the search indexes of a database generated before them
     if (c.existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE CveAreaInt = ?"), {AreaInterna}))
-        return;
+        return false;
     enTransaccion(c, [&] {
         for (const QString &area : GeneradorAsuntos::claves())
             c.ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre) SELECT ?, ?, 'OFICINA'"
@@ -265,13 +361,16 @@ void preparaAreasInternas(Conexion &c)
                                  " WHERE CveArea IS NOT NULL AND CAST(Folio AS integer) % 7 = 0"),
             {AreaInterna});
     });
-    c.ejecuta(QStringLiteral("ANALYZE"));
+    return true;
 }
 
 void midePostgres(const ConfiguracionBD &config, qint64 cantidad, int veces)
 {
     auto c = Conexion::abre(config);
-    preparaAreasInternas(*c);
+    Esquema::actualiza(*c); // the search indexes of a database loaded before them
+    // What the server's autovacuum does within a minute of a change this large.
+    if (preparaAreasInternas(*c))
+        c->ejecuta(QStringLiteral("ANALYZE"));
     std::printf("\n%-28s %12s %10s  %s\n", "PostgreSQL", "median (ms)", "target", "met");
     for (const Operacion &o : operaciones(cantidad)) {
         const int n = o.filas > 0 ? std::max(veces / 20, 5) : veces;
@@ -298,8 +397,8 @@ void mideSqlite(const QString &ruta, qint64 cantidad, int veces)
             o.corre(*c, quint64(i));
             grabadora.activa = false;
             std::vector<Sentencia> s;
-            for (const std::string &t : grabadora.textos)
-                s.push_back({t, o.filas});
+            for (const auto &[sql, expandida] : grabadora.textos)
+                s.push_back({sql, valoresEnlazados(sql, expandida), o.filas});
             corridas.push_back(std::move(s));
         }
         const double m = mide(n, [&](quint64 i) { o.corre(*c, i); });

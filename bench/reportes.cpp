@@ -1,7 +1,7 @@
 // Times the reporting layer on lists of an office's size and prints the median of several runs:
 //   - a 10,000-row matters listing (folio, year, date, subscriber, summary, grouped by area with counts) read
 //     from the database of a million generated matters and rendered to a PDF file by the report builder
-//     (target: under 2 s);
+//     (target: under 1.5 s);
 //   - a 100,000-row export (folio text "00012", year, dates as SQLite hands them back, names, numbers) written
 //     by the project's spreadsheet writer (target: under 2 s), against the same cells, formats, widths and page
 //     setup written with libxlsxwriter directly (in its constant-memory mode too) from values already converted
@@ -43,7 +43,7 @@ namespace {
 
 constexpr int FilasReporte = 10000;
 constexpr int FilasLibro = 100000;
-constexpr double MetaReporte = 2.0;
+constexpr double MetaReporte = 1.5;
 constexpr double MetaLibro = 2.0;
 constexpr double MetaRazon = 1.1;
 constexpr double MetaMemoriaMB = 10;

@@ -2,7 +2,8 @@
 // it prints, on the steady clock that all processes of the machine share, when the splash shows and hides, when
 // the login window and the main window have first been painted, and when it clicks "Aceptar"; it logs in as
 // VELTA_SONDA_USUARIO with VELTA_SONDA_CLAVE once the login window is up, closes the splash at once (its fixed
-// wait is left out of the figures anyway) and ends the process when the main window has been painted.
+// wait is left out of the figures), and once the main window has been painted times one verification of the
+// password against VELTA_SONDA_HASH (a hash the program's code made) and ends the process.
 
 #include <QApplication>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <chrono>
 #include <cstdio>
+#include <sodium.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +30,22 @@ void marca(const char *que)
 {
     std::printf("%s %lld\n", que, ahoraNs());
     std::fflush(stdout);
+}
+
+// The verification the login makes of a stored hash (the parameters are in the hash), timed in this process.
+void verificaUnaVez()
+{
+    const QByteArray hash = qgetenv("VELTA_SONDA_HASH");
+    const QByteArray clave = qEnvironmentVariable("VELTA_SONDA_CLAVE").toUtf8();
+    if (sodium_init() < 0)
+        return;
+    const long long inicio = ahoraNs();
+    const bool verificada = crypto_pwhash_str_verify(hash.constData(), clave.constData(), quint64(clave.size())) == 0;
+    const long long duracion = ahoraNs() - inicio;
+    if (verificada) {
+        std::printf("verificacion_ns %lld\n", duracion);
+        std::fflush(stdout);
+    }
 }
 
 bool es(QObject *objeto, const char *clase)
@@ -71,6 +89,7 @@ protected:
             m_principal = true;
             QTimer::singleShot(0, [] {
                 marca("ventana");
+                verificaUnaVez();
                 _exit(0); // the figures are taken; nothing of the session is left to save
             });
         }

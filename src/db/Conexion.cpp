@@ -64,6 +64,9 @@ QString datosEsperados(const QString &textoDelServidor)
     }
     return QStringLiteral("los datos de la tabla ") + tabla;
 }
+// Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
+// and gathering them costs about as much on a file of a million matters as on a small one.
+constexpr int FilasPorAnalisis = 1000;
 
 QVariant paraEnlazar(const QVariant &v)
 {
@@ -112,6 +115,8 @@ Conexion::~Conexion()
         if (db.isOpen()) {
             if (m_profundidad > 0)
                 db.rollback();
+            if (!m_dialecto.esPostgres())
+                optimizaAlCerrar();
             db.close();
         }
     }
@@ -152,6 +157,45 @@ void Conexion::abreSqlite()
     ejecuta(QStringLiteral("PRAGMA foreign_keys = ON"), {}, operacion);
     consulta(QStringLiteral("PRAGMA journal_mode = WAL"), {}, operacion);
     ejecuta(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, operacion);
+    consulta(QStringLiteral("PRAGMA analysis_limit = %1").arg(FilasPorAnalisis), {}, operacion);
+    // From 3.46 on, SQLite can also look at every table's size as the connection opens and analyse those that
+    // changed much since; older versions look only at the tables a session used, when it closes.
+    if (sqlite3_libversion_number() >= 3046000)
+        consulta(QStringLiteral("PRAGMA optimize = 0x10002"), {}, operacion);
+}
+
+void Conexion::optimizaAlCerrar()
+{
+    const QScopedValueRollback<bool> sinEspera(m_sinEspera, true);
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("PRAGMA optimize"));
+}
+
+void Conexion::actualizaEstadisticas()
+{
+    if (m_dialecto.esPostgres())
+        return;
+    // Only the tables with an index: the planner has nothing to choose on the others, and counting their rows
+    // reads them whole (the text index's blocks, most of a large file).
+    const QString operacion = QStringLiteral("actualizar las estadísticas de la base de datos");
+    QStringList tablas;
+    for (QSqlQuery q
+         = consulta(QStringLiteral("SELECT DISTINCT tbl_name FROM sqlite_master WHERE type = 'index'"), {}, operacion);
+         q.next();)
+        tablas << q.value(0).toString();
+    for (QString tabla : std::as_const(tablas)) // a name, which no statement can take bound: quoted
+        ejecuta(QStringLiteral("ANALYZE \"%1\"").arg(tabla.replace(u'"', QStringLiteral("\"\""))), {}, operacion);
+}
+
+bool Conexion::tieneEstadisticas()
+{
+    if (m_dialecto.esPostgres())
+        return true;
+    // The table is there only once ANALYZE has run, and stays empty while every table it saw was empty.
+    const QString operacion = QStringLiteral("leer las estadísticas de la base de datos");
+    return existe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_stat1'"), {},
+               operacion)
+        && existe(QStringLiteral("SELECT 1 FROM sqlite_stat1"), {}, operacion);
 }
 
 void Conexion::abrePostgres()

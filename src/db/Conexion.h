@@ -60,6 +60,14 @@ public:
     // Drops the kept statements: for a connection closed or opened again, whose statements are gone.
     void olvidaSentencias() { m_sentencias.vacia(); }
 
+    // The query planner's statistics. SQLite keeps none by itself: a connection gathers them, each index read within
+    // a bounded number of rows, here (after the schema was made or upgraded, or a large change: the indexed tables)
+    // and, as it closes, for the tables its statements would have profited from that have none or have grown much
+    // since (PRAGMA optimize). PostgreSQL's autovacuum keeps its own: both do nothing there.
+    void actualizaEstadisticas();
+    // False for a SQLite file never analysed (nothing in sqlite_stat1); always true on PostgreSQL.
+    bool tieneEstadisticas();
+
     // The database server's clock (the local clock on SQLite), to the second. Read inside a transaction, so that
     // a connection the server dropped is reopened first.
     QDateTime FechaServidor();
@@ -94,6 +102,10 @@ private:
     void abrePostgres();
     void conectaPostgres(const QString &operacion);
     void registraFuncionesSqlite();
+    // What SQLite advises before a connection closes: the statistics this session would have profited from,
+    // gathered where they are missing or out of date. Never waits for a file another connection holds locked,
+    // and a failure changes nothing.
+    void optimizaAlCerrar();
 
     // Connection loss: see the class comment.
     bool conexionRota(const QSqlError &error) const;

@@ -24,11 +24,16 @@ ResultadoPreparacion preparaBase(Conexion &conexion, const Esquema::Avance &avan
 {
     return enTransaccion(conexion, [&] {
         ResultadoPreparacion r;
+        const bool conEstadisticas = conexion.tieneEstadisticas();
         r.migraciones = Esquema::actualiza(conexion, avance);
         aseguraConfiguracionAcceso(conexion);
         aseguraDatosEntidad(conexion);
         agregaAnio(conexion, QString::number(QDate::currentDate().year()));
         r.filas = FilasRequeridas::asegura(conexion);
+        // A new or upgraded schema, or a file never analysed (of an earlier program, or loaded apart), gets the
+        // planner's statistics now; from here on each session's close keeps them current.
+        if (r.migraciones > 0 || !conEstadisticas)
+            conexion.actualizaEstadisticas();
         return r;
     });
 }
@@ -43,8 +48,10 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config, const E
             // apart (by "velta-admin init" on the default file, say).
             enTransaccion(*conexion, [&] {
                 preparaBase(*conexion, avance);
-                if (config.incrustada && DatosDemo::baseVacia(*conexion))
+                if (config.incrustada && DatosDemo::baseVacia(*conexion)) {
                     DatosDemo::carga(*conexion);
+                    conexion->actualizaEstadisticas();
+                }
             });
         } else {
             Esquema::verificaVersion(*conexion);

@@ -1,5 +1,6 @@
 #include "db/Esquema.h"
 #include "db/Conexion.h"
+#include "db/Preparacion.h"
 #include "db/procedures/Busqueda.h"
 #include "support/BaseDePrueba.h"
 
@@ -32,8 +33,8 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
     EXPECT_EQ(Esquema::versionDeLaBase(*otra), Esquema::versionDelPrograma());
 }
 
-// Guards against a database of the first version that is not brought up to date, loses its data on the way, or
-// keeps the agreement report's scratch rows of before.
+// Guards against a database of the first version that is not brought up to date, loses its data on the way, keeps
+// the agreement report's scratch rows of before, or keeps the planner's statistics of before.
 TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
     cargaDatosMinimos(c());
@@ -65,6 +66,7 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));
     c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN IntentoCaptura"));
     c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
+    c().actualizaEstadisticas(); // gathered while there were no matters
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
         const QStringList partes = QString::fromLatin1(folio).split(u':');
         c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
@@ -83,8 +85,9 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
     EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
 
-    // Every later version is applied and recorded (their numbers need not follow one another).
-    const int aplicadas = Esquema::actualiza(c());
+    // Every later version is applied and recorded (their numbers need not follow one another), as the program's
+    // start and "velta-admin init" apply them.
+    const int aplicadas = preparaBase(c()).migraciones;
     EXPECT_EQ(aplicadas, c().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema WHERE Version > 1")).toInt());
     EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
     EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
@@ -130,6 +133,13 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         contadores
             << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString()).arg(q.value(2).toInt());
     EXPECT_EQ(contadores, QStringList({"001/2025/12", "001/2026/7"}));
+    // The statistics count the matters stored before the upgrade (PostgreSQL keeps its own).
+    if (!c().dialecto().esPostgres()) {
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT max(CAST(stat AS integer)) FROM sqlite_stat1"
+                                           " WHERE tbl = 'DetalleDelAsunto'"))
+                      .toInt(),
+            c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
+    }
 }
 
 // Guards against an older program writing into a database a newer one has upgraded: it is refused with a

@@ -5,6 +5,7 @@
 #include "support/BaseDePrueba.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,6 +22,35 @@ protected:
         return c;
     }
     static int cuenta(Conexion &c, const QString &sql) { return c.valor(sql).toInt(); }
+    // The rows the query planner's statistics give the table; -1 when it has none.
+    static qint64 filasSegunEstadisticas(Conexion &c, const QString &tabla)
+    {
+        if (!c.existe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'sqlite_stat1'")))
+            return -1;
+        const QVariant filas
+            = c.valor(QStringLiteral("SELECT max(CAST(stat AS integer)) FROM sqlite_stat1 WHERE tbl = ?"), {tabla});
+        return filas.isNull() ? -1 : filas.toLongLong();
+    }
+    static qint64 filasDe(Conexion &c, const QString &tabla)
+    {
+        return c.valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)).toLongLong();
+    }
+    // A large change: the matters stored again thirty times over, under other folios.
+    static void multiplicaAsuntos(Conexion &c)
+    {
+        c.ejecuta(QStringLiteral("CREATE TEMP TABLE Copia AS SELECT * FROM DetalleDelAsunto"));
+        for (int vez = 1; vez <= 30; ++vez) {
+            c.ejecuta(QStringLiteral("UPDATE temp.Copia SET Folio = printf('%05d', 60000 + ? * 1000 + rowid)"), {vez});
+            c.ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto SELECT * FROM temp.Copia"));
+        }
+        c.ejecuta(QStringLiteral("DROP TABLE temp.Copia"));
+    }
+    // What a session's search asks of the matters, which the planner answers from the statistics.
+    static void buscaAsuntos(Conexion &c)
+    {
+        c.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?"),
+            {QStringLiteral("001"), QString::number(QDate::currentDate().year())});
+    }
     static bool listaParaUsarse(Conexion &c)
     {
         return Esquema::versionDeLaBase(c) == Esquema::versionDelPrograma() && !DatosDemo::baseVacia(c)
@@ -144,6 +174,77 @@ TEST_F(PreparacionTest, BaseMasNuevaSeRechazaSinCambios)
     auto c = Conexion::abre(ConfiguracionBD::sqlite(incrustada().ruta));
     EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma() + 1);
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")), asuntos);
+}
+
+// Guards against searches planned without statistics (twice as slow on a large file): the first start's demo data,
+// and a file that an earlier program never analysed, have them for the tables the searches read once started.
+TEST_F(PreparacionTest, ArranqueDejaEstadisticasDeLasTablasDeBusqueda)
+{
+    const QStringList tablas{QStringLiteral("DetalleDelAsunto"), QStringLiteral("Turno_AreaInterna")};
+    const struct {
+        const char *caso;
+        bool sinAnalizar;
+    } casos[] = {{"primer arranque", false}, {"archivo nunca analizado", true}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        if (caso.sinAnalizar) {
+            auto c = Conexion::abre(ConfiguracionBD::sqlite(incrustada().ruta));
+            c->ejecuta(QStringLiteral("DROP TABLE sqlite_stat1"));
+            ASSERT_EQ(filasSegunEstadisticas(*c, tablas.first()), -1);
+        }
+        auto c = abreBaseDeDatos(incrustada());
+        for (const QString &tabla : tablas) {
+            ASSERT_GT(filasDe(*c, tabla), 0) << tabla.toStdString();
+            EXPECT_EQ(filasSegunEstadisticas(*c, tabla), filasDe(*c, tabla)) << tabla.toStdString();
+        }
+    }
+}
+
+// Guards against statistics that stay those of a small file while it grows: a session that searched the matters
+// after a large change leaves them current when it closes, not before.
+TEST_F(PreparacionTest, CerrarLaSesionActualizaLasEstadisticasTrasUnCambioGrande)
+{
+    qint64 antes = 0;
+    {
+        auto c = abreBaseDeDatos(incrustada());
+        antes = filasSegunEstadisticas(*c, QStringLiteral("DetalleDelAsunto"));
+        ASSERT_GT(antes, 0);
+    }
+    auto sesion = abreBaseDeDatos(incrustada());
+    multiplicaAsuntos(*sesion);
+    buscaAsuntos(*sesion);
+    const qint64 despues = filasDe(*sesion, QStringLiteral("DetalleDelAsunto"));
+    auto otra = Conexion::abre(ConfiguracionBD::sqlite(incrustada().ruta));
+    EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")), antes);
+    sesion.reset();
+    EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")), despues);
+}
+
+// Guards against a program that hangs for half a minute as it ends while another program writes to the file: the
+// statistics its session would have gathered are left for a later close.
+TEST_F(PreparacionTest, CerrarLaSesionNoEsperaAUnArchivoBloqueado)
+{
+    {
+        auto c = abreBaseDeDatos(incrustada());
+        // The matters were stored after the file's last analysis, which found none.
+        c->ejecuta(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'DetalleDelAsunto'"));
+    }
+    auto sesion = abreBaseDeDatos(incrustada());
+    buscaAsuntos(*sesion);
+    auto otra = Conexion::abre(ConfiguracionBD::sqlite(incrustada().ruta));
+    otra->iniciaTransaccion();
+    QElapsedTimer reloj;
+    reloj.start();
+    sesion.reset();
+    EXPECT_LT(reloj.elapsed(), 5000);
+    otra->deshaceTransaccion();
+    EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")), -1);
+
+    sesion = abreBaseDeDatos(incrustada());
+    buscaAsuntos(*sesion);
+    sesion.reset();
+    EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")),
+        filasDe(*otra, QStringLiteral("DetalleDelAsunto")));
 }
 
 // Guards against the program creating or changing a shared database at start: PostgreSQL must already be at
