@@ -264,7 +264,7 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     return r;
 }
 
-// A copy of the SQLite file without the searches' text index: its triggers and tables dropped.
+// A copy of the SQLite file without the searches' text index: its triggers, tables, index and column dropped.
 QString copiaSinIndice(const QString &ruta)
 {
     const QString copia = ruta + QStringLiteral("-sin-indice");
@@ -277,10 +277,12 @@ QString copiaSinIndice(const QString &ruta)
     if (!QFile::copy(ruta, copia))
         throw std::runtime_error("cannot copy " + ruta.toStdString());
     auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
-    for (const char *t : {"TR_Asunto_ClaveTextoAlta", "TR_Asunto_ClaveTextoCambio", "TR_Asunto_ClaveTextoBaja"})
+    for (const char *t : {"TR_Asunto_NumeroTextoCambio", "TR_Asunto_NumeroTextoBaja"})
         c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
-    for (const char *t : {"BusquedaTexto", "ClaveTexto", "TextoRetirado"})
+    for (const char *t : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado"})
         c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
+    c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     return copia;
 }
 

@@ -389,6 +389,44 @@ const QStringList IndiceDeTextoLigero = {
         + QStringLiteral(" DELETE ") + ClaveTextoDelIndice + QStringLiteral("; END"),
 };
 
+// Numbering each stored matter in ClaveTexto through a trigger cost more than writing the matter's row: the
+// trigger made SQLite keep a journal of the statement, and the number wrote two more tables. The number moves
+// into the matter's row, where a matter stored without one (NULL) is one the index does not hold yet: storing a
+// matter writes nothing else, and alDia finds those matters through the number's index. The numbers the index
+// holds stay with their matters; those given and not indexed yet are given anew. A change of a matter's area or
+// searched texts keeps what the index held of it for alDia to take out, and takes its number away. Its folio
+// and year are no part of what the index holds.
+const QString CambioDeTextosIndizados
+    = QStringLiteral("old.CveAreaEnt IS NOT new.CveAreaEnt OR old.ReferenciaAsunto IS NOT new.ReferenciaAsunto"
+                     " OR old.NombreSuscriptor IS NOT new.NombreSuscriptor"
+                     " OR old.NombreInteresado IS NOT new.NombreInteresado"
+                     " OR old.ResumenAsunto IS NOT new.ResumenAsunto");
+const QString RetiraTextosDelNumero
+    = QStringLiteral("INSERT OR REPLACE INTO TextoRetirado (Id, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                     " NombreInteresado, ResumenAsunto) VALUES (old.NumeroTexto, old.CveAreaEnt,"
+                     " sin_acentos(old.ReferenciaAsunto), sin_acentos(old.NombreSuscriptor),"
+                     " sin_acentos(old.NombreInteresado), sin_acentos(old.ResumenAsunto));");
+const QStringList NumeroDeTextoEnElAsunto = {
+    QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoAlta"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoCambio"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoBaja"),
+    QStringLiteral("ALTER TABLE DetalleDelAsunto ADD COLUMN NumeroTexto integer"),
+    QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = t.Id FROM ClaveTexto t"
+                   " WHERE t.Folio = DetalleDelAsunto.Folio AND t.Anio = DetalleDelAsunto.Anio"
+                   " AND t.CveAreaEnt = DetalleDelAsunto.CveAreaEnt"
+                   " AND t.Id <= (SELECT UltimoId FROM BusquedaTextoAlDia)"),
+    QStringLiteral("DROP TABLE ClaveTexto"),
+    QStringLiteral("CREATE INDEX IX_Asunto_NumeroTexto ON DetalleDelAsunto (NumeroTexto)"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_NumeroTextoCambio AFTER UPDATE OF CveAreaEnt, ReferenciaAsunto,"
+                   " NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto IS NOT NULL AND (")
+        + CambioDeTextosIndizados + QStringLiteral(") BEGIN ") + RetiraTextosDelNumero
+        + QStringLiteral(" UPDATE DetalleDelAsunto SET NumeroTexto = NULL WHERE rowid = new.rowid; END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_NumeroTextoBaja AFTER DELETE ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto IS NOT NULL BEGIN ")
+        + RetiraTextosDelNumero + QStringLiteral(" END"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -405,7 +443,8 @@ const std::vector<Migracion> &migraciones()
         {10, "índices de los asuntos por nombre del suscriptor y del interesado", IndicesDeNombres, {}, {}},
         {11, "índice de texto de las búsquedas en SQLite", {}, {}, TextosDeBusquedaSqlite},
         {12, "clave del intento de captura de cada asunto", IntentoDeCaptura, {}, {}},
-        {13, "índice de texto más ligero de las búsquedas en SQLite", {}, {}, IndiceDeTextoLigero,
+        {13, "índice de texto más ligero de las búsquedas en SQLite", {}, {}, IndiceDeTextoLigero},
+        {14, "número de cada asunto en el índice de texto de las búsquedas en SQLite", {}, {}, NumeroDeTextoEnElAsunto,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
     };
     return lista;

@@ -57,10 +57,9 @@ QString consulta(const QString &area, const QStringList &textos)
 
 QString condicion(const QString &alias)
 {
-    return QStringLiteral("(%1.Folio, %1.Anio, %1.CveAreaEnt) IN (SELECT t.Folio, t.Anio, t.CveAreaEnt FROM"
-                          " ClaveTexto t WHERE t.Id IN (SELECT rowid FROM BusquedaTexto WHERE BusquedaTexto MATCH ?"
-                          " UNION ALL SELECT Id FROM ClaveTexto WHERE Id > (SELECT UltimoId FROM"
-                          " BusquedaTextoAlDia)))")
+    return QStringLiteral("%1.rowid IN (SELECT rowid FROM DetalleDelAsunto WHERE NumeroTexto IN (SELECT rowid FROM"
+                          " BusquedaTexto WHERE BusquedaTexto MATCH ?) UNION ALL SELECT rowid FROM DetalleDelAsunto"
+                          " WHERE NumeroTexto IS NULL)")
         .arg(alias);
 }
 
@@ -70,49 +69,51 @@ void alDia(Conexion &conexion, const Avance &avance)
         return;
     // Most searches find nothing to do: they read that much and write nothing.
     if (!conexion.enTransaccion()
-        && !conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM ClaveTexto WHERE Id > (SELECT"
-                                           " UltimoId FROM BusquedaTextoAlDia)) OR EXISTS (SELECT 1 FROM"
-                                           " TextoRetirado)"),
+        && !conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE NumeroTexto"
+                                           " IS NULL) OR EXISTS (SELECT 1 FROM TextoRetirado)"),
             {}, Operacion))
         return;
     enTransaccion(conexion, [&] {
-        const qint64 ultimo
-            = conexion.valor(QStringLiteral("SELECT UltimoId FROM BusquedaTextoAlDia"), {}, Operacion).toLongLong();
-        // What the index holds of texts written over: the texts it was given then, under their old numbers.
+        // What the index holds of texts changed: the texts it was given then, under their numbers.
         conexion.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (BusquedaTexto, rowid, CveAreaEnt, ReferenciaAsunto,"
                                         " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT 'delete', Id,"
                                         " CveAreaEnt, ReferenciaAsunto, NombreSuscriptor, NombreInteresado,"
-                                        " ResumenAsunto FROM TextoRetirado WHERE Id <= ?"),
-            {ultimo}, Operacion);
+                                        " ResumenAsunto FROM TextoRetirado"),
+            {}, Operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM TextoRetirado"), {}, Operacion);
         const qint64 total
-            = conexion.valor(QStringLiteral("SELECT count(*) FROM ClaveTexto WHERE Id > ?"), {ultimo}, Operacion)
+            = conexion
+                  .valor(
+                      QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE NumeroTexto IS NULL"), {}, Operacion)
                   .toLongLong();
-        qint64 desde = ultimo;
         for (qint64 hechas = 0; hechas < total;) {
             if (avance)
                 avance(hechas, total);
-            const qint64 hasta = conexion
-                                     .valor(QStringLiteral("SELECT max(Id) FROM (SELECT Id FROM ClaveTexto WHERE Id > ?"
-                                                           " ORDER BY Id LIMIT ?)"),
-                                         {desde, Parte}, Operacion)
-                                     .toLongLong();
+            const qint64 ultimo
+                = conexion.valor(QStringLiteral("SELECT UltimoId FROM BusquedaTextoAlDia"), {}, Operacion).toLongLong();
+            // The next numbers, in the order the matters were stored.
+            const qint64 numerados
+                = conexion.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = n.Numero FROM (SELECT"
+                                                  " Fila, ? + row_number() OVER (ORDER BY Fila) AS Numero FROM"
+                                                  " (SELECT rowid AS Fila FROM DetalleDelAsunto WHERE NumeroTexto IS"
+                                                  " NULL ORDER BY rowid LIMIT ?)) n WHERE DetalleDelAsunto.rowid ="
+                                                  " n.Fila"),
+                    {ultimo, Parte}, Operacion);
             conexion.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (rowid, CveAreaEnt, ReferenciaAsunto,"
-                                            " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT t.Id,"
-                                            " t.CveAreaEnt, sin_acentos(a.ReferenciaAsunto),"
-                                            " sin_acentos(a.NombreSuscriptor), sin_acentos(a.NombreInteresado),"
-                                            " sin_acentos(a.ResumenAsunto) FROM ClaveTexto t JOIN DetalleDelAsunto a"
-                                            " ON a.Folio = t.Folio AND a.Anio = t.Anio AND a.CveAreaEnt = t.CveAreaEnt"
-                                            " WHERE t.Id > ? AND t.Id <= ? ORDER BY t.Id"),
-                {desde, hasta}, Operacion);
-            hechas = qMin(total, hechas + Parte);
-            desde = hasta;
+                                            " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT NumeroTexto,"
+                                            " CveAreaEnt, sin_acentos(ReferenciaAsunto), sin_acentos(NombreSuscriptor),"
+                                            " sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto) FROM"
+                                            " DetalleDelAsunto WHERE NumeroTexto > ? AND NumeroTexto <= ?"
+                                            " ORDER BY NumeroTexto"),
+                {ultimo, ultimo + numerados}, Operacion);
+            conexion.ejecuta(
+                QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = ?"), {ultimo + numerados}, Operacion);
+            if (numerados == 0)
+                break;
+            hechas = qMin(total, hechas + numerados);
         }
         if (avance)
             avance(total, total);
-        conexion.ejecuta(QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = max(UltimoId, (SELECT"
-                                        " coalesce(max(Id), 0) FROM ClaveTexto))"),
-            {}, Operacion);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "db/Esquema.h"
 #include "db/IndiceDeTexto.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Correccion.h"
@@ -26,6 +27,51 @@ const char *const Columnas[] = {"ReferenciaAsunto", "NombreSuscriptor", "NombreI
 
 // More matters of one area holding a text than SQLite's search reads through its text index.
 constexpr int Frecuentes = 2100;
+
+QStringList claves(QSqlQuery q)
+{
+    QStringList r;
+    while (q.next())
+        r << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
+                + q.value(2).toString();
+    return r;
+}
+
+// The keys of area "001" whose texts contain every term, compared as the search has always compared them: folded
+// on both sides, with LIKE, row by row.
+QStringList comoAntes(Conexion &c, const std::vector<std::pair<int, QString>> &criterios)
+{
+    QString sql = QStringLiteral("SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto WHERE CveAreaEnt = '001'");
+    QVariantList valores;
+    for (const auto &[columna, termino] : criterios) {
+        sql += QStringLiteral(" AND sin_acentos(%1) LIKE sin_acentos(?) ESCAPE '\\'")
+                   .arg(QLatin1String(Columnas[columna]));
+        valores << Dialecto::patronQueContiene(termino);
+    }
+    return claves(c.consulta(sql + QStringLiteral(" ORDER BY Anio DESC, Folio DESC, CveAreaEnt"), valores));
+}
+
+// The keys the search panel finds for the same terms, as a user of area "001".
+QStringList ahora(Conexion &c, const std::vector<std::pair<int, QString>> &criterios)
+{
+    Busqueda::Criterios k;
+    k.CveAreaUsuario = QStringLiteral("001");
+    k.CveAreaIntUsuario = QStringLiteral("000");
+    for (const auto &[columna, termino] : criterios) {
+        k.operadores[Criterios[columna]] = Operador::Contenga;
+        k.textos[Criterios[columna]] = termino;
+    }
+    return claves(Busqueda::PorCriterios(c, k));
+}
+
+// On SQLite, the text index agrees with the texts it was built from.
+void indiceIntegro(Conexion &c)
+{
+    if (!c.dialecto().esPostgres()) {
+        EXPECT_NO_THROW(
+            c.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (BusquedaTexto, rank) VALUES ('integrity-check', 1)")));
+    }
+}
 
 class BusquedaContenga : public PorMotorConDatos {
 protected:
@@ -56,49 +102,9 @@ protected:
 
     static QString clave(int folio) { return QStringLiteral("%1").arg(folio, 5, 10, QLatin1Char('0')); }
 
-    // The keys of area "001" whose texts contain every term, compared as the search has always compared them:
-    // folded on both sides, with LIKE, row by row.
-    QStringList comoAntes(const std::vector<std::pair<int, QString>> &criterios)
-    {
-        QString sql = QStringLiteral("SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto WHERE CveAreaEnt = '001'");
-        QVariantList valores;
-        for (const auto &[columna, termino] : criterios) {
-            sql += QStringLiteral(" AND sin_acentos(%1) LIKE sin_acentos(?) ESCAPE '\\'")
-                       .arg(QLatin1String(Columnas[columna]));
-            valores << Dialecto::patronQueContiene(termino);
-        }
-        return claves(c().consulta(sql + QStringLiteral(" ORDER BY Anio DESC, Folio DESC, CveAreaEnt"), valores));
-    }
-
-    QStringList ahora(const std::vector<std::pair<int, QString>> &criterios)
-    {
-        Busqueda::Criterios k;
-        k.CveAreaUsuario = QStringLiteral("001");
-        k.CveAreaIntUsuario = QStringLiteral("000");
-        for (const auto &[columna, termino] : criterios) {
-            k.operadores[Criterios[columna]] = Operador::Contenga;
-            k.textos[Criterios[columna]] = termino;
-        }
-        return claves(Busqueda::PorCriterios(c(), k));
-    }
-
-    static QStringList claves(QSqlQuery q)
-    {
-        QStringList r;
-        while (q.next())
-            r << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
-                    + q.value(2).toString();
-        return r;
-    }
-
-    // On SQLite, the text index agrees with the texts it was built from.
-    void indiceIntegro()
-    {
-        if (!c().dialecto().esPostgres()) {
-            EXPECT_NO_THROW(c().ejecuta(
-                QStringLiteral("INSERT INTO BusquedaTexto (BusquedaTexto, rank) VALUES ('integrity-check', 1)")));
-        }
-    }
+    QStringList comoAntes(const std::vector<std::pair<int, QString>> &criterios) { return ::comoAntes(c(), criterios); }
+    QStringList ahora(const std::vector<std::pair<int, QString>> &criterios) { return ::ahora(c(), criterios); }
+    void indiceIntegro() { ::indiceIntegro(c()); }
 };
 
 // Guards the "contains" criteria, which SQLite answers through its text index for terms of three characters or
@@ -219,12 +225,63 @@ TEST_P(BusquedaContenga, LoAunNoIndizadoSeEncuentra)
     EXPECT_EQ(hallados(QStringLiteral("becas")), conBecas);
     EXPECT_EQ(hallados(QStringLiteral("pupitres")), QStringList{QStringLiteral("77777/2026/001")});
     IndiceDeTexto::alDia(c());
-    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM ClaveTexto WHERE Id > (SELECT UltimoId FROM"
-                                           " BusquedaTextoAlDia)")));
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE NumeroTexto IS NULL")));
     EXPECT_EQ(hallados(QStringLiteral("pupitres")), QStringList{QStringLiteral("77777/2026/001")});
     indiceIntegro();
 }
 
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
+
+// Guards the upgrade of a file whose search index numbered the matters in a table of its own against losing what
+// that index held or keeping what it no longer held: a matter indexed keeps its number and is not indexed again, a
+// matter stored since, one whose summary changed since and one deleted since are seen as they now are, and the
+// search finds what comparing the texts finds.
+TEST(IndiceDeTextoAnterior, SeActualizaSinIndizarDeNuevo)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    Esquema::actualizaHasta(*c, 13);
+    cargaDatosMinimos(*c);
+    const auto inserta = [&](const char *folio, const char *resumen) {
+        insertaAsunto(*c, QString::fromLatin1(folio), QStringLiteral("2026"), QStringLiteral("001"),
+            {{QStringLiteral("ResumenAsunto"), QString::fromUtf8(resumen)}});
+    };
+    for (const auto &[folio, resumen] :
+        {std::pair{"00001", "Solicita BECAS de transporte"}, std::pair{"00002", "Reparación del TECHO"},
+            std::pair{"00003", "Pupitres para la escuela"}, std::pair{"00004", "Becas de excelencia"}})
+        inserta(folio, resumen);
+    // What that index did before a search: every numbered matter's folded texts under its number.
+    c->ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (rowid, CveAreaEnt, ReferenciaAsunto, NombreSuscriptor,"
+                              " NombreInteresado, ResumenAsunto) SELECT t.Id, t.CveAreaEnt,"
+                              " sin_acentos(a.ReferenciaAsunto), sin_acentos(a.NombreSuscriptor),"
+                              " sin_acentos(a.NombreInteresado), sin_acentos(a.ResumenAsunto) FROM ClaveTexto t"
+                              " JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
+                              " AND a.CveAreaEnt = t.CveAreaEnt"));
+    c->ejecuta(QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = (SELECT max(Id) FROM ClaveTexto)"));
+    const auto numero = [&](const char *folio, const char *tabla, const char *columna) {
+        return c->valor(QStringLiteral("SELECT %1 FROM %2 WHERE Folio = ? AND Anio = '2026' AND CveAreaEnt = '001'")
+                            .arg(QLatin1String(columna), QLatin1String(tabla)),
+            {QString::fromLatin1(folio)});
+    };
+    const qint64 indizado = numero("00001", "ClaveTexto", "Id").toLongLong();
+    const qint64 ultimo = c->valor(QStringLiteral("SELECT UltimoId FROM BusquedaTextoAlDia")).toLongLong();
+    // Since then: a summary changed, a matter deleted, one stored.
+    c->ejecuta(
+        QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'Becas para pupitres' WHERE Folio = '00002'"));
+    c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00004'"));
+    inserta("00005", "Techo de la escuela y becas");
+
+    EXPECT_EQ(Esquema::actualiza(*c), Esquema::versionDelPrograma() - 13);
+    EXPECT_EQ(numero("00001", "DetalleDelAsunto", "NumeroTexto").toLongLong(), indizado);
+    EXPECT_GT(numero("00002", "DetalleDelAsunto", "NumeroTexto").toLongLong(), ultimo);
+    EXPECT_GT(numero("00005", "DetalleDelAsunto", "NumeroTexto").toLongLong(), ultimo);
+    EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM TextoRetirado")).toInt(), 0);
+    for (const char *t : {"becas", "techo", "pupitres", "escuela", "excelencia", "transporte"}) {
+        const QString termino = QString::fromUtf8(t);
+        SCOPED_TRACE(termino.toStdString());
+        EXPECT_EQ(ahora(*c, {{3, termino}}), comoAntes(*c, {{3, termino}}));
+    }
+    indiceIntegro(*c);
+}
 
 } // namespace

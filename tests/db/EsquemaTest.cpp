@@ -56,11 +56,12 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     }
     if (!c().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoAlta"));
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoCambio"));
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_ClaveTextoBaja"));
-        for (const char *tabla : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado", "ClaveTexto"})
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoCambio"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoBaja"));
+        for (const char *tabla : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado"})
             c().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
+        c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
+        c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     }
     // The key of each capture's attempt.
     c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));

@@ -200,8 +200,8 @@ TEST(VeltaAdminActualizacion, InterrumpidaDejaLaVersionAnteriorQueLaSiguienteCom
     }
     p.waitForFinished();
     ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << lineas.join(u'\n').toStdString();
-    EXPECT_TRUE(lineas.contains(
-        QStringLiteral("Actualizando la base de datos: índice de texto más ligero de las búsquedas en SQLite")))
+    EXPECT_TRUE(lineas.contains(QStringLiteral(
+        "Actualizando la base de datos: número de cada asunto en el índice de texto de las búsquedas en SQLite")))
         << lineas.join(u'\n').toStdString();
 
     auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
