@@ -99,6 +99,8 @@ void alDia(Conexion &conexion, const Avance &avance)
                                                   " NULL ORDER BY rowid LIMIT ?)) n WHERE DetalleDelAsunto.rowid ="
                                                   " n.Fila"),
                     {ultimo, Parte}, Operacion);
+            if (numerados == 0)
+                break;
             conexion.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (rowid, CveAreaEnt, ReferenciaAsunto,"
                                             " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT NumeroTexto,"
                                             " CveAreaEnt, sin_acentos(ReferenciaAsunto), sin_acentos(NombreSuscriptor),"
@@ -108,8 +110,6 @@ void alDia(Conexion &conexion, const Avance &avance)
                 {ultimo, ultimo + numerados}, Operacion);
             conexion.ejecuta(
                 QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = ?"), {ultimo + numerados}, Operacion);
-            if (numerados == 0)
-                break;
             hechas = qMin(total, hechas + numerados);
         }
         if (avance)
