@@ -196,6 +196,40 @@ TEST_P(BusquedaContenga, CadaEscrituraMantieneLaBusqueda)
     }
 }
 
+// Guards the search against leaving out, or adding, a row when a text is frequent among the area's newest matters
+// (PostgreSQL then looks for it there first, testing the lowered texts before it folds them): each text in each
+// searched column of the newest matters, once with accents and capitals and once without, the two kinds taking
+// turns, so that a test that missed one kind would still fill the grid's parts with the other.
+TEST_P(BusquedaContenga, TextoFrecuenteEntreLosRecientes)
+{
+    const char *const frecuentes[] = {"Solicitó BECAS de TRANSPORTE", "solicito becas de transporte",
+        "NIÑOS ÇA ÜBER FRÍO", "ninos ca uber frio", "50% PAGO_ÚNICO C:\\RUTA", "50% pago_unico c:\\ruta"};
+    const int veces = 50; // of each text: more than the grid's first part
+    enTransaccion(c(), [&] {
+        for (int i = 0; i < veces * int(std::size(frecuentes)); ++i) {
+            std::vector<std::pair<QString, QVariant>> textos;
+            for (const char *columna : Columnas)
+                textos.emplace_back(
+                    QString::fromLatin1(columna), QString::fromUtf8(frecuentes[i % std::size(frecuentes)]));
+            insertaAsunto(c(), clave(5000 + i), QStringLiteral("2026"), QStringLiteral("001"), textos);
+        }
+    });
+    const char *const terminos[] = {"becas", "SOLICITÓ", "solicito b", "niños", "NINOS", "ça", "über", "uber f", "frío",
+        "50%", "%", "o_u", "_único", "c:\\r", "\\", "a", "", "zzz"};
+    for (const char *t : terminos) {
+        const QString termino = QString::fromUtf8(t);
+        for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+            SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
+            const QStringList antes = comoAntes({{columna, termino}});
+            EXPECT_EQ(ahora({{columna, termino}}), antes);
+            if (termino != QLatin1String("zzz")) {
+                EXPECT_GE(antes.size(), veces);
+            }
+        }
+    }
+    indiceIntegro();
+}
+
 // Guards SQLite's text index against a matter stored after the index was brought up to date and before the search
 // reads it (by another workstation, say) missing from the result: the rows the index does not hold yet are read
 // with those it finds, and the index holds them once brought up to date.
