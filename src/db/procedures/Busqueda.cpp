@@ -5,6 +5,8 @@
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
+#include <memory>
+
 namespace Busqueda {
 
 namespace {
@@ -85,7 +87,8 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     // matters, the cheaper test first and folding only what passes it: when they hold the whole part, it is the
     // part (every later matter is older); else the search runs as planned. PostgreSQL's result comes whole, so it
     // outlives the transaction that sets the plan for this read only.
-    const bool tanteo = conexion.dialecto().esPostgres() && !previa.condiciones.isEmpty();
+    // A text not found often enough among the newest matters for one part is not looked for there again.
+    const auto tanteo = std::make_shared<bool>(conexion.dialecto().esPostgres() && !previa.condiciones.isEmpty());
     const QString orden = Orden + QStringLiteral(" LIMIT ?");
     const QString busqueda = Columnas + condiciones;
     // The area's newest matters (after the part before, if any), those that pass the cheaper test, and of them
@@ -107,13 +110,14 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
             return conexion.consulta(busqueda + tras + orden, v, operacion);
         return enTransaccion(conexion, [&] {
             conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
-            if (tanteo) {
+            if (*tanteo) {
                 QSqlQuery q = conexion.consulta(recientes(!despues.isEmpty()) + tras + orden,
                     QVariantList{valores.first()} + despues + QVariantList{filas * MateriasLeidasPorFila}
                         + previa.valores + QVariantList{filas * ComparadasPorFila} + v,
                     operacion);
                 if (q.size() == filas)
                     return q;
+                *tanteo = false;
             }
             return conexion.consulta(busqueda + tras + orden, v, operacion);
         });
