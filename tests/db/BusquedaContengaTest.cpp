@@ -199,7 +199,7 @@ TEST_P(BusquedaContenga, CadaEscrituraMantieneLaBusqueda)
 // Guards the search against leaving out, or adding, a row when a text is frequent among the area's newest matters
 // (PostgreSQL then looks for it there first, testing the lowered texts before it folds them): each text in each
 // searched column of the newest matters, once with accents and capitals and once without, the two kinds taking
-// turns, so that a test that missed one kind would still fill the grid's parts with the other.
+// turns, so that a cheaper test that missed one kind would still fill the grid's parts with the other.
 TEST_P(BusquedaContenga, TextoFrecuenteEntreLosRecientes)
 {
     const char *const frecuentes[] = {"Solicitó BECAS de TRANSPORTE", "solicito becas de transporte",
