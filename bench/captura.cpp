@@ -4,11 +4,11 @@
 // procedure on that copy, on SQLite (with the program's synchronous=NORMAL and with synchronous=FULL) and on
 // PostgreSQL; then eight PostgreSQL connections storing at once, all into one area (against a bare loop that takes
 // the folio with the program's own INSERT ... ON CONFLICT on the same counter row and inserts the same row through
-// libpq) and each into its own area. The stored matters vary as the generator's do. The three sides alternate
-// sample by sample, the concurrent cases run by run; every case runs three times and prints the median of the runs
-// and their spread. The targets printed are the goals: a store within 1.1 times the bare INSERT without the text
-// index, and eight workstations in one area storing at 90 % of the bare loop's rate. The allocator is set as the
-// program sets it at start-up.
+// libpq) and each into its own area. The stored matters vary as the generator's do, each with the key of its
+// attempt as the capture screen sends it. The three sides alternate sample by sample, the concurrent cases run by
+// run; every case runs three times and prints the median of the runs and their spread. The targets printed are the
+// goals: a store within 1.1 times the bare INSERT without the text index, and eight workstations in one area
+// storing at 90 % of the bare loop's rate. The allocator is set as the program sets it at start-up.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N. Its copy without the text index is the
 //                           same name with "-sin-indice" added, made anew on each run
@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QUuid>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -152,7 +153,16 @@ std::vector<std::pair<const char *, QVariant>> fila(const DetalleDelAsuntoNuevo 
         {"FechaRecordatorio", nula},
         {"InstrucComenSec", QString()},
         {"FechaActEdoAsuntoSec", nula},
+        {"IntentoCaptura", d.IntentoCaptura.isEmpty() ? sinClave : QVariant(d.IntentoCaptura)},
     };
+}
+
+// A new matter as the capture screen stores it: with the key of its attempt.
+DetalleDelAsuntoNuevo nuevo(quint64 semilla, const QString &area)
+{
+    DetalleDelAsuntoNuevo d = GeneradorAsuntos::asuntoNuevo(semilla, area);
+    d.IntentoCaptura = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return d;
 }
 
 // The INSERT of that row, its values by position ('?', or libpq's $1, $2 ...).
@@ -220,13 +230,11 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
                                    .toLongLong()
             + 1;
     quint64 semilla = 1;
-    const auto guarda
-        = [&](int i) { TKMIDetalleDelAsunto(c, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(2 * (i % 10)))); };
-    const auto guardaSin
-        = [&](int i) { TKMIDetalleDelAsunto(sin, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(2 * (i % 10)))); };
+    const auto guarda = [&](int i) { TKMIDetalleDelAsunto(c, nuevo(semilla++, areas.at(2 * (i % 10)))); };
+    const auto guardaSin = [&](int i) { TKMIDetalleDelAsunto(sin, nuevo(semilla++, areas.at(2 * (i % 10)))); };
     const auto inserta = [&](int i) {
         const int a = 2 * (i % 10) + 1;
-        insertaDirecto(sin, GeneradorAsuntos::asuntoNuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
+        insertaDirecto(sin, nuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
     };
     for (int i = 0; i < 50; ++i) { // warms the caches and the kept statements
         guarda(i);
@@ -537,23 +545,20 @@ int main(int argc, char *argv[])
                 {"one area, TKMIDetalleDelAsunto",
                     [&](int) {
                         auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
-                        return std::function<void(int)>([&, conexion](int) {
-                            TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, area));
-                        });
+                        return std::function<void(int)>(
+                            [&, conexion](int) { TKMIDetalleDelAsunto(*conexion, nuevo(semilla++, area)); });
                     }},
                 {"one area, bare loop on libpq",
                     [&](int) {
                         auto base = std::make_shared<BaseLibpq>(config);
-                        return std::function<void(int)>(
-                            [&, base](int) { base->guarda(GeneradorAsuntos::asuntoNuevo(semilla++, area)); });
+                        return std::function<void(int)>([&, base](int) { base->guarda(nuevo(semilla++, area)); });
                     }},
                 {"eight areas, one each, TKMIDetalleDelAsunto",
                     [&](int e) {
                         auto conexion = std::shared_ptr<Conexion>(Conexion::abre(config));
                         const QString propia = GeneradorAsuntos::claves().at(e);
-                        return std::function<void(int)>([&, conexion, propia](int) {
-                            TKMIDetalleDelAsunto(*conexion, GeneradorAsuntos::asuntoNuevo(semilla++, propia));
-                        });
+                        return std::function<void(int)>(
+                            [&, conexion, propia](int) { TKMIDetalleDelAsunto(*conexion, nuevo(semilla++, propia)); });
                     }},
             };
             varias = concurrentes(casos, *c, segundos);

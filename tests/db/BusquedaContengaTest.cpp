@@ -38,27 +38,30 @@ QStringList claves(QSqlQuery q)
 }
 
 // The keys of area "001" whose texts contain every term, compared as the search has always compared them: folded
-// on both sides, with LIKE, row by row.
-QStringList comoAntes(Conexion &c, const std::vector<std::pair<int, QString>> &criterios)
+// on both sides, with LIKE, row by row (or, for "begins with", those whose texts begin with it).
+QStringList comoAntes(
+    Conexion &c, const std::vector<std::pair<int, QString>> &criterios, Operador operador = Operador::Contenga)
 {
     QString sql = QStringLiteral("SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto WHERE CveAreaEnt = '001'");
     QVariantList valores;
     for (const auto &[columna, termino] : criterios) {
         sql += QStringLiteral(" AND sin_acentos(%1) LIKE sin_acentos(?) ESCAPE '\\'")
                    .arg(QLatin1String(Columnas[columna]));
-        valores << Dialecto::patronQueContiene(termino);
+        const QString patron = Dialecto::patronQueContiene(termino);
+        valores << (operador == Operador::ComienceCon ? patron.mid(1) : patron);
     }
     return claves(c.consulta(sql + QStringLiteral(" ORDER BY Anio DESC, Folio DESC, CveAreaEnt"), valores));
 }
 
 // The keys the search panel finds for the same terms, as a user of area "001".
-QStringList ahora(Conexion &c, const std::vector<std::pair<int, QString>> &criterios)
+QStringList ahora(
+    Conexion &c, const std::vector<std::pair<int, QString>> &criterios, Operador operador = Operador::Contenga)
 {
     Busqueda::Criterios k;
     k.CveAreaUsuario = QStringLiteral("001");
     k.CveAreaIntUsuario = QStringLiteral("000");
     for (const auto &[columna, termino] : criterios) {
-        k.operadores[Criterios[columna]] = Operador::Contenga;
+        k.operadores[Criterios[columna]] = operador;
         k.textos[Criterios[columna]] = termino;
     }
     return claves(Busqueda::PorCriterios(c, k));
@@ -102,8 +105,14 @@ protected:
 
     static QString clave(int folio) { return QStringLiteral("%1").arg(folio, 5, 10, QLatin1Char('0')); }
 
-    QStringList comoAntes(const std::vector<std::pair<int, QString>> &criterios) { return ::comoAntes(c(), criterios); }
-    QStringList ahora(const std::vector<std::pair<int, QString>> &criterios) { return ::ahora(c(), criterios); }
+    QStringList comoAntes(const std::vector<std::pair<int, QString>> &criterios, Operador operador = Operador::Contenga)
+    {
+        return ::comoAntes(c(), criterios, operador);
+    }
+    QStringList ahora(const std::vector<std::pair<int, QString>> &criterios, Operador operador = Operador::Contenga)
+    {
+        return ::ahora(c(), criterios, operador);
+    }
     void indiceIntegro() { ::indiceIntegro(c()); }
 };
 
@@ -200,6 +209,51 @@ TEST_P(BusquedaContenga, CadaEscrituraMantieneLaBusqueda)
         }
         indiceIntegro();
     }
+}
+
+// Guards the search against leaving out, or adding, a row when a text is frequent among the area's newest matters
+// (PostgreSQL then looks for it there first, testing the lowered texts before it folds them): each text in each
+// searched column of the newest matters, once with accents and capitals and once without, the two kinds taking
+// turns, so that a cheaper test that missed one kind would still fill the grid's parts with the other; texts
+// contained and texts begun with.
+TEST_P(BusquedaContenga, TextoFrecuenteEntreLosRecientes)
+{
+    const char *const frecuentes[] = {"Solicitó BECAS de TRANSPORTE", "solicito becas de transporte",
+        "NIÑOS ÇA ÜBER FRÍO", "ninos ca uber frio", "50% PAGO_ÚNICO C:\\RUTA", "50% pago_unico c:\\ruta"};
+    const int veces = 50; // of each text: more than the grid's first part
+    enTransaccion(c(), [&] {
+        for (int i = 0; i < veces * int(std::size(frecuentes)); ++i) {
+            std::vector<std::pair<QString, QVariant>> textos;
+            for (const char *columna : Columnas)
+                textos.emplace_back(
+                    QString::fromLatin1(columna), QString::fromUtf8(frecuentes[i % std::size(frecuentes)]));
+            insertaAsunto(c(), clave(5000 + i), QStringLiteral("2026"), QStringLiteral("001"), textos);
+        }
+    });
+    // Found in each kind of text; the last of each operator nowhere.
+    const struct {
+        Operador operador;
+        const char *termino;
+    } busquedas[] = {{Operador::Contenga, "becas"}, {Operador::Contenga, "SOLICITÓ"},
+        {Operador::Contenga, "solicito b"}, {Operador::Contenga, "niños"}, {Operador::Contenga, "NINOS"},
+        {Operador::Contenga, "ça"}, {Operador::Contenga, "über"}, {Operador::Contenga, "uber f"},
+        {Operador::Contenga, "frío"}, {Operador::Contenga, "50%"}, {Operador::Contenga, "%"},
+        {Operador::Contenga, "o_u"}, {Operador::Contenga, "_único"}, {Operador::Contenga, "c:\\r"},
+        {Operador::Contenga, "\\"}, {Operador::Contenga, "a"}, {Operador::Contenga, ""}, {Operador::Contenga, "zzz"},
+        {Operador::ComienceCon, "SOLICITÓ b"}, {Operador::ComienceCon, "niños ca"}, {Operador::ComienceCon, "50% p"},
+        {Operador::ComienceCon, ""}, {Operador::ComienceCon, "becas"}};
+    for (const auto &b : busquedas) {
+        const QString termino = QString::fromUtf8(b.termino);
+        for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+            SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
+            const QStringList antes = comoAntes({{columna, termino}}, b.operador);
+            EXPECT_EQ(ahora({{columna, termino}}, b.operador), antes);
+            if (termino != QLatin1String("zzz") && termino != QLatin1String("becas")) {
+                EXPECT_GE(antes.size(), veces);
+            }
+        }
+    }
+    indiceIntegro();
 }
 
 // Guards SQLite's text index against a matter stored after the index was brought up to date and before the search

@@ -312,7 +312,8 @@ TEST_P(CapturaTest, OchoEstacionesALaVez)
 
 // Guards against a store sent again after an unknown outcome storing a second matter, and against an attempt's
 // key finding another attempt's matter: the same attempt stores once and answers with its folio each time, on
-// either store; another attempt, or none, stores anew.
+// either store, alone or within a caller's transaction, and leaves no folio unused; another attempt, or none,
+// stores anew.
 TEST_P(CapturaTest, UnIntentoSeGuardaUnaSolaVez)
 {
     DetalleDelAsuntoNuevo primero = asuntoDePrueba();
@@ -323,6 +324,11 @@ TEST_P(CapturaTest, UnIntentoSeGuardaUnaSolaVez)
     EXPECT_EQ(TKMIDetalleDelAsunto(c(), primero), QStringLiteral("00001"));
     EXPECT_EQ(TKMIDetalleDelAsunto(c(), primero), QStringLiteral("00001"));
     EXPECT_EQ(TKMIDetalleDelAsuntoNvaVer(c(), primero), QStringLiteral("00001"));
+    // Within a caller's transaction too, which goes on.
+    enTransaccion(c(), [&] {
+        EXPECT_EQ(TKMIDetalleDelAsunto(c(), primero), QStringLiteral("00001"));
+        EXPECT_EQ(FolioDelIntento(c(), primero.IntentoCaptura), QStringLiteral("00001"));
+    });
     EXPECT_EQ(TKMIDetalleDelAsunto(c(), otro), QStringLiteral("00002"));
     EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00003"));
     EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("00004"));

@@ -5,16 +5,19 @@
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
+#include <memory>
+
 namespace Busqueda {
 
 namespace {
 
 const QString SinAreaInterna = QStringLiteral("000");
 
-const QString Columnas
+const QString Seleccion
     = QStringLiteral("SELECT a.Folio, a.Anio, a.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
-                     " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
-                     " FROM DetalleDelAsunto a LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt");
+                     " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea FROM ");
+const QString ConNombreDelArea = QStringLiteral(" a LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt");
+const QString Columnas = Seleccion + QStringLiteral("DetalleDelAsunto") + ConNombreDelArea;
 const QString Orden = QStringLiteral(" ORDER BY a.Anio DESC, a.Folio DESC, a.CveAreaEnt");
 // The matter was routed to the user's internal area (of the user's area).
 const QString DeLaAreaInterna
@@ -44,32 +47,86 @@ QString posicion(const Dialecto &d, const QString &texto, const QString &buscado
                           : QStringLiteral("instr(%1, %2)").arg(texto, buscado);
 }
 
+// On PostgreSQL, a test cheaper than each folded comparison of the criteria ("sin_acentos(text) LIKE
+// sin_acentos(pattern)") that every row the comparison finds passes. The fold (the schema's sin_acentos) lowers
+// the text and turns each accented letter into one of "aeiounc", letter for letter, so every other character of
+// the folded pattern stands at the same place in the lowered text: the pattern with those seven letters made
+// "_" finds the lowered text (the escapes "\\", "\%" and "\_" keep their meaning). Lowering costs a tenth of
+// folding: the walk through an area's newest matters folds only the texts that pass it.
+struct PruebaPrevia {
+    QStringList condiciones;
+    QVariantList valores;
+
+    void agrega(const QString &columna, const QString &patron)
+    {
+        condiciones << QStringLiteral("lower(%1) LIKE regexp_replace(sin_acentos(?), '[aeiounc]', '_', 'g')"
+                                      " ESCAPE '\\'")
+                           .arg(columna);
+        valores << patron;
+    }
+};
+
+// How far the walk through the area's newest matters goes for each row of a part it is to fill (see porPartes):
+// the matters it reads, and those of them that pass the cheaper test and are compared whole.
+constexpr int MateriasLeidasPorFila = 25;
+constexpr int ComparadasPorFila = 5;
+
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
 // thousands of matters before the grid shows its first screenful (PostgreSQL sends a statement's every row at
 // once), or leave a statement part read while the grid is open (see LecturaDesplazable). Every matter the search
-// lists is of the user's area, so year and folio alone order the list. `sql` ends inside its WHERE.
-QSqlQuery porPartes(Conexion &conexion, const QString &sql, const QVariantList &valores, const QString &operacion)
+// lists is of the user's area, so year and folio alone order the list. `condiciones` is the WHERE of the search,
+// its first value the area.
+QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVariantList &valores,
+    const PruebaPrevia &previa, const QString &operacion)
 {
-    // On PostgreSQL a kept statement soon runs with one plan for any text; planned for the text given, a frequent
-    // word walks the area's matters in the list's order and stops at the part's end, a rare one takes the trigram
-    // index. PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
-    const auto parte = [&conexion, operacion](const QString &texto, const QVariantList &v) {
+    // On PostgreSQL a kept statement soon runs with one plan for any text; planned for the text given, a rare one
+    // takes the trigram index, a frequent word walks the area's matters in the list's order and stops at the
+    // part's end. That walk folds every text it reads (about 30 us each, 20 ms for a word in one summary in
+    // sixteen at a million matters), so a text compared by its fold is first looked for among the area's newest
+    // matters, the cheaper test first and folding only what passes it: when they hold the whole part, it is the
+    // part (every later matter is older); else the search runs as planned. PostgreSQL's result comes whole, so it
+    // outlives the transaction that sets the plan for this read only.
+    // A text not found often enough among the newest matters for one part is not looked for there again.
+    const auto tanteo = std::make_shared<bool>(conexion.dialecto().esPostgres() && !previa.condiciones.isEmpty());
+    const QString orden = Orden + QStringLiteral(" LIMIT ?");
+    const QString busqueda = Columnas + condiciones;
+    // The area's newest matters (after the part before, if any), those that pass the cheaper test, and of them
+    // the rows of the search.
+    const auto recientes = [previa, condiciones](bool despues) {
+        return Seleccion
+            + QStringLiteral("(SELECT * FROM (SELECT * FROM DetalleDelAsunto WHERE CveAreaEnt = ?%1"
+                             " ORDER BY Anio DESC, Folio DESC LIMIT ?) a WHERE %2 ORDER BY a.Anio DESC, a.Folio DESC"
+                             " LIMIT ?)")
+                  .arg(despues ? QStringLiteral(" AND (Anio, Folio) < (?, ?)") : QString(),
+                      previa.condiciones.join(QStringLiteral(" AND ")))
+            + ConNombreDelArea + condiciones;
+    };
+    const auto parte = [&conexion, busqueda, recientes, valores, previa, tanteo, orden, operacion](
+                           const QVariantList &despues, int filas) {
+        const QString tras = despues.isEmpty() ? QString() : QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)");
+        const QVariantList v = valores + despues + QVariantList{filas};
         if (!conexion.dialecto().esPostgres())
-            return conexion.consulta(texto, v, operacion);
+            return conexion.consulta(busqueda + tras + orden, v, operacion);
         return enTransaccion(conexion, [&] {
             conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
-            return conexion.consulta(texto, v, operacion);
+            if (*tanteo) {
+                QSqlQuery q = conexion.consulta(recientes(!despues.isEmpty()) + tras + orden,
+                    QVariantList{valores.first()} + despues + QVariantList{filas * MateriasLeidasPorFila}
+                        + previa.valores + QVariantList{filas * ComparadasPorFila} + v,
+                    operacion);
+                if (q.size() == filas)
+                    return q;
+                *tanteo = false;
+            }
+            return conexion.consulta(busqueda + tras + orden, v, operacion);
         });
     };
-    const QString limite = QStringLiteral(" LIMIT ?");
-    QSqlQuery primera = parte(sql + Orden + limite, valores + QVariantList{LecturaDesplazable::PrimeraLectura});
-    const QString siguientes = sql + QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)") + Orden + limite;
+    QSqlQuery primera = parte({}, LecturaDesplazable::PrimeraLectura);
     // The connection outlives the grids that read it: the session closes it after every window.
     return LecturaDesplazable::porPartes(std::move(primera), LecturaDesplazable::PrimeraLectura,
-        LecturaDesplazable::LecturaSiguiente, [parte, siguientes, valores](const QSqlRecord &ultima) {
-            return parte(siguientes,
-                valores + QVariantList{ultima.value(Anio), ultima.value(Folio), LecturaDesplazable::LecturaSiguiente});
+        LecturaDesplazable::LecturaSiguiente, [parte](const QSqlRecord &ultima) {
+            return parte({ultima.value(Anio), ultima.value(Folio)}, LecturaDesplazable::LecturaSiguiente);
         });
 }
 
@@ -86,7 +143,7 @@ void agregaDia(QString &sql, QVariantList &valores, const char *columna, const s
 QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
 {
     const Dialecto &d = conexion.dialecto();
-    QString sql = Columnas + QStringLiteral(" WHERE a.CveAreaEnt = ?");
+    QString sql = QStringLiteral(" WHERE a.CveAreaEnt = ?");
     QVariantList valores{c.CveAreaUsuario};
     if (c.CveAreaIntUsuario != SinAreaInterna) {
         sql += DeLaAreaInterna;
@@ -98,6 +155,7 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
     QStringList indizados;
     QString contieneEnLinea;
     QVariantList valoresEnLinea;
+    PruebaPrevia previa;
     for (int i = 0; i < CriteriosDeTexto; ++i) {
         if (c.operadores[i] == Operador::SinContemplar)
             continue;
@@ -133,13 +191,19 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
                 sql += enLinea;
                 valores << patron;
             }
+            if (d.esPostgres())
+                previa.agrega(columna, patron);
             break;
         }
-        default:
+        default: {
+            const QString patron = literal(texto) + QStringLiteral("%");
             sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
                        .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
-            valores << literal(texto) + QStringLiteral("%");
+            valores << patron;
+            if (d.esPostgres())
+                previa.agrega(columna, patron);
             break;
+        }
         }
     }
     if (!indizados.isEmpty()) {
@@ -172,7 +236,7 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
             valores << c.CveLocaInteresado;
         }
     }
-    return porPartes(conexion, sql, valores, QStringLiteral("buscar asuntos"));
+    return porPartes(conexion, sql, valores, previa, QStringLiteral("buscar asuntos"));
 }
 
 QString sqlRecientesDelArea()

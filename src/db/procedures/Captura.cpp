@@ -80,16 +80,20 @@ void agregaAnio(Conexion &c, const QString &anio)
 
 namespace {
 
-QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion);
+QString insertaDetalleUnaVez(
+    Conexion &c, const DetalleDelAsuntoNuevo &d, bool buscaElIntento, const QString &operacion);
 
 // The one body of both stores: the folio under the area's lock and the new row, in one transaction. An attempt
 // already stored returns its folio; one that a first send of the same attempt stored meanwhile (its commit
-// landed late) meets it at the key's unique index and returns its folio too.
+// landed late) meets it at the key's unique index and returns its folio too. A store in a transaction of its own
+// on PostgreSQL leaves the attempt to that index alone, a round trip to the server less for every new matter: the
+// failure rolls the folio back before the attempt's folio is read. Within a caller's transaction, which such a
+// failure would end on PostgreSQL, and on SQLite, the attempt is looked for first.
 QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
 {
     const bool exterior = !c.enTransaccion();
     try {
-        return insertaDetalleUnaVez(c, d, operacion);
+        return insertaDetalleUnaVez(c, d, !exterior || !c.dialecto().esPostgres(), operacion);
     } catch (const ErrorBD &e) {
         if (!exterior || d.IntentoCaptura.isEmpty() || c.dialecto().violacion(e) != Violacion::ClaveDuplicada)
             throw;
@@ -99,10 +103,10 @@ QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QStrin
     }
 }
 
-QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
+QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, bool buscaElIntento, const QString &operacion)
 {
     return enTransaccion(c, [&] {
-        if (!d.IntentoCaptura.isEmpty()) {
+        if (buscaElIntento && !d.IntentoCaptura.isEmpty()) {
             if (const auto folio = FolioDelIntento(c, d.IntentoCaptura))
                 return *folio;
         }
