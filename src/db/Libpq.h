@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/BibliotecaDiferida.h"
+
 #include <libpq-fe.h>
 
 // The functions of PostgreSQL's client library that the program calls itself, found in the library once the
@@ -33,9 +35,7 @@
     X(PQunescapeBytea)
 
 struct Libpq {
-#define VELTA_PUNTERO_LIBPQ(funcion) decltype(&::funcion) funcion = nullptr;
-    VELTA_FUNCIONES_LIBPQ(VELTA_PUNTERO_LIBPQ)
-#undef VELTA_PUNTERO_LIBPQ
+    VELTA_TABLA_DIFERIDA(VELTA_FUNCIONES_LIBPQ)
 };
 
 // The library's functions, loaded on the first call; throws ErrorBD when the library or one of them is missing.
