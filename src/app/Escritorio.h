@@ -1,10 +1,10 @@
 #pragma once
 
-// What the program sets up on the desktop before its first window, in one place that the program's main and
-// the tests both call, so that tests see the screens as users do.
 #include <functional>
 #include <thread>
 
+// What the program sets up on the desktop before its first window, in one place that the program's main and
+// the tests both call, so that tests see the screens as users do.
 namespace Escritorio {
 
 // The screens name the Windows fonts they were drawn with ("Comic Sans MS", "Arial", ...); each is mapped by
