@@ -32,3 +32,18 @@ function(velta_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
+
+# Compiles a target against a library found by pkg-config (prefix, as in PkgConfig::<prefix>) without linking it:
+# its headers, and its soname as VELTA_SONAME_<name>, for db/BibliotecaDiferida.h to load it when the program
+# first calls it.
+function(velta_deferred_library target prefix name)
+  list(GET ${prefix}_LINK_LIBRARIES 0 archivo)
+  execute_process(COMMAND ${CMAKE_READELF} -d ${archivo} OUTPUT_VARIABLE dinamica RESULT_VARIABLE codigo)
+  string(REGEX MATCH "soname: \\[([A-Za-z0-9._+-]+)\\]" encontrado "${dinamica}")
+  if(NOT codigo EQUAL 0 OR NOT encontrado)
+    message(FATAL_ERROR "${archivo} names no soname (readelf: ${CMAKE_READELF})")
+  endif()
+  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${prefix},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE VELTA_SONAME_${name}="${CMAKE_MATCH_1}")
+  target_link_libraries(${target} PUBLIC ${CMAKE_DL_LIBS})
+endfunction()

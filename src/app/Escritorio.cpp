@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 
 namespace Escritorio {
 
@@ -104,6 +106,27 @@ void prepara()
     fijaIdioma();
     fijaFuentes();
     traduceQt();
+}
+
+Adelanto::Adelanto(std::function<void()> trabajo)
+    : m_hilo(std::move(trabajo))
+{
+}
+
+Adelanto::~Adelanto()
+{
+    m_hilo.join();
+}
+
+void leeConfiguracionDeFuentes()
+{
+    // The library keeps one configuration for the process, made once, whichever thread asks first.
+    FcInit();
+}
+
+void cargaLectoresDeImagenes()
+{
+    QImageReader::supportedImageFormats();
 }
 
 } // namespace Escritorio

@@ -2,6 +2,7 @@
 
 #include "db/Fechas.h"
 #include "db/LecturaDesplazable.h"
+#include "db/Libpq.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QThread>
 #include <QUuid>
 #include <cerrno>
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -276,7 +276,7 @@ bool Conexion::conexionRota(const QSqlError &error) const
         || (qstrcmp(manejador.typeName(), "PGconn*") != 0 && qstrcmp(manejador.typeName(), "pg_conn*") != 0))
         return false;
     PGconn *pg = *static_cast<PGconn *const *>(manejador.data());
-    return pg == nullptr || PQstatus(pg) == CONNECTION_BAD;
+    return pg == nullptr || libpq().PQstatus(pg) == CONNECTION_BAD;
 }
 
 bool Conexion::escriturasCruzadas(const QSqlError &error) const

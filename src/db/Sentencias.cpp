@@ -1,6 +1,7 @@
 #include "db/Sentencias.h"
 
 #include "db/Fechas.h"
+#include "db/Libpq.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <cerrno>
-#include <libpq-fe.h>
 #include <list>
 #include <poll.h>
 #include <sqlite3.h>
@@ -304,10 +304,10 @@ struct SentenciaPg {
 QSqlError errorPg(PGconn *conexion, const PGresult *r)
 {
     if (!r)
-        return QSqlError(QStringLiteral("Unable to execute"), QString::fromUtf8(PQerrorMessage(conexion)),
+        return QSqlError(QStringLiteral("Unable to execute"), QString::fromUtf8(libpq().PQerrorMessage(conexion)),
             QSqlError::ConnectionError);
-    const char *estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-    return QSqlError(QStringLiteral("Unable to execute"), QString::fromUtf8(PQresultErrorMessage(r)),
+    const char *estado = libpq().PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    return QSqlError(QStringLiteral("Unable to execute"), QString::fromUtf8(libpq().PQresultErrorMessage(r)),
         QSqlError::StatementError, estado ? QString::fromLatin1(estado) : QString());
 }
 
@@ -348,24 +348,24 @@ public:
     ResultadoPg(const QSqlDriver *driver, PGresult *r)
         : Resultado(driver)
         , m_r(r)
-        , m_filas(PQntuples(r))
+        , m_filas(libpq().PQntuples(r))
     {
-        setSelect(PQresultStatus(r) == PGRES_TUPLES_OK);
+        setSelect(libpq().PQresultStatus(r) == PGRES_TUPLES_OK);
         setActive(true);
         setAt(QSql::BeforeFirstRow);
     }
-    ~ResultadoPg() override { PQclear(m_r); }
+    ~ResultadoPg() override { libpq().PQclear(m_r); }
 
 protected:
     QVariant data(int i) override
     {
-        if (at() < 0 || at() >= m_filas || i < 0 || i >= PQnfields(m_r))
+        if (at() < 0 || at() >= m_filas || i < 0 || i >= libpq().PQnfields(m_r))
             return {};
-        const Oid tipo = PQftype(m_r, i);
-        if (PQgetisnull(m_r, at(), i))
+        const Oid tipo = libpq().PQftype(m_r, i);
+        if (libpq().PQgetisnull(m_r, at(), i))
             return QVariant(tipoPg(tipo));
-        const char *v = PQgetvalue(m_r, at(), i);
-        const int largo = PQgetlength(m_r, at(), i);
+        const char *v = libpq().PQgetvalue(m_r, at(), i);
+        const int largo = libpq().PQgetlength(m_r, at(), i);
         switch (tipo) {
         case 16:
             return QVariant(v[0] == 't');
@@ -399,16 +399,16 @@ protected:
         }
         case 17: {
             size_t n = 0;
-            unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(v), &n);
+            unsigned char *b = libpq().PQunescapeBytea(reinterpret_cast<const unsigned char *>(v), &n);
             const QByteArray bytes(reinterpret_cast<const char *>(b), qsizetype(n));
-            PQfreemem(b);
+            libpq().PQfreemem(b);
             return bytes;
         }
         default:
             return QString::fromUtf8(v, largo);
         }
     }
-    bool isNull(int i) override { return at() < 0 || at() >= m_filas || PQgetisnull(m_r, at(), i); }
+    bool isNull(int i) override { return at() < 0 || at() >= m_filas || libpq().PQgetisnull(m_r, at(), i); }
     bool fetch(int i) override
     {
         if (i < 0 || i >= m_filas)
@@ -419,12 +419,12 @@ protected:
     bool fetchFirst() override { return fetch(0); }
     bool fetchLast() override { return fetch(m_filas - 1); }
     int size() override { return isSelect() ? m_filas : -1; }
-    int numRowsAffected() override { return QByteArray(PQcmdTuples(m_r)).toInt(); }
+    int numRowsAffected() override { return QByteArray(libpq().PQcmdTuples(m_r)).toInt(); }
     QSqlRecord record() const override
     {
         QSqlRecord r;
-        for (int i = 0; i < PQnfields(m_r); ++i)
-            r.append(QSqlField(QString::fromUtf8(PQfname(m_r, i)), tipoPg(PQftype(m_r, i))));
+        for (int i = 0; i < libpq().PQnfields(m_r); ++i)
+            r.append(QSqlField(QString::fromUtf8(libpq().PQfname(m_r, i)), tipoPg(libpq().PQftype(m_r, i))));
         return r;
     }
 
@@ -545,8 +545,8 @@ struct Sentencias::Datos {
             return nullptr;
         QElapsedTimer reloj;
         reloj.start();
-        while (PQisBusy(pgconn)) {
-            pollfd lectura{PQsocket(pgconn), POLLIN, 0};
+        while (libpq().PQisBusy(pgconn)) {
+            pollfd lectura{libpq().PQsocket(pgconn), POLLIN, 0};
             const int listos = ::poll(&lectura, 1, PasoDeEsperaPgMs);
             if (listos < 0 && errno == EINTR)
                 continue;
@@ -555,16 +555,16 @@ struct Sentencias::Datos {
                     espera(reloj.elapsed());
                 continue;
             }
-            if (listos < 0 || !PQconsumeInput(pgconn))
+            if (listos < 0 || !libpq().PQconsumeInput(pgconn))
                 break; // PQgetResult then reports the broken connection
         }
         PGresult *ultimo = nullptr;
-        while (PGresult *r = PQgetResult(pgconn)) {
-            if (ultimo && PQresultStatus(ultimo) == PGRES_FATAL_ERROR) {
-                PQclear(r);
+        while (PGresult *r = libpq().PQgetResult(pgconn)) {
+            if (ultimo && libpq().PQresultStatus(ultimo) == PGRES_FATAL_ERROR) {
+                libpq().PQclear(r);
                 continue;
             }
-            PQclear(ultimo);
+            libpq().PQclear(ultimo);
             ultimo = r;
         }
         return ultimo;
@@ -573,7 +573,8 @@ struct Sentencias::Datos {
     QSqlQuery ejecutaPg(const QSqlDriver *driver, PGconn *pgconn, const QString &sql, const QVariantList &valores)
     {
         if (valores.isEmpty() && !preparable(sql))
-            return resultadoPg(driver, pgconn, respuesta(pgconn, PQsendQuery(pgconn, sql.toUtf8().constData())));
+            return resultadoPg(
+                driver, pgconn, respuesta(pgconn, libpq().PQsendQuery(pgconn, sql.toUtf8().constData())));
         const int n = int(valores.size());
         std::vector<QByteArray> textos(static_cast<size_t>(n));
         std::vector<const char *> punteros(size_t(n), nullptr);
@@ -605,25 +606,25 @@ struct Sentencias::Datos {
             if (!s) {
                 s = std::make_shared<SentenciaPg>();
                 s->nombre = "velta_" + QByteArray::number(++ultimoNombre);
-                PGresult *p = respuesta(
-                    pgconn, PQsendPrepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr));
-                if (!p || PQresultStatus(p) != PGRES_COMMAND_OK)
+                PGresult *p = respuesta(pgconn,
+                    libpq().PQsendPrepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr));
+                if (!p || libpq().PQresultStatus(p) != PGRES_COMMAND_OK)
                     return resultadoPg(driver, pgconn, p);
-                PQclear(p);
+                libpq().PQclear(p);
                 for (const auto &fuera : pg.agrega(sql, s))
-                    PQclear(PQexec(pgconn, ("DEALLOCATE " + fuera->nombre).constData()));
+                    libpq().PQclear(libpq().PQexec(pgconn, ("DEALLOCATE " + fuera->nombre).constData()));
             }
             PGresult *r = respuesta(pgconn,
-                PQsendQueryPrepared(
+                libpq().PQsendQueryPrepared(
                     pgconn, s->nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0));
-            const char *estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+            const char *estado = r ? libpq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
             // A statement the server no longer has, or whose columns changed under it (a table made again):
             // prepared anew once, when no transaction was spoiled by the failure.
             if (intento == 0 && estado && (qstrcmp(estado, "26000") == 0 || qstrcmp(estado, "0A000") == 0)
-                && PQtransactionStatus(pgconn) == PQTRANS_IDLE) {
-                PQclear(r);
+                && libpq().PQtransactionStatus(pgconn) == PQTRANS_IDLE) {
+                libpq().PQclear(r);
                 pg.quita(sql);
-                PQclear(PQexec(pgconn, ("DEALLOCATE " + s->nombre).constData()));
+                libpq().PQclear(libpq().PQexec(pgconn, ("DEALLOCATE " + s->nombre).constData()));
                 continue;
             }
             return resultadoPg(driver, pgconn, r);
@@ -632,11 +633,11 @@ struct Sentencias::Datos {
 
     static QSqlQuery resultadoPg(const QSqlDriver *driver, PGconn *pgconn, PGresult *r)
     {
-        const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        const ExecStatusType estado = r ? libpq().PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK && estado != PGRES_EMPTY_QUERY) {
             auto *fallida = new Resultado(driver);
             fallida->falla(errorPg(pgconn, r));
-            PQclear(r);
+            libpq().PQclear(r);
             return QSqlQuery(fallida);
         }
         return QSqlQuery(new ResultadoPg(driver, r));

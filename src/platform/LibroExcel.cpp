@@ -1,5 +1,6 @@
 #include "platform/LibroExcel.h"
 
+#include "db/BibliotecaDiferida.h"
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "platform/ErrorReporte.h"
@@ -19,6 +20,35 @@
 namespace LibroExcel {
 
 namespace {
+
+// The spreadsheet library, loaded when the first workbook is written.
+#define VELTA_FUNCIONES_LIBXLSXWRITER(X)                                                                               \
+    X(format_set_align)                                                                                                \
+    X(format_set_bold)                                                                                                 \
+    X(format_set_border)                                                                                               \
+    X(format_set_num_format)                                                                                           \
+    X(lxw_strerror)                                                                                                    \
+    X(workbook_add_format)                                                                                             \
+    X(workbook_add_worksheet)                                                                                          \
+    X(workbook_close)                                                                                                  \
+    X(workbook_new_opt)                                                                                                \
+    X(worksheet_fit_to_pages)                                                                                          \
+    X(worksheet_repeat_rows)                                                                                           \
+    X(worksheet_set_column)                                                                                            \
+    X(worksheet_set_landscape)                                                                                         \
+    X(worksheet_write_datetime)                                                                                        \
+    X(worksheet_write_number)                                                                                          \
+    X(worksheet_write_string)
+
+struct Libxlsxwriter {
+    VELTA_TABLA_DIFERIDA(VELTA_FUNCIONES_LIBXLSXWRITER)
+};
+
+const Libxlsxwriter &libxlsxwriter()
+{
+    return BibliotecaDiferida::tabla<Libxlsxwriter>(VELTA_SONAME_LIBXLSXWRITER,
+        [](const QString &falta) { return ErrorReporte(NumeroErrorReporte::Libro, falta); });
+}
 
 constexpr int FilaTitulo = 0; // rows and columns of the library count from 0: A1
 constexpr int FilaCampos = 2; // row 3
@@ -159,7 +189,7 @@ double pixeles(double caracteres)
 void verifica(lxw_error error)
 {
     if (error != LXW_NO_ERROR)
-        throw ErrorReporte(NumeroErrorReporte::Libro, QString::fromUtf8(lxw_strerror(error)));
+        throw ErrorReporte(NumeroErrorReporte::Libro, QString::fromUtf8(libxlsxwriter().lxw_strerror(error)));
 }
 
 // The walk from row 3, told one row at a time: in each row the cells from A up to the first empty one get
@@ -214,19 +244,19 @@ struct LibroAbierto {
     {
         lxw_workbook_options opciones{};
         opciones.constant_memory = LXW_TRUE;
-        libro = workbook_new_opt(QFile::encodeName(ruta).constData(), &opciones);
+        libro = libxlsxwriter().workbook_new_opt(QFile::encodeName(ruta).constData(), &opciones);
         if (!libro)
             throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("No se pudo crear el libro."));
     }
     ~LibroAbierto()
     {
         if (libro)
-            workbook_close(libro);
+            libxlsxwriter().workbook_close(libro);
     }
     void cierra()
     {
         lxw_workbook *l = std::exchange(libro, nullptr);
-        verifica(workbook_close(l));
+        verifica(libxlsxwriter().workbook_close(l));
     }
 };
 
@@ -237,18 +267,18 @@ struct Formatos {
     explicit Formatos(lxw_workbook *libro)
     {
         const auto formato = [&](bool negrita, bool conBorde, const char *numero) {
-            lxw_format *f = workbook_add_format(libro);
+            lxw_format *f = libxlsxwriter().workbook_add_format(libro);
             if (negrita)
-                format_set_bold(f);
+                libxlsxwriter().format_set_bold(f);
             if (conBorde)
-                format_set_border(f, LXW_BORDER_THIN);
+                libxlsxwriter().format_set_border(f, LXW_BORDER_THIN);
             if (numero)
-                format_set_num_format(f, numero);
+                libxlsxwriter().format_set_num_format(f, numero);
             return f;
         };
         titulo = formato(true, false, nullptr);
-        format_set_align(titulo, LXW_ALIGN_LEFT);
-        format_set_align(titulo, LXW_ALIGN_VERTICAL_BOTTOM);
+        libxlsxwriter().format_set_align(titulo, LXW_ALIGN_LEFT);
+        libxlsxwriter().format_set_align(titulo, LXW_ALIGN_VERTICAL_BOTTOM);
         campo = formato(true, false, nullptr);
         campoBorde = formato(true, true, nullptr);
         borde = formato(false, true, nullptr);
@@ -291,11 +321,12 @@ void escribeFila(lxw_worksheet *hoja, const Formatos &f, size_t r, const std::ve
         case Clase::Vacia:
             continue;
         case Clase::Texto:
-            verifica(worksheet_write_string(hoja, fila, col, utf8.de(x.texto),
+            verifica(libxlsxwriter().worksheet_write_string(hoja, fila, col, utf8.de(x.texto),
                 r == 0 ? (borde ? f.campoBorde : f.campo) : (borde ? f.borde : nullptr)));
             break;
         case Clase::Numero:
-            verifica(worksheet_write_number(hoja, fila, col, x.numero, borde ? f.numeroBorde : nullptr));
+            verifica(
+                libxlsxwriter().worksheet_write_number(hoja, fila, col, x.numero, borde ? f.numeroBorde : nullptr));
             break;
         case Clase::Fecha:
         case Clase::FechaHora: {
@@ -303,7 +334,7 @@ void escribeFila(lxw_worksheet *hoja, const Formatos &f, size_t r, const std::ve
                 x.dia.year(), x.dia.month(), x.dia.day(), x.hora.hour(), x.hora.minute(), double(x.hora.second())};
             lxw_format *formatoFecha
                 = x.clase == Clase::Fecha ? (borde ? f.fechaBorde : f.fecha) : (borde ? f.fechaHoraBorde : f.fechaHora);
-            verifica(worksheet_write_datetime(hoja, fila, col, &d, formatoFecha));
+            verifica(libxlsxwriter().worksheet_write_datetime(hoja, fila, col, &d, formatoFecha));
             break;
         }
         }
@@ -319,17 +350,18 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
 {
     LibroAbierto libro(ruta);
     const QByteArray nombre = nombreDeHoja(nombreHoja);
-    lxw_worksheet *hoja = workbook_add_worksheet(libro.libro, nombre.isEmpty() ? nullptr : nombre.constData());
+    lxw_worksheet *hoja
+        = libxlsxwriter().workbook_add_worksheet(libro.libro, nombre.isEmpty() ? nullptr : nombre.constData());
     if (!hoja)
         throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("No se pudo crear la hoja del libro."));
     // Printed across, the field names on top of every page.
-    worksheet_set_landscape(hoja);
-    verifica(worksheet_repeat_rows(hoja, FilaCampos, FilaCampos));
+    libxlsxwriter().worksheet_set_landscape(hoja);
+    verifica(libxlsxwriter().worksheet_repeat_rows(hoja, FilaCampos, FilaCampos));
     const Formatos f(libro.libro);
 
     // Rows reach the file in order: the title first (its width does not count in column A's).
-    verifica(
-        worksheet_write_string(hoja, FilaTitulo, 0, titulo.trimmed().left(MaximoTexto).toUtf8().constData(), f.titulo));
+    verifica(libxlsxwriter().worksheet_write_string(
+        hoja, FilaTitulo, 0, titulo.trimmed().left(MaximoTexto).toUtf8().constData(), f.titulo));
 
     std::vector<qsizetype> anchos(ColumnasAjustadas, 0);
     Recorrido recorrido;
@@ -355,14 +387,14 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
         double caracteres = AnchoPorOmision;
         if (c < anchos.size() && anchos[c] > 0) {
             caracteres = std::min(255.0, double(anchos[c]) * 1.1 + 2);
-            verifica(worksheet_set_column(hoja, lxw_col_t(c), lxw_col_t(c), caracteres, nullptr));
+            verifica(libxlsxwriter().worksheet_set_column(hoja, lxw_col_t(c), lxw_col_t(c), caracteres, nullptr));
         }
         ancho += pixeles(caracteres);
     }
     // Every column on one page's width while the text stays legible; a wider list prints at its full size on as
     // many pages across as it takes.
     if (ancho * EscalaMinimaLegible <= AnchoImprimible)
-        worksheet_fit_to_pages(hoja, 1, 0);
+        libxlsxwriter().worksheet_fit_to_pages(hoja, 1, 0);
     libro.cierra();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/PlantillaWord.h"
 
+#include "db/BibliotecaDiferida.h"
 #include "platform/ArchivoSeguro.h"
 #include "platform/ErrorReporte.h"
 
@@ -15,22 +16,52 @@
 
 namespace {
 
+// The zip library, loaded when the first template is read.
+#define VELTA_FUNCIONES_LIBZIP(X)                                                                                      \
+    X(zip_close)                                                                                                       \
+    X(zip_discard)                                                                                                     \
+    X(zip_error_fini)                                                                                                  \
+    X(zip_error_init)                                                                                                  \
+    X(zip_fclose)                                                                                                      \
+    X(zip_file_add)                                                                                                    \
+    X(zip_fopen)                                                                                                       \
+    X(zip_fread)                                                                                                       \
+    X(zip_get_name)                                                                                                    \
+    X(zip_get_num_entries)                                                                                             \
+    X(zip_open)                                                                                                        \
+    X(zip_open_from_source)                                                                                            \
+    X(zip_source_buffer)                                                                                               \
+    X(zip_source_buffer_create)                                                                                        \
+    X(zip_source_free)                                                                                                 \
+    X(zip_source_zip)                                                                                                  \
+    X(zip_stat)
+
+struct Libzip {
+    VELTA_TABLA_DIFERIDA(VELTA_FUNCIONES_LIBZIP)
+};
+
+const Libzip &libzip()
+{
+    return BibliotecaDiferida::tabla<Libzip>(
+        VELTA_SONAME_LIBZIP, [](const QString &falta) { return ErrorPlantilla(falta); });
+}
+
 const char *const ParteDocumento = "word/document.xml";
 
 // The package as a read-only archive over the bytes in memory; null when they are not a zip file.
 zip_t *abrePaquete(const QByteArray &datos)
 {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *fuente = zip_source_buffer_create(datos.constData(), zip_uint64_t(datos.size()), 0, &error);
-    zip_error_fini(&error);
+    libzip().zip_error_init(&error);
+    zip_source_t *fuente = libzip().zip_source_buffer_create(datos.constData(), zip_uint64_t(datos.size()), 0, &error);
+    libzip().zip_error_fini(&error);
     if (!fuente)
         return nullptr;
-    zip_error_init(&error);
-    zip_t *paquete = zip_open_from_source(fuente, ZIP_RDONLY, &error);
-    zip_error_fini(&error);
+    libzip().zip_error_init(&error);
+    zip_t *paquete = libzip().zip_open_from_source(fuente, ZIP_RDONLY, &error);
+    libzip().zip_error_fini(&error);
     if (!paquete)
-        zip_source_free(fuente);
+        libzip().zip_source_free(fuente);
     return paquete;
 }
 
@@ -38,14 +69,14 @@ std::string leeParte(zip_t *paquete, const char *nombre, bool &encontrada)
 {
     encontrada = false;
     zip_stat_t info;
-    if (zip_stat(paquete, nombre, 0, &info) != 0)
+    if (libzip().zip_stat(paquete, nombre, 0, &info) != 0)
         return {};
-    zip_file_t *f = zip_fopen(paquete, nombre, 0);
+    zip_file_t *f = libzip().zip_fopen(paquete, nombre, 0);
     if (!f)
         return {};
     std::string datos(size_t(info.size), '\0');
-    const zip_int64_t leidos = zip_fread(f, datos.data(), info.size);
-    zip_fclose(f);
+    const zip_int64_t leidos = libzip().zip_fread(f, datos.data(), info.size);
+    libzip().zip_fclose(f);
     encontrada = leidos == zip_int64_t(info.size);
     return datos;
 }
@@ -120,7 +151,7 @@ PlantillaWord::PlantillaWord(const QString &ruta)
         throw ErrorPlantilla(QStringLiteral("La plantilla %1 no es un documento .docx.").arg(nombre));
     bool encontrada = false;
     const std::string xml = leeParte(paquete, ParteDocumento, encontrada);
-    zip_close(paquete);
+    libzip().zip_close(paquete);
     // Whitespace-only runs are field results ("     ") and must survive.
     if (!encontrada
         || !m_documento->load_buffer(xml.data(), xml.size(),
@@ -244,37 +275,37 @@ void PlantillaWord::escribePaquete(
     if (!origen)
         throw falla();
     int codigo = 0;
-    zip_t *salida = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    zip_t *salida = libzip().zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!salida) {
-        zip_close(origen);
+        libzip().zip_close(origen);
         throw falla();
     }
     // Every part in its order ([Content_Types].xml stays first), the main document replaced.
     bool bien = true;
-    const zip_int64_t partes = zip_get_num_entries(origen, 0);
+    const zip_int64_t partes = libzip().zip_get_num_entries(origen, 0);
     for (zip_int64_t i = 0; i < partes && bien; ++i) {
-        const char *nombre = zip_get_name(origen, zip_uint64_t(i), 0);
+        const char *nombre = libzip().zip_get_name(origen, zip_uint64_t(i), 0);
         zip_source_t *fuente = nombre && std::strcmp(nombre, ParteDocumento) == 0
-            ? zip_source_buffer(salida, parte.data(), parte.size(), 0)
-            : zip_source_zip(salida, origen, zip_uint64_t(i), 0, 0, -1);
+            ? libzip().zip_source_buffer(salida, parte.data(), parte.size(), 0)
+            : libzip().zip_source_zip(salida, origen, zip_uint64_t(i), 0, 0, -1);
         if (!nombre || !fuente) {
             bien = false;
             break;
         }
-        if (zip_file_add(salida, nombre, fuente, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(fuente);
+        if (libzip().zip_file_add(salida, nombre, fuente, ZIP_FL_ENC_UTF_8) < 0) {
+            libzip().zip_source_free(fuente);
             bien = false;
         }
     }
     if (!bien) {
-        zip_discard(salida);
-        zip_close(origen);
+        libzip().zip_discard(salida);
+        libzip().zip_close(origen);
         throw falla();
     }
-    const bool cerrado = zip_close(salida) == 0;
+    const bool cerrado = libzip().zip_close(salida) == 0;
     if (!cerrado)
-        zip_discard(salida);
-    zip_close(origen);
+        libzip().zip_discard(salida);
+    libzip().zip_close(origen);
     if (!cerrado)
         throw falla();
 }

@@ -10,8 +10,11 @@
 int main(int argc, char *argv[])
 {
     ajustaAsignador();
+    // Read meanwhile: the splash's text needs the fonts' configuration, the login's buttons the image plugins.
+    const Escritorio::Adelanto fuentes(Escritorio::leeConfiguracionDeFuentes);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velta"));
+    const Escritorio::Adelanto imagenes(Escritorio::cargaLectoresDeImagenes);
     Escritorio::prepara();
 
     // The session outlives the main window that uses it.

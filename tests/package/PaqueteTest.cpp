@@ -182,8 +182,7 @@ void PaqueteTest::declaraLoQueElProgramaNecesita() const
             << archivo.toStdString() << " comes with " << paquete.toStdString() << ", missing from the Depends field";
     }
     // A few of the linked libraries, found only when dpkg-shlibdeps read the binaries.
-    for (const char *linkada :
-        {"libc6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6", "libsodium23", "libpq5"})
+    for (const char *linkada : {"libc6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6", "libsodium23"})
         EXPECT_TRUE(depende.contains(QLatin1String(linkada)))
             << linkada << " missing: " << depende.join(u' ').toStdString();
 }
