@@ -20,7 +20,7 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
     EXPECT_NO_THROW(Esquema::verificaVersion(c()));
 
     BaseDePrueba vacia(GetParam());
-    auto otra = vacia.conecta();
+    auto otra = vacia.conectaComoDuenio();
     EXPECT_EQ(Esquema::versionDeLaBase(*otra), 0);
     try {
         Esquema::verificaVersion(*otra);
