@@ -39,7 +39,7 @@ TEST_P(PrivilegiosTest, LasEstacionesNoCambianElEsquema)
     for (const char *ddl : {"DROP TABLE Usuarios", "DROP TABLE DetalleDelAsunto CASCADE", "TRUNCATE Areas CASCADE",
              "ALTER TABLE Usuarios ADD COLUMN Otra integer", "CREATE TABLE Nueva (a integer)",
              "CREATE INDEX Otro ON Usuarios (Nombre)", "DROP FUNCTION sin_acentos(text)",
-             "GRANT SELECT ON Usuarios TO PUBLIC"}) {
+             "ALTER TABLE Usuarios OWNER TO velta_prueba_estacion"}) {
         SCOPED_TRACE(ddl);
         EXPECT_EQ(rechazo(QLatin1String(ddl)), QLatin1String(insuficiente));
     }

@@ -452,24 +452,24 @@ TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
         c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString()));
 }
 
-// Guards against a schema changed through a workstation's velta.ini, and a refusal of the server in raw English:
-// an upgrade run with the workstations' role (the database one release behind, here) is refused by the server,
-// said in Spanish with the file to use instead, and leaves the database at its version.
-TEST_P(VeltaAdminEnAmbos, LasEstacionesNoActualizanLaBase)
+// Guards against a schema made or changed through a workstation's velta.ini, and a refusal of the server in raw
+// English: init run on a new office's database with the workstations' role is refused by the server, said in
+// Spanish with the file to use instead, and creates nothing.
+TEST_P(VeltaAdminEnAmbos, LasEstacionesNoPreparanLaBase)
 {
     if (GetParam() == Motor::Sqlite)
         GTEST_SKIP() << "a SQLite file has no roles";
-    ASSERT_EQ(inicia().codigo, 0);
-    const int version = Esquema::versionDelPrograma();
-    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version = ?"), {version});
-    const Salida estacion = veltaAdmin({QStringLiteral("--config"), iniDeEstaciones(), QStringLiteral("init")});
+    BaseDePrueba nueva(Motor::Postgres);
+    escribeIni(QStringLiteral("nueva.ini"), nueva.configuracion());
+    const Salida estacion = veltaAdmin(
+        {QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("nueva.ini")), QStringLiteral("init")});
     EXPECT_EQ(estacion.codigo, 1);
     EXPECT_TRUE(estacion.errores.startsWith(QStringLiteral("velta-admin: el rol %1 no tiene permiso para esto en la"
                                                            " base de datos")
                                                 .arg(BaseDePrueba::rolDeEstaciones())))
         << estacion.errores.toStdString();
     EXPECT_TRUE(estacion.errores.contains(QStringLiteral("(velta-admin --config ARCHIVO_DEL_DUEÑO)")));
-    EXPECT_EQ(Esquema::versionDeLaBase(c()), version - 1);
+    EXPECT_EQ(Esquema::versionDeLaBase(*nueva.conecta()), 0);
 }
 
 // Guards against users stored that could never log in, and refusals in raw English from the server (one backend
@@ -584,9 +584,10 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
         << abierta.errores.toStdString();
     // The advice the program gives too (ArranqueTest): the clerks' group and mode 640, never a mode alone, which
     // would lock out the clerks of a file root owns.
-    if (GetParam() == Motor::Postgres)
+    if (GetParam() == Motor::Postgres) {
         EXPECT_TRUE(abierta.errores.endsWith(QStringLiteral(": chgrp velta %1 && chmod 640 %1\n").arg(ini.fileName())))
             << abierta.errores.toStdString();
+    }
 }
 
 // Guards against a new office that cannot work without the demo data: on a database made only by velta-admin (init,
@@ -898,16 +899,37 @@ struct RolDelReadme {
     QStringList pantallas; // menu item names
 };
 
-// The README's roles, read from the README itself so that the table and what is tried never part. A screen that
-// names no item of the menu bar fails the test.
-std::vector<RolDelReadme> rolesDelReadme()
+// The name of the menu bar's item a reader finds under the title and caption ("Procesos", "Capturar Asunto"), as
+// the menu shows them; empty when there is none.
+QString elementoDelMenu(const QString &titulo, const QString &caption)
+{
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+        const QString nombre = QLatin1String(e.nombre);
+        if (e.tipo != MenuPrincipal::Tipo::Elemento || MenuPrincipal::textoDe(e) != caption)
+            continue;
+        for (const MenuPrincipal::Elemento &t : MenuPrincipal::elementos())
+            if (QLatin1String(t.nombre) == MenuPrincipal::tituloDe(nombre) && MenuPrincipal::textoDe(t) == titulo)
+                return nombre;
+    }
+    return {};
+}
+
+QString textoDelReadme()
 {
     QFile readme(QStringLiteral(VELTA_SOURCE "/README.md"));
     EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(readme.readAll());
+}
+
+// "Title › Item" in double quotes, as the README names a menu item.
+const QRegularExpression ItemDelReadme(QStringLiteral("\"([^\"›]+) › ([^\"]+)\""));
+
+// The README's roles, read from the README itself so that the table and what is tried never part.
+std::vector<RolDelReadme> rolesDelReadme()
+{
     std::vector<RolDelReadme> roles;
     const QRegularExpression fila(QStringLiteral(R"(^\s*\| (rol\d\d) \| [^|]+ \| ([^|]+) \| ([^|]+) \|$)"));
-    const QRegularExpression pantalla(QStringLiteral("\"([^\"›]+) › ([^\"]+)\""));
-    for (const QString &linea : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+    for (const QString &linea : textoDelReadme().split(u'\n')) {
         const auto m = fila.match(linea);
         if (!m.hasMatch())
             continue;
@@ -915,23 +937,38 @@ std::vector<RolDelReadme> rolesDelReadme()
         const QString concesion = m.captured(2).trimmed();
         if (concesion.startsWith(QLatin1String("`velta-admin ")))
             r.concesion = concesion.mid(13).chopped(1).split(u' ');
-        for (auto p = pantalla.globalMatch(m.captured(3)); p.hasNext();) {
+        for (auto p = ItemDelReadme.globalMatch(m.captured(3)); p.hasNext();) {
             const auto q = p.next();
-            QString encontrada;
-            for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
-                if (e.tipo == MenuPrincipal::Tipo::Elemento && MenuPrincipal::textoDe(e) == q.captured(2)
-                    && MenuPrincipal::tituloDe(QLatin1String(e.nombre)) != QString()) {
-                    const QString titulo = MenuPrincipal::tituloDe(QLatin1String(e.nombre));
-                    for (const MenuPrincipal::Elemento &t : MenuPrincipal::elementos())
-                        if (QLatin1String(t.nombre) == titulo && MenuPrincipal::textoDe(t) == q.captured(1))
-                            encontrada = QLatin1String(e.nombre);
-                }
-            EXPECT_FALSE(encontrada.isEmpty()) << "not on the menu bar: " << q.captured(0).toStdString();
-            r.pantallas << encontrada;
+            r.pantallas << elementoDelMenu(q.captured(1), q.captured(2));
         }
         roles.push_back(r);
     }
     return roles;
+}
+
+// Guards against a README that sends a reader to a menu item by a caption the menu does not show ("Captura de
+// Asunto" for "Capturar Asunto"): every "Title › Item" it names, and every item it quotes with its access key, is on
+// the menu bar as the menu shows it.
+TEST(Readme, NombraLosMenusComoElMenu)
+{
+    const QString readme = textoDelReadme();
+    int nombrados = 0;
+    for (auto p = ItemDelReadme.globalMatch(readme); p.hasNext(); ++nombrados) {
+        const auto q = p.next();
+        EXPECT_FALSE(elementoDelMenu(q.captured(1), q.captured(2)).isEmpty())
+            << "not on the menu bar: " << q.captured(0).toStdString();
+    }
+    EXPECT_GT(nombrados, 10);
+    QStringList captions;
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
+        captions << QString::fromUtf8(e.caption);
+    for (const char *caption : {"&Capturar Asunto", "&Turnar Asunto", "&Seguimiento del Asunto", "Segu&imiento",
+             "Modificar Datos del Se&guimiento", "&Modificar Datos del Asunto", "&Reestablecer Asunto",
+             "Recor&datorio De Folios", "A&djuntar Archivo(s)", "&Preferencias", "&Configuración", "&Catálogos",
+             "&Administrar", "&Reportes"}) {
+        EXPECT_TRUE(readme.contains(QLatin1Char('"') + QString::fromUtf8(caption) + QLatin1Char('"'))) << caption;
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+    }
 }
 
 // Guards against a README whose grants leave a role without a screen it needs, or with more than it needs, and
@@ -986,6 +1023,14 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
             if (e.tipo == MenuPrincipal::Tipo::Elemento && !e.oculto && ventana->menu(nombre)->isEnabled()
                 && !fijos.contains(nombre))
                 habilitadas << nombre;
+        }
+        // The reminders' item is enabled on a day with reminders only (the login's notice says so), and this
+        // office has none yet: its grant is looked up instead.
+        const QString recordatorio = QStringLiteral("MnuRecordarFolios");
+        EXPECT_FALSE(ventana->menu(recordatorio)->isEnabled());
+        if (pantallas.removeAll(recordatorio) > 0) {
+            EXPECT_TRUE(c().existe(
+                QStringLiteral("SELECT 1 FROM Rol_Opcion WHERE ClaveRol = ? AND Menu = ?"), {rol.rol, recordatorio}));
         }
         if (rol.concesion.isEmpty()) {
             EXPECT_TRUE(pantallas.isEmpty());
