@@ -761,6 +761,8 @@ protected:
     std::unique_ptr<SesionDePrueba> creaSesion() override
     {
         base.emplace(Motor::Postgres);
+        // The schema as the office's owner makes it; the session, as a workstation, only uses it.
+        base->conectaConEsquema();
         const ConfiguracionBD directa = base->configuracion();
         relevo = std::make_unique<RelevoPostgres>(directa.servidor, directa.puerto);
         EXPECT_NE(relevo->puerto(), 0);
