@@ -90,7 +90,7 @@ CapturaDeAsunto::CapturaDeAsunto(Sesion &sesion, const VarianteDeCaptura &varian
 {
     setWindowTitle(QStringLiteral("Captura de Asuntos"));
     // A fixed dialog with no close box: only "&Cerrar" leaves it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SinCuadroDeCierre(this);
 }
 
 CapturaDeAsunto::~CapturaDeAsunto() = default;
