@@ -61,9 +61,9 @@ constexpr double AnchoPorOmision = 8.43; // characters, the width of a column le
 // The widest a column gets, in characters: a longer text wraps inside it, on as many lines as it takes, so that a
 // list with a long summary still prints one page wide at a size that reads.
 constexpr double AnchoMaximo = 50;
-// The characters of the default font that fit on one line of a column this wide (the inverse of the width given
-// to a text of n characters, n * 1.1 + 2).
-constexpr int LetrasPorLinea = int((AnchoMaximo - 2) / 1.1);
+// The characters of text that surely fit on one line of a column this wide: a letter of the default font is
+// narrower than the digit that widths count in, so a row given this many lines is never short of one.
+constexpr int LetrasPorLinea = int(AnchoMaximo - 2);
 constexpr double AltoDeLinea = 15; // points, a line of the default 11-point font
 
 enum class Clase { Vacia, Texto, Numero, Fecha, FechaHora };

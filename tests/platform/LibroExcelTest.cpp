@@ -258,7 +258,7 @@ TEST_F(Libro, UnaPaginaDeAnchoConTextosLargosEnVariasLineas)
     } casos[] = {
         {"one short column", {5}, {6.4}, 0},
         {"two columns a little wider than the cap", {80, 80}, {50, 50}, 30},
-        {"a summary and its keys", {5, 4, 3, 10, 300, 40, 40, 20}, {6.4, 6.4, 5.3, 11.9, 50, 44.9, 44.9, 22.9}, 120},
+        {"a summary and its keys", {5, 4, 3, 10, 300, 40, 40, 20}, {6.4, 6.4, 5.3, 11.9, 50, 44.9, 44.9, 22.9}, 105},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
