@@ -199,7 +199,7 @@ TEST_P(ArranqueTest, AvisaUnaVezDeLaContraseniaALaVista)
         EXPECT_EQ(prompts->ultimo().texto,
             QStringLiteral("El archivo de configuración %1 guarda la contraseña de la base de datos y cualquier usuario"
                            " de este equipo puede leerlo. Pida a la persona responsable del sistema que lo proteja"
-                           " con el comando:\r\rchmod 640 %1")
+                           " con el comando:\r\rchgrp velta %1 && chmod 640 %1")
                 .arg(ini));
         EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Advertencia);
     }
