@@ -50,15 +50,15 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         {"ComenAceptaRechazaTurno", "ReferDoctoRespuesta", "TipoDeRespuesta", "ComenActEdoAsunto", "TipoOperacion"})
         c().ejecuta(QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
     if (c().dialecto().esPostgres()) {
-        for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
-                 "IX_Asunto_Trgm_Referencia"})
-            c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+        // The folded texts' columns take their indexes with them.
+        for (const char *columna : {"ReferenciaPlegada", "SuscriptorPlegado", "InteresadoPlegado", "ResumenPlegado"})
+            c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN %1").arg(QLatin1String(columna)));
     }
     if (!c().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoCambio"));
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoBaja"));
-        for (const char *tabla : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado"})
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"));
+        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoBaja"));
+        for (const char *tabla : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
             c().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
         c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
         c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
