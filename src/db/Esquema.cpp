@@ -433,7 +433,7 @@ const QStringList NumeroDeTextoEnElAsunto = {
 // texts are now kept, so that comparing one costs no fold.
 // On SQLite they live in a narrow table ordered as the search lists an area's matters (year and folio, newest
 // first): a search reads the area's texts there, from the newest, and stops when the grid's part is full (about
-// 13 ms for a whole area of 50,000 matters, against 210 folding them). It replaces the trigram index, whose
+// 14 ms for a whole area of 50,000 matters, against 210 folding them). It replaces the trigram index, whose
 // lookups of common sequences cost as much as that walk. A matter is kept there once alDia has numbered it; a
 // change of its key or searched texts, or its delete, leaves its key for alDia to take out.
 const QString CambioDeClaveOTextos
