@@ -52,15 +52,15 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         duenio().ejecuta(
             QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
     if (duenio().dialecto().esPostgres()) {
-        for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
-                 "IX_Asunto_Trgm_Referencia"})
-            duenio().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+        // The folded texts' columns take their indexes with them.
+        for (const char *columna : {"ReferenciaPlegada", "SuscriptorPlegado", "InteresadoPlegado", "ResumenPlegado"})
+            duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN %1").arg(QLatin1String(columna)));
     }
     if (!duenio().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.
-        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoCambio"));
-        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoBaja"));
-        for (const char *tabla : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado"})
+        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"));
+        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoBaja"));
+        for (const char *tabla : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
             duenio().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
         duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
         duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
