@@ -226,7 +226,7 @@ TEST_P(EsperaPorBloqueoTest, CadaSesionTieneSusLimites)
         {"tcp_keepalives_idle", "20"},
         {"tcp_keepalives_interval", "10"},
         {"tcp_keepalives_count", "3"},
-        {"tcp_user_timeout", "50s"},
+        {"tcp_user_timeout", "50000"},
     };
     for (const auto &l : limites) {
         EXPECT_EQ(

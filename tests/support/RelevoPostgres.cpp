@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -73,9 +74,14 @@ RelevoPostgres::~RelevoPostgres()
 void RelevoPostgres::entregaTarde(int servidor, QByteArray bloque)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(int(m_retencionMs)));
+    // Whatever the server sent meanwhile is read first, and its answer after: a socket closed with unread data
+    // resets the connection, and the server would drop the COMMIT unread.
+    char resto[4096];
+    while (recv(servidor, resto, sizeof(resto), MSG_DONTWAIT) > 0) { }
     if (write(servidor, bloque.constData(), size_t(bloque.size())) == bloque.size()) {
         pollfd respuesta{servidor, POLLIN, 0};
-        poll(&respuesta, 1, 5000);
+        if (poll(&respuesta, 1, 5000) > 0 && read(servidor, resto, sizeof(resto)) < 0)
+            perror("relevo");
     }
     close(servidor);
 }
