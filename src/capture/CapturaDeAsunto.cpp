@@ -680,7 +680,9 @@ bool CapturaDeAsunto::almacena(const DetalleDelAsuntoNuevo &datos, Intento &inte
         intento.clave = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // An attempt whose answer was lost and that did store is shown, not stored again.
     if (intento.incierto) {
-        if (const auto folio = FolioDelIntento(c, intento.clave)) {
+        DetalleDelAsuntoNuevo enviado = datos;
+        enviado.IntentoCaptura = intento.clave;
+        if (const auto folio = FolioDelIntentoTerminado(c, enviado)) {
             muestraFolio(*folio, intento, true);
             return true;
         }
@@ -693,12 +695,13 @@ bool CapturaDeAsunto::almacena(const DetalleDelAsuntoNuevo &datos, Intento &inte
     } catch (const ErrorBD &e) {
         if (e.numero() != QString::number(NumeroError::ResultadoIncierto))
             throw;
-        // The commit went unanswered: the matter is looked up at once, on a connection opened again. While the
-        // server cannot answer, the outcome stays unknown and the next "Guardar" looks again first.
+        // The commit went unanswered: the matter is looked up on a connection opened again, once the first
+        // send can no longer commit (its commit may still be on its way). While the server cannot answer, the
+        // outcome stays unknown and the next "Guardar" looks again first.
         intento.incierto = true;
         std::optional<QString> guardado;
         try {
-            guardado = FolioDelIntento(c, intento.clave);
+            guardado = FolioDelIntentoTerminado(c, d);
         } catch (const ErrorBD &) {
             throw e;
         }

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -947,7 +948,17 @@ ResultadoAlta PantallaCatalogo::inserta(QVariantList &clave, const QVariantList 
 
 ResultadoCambio PantallaCatalogo::cambia(const QVariantList &clave, const QVariantList &valores)
 {
-    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores, m_mostrados);
+    return CambiaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores, comparados());
+}
+
+ValoresMostrados PantallaCatalogo::comparados() const
+{
+    // A password this correction writes is compared with the one stored when "Corregir" was pressed.
+    ValoresMostrados comparados = m_mostrados;
+    for (auto it = m_contraseniasLeidas.cbegin(); it != m_contraseniasLeidas.cend(); ++it)
+        if (m_tabla.columnas.contains(it.key()))
+            comparados.insert(it.key(), it.value());
+    return comparados;
 }
 
 Baja PantallaCatalogo::elimina(const QVariantList &clave)
@@ -1038,6 +1049,22 @@ void PantallaCatalogo::enfocaPrimerCampo()
 
 void PantallaCatalogo::Corregir()
 {
+    // A password is never shown, so it cannot be compared as shown: the stored one is read now, and a new one
+    // typed in this correction is written only if the row still holds it then.
+    m_contraseniasLeidas.clear();
+    const bool conContrasenia
+        = std::any_of(m_d.campos.cbegin(), m_d.campos.cend(), [](const CampoCatalogo &c) { return c.contrasenia; });
+    if (conContrasenia && !m_claveGuardada.isEmpty()) {
+        try {
+            if (const std::optional<QSqlRecord> fila = leeGuardada(m_claveGuardada))
+                for (const CampoCatalogo &campo : std::as_const(m_d.campos))
+                    if (campo.contrasenia)
+                        m_contraseniasLeidas.insert(campo.columna, fila->value(campo.columna));
+        } catch (const ErrorBD &e) {
+            fallaLectura(e);
+            return;
+        }
+    }
     m_modoEdicion = QStringLiteral("2");
     m_apartados = aparta();
     aplicaEstado(Estado::Correccion);

@@ -131,6 +131,8 @@ protected:
     const QString &clavePadre() const { return m_clavePadre; }
     // What the fields show of the stored record, column by column, as it was read (or last written).
     const ValoresMostrados &mostrados() const { return m_mostrados; }
+    // What a correction compares before it writes: the values shown, and the stored password it replaces.
+    ValoresMostrados comparados() const;
     // The values with the parent's key in front, in a child catalog.
     QVariantList conPadre(const QVariantList &valores) const;
     // The mask Agregar puts into the key box.
@@ -207,6 +209,7 @@ private:
     QString m_modoEdicion;
     QVariantList m_claveGuardada;
     ValoresMostrados m_mostrados;
+    ValoresMostrados m_contraseniasLeidas; // the stored passwords when "Corregir" was pressed, by column
     QString m_clavePadre;
     Apartados m_apartados;
     QComboBox *m_listaClave = nullptr; // the list the key is picked from, whose line m_clave is

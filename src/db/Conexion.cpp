@@ -22,9 +22,16 @@ namespace {
 
 QAtomicInt contadorConexiones;
 
-// How long a write waits for another workstation's lock (a locked SQLite file, a locked PostgreSQL row or table)
-// before it gives up, nothing written.
+// How long a save waits, in all, for other workstations' locks (a locked SQLite file, the PostgreSQL rows or
+// tables it meets one after another) before it gives up, nothing written.
 constexpr int TiempoEsperaPorBloqueoMs = 30000;
+// A save's statements wait on a lock for what remains of the save's limit; the limit is set again before the next
+// statement only once it is this much behind, so that a quick save costs no round trip more.
+constexpr int HolguraDeLaEsperaMs = 500;
+// A save's statement still unanswered this long after the server should have answered it (the save's limit
+// passed) has lost its server: the network or the server is gone, and the connection is dropped. Within a minute
+// of the save's start.
+constexpr int MargenSinRespuestaMs = 15000;
 constexpr int PasoDeEsperaMs = 50; // how often a wait for a locked file is reported
 constexpr int TiempoLimiteSentenciaMs = 220000;
 // A PostgreSQL statement of a transaction still unanswered after this long is shown as a wait: it waits, most
@@ -39,6 +46,9 @@ constexpr int LimiteInactivoEnTransaccionMs = 20000;
 constexpr int SondeoInactivoS = 20;
 constexpr int SondeoIntervaloS = 10;
 constexpr int SondeosSinRespuesta = 3;
+// Data sent and left unacknowledged this long ends the connection (the system's own limit is many minutes): the
+// same minute, for a network cut while a statement is on its way.
+constexpr int LimiteSinAcuseMs = (SondeoInactivoS + SondeoIntervaloS * SondeosSinRespuesta) * 1000;
 
 // The data a statement waited for, in the user's words, from the relation PostgreSQL's error names.
 QString datosEsperados(const QString &textoDelServidor)
@@ -58,12 +68,44 @@ QString datosEsperados(const QString &textoDelServidor)
         {"turno_areainterna", "el turno del asunto a las áreas internas"},
         {"seguimientoareainterna", "el seguimiento de las áreas internas del asunto"},
         {"copiasasunto", "las copias del asunto"},
+        {"copiafuncionario", "las copias del asunto"},
+        {"textoasunto", "los textos del asunto"},
+        {"usuarios", "los datos del usuario"},
+        {"usuario_opcion", "los permisos del usuario"},
+        {"roles", "los roles"},
+        {"rol_opcion", "los permisos de los roles"},
+        {"opciones", "las opciones del menú"},
+        {"opcionesarea", "las opciones del área"},
+        {"configuracionacceso", "la configuración del acceso al sistema"},
+        {"datosentidad", "los datos de la entidad"},
+        {"areas", "el catálogo de áreas"},
+        {"areasinternas", "el catálogo de áreas internas"},
+        {"cargos", "el catálogo de cargos"},
+        {"categoriaasuntos", "el catálogo de categorías de asuntos"},
+        {"ctba", "el catálogo de centros de trabajo"},
+        {"dependencias", "el catálogo de dependencias"},
+        {"estadosrepublica", "el catálogo de estados de la república"},
+        {"funcionarios", "el catálogo de funcionarios"},
+        {"funcionariosfrecuentes", "los funcionarios frecuentes"},
+        {"genero", "el catálogo de géneros"},
+        {"instruccionasunto", "el catálogo de instrucciones"},
+        {"localidades", "el catálogo de localidades"},
+        {"municipios", "el catálogo de municipios"},
+        {"lugaresrecepcion", "el catálogo de lugares de recepción"},
+        {"origendocto", "el catálogo de orígenes del documento"},
+        {"prioridadasunto", "el catálogo de prioridades"},
+        {"suscriptorfrecuente", "el catálogo de suscriptores frecuentes"},
+        {"tipoasuntos", "el catálogo de tipos de asunto"},
+        {"tipodocto", "el catálogo de tipos de documento"},
+        {"estatusasunto", "el catálogo de estatus del asunto"},
+        {"anio", "el catálogo de años"},
     };
     for (const auto &n : nombres) {
         if (tabla.compare(QLatin1String(n.tabla), Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(n.datos);
     }
-    return QStringLiteral("los datos de la tabla ") + tabla;
+    // A table's own name means nothing to the office.
+    return QStringLiteral("los datos que esta operación modifica");
 }
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
@@ -120,8 +162,10 @@ Conexion::Conexion(const ConfiguracionBD &config)
     , m_sentencias(config.motor)
     , m_esperaMaxima(TiempoEsperaPorBloqueoMs)
     , m_limiteInactivo(LimiteInactivoEnTransaccionMs)
+    , m_esperaVigente(TiempoEsperaPorBloqueoMs)
+    , m_margenSinRespuesta(MargenSinRespuestaMs)
 {
-    m_sentencias.alEsperar([this](qint64 esperado) { esperaAlServidor(esperado); });
+    m_sentencias.alEsperar([this](qint64 esperado) { return esperaAlServidor(esperado); });
 }
 
 Conexion::~Conexion()
@@ -217,16 +261,22 @@ bool Conexion::tieneEstadisticas()
 
 void Conexion::abrePostgres()
 {
+    // Qt's driver loads PostgreSQL's client library as it starts: a workstation without it is told which one.
+    libpq();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
+    if (!db.isValid())
+        throw ErrorBD(QString::number(NumeroError::Configuracion),
+            QStringLiteral("No está instalado el controlador de PostgreSQL de Qt (paquete libqt6sql6-psql)."),
+            QStringLiteral("abrir %1").arg(m_config.descripcion()));
     db.setHostName(m_config.servidor);
     db.setPort(m_config.puerto);
     db.setDatabaseName(m_config.nombre);
     db.setUserName(m_config.usuario);
     db.setPassword(m_config.contrasenia);
     db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=%1;keepalives_interval=%2;"
-                                        "keepalives_count=%3")
+                                        "keepalives_count=%3;tcp_user_timeout=%4")
                              .arg(QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
-                                 QString::number(SondeosSinRespuesta)));
+                                 QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs)));
     conectaPostgres(QStringLiteral("abrir %1").arg(m_config.descripcion()));
 }
 
@@ -236,19 +286,21 @@ void Conexion::conectaPostgres(const QString &operacion)
     if (!db.open())
         throw ErrorBD::desde(db.lastError(), operacion);
     // One round trip for every setting of the session.
-    ejecuta(QStringLiteral("SET statement_timeout = %1; SET lock_timeout = %2;"
-                           " SET idle_in_transaction_session_timeout = %3; SET tcp_keepalives_idle = %4;"
-                           " SET tcp_keepalives_interval = %5; SET tcp_keepalives_count = %6;"
-                           " SET client_min_messages = warning")
-                .arg(QString::number(TiempoLimiteSentenciaMs), QString::number(m_esperaMaxima),
-                    QString::number(m_limiteInactivo), QString::number(SondeoInactivoS),
-                    QString::number(SondeoIntervaloS), QString::number(SondeosSinRespuesta)),
+    ejecuta(
+        QStringLiteral("SET statement_timeout = %1; SET lock_timeout = %2;"
+                       " SET idle_in_transaction_session_timeout = %3; SET tcp_keepalives_idle = %4;"
+                       " SET tcp_keepalives_interval = %5; SET tcp_keepalives_count = %6;"
+                       " SET tcp_user_timeout = %7; SET client_min_messages = warning")
+            .arg(QString::number(TiempoLimiteSentenciaMs), QString::number(m_esperaMaxima),
+                QString::number(m_limiteInactivo), QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
+                QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs)),
         {}, operacion);
 }
 
 void Conexion::tiempoDeEspera(int milisegundos)
 {
     m_esperaMaxima = milisegundos;
+    m_esperaVigente = milisegundos;
     if (m_dialecto.esPostgres() && db().isOpen() && !m_rota)
         ejecuta(QStringLiteral("SET lock_timeout = %1").arg(milisegundos), {}, QStringLiteral("tiempo de espera"));
 }
@@ -261,27 +313,65 @@ void Conexion::limiteInactivoEnTransaccion(int milisegundos)
             QStringLiteral("límite de inactividad"));
 }
 
-void Conexion::esperaAlServidor(qint64 esperado)
+bool Conexion::esperaAlServidor(qint64 esperado)
 {
     // Only a transaction's statement waits on another workstation's lock; a long read is no such wait.
     if (m_profundidad == 0)
-        return;
+        return true;
     if (m_esperaDelServidor) {
         anuncia(Espera::Sigue);
     } else if (esperado >= MomentoAntesDeAvisarMs) {
         m_esperaDelServidor = true;
         anuncia(Espera::Empieza);
     }
+    // The server ends a save's wait at the save's limit: past it and the margin, nobody is answering.
+    if (m_transaccionLarga || m_relojGuardado.elapsed() < m_esperaMaxima + m_margenSinRespuesta)
+        return true;
+    m_sinRespuesta = true;
+    return false;
+}
+
+void Conexion::limitaLaEsperaAlResto(const QString &operacion)
+{
+    if (!m_dialecto.esPostgres() || m_profundidad == 0 || m_transaccionLarga)
+        return;
+    const qint64 resto = qMax<qint64>(1, m_esperaMaxima - m_relojGuardado.elapsed());
+    if (resto > m_esperaVigente - HolguraDeLaEsperaMs)
+        return;
+    // For the rest of this transaction only: the next one starts with the whole limit again.
+    const QSqlQuery q = sentencia(QStringLiteral("SET LOCAL lock_timeout = %1").arg(resto));
+    if (!q.isActive())
+        throw falla(q.lastError(), operacion);
+    m_esperaVigente = int(resto);
+}
+
+void Conexion::margenSinRespuesta(int milisegundos)
+{
+    m_margenSinRespuesta = milisegundos;
+}
+
+void Conexion::iniciaOperacionLarga()
+{
+    ++m_largas;
+    // The transaction it runs in stays long to its end: its limit was spent on the long part.
+    m_transaccionLarga = true;
+}
+
+void Conexion::terminaOperacionLarga()
+{
+    --m_largas;
 }
 
 bool Conexion::conexionRota(const QSqlError &error) const
 {
     if (!m_dialecto.esPostgres())
         return false;
-    // Connection exceptions, and the server ending the session (shut down, crashed, starting up).
+    // Connection exceptions, and the server ending the session (shut down, crashed, starting up, idle too long
+    // inside a transaction or outside one).
     const QString estado = error.nativeErrorCode();
-    if (estado.startsWith(QLatin1String("08")) || estado == QLatin1String("57P01") || estado == QLatin1String("57P02")
-        || estado == QLatin1String("57P03"))
+    static const QStringList finDeSesion = {QStringLiteral("57P01"), QStringLiteral("57P02"), QStringLiteral("57P03"),
+        QStringLiteral("57P05"), QStringLiteral("25P03")};
+    if (estado.startsWith(QLatin1String("08")) || finDeSesion.contains(estado))
         return true;
     // A server gone without a word leaves no state: libpq marks its connection bad.
     const QSqlDatabase db = this->db();
@@ -306,14 +396,18 @@ bool Conexion::escriturasCruzadas(const QSqlError &error) const
 
 ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
 {
+    const bool sinRespuesta = std::exchange(m_sinRespuesta, false);
     if (escriturasCruzadas(error))
         return ErrorBD::escriturasCruzadas(operacion);
-    if (m_dialecto.esPostgres() && error.nativeErrorCode() == QLatin1String("55P03"))
+    if (m_dialecto.esPostgres() && error.nativeErrorCode() == QLatin1String("55P03")) {
+        // What the whole save waited, however many rows it met.
+        const qint64 esperado = m_profundidad > 0 ? m_relojGuardado.elapsed() : m_relojSentencia.elapsed();
         return ErrorBD(error.nativeErrorCode(),
             QStringLiteral("Otra estación de trabajo está modificando %1; se esperó %2 segundos a que terminara y la"
                            " operación no se realizó. Inténtelo nuevamente en unos momentos.")
-                .arg(datosEsperados(error.databaseText()), QString::number(m_esperaMaxima / 1000.0, 'g', 3)),
+                .arg(datosEsperados(error.databaseText()), QString::number(qRound(esperado / 1000.0))),
             operacion);
+    }
     if (esBloqueo(error))
         return ErrorBD(error.nativeErrorCode(),
             QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos %1; se esperó %2"
@@ -326,6 +420,19 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
     if (!conexionRota(error))
         return delServidor;
     m_rota = true;
+    if (sinRespuesta)
+        return ErrorBD(QString::number(NumeroError::ConexionPerdida),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: no respondió en %2"
+                           " segundos.")
+                .arg(servidorYPuerto(), QString::number(qRound(m_relojGuardado.elapsed() / 1000.0))),
+            operacion);
+    if (error.nativeErrorCode() == QLatin1String("25P03"))
+        return ErrorBD(QString::number(NumeroError::ConexionPerdida),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: el servidor terminó la"
+                           " sesión de esta estación de trabajo, que se detuvo a la mitad de la operación; la"
+                           " operación no se realizó.")
+                .arg(servidorYPuerto()),
+            operacion);
     QString texto = QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto();
     const bool sinTexto = delServidor.texto().isEmpty();
     texto += sinTexto ? QStringLiteral(".") : QStringLiteral(": ") + delServidor.texto();
@@ -363,6 +470,7 @@ void Conexion::olvidaEstadoDeLaConexion()
     // The transaction died with the connection, and the statements prepared on it.
     m_profundidad = 0;
     m_soloDeshacer = false;
+    m_esperaVigente = m_esperaMaxima;
     m_sentencias.vacia();
 }
 
@@ -491,6 +599,8 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
                 operacion.isEmpty() ? sql : operacion);
         enlazados.append(paraEnlazar(v));
     }
+    limitaLaEsperaAlResto(operacion.isEmpty() ? sql : operacion);
+    m_relojSentencia.start();
     QSqlQuery q = sentencia(sql, enlazados);
     if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
@@ -551,6 +661,9 @@ void Conexion::iniciaTransaccion()
         const QString operacion = QStringLiteral("iniciar la transacción");
         restablece();
         m_soloDeshacer = false;
+        m_esperaVigente = m_esperaMaxima;
+        m_relojGuardado.start();
+        m_transaccionLarga = m_largas > 0;
         const auto inicia = [&] {
             const QSqlQuery q = inicio();
             if (!q.isActive())
@@ -596,7 +709,10 @@ void Conexion::confirmaTransaccion()
     if (!q.isActive()) {
         const ErrorBD error = falla(q.lastError(), operacion);
         deshaceTransaccion();
-        if (!m_rota)
+        // The server's own answer, ending the session (it froze past the idle limit, the server shut down):
+        // it rolled the transaction back.
+        const QString estado = q.lastError().nativeErrorCode();
+        if (!m_rota || (!estado.isEmpty() && !estado.startsWith(QLatin1String("08"))))
             throw error;
         // The commit was sent and its answer never came: the server may have committed it or not.
         throw ErrorBD(QString::number(NumeroError::ResultadoIncierto),

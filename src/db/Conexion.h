@@ -88,10 +88,22 @@ public:
     // Termina when it ends, whichever way. The announcer must not throw.
     enum class Espera { Empieza, Sigue, Termina };
     void anunciaEsperas(std::function<void(Espera)> anuncio) { m_anuncio = std::move(anuncio); }
-    // On PostgreSQL a transaction's statement that waits on another workstation's row or table (lock_timeout, the
-    // same limit) is announced once it has waited a moment (Empieza and Sigue from inside the statement: paint,
-    // touch no database), and fails when the limit passes with a message naming what it waited for.
+    // On PostgreSQL a transaction's statement that waits on another workstation's row or table is announced once
+    // it has waited a moment (Empieza and Sigue from inside the statement: paint, touch no database). The limit
+    // holds for the whole transaction (a save), however many rows it meets one after another: each statement
+    // waits only for what remains of it (lock_timeout), and the save fails when it passes with a message saying
+    // how long it waited and for what, in the office's words.
     void tiempoDeEspera(int milisegundos);
+    // On PostgreSQL, how long after its limit passed a save's statement may stay unanswered before the server or
+    // the network is taken for gone (15 s unless set here): the connection is dropped and the save fails (nothing
+    // written, or its outcome unknown for a commit), and the next operation opens it again. A cut that the
+    // system notices (data left unacknowledged, silent keepalive probes) ends the connection within a minute too.
+    void margenSinRespuesta(int milisegundos);
+    // An operation that is no clerk's save (the schema's upgrade, the demo's load): its statements may run long,
+    // and neither the save's limit nor the limit on the wait for an answer applies while one is under way, nor in
+    // the rest of the transaction it ran in. Nested.
+    void iniciaOperacionLarga();
+    void terminaOperacionLarga();
     // On PostgreSQL, how long the server lets a session of this program sit idle inside a transaction before it
     // ends the session and frees its locks (a workstation that froze or died in the middle of a save).
     void limiteInactivoEnTransaccion(int milisegundos);
@@ -130,8 +142,10 @@ private:
     void anuncia(Espera espera);
     // The start of a transaction; on SQLite a locked file is announced before it is waited for.
     QSqlQuery inicio();
-    // A PostgreSQL statement still awaiting its answer (see tiempoDeEspera).
-    void esperaAlServidor(qint64 esperado);
+    // A PostgreSQL statement still awaiting its answer (see tiempoDeEspera); false to give up on it.
+    bool esperaAlServidor(qint64 esperado);
+    // Lowers the lock wait of the transaction's next statement to what remains of the save's limit.
+    void limitaLaEsperaAlResto(const QString &operacion);
 
     // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
     // them once); a failure is the query's lastError().
@@ -153,6 +167,13 @@ private:
     bool m_sinEspera = false;
     bool m_esperaAnunciada = false;
     QElapsedTimer m_reloj;
+    QElapsedTimer m_relojGuardado; // since the outermost transaction began
+    QElapsedTimer m_relojSentencia; // since the last statement was sent
+    int m_esperaVigente; // the lock wait the server applies to the next statement
+    int m_margenSinRespuesta;
+    int m_largas = 0; // long operations under way (iniciaOperacionLarga)
+    bool m_transaccionLarga = false; // the transaction under way ran a long operation
+    bool m_sinRespuesta = false; // the last statement was given up on, unanswered
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;
@@ -174,6 +195,22 @@ public:
 private:
     Conexion &m_conexion;
     bool m_terminada = false;
+};
+
+// Marks a long operation for its scope (Conexion::iniciaOperacionLarga).
+class OperacionLarga {
+public:
+    explicit OperacionLarga(Conexion &conexion)
+        : m_conexion(conexion)
+    {
+        m_conexion.iniciaOperacionLarga();
+    }
+    ~OperacionLarga() { m_conexion.terminaOperacionLarga(); }
+    OperacionLarga(const OperacionLarga &) = delete;
+    OperacionLarga &operator=(const OperacionLarga &) = delete;
+
+private:
+    Conexion &m_conexion;
 };
 
 // Runs f inside one transaction: commits when it returns, rolls back when it throws.

@@ -395,6 +395,7 @@ bool baseVacia(Conexion &conexion)
 
 void carga(Conexion &conexion)
 {
+    const OperacionLarga larga(conexion);
     enTransaccion(conexion, [&] {
         const QString operacion = QStringLiteral("cargar los datos de demostración");
         if (!baseVacia(conexion))

@@ -531,6 +531,25 @@ ErrorBD errorEsquema(const QString &texto)
     return ErrorBD(QString::number(NumeroError::Esquema), texto, QStringLiteral("esquema"));
 }
 
+// On PostgreSQL, one preparation of the schema at a time: workstations or velta-admin runs started together wait
+// for each other here, and each one after the first finds the schema made. The key is the program's own.
+void esperaAOtraActualizacion(Conexion &c)
+{
+    if (!c.dialecto().esPostgres())
+        return; // SQLite's write transaction already holds the whole file
+    constexpr qint64 LlaveDeActualizacion = 0x56454c5441; // "VELTA"
+    try {
+        c.consulta(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {LlaveDeActualizacion},
+            QStringLiteral("esperar a otra preparación de la base de datos"));
+    } catch (const ErrorBD &e) {
+        if (e.numero() != QLatin1String("55P03"))
+            throw;
+        throw errorEsquema(QStringLiteral("Otro programa (velta-admin init o el inicio de VELTA en otra estación de"
+                                          " trabajo) está preparando la base de datos y no terminó a tiempo. Espere a"
+                                          " que termine e inténtelo nuevamente."));
+    }
+}
+
 } // namespace
 
 namespace Esquema {
@@ -557,7 +576,9 @@ int actualiza(Conexion &conexion, const Avance &avance)
 
 int actualizaHasta(Conexion &conexion, int version, const Avance &avance)
 {
+    const OperacionLarga larga(conexion);
     return enTransaccion(conexion, [&] {
+        esperaAOtraActualizacion(conexion);
         const int actual = versionDeLaBase(conexion);
         if (actual > versionDelPrograma())
             throw errorEsquema(QStringLiteral("La base de datos tiene la versión %1 del esquema, más nueva que la"

@@ -17,6 +17,7 @@
 #include <list>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -472,7 +473,7 @@ constexpr int PasoDeEsperaPgMs = 50; // how often a statement's wait for its ans
 
 struct Sentencias::Datos {
     Motor motor;
-    std::function<void(qint64)> espera;
+    std::function<bool(qint64)> espera;
     bool enCurso = false; // a statement is being run
     const void *manejador = nullptr; // the handle the kept statements were prepared on
     Recientes<SentenciaSqlite> sqlite;
@@ -551,8 +552,8 @@ struct Sentencias::Datos {
             if (listos < 0 && errno == EINTR)
                 continue;
             if (listos == 0) {
-                if (espera)
-                    espera(reloj.elapsed());
+                if (espera && !espera(reloj.elapsed()))
+                    ::shutdown(lectura.fd, SHUT_RDWR); // libpq then reads the end of the connection
                 continue;
             }
             if (listos < 0 || !libpq().PQconsumeInput(pgconn))
@@ -686,7 +687,7 @@ QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, cons
     return d->ejecutaPg(driver, static_cast<PGconn *>(const_cast<void *>(manejador)), sql, valores);
 }
 
-void Sentencias::alEsperar(std::function<void(qint64)> espera)
+void Sentencias::alEsperar(std::function<bool(qint64)> espera)
 {
     d->espera = std::move(espera);
 }

@@ -29,8 +29,10 @@ public:
     // the query positioned before its first row; a failure is the query's lastError().
     QSqlQuery ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores);
     // Called every few tens of milliseconds while a PostgreSQL statement's answer is awaited, with the time
-    // waited so far (ms). It may paint; it must run nothing on the connection, whose statement is under way.
-    void alEsperar(std::function<void(qint64 esperadoMs)> espera);
+    // waited so far (ms). It may paint; it must run nothing on the connection, whose statement is under way. It
+    // returns false to give up on the answer: the connection is then shut, and the statement fails as on a
+    // connection lost.
+    void alEsperar(std::function<bool(qint64 esperadoMs)> espera);
     // Forgets every statement. For a connection that is closed or opened again: what was prepared on the old
     // one is never run on the new one. Queries still being read return no more rows.
     void vacia();

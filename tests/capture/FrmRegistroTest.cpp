@@ -792,8 +792,9 @@ protected:
     std::unique_ptr<RelevoPostgres> relevo;
 };
 
-// Guards against a matter stored twice when the answer to its commit was lost: the screen finds out at once
-// whether the matter was stored (its folio shown, the clerk told) or not (said so, and "Guardar" stores it);
+// Guards against a matter stored twice when the answer to its commit was lost: the screen finds out for certain,
+// once that commit can no longer land, whether the matter was stored (its folio shown, the clerk told) or not
+// (said so, and "Guardar" stores it);
 // when the server cannot be asked, the clerk is told the outcome is unknown, and the next "Guardar" shows the
 // matter the first one stored instead of storing it again.
 TEST_P(FrmRegistroConCorteTest, UnAsuntoCuyaRespuestaSePerdioSeGuardaUnaSolaVez)
@@ -813,6 +814,8 @@ TEST_P(FrmRegistroConCorteTest, UnAsuntoCuyaRespuestaSePerdioSeGuardaUnaSolaVez)
         {"stored, server out of reach", RelevoPostgres::Corte::TrasConfirmar, true,
             QStringLiteral("No se sabe si la operación de almacenar se realizó"), 1},
         {"not stored", RelevoPostgres::Corte::AntesDeConfirmar, false, Falla, 0},
+        // The commit reaches the server after the screen began to look the matter up.
+        {"stored late", RelevoPostgres::Corte::Retenido, false, Almacenado.arg(QStringLiteral("00001")), 1},
     };
     llenaLoNecesario();
     for (const auto &caso : casos) {
@@ -820,7 +823,7 @@ TEST_P(FrmRegistroConCorteTest, UnAsuntoCuyaRespuestaSePerdioSeGuardaUnaSolaVez)
         s->c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto"));
         s->c().ejecuta(QStringLiteral("DELETE FROM FoliosArea"));
         prompts().limpia();
-        relevo->cortaEnElProximoCommit(caso.corte);
+        relevo->cortaEnElProximoCommit(caso.corte, 1500);
         relevo->rechazaConexiones(caso.servidorInalcanzable);
         const QString mensajeAntes = mensaje();
         guarda();

@@ -7,6 +7,7 @@
 #include "catalogs/FrmCatLugarDeRecepcion.h"
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "catalogs/frmCatCargos.h"
+#include "db/Contrasenias.h"
 #include "support/PantallaDePrueba.h"
 #include "support/SesionDePrueba.h"
 
@@ -189,6 +190,56 @@ TEST_P(EdicionesCruzadas, LaSegundaCorreccionSeRechaza)
         }
         TearDown();
     }
+}
+
+// Guards against two administrators setting one user's password from screens opened at the same time, the second
+// silently replacing the first: a password is written only while the stored one is what it was when "Corregir"
+// was pressed; the second is refused as any other field, and goes through once corrected again. A correction that
+// sets no password compares none.
+TEST_P(EdicionesCruzadas, LaSegundaContraseniaSeRechaza)
+{
+    const auto clave = [&] {
+        return s->c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString();
+    };
+    CasoCruzado caso{};
+    caso.crea = fabrica<FrmCatUsuarios>();
+    caso.busca = "ana";
+    abre(a, *s, caso);
+    abre(b, *otra, caso);
+    const auto corrigeLaContrasenia = [](PantallaDePrueba &p, const QString &contrasenia) {
+        activa(p);
+        escribeEn(p.forma->findChild<QWidget *>(QStringLiteral("txtFields1")), contrasenia);
+        p.clic(QStringLiteral("CmdGuardar"));
+    };
+    activa(a);
+    a.clic(QStringLiteral("CmdCorregir"));
+    activa(b);
+    b.clic(QStringLiteral("CmdCorregir"));
+    s->prompts().limpia();
+    corrigeLaContrasenia(a, QStringLiteral("primera1"));
+    EXPECT_FALSE(s->prompts().textos().contains(Mensajes::RegistroModificado));
+    ASSERT_TRUE(Contrasenias::verifica(QStringLiteral("primera1"), clave()));
+
+    otra->prompts().limpia();
+    corrigeLaContrasenia(b, QStringLiteral("segunda2"));
+    EXPECT_EQ(otra->prompts().textos(), QStringList{Mensajes::RegistroModificado});
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("primera1"), clave())) << "nothing written";
+    EXPECT_EQ(b.forma->estado(), PantallaCatalogo::Estado::Consulta);
+
+    // Corrected again, from the row as it stands.
+    otra->prompts().limpia();
+    activa(b);
+    b.clic(QStringLiteral("CmdCorregir"));
+    corrigeLaContrasenia(b, QStringLiteral("segunda2"));
+    EXPECT_FALSE(otra->prompts().textos().contains(Mensajes::RegistroModificado));
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("segunda2"), clave()));
+
+    // The first screen sets no password: the one set meanwhile is no reason to refuse its alias.
+    s->prompts().limpia();
+    corrige(a, {"txtFields3", "Anita", "Alias"});
+    EXPECT_FALSE(s->prompts().textos().contains(Mensajes::RegistroModificado));
+    EXPECT_EQ(s->c().valor(QStringLiteral("SELECT Alias FROM Usuarios WHERE CveUsuario = 'ana'")).toString(), "Anita");
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("segunda2"), clave()));
 }
 
 // Guards against a grant undone or doubled by a second workstation: the rows of a role's options are their

@@ -219,9 +219,10 @@ TEST_P(AdjuntosTest, NombreConMarcasDeSustitucion)
     EXPECT_EQ(filas(), esperadas);
 }
 
-// Guards against the hidden temporaries of attaches killed midway piling up in a matter's folder: the next attach
-// to the folder removes them, and never a temporary that a live attach holds nor a file that a row names, whatever
-// its name.
+// Guards against what attaches interrupted midway leave piling up in a matter's folder, or taking the names of
+// the files they attached: the next attach to the folder removes their copies (or gives a copy whose row was
+// committed the row's name), and never touches a temporary that a live attach holds nor a file that a row names,
+// whatever its name.
 TEST_P(AdjuntosTest, TemporalesDeUnAdjuntoInterrumpido)
 {
     const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001/"));
@@ -262,13 +263,28 @@ TEST_P(AdjuntosTest, TemporalesDeUnAdjuntoInterrumpido)
     ASSERT_EQ(::flock(viva, LOCK_EX | LOCK_NB), 0);
     // Names of other forms are nobody's temporaries.
     escribe(carpeta + QStringLiteral(".adjunto-nota"), "otro");
+    // An attach stopped after its row was committed, before its copy took the row's name; and one stopped after
+    // it chose a name, its row never committed.
+    escribe(carpeta + QStringLiteral(".adjunto-0000abcd-informe.pdf"), "informe");
+    TKMIAdjuntarArchivos(
+        c(), clave, QStringLiteral("informe.pdf"), QStringLiteral("informe.pdf"), QStringLiteral("prueba"));
+    escribe(carpeta + QStringLiteral(".adjunto-0000dcba-perdido.pdf"), "perdido");
 
     adjunta({QStringLiteral("oficio.jpg")});
     EXPECT_EQ(temporales(), QStringList({".adjunto-00c0ffee", ".adjunto-0badcafe"}));
     EXPECT_EQ(lee(carpeta + QStringLiteral(".adjunto-00c0ffee")), QByteArray("adjuntado"));
     EXPECT_TRUE(QFileInfo::exists(carpeta + QStringLiteral(".adjunto-nota")));
-    EXPECT_EQ(filas(), QStringList({".adjunto-00c0ffee=.adjunto-00c0ffee", "oficio.jpg=oficio.jpg"}));
+    EXPECT_EQ(lee(carpeta + QStringLiteral("informe.pdf")), QByteArray("informe"));
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("*perdido*")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(filas(),
+        QStringList({".adjunto-00c0ffee=.adjunto-00c0ffee", "informe.pdf=informe.pdf", "oficio.jpg=oficio.jpg"}));
     ::close(viva);
+    // Nothing of the killed attach is left under a name of its files: they keep their plain names.
+    EXPECT_FALSE(QFileInfo::exists(carpeta + QStringLiteral("anexo.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(carpeta + QStringLiteral("foto.jpg")));
+    adjunta({QStringLiteral("anexo.jpg")});
+    EXPECT_TRUE(filas().contains(QStringLiteral("anexo.jpg=anexo.jpg")));
+    EXPECT_EQ(lee(carpeta + QStringLiteral("anexo.jpg")), QByteArray("imagen anexo.jpg"));
 }
 
 VELTA_EN_AMBOS_MOTORES(AdjuntosTest);

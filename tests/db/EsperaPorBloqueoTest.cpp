@@ -171,6 +171,45 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
     }
 }
 
+// Guards against a save that waits on one held row after another for longer than its limit: the limit holds for
+// the whole save, and the message says how long the save waited in all, and for what, in the office's words.
+TEST_P(EsperaPorBloqueoTest, UnLimitePorGuardado)
+{
+    if (GetParam() != Motor::Postgres)
+        GTEST_SKIP() << "SQLite waits once, for the whole file, as a save starts";
+    const int limite = 3000;
+    c().tiempoDeEspera(limite);
+    // One workstation holds the area's counter for 2 s, another the area's catalog row for good.
+    otraEstacionBloquea();
+    auto tercera = base().conecta();
+    tercera->iniciaTransaccion();
+    tercera->consulta(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001' FOR UPDATE"));
+    c().anunciaEsperas([this](Conexion::Espera espera) {
+        if (espera == Conexion::Espera::Sigue && otra && otra->enTransaccion() && reloj.elapsed() >= 2000)
+            otra->deshaceTransaccion();
+    });
+    reloj.start();
+    std::optional<ErrorBD> error;
+    try {
+        enTransaccion(c(), [&] {
+            c().consulta(QStringLiteral("SELECT UltimoFolio FROM FoliosArea WHERE CveArea = '001' FOR UPDATE"));
+            c().consulta(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001' FOR UPDATE"));
+        });
+    } catch (const ErrorBD &e) {
+        error = e;
+    }
+    const qint64 esperado = reloj.elapsed();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_GE(esperado, limite - 200);
+    EXPECT_LT(esperado, limite + 700) << "not a limit for each row";
+    EXPECT_EQ(error->texto(),
+        QStringLiteral("Otra estación de trabajo está modificando el catálogo de áreas; se esperó 3 segundos a que"
+                       " terminara y la operación no se realizó. Inténtelo nuevamente en unos momentos."));
+    // The next save has its whole limit again.
+    tercera.reset();
+    enTransaccion(c(), [&] { c().consulta(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = '001' FOR UPDATE")); });
+}
+
 // Guards against a session that waits on locks for ever, or keeps a dead workstation's locks for hours: a session
 // of the program has its limits.
 TEST_P(EsperaPorBloqueoTest, CadaSesionTieneSusLimites)
@@ -187,6 +226,7 @@ TEST_P(EsperaPorBloqueoTest, CadaSesionTieneSusLimites)
         {"tcp_keepalives_idle", "20"},
         {"tcp_keepalives_interval", "10"},
         {"tcp_keepalives_count", "3"},
+        {"tcp_user_timeout", "50000"},
     };
     for (const auto &l : limites) {
         EXPECT_EQ(

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +60,27 @@ QStringList paquetesDeEjecucion()
         if (!linea.startsWith(u'#'))
             paquetes << linea.trimmed();
     return paquetes;
+}
+
+// The texts of a program (each ended by a NUL) that name the folder. A build under the sanitizers keeps the path of
+// every compiled source file in the program, as the name of its instrumented module: a name, never a file the
+// program reads, so those alone are let through there.
+QStringList textosQueNombran(const QByteArray &contenido, const QByteArray &carpeta)
+{
+    QStringList textos;
+    for (qsizetype en = contenido.indexOf(carpeta); en >= 0; en = contenido.indexOf(carpeta, en + 1)) {
+        const qsizetype inicio = contenido.lastIndexOf('\0', en) + 1;
+        const qsizetype fin = contenido.indexOf('\0', en);
+        const QString texto = QString::fromUtf8(contenido.mid(inicio, (fin < 0 ? contenido.size() : fin) - inicio));
+#ifdef VELTA_SANITIZERS
+        static const QRegularExpression modulo(QStringLiteral("\\.(c|cc|cpp|h)$"));
+        if (modulo.match(texto).hasMatch())
+            continue;
+#endif
+        if (!textos.contains(texto))
+            textos.append(texto);
+    }
+    return textos;
 }
 
 // The keys of a desktop entry's group "Desktop Entry", as the desktop reads them.
@@ -234,8 +256,10 @@ void PaqueteTest::losProgramasInstaladosNoDependenDelArbolDeFuentes() const
         QFile binario(instalado(QLatin1String(programa)));
         ASSERT_TRUE(binario.open(QIODevice::ReadOnly));
         const QByteArray contenido = binario.readAll();
-        EXPECT_FALSE(contenido.contains(VELTA_SOURCE)) << programa << " names the source folder " << VELTA_SOURCE;
-        EXPECT_FALSE(contenido.contains(VELTA_BUILD)) << programa << " names the build folder " << VELTA_BUILD;
+        EXPECT_EQ(textosQueNombran(contenido, VELTA_SOURCE), QStringList())
+            << programa << " names the source folder " << VELTA_SOURCE;
+        EXPECT_EQ(textosQueNombran(contenido, VELTA_BUILD), QStringList())
+            << programa << " names the build folder " << VELTA_BUILD;
     }
 
     // A scratch home and working folder, and no configuration of this machine's user: only what was installed.

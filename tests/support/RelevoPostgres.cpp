@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -69,6 +71,21 @@ RelevoPostgres::~RelevoPostgres()
         close(m_escucha);
 }
 
+void RelevoPostgres::entregaTarde(int servidor, QByteArray bloque)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(m_retencionMs)));
+    // Whatever the server sent meanwhile is read first, and its answer after: a socket closed with unread data
+    // resets the connection, and the server would drop the COMMIT unread.
+    char resto[4096];
+    while (recv(servidor, resto, sizeof(resto), MSG_DONTWAIT) > 0) { }
+    if (write(servidor, bloque.constData(), size_t(bloque.size())) == bloque.size()) {
+        pollfd respuesta{servidor, POLLIN, 0};
+        if (poll(&respuesta, 1, 5000) > 0 && read(servidor, resto, sizeof(resto)) < 0)
+            perror("relevo");
+    }
+    close(servidor);
+}
+
 void RelevoPostgres::atiende()
 {
     std::vector<Par> pares;
@@ -79,6 +96,13 @@ void RelevoPostgres::atiende()
     };
     char bloque[65536];
     while (!m_fin) {
+        if (m_detenido) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        // Only the pairs the poll list was built from are read below: a connection accepted meanwhile waits for
+        // the next round.
+        const size_t enLista = pares.size();
         std::vector<pollfd> fds{{m_escucha, POLLIN, 0}};
         for (const Par &p : pares) {
             fds.push_back({p.cliente, POLLIN, 0});
@@ -96,7 +120,7 @@ void RelevoPostgres::atiende()
                     pares.push_back({cliente, servidor});
             }
         }
-        for (size_t i = 0; i < pares.size(); ++i) {
+        for (size_t i = 0; i < enLista; ++i) {
             Par &p = pares[i];
             for (int lado = 0; lado < 2 && p.cliente >= 0; ++lado) {
                 if (!(fds[1 + 2 * i + size_t(lado)].revents & (POLLIN | POLLHUP | POLLERR)))
@@ -115,6 +139,16 @@ void RelevoPostgres::atiende()
                     m_corte = 0;
                     m_cortado = true;
                     cierra(p);
+                    break;
+                }
+                if (esCommit && corte == 3) {
+                    m_corte = 0;
+                    m_cortado = true;
+                    close(p.cliente);
+                    const int servidor = p.servidor;
+                    p.cliente = p.servidor = -1;
+                    m_entregasTardias.emplace_back(
+                        [this, servidor, b = QByteArray(bloque, int(n))] { entregaTarde(servidor, b); });
                     break;
                 }
                 if (write(hacia, bloque, size_t(n)) != n) {
@@ -136,4 +170,6 @@ void RelevoPostgres::atiende()
     }
     for (Par &p : pares)
         cierra(p);
+    for (std::thread &t : m_entregasTardias)
+        t.join();
 }

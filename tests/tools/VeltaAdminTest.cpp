@@ -397,6 +397,24 @@ TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
         << sobreDemo.salida.toStdString();
 }
 
+// Guards against workstations or administrators preparing one new database at the same time and all but one
+// failing on a raw error: they wait for each other, and each finds what the one before made.
+TEST_P(VeltaAdminEnAmbos, VariosInitALaVez)
+{
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (int i = 0; i < 4; ++i) {
+        procesos.push_back(std::make_unique<QProcess>());
+        procesos.back()->start(QStringLiteral(VELTA_ADMIN),
+            {QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("velta.ini")), QStringLiteral("init")});
+    }
+    for (auto &p : procesos) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(
+        c().valor(QStringLiteral("SELECT max(Version) FROM VersionEsquema")).toInt(), Esquema::versionDelPrograma());
+}
+
 // Guards against a first user refused with a raw constraint error, a half-written area, and an area that cannot
 // capture: each refusal names what is missing and the command that adds it, and writes nothing.
 TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)

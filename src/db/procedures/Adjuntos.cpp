@@ -76,15 +76,17 @@ QString variante(const QString &nombre, int n)
         + (sufijo.isEmpty() ? QString() : QLatin1Char('.') + sufijo);
 }
 
-// The temporaries of an attach under way: ".adjunto-" and eight hex digits, in the matter's folder.
+// The temporaries of an attach under way: ".adjunto-" and eight hex digits, in the matter's folder; once the
+// attach has chosen the name the copy is to take, that name follows a "-" (".adjunto-0123abcd-acta.pdf").
 const QRegularExpression &nombreDeTemporal()
 {
-    static const QRegularExpression patron(QStringLiteral("^\\.adjunto-[0-9a-f]{8}$"));
+    static const QRegularExpression patron(QStringLiteral("^\\.adjunto-[0-9a-f]{8}(?:-(.+))?$"));
     return patron;
 }
 
 // A temporary copy, locked (flock) from its creation until its attach ends: a lock nobody holds is the mark of a
-// copy whose attach was killed, which the next attach to the folder removes (barreTemporales).
+// copy whose attach was interrupted, which the next attach to the folder resolves (barreTemporales). The lock
+// stays with the file when it is renamed.
 class CopiaTemporal {
 public:
     CopiaTemporal() = default;
@@ -118,6 +120,14 @@ public:
         errno = EEXIST;
         return false;
     }
+    // Gives the copy a new name in its folder (its lock goes with it); false when it cannot.
+    bool renombra(const QString &ruta)
+    {
+        if (!QFile::rename(m_ruta, ruta))
+            return false;
+        m_ruta = ruta;
+        return true;
+    }
     int fd() const { return m_fd; }
     const QString &ruta() const { return m_ruta; }
 
@@ -126,8 +136,9 @@ private:
     QString m_ruta;
 };
 
-// Removes the temporaries that killed attaches left in the folder: those whose lock nobody holds. A file that a
-// row names is never touched, whatever its name.
+// Resolves the temporaries that interrupted attaches (killed, or whose commit was lost) left in the folder:
+// those whose lock nobody holds. A copy whose row was committed takes the name the row gives it; any other is
+// removed. A file that a row names is never touched, whatever its name.
 void barreTemporales(const QDir &carpeta, const QList<ArchivoAdjunto> &conFila)
 {
     QSet<QString> nombrados;
@@ -136,14 +147,20 @@ void barreTemporales(const QDir &carpeta, const QList<ArchivoAdjunto> &conFila)
     const QStringList temporales
         = carpeta.entryList({QStringLiteral(".adjunto-*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &nombre : temporales) {
-        if (!nombreDeTemporal().match(nombre).hasMatch() || nombrados.contains(nombre))
+        const QRegularExpressionMatch m = nombreDeTemporal().match(nombre);
+        if (!m.hasMatch() || nombrados.contains(nombre))
             continue;
         const QByteArray ruta = QFile::encodeName(carpeta.filePath(nombre));
         const int fd = ::open(ruta.constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(ruta.constData());
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            const QString destino = m.captured(1);
+            const bool conFilaSinArchivo
+                = !destino.isEmpty() && nombrados.contains(destino) && !QFileInfo::exists(carpeta.filePath(destino));
+            if (!conFilaSinArchivo || !QFile::rename(carpeta.filePath(nombre), carpeta.filePath(destino)))
+                ::unlink(ruta.constData());
+        }
         ::close(fd);
     }
 }
@@ -204,22 +221,64 @@ QString nombreParaGuardar(const QString &nombre)
     return limpio;
 }
 
-// Gives the temporary copy the first free variant of the name; never replaces a file. Returns the name given.
-QString colocaCopia(const QString &temporal, const QDir &carpeta, const QString &nombre)
+// The first variant of the name that neither a file of the folder nor a row of the matter takes.
+QString nombreLibre(const QDir &carpeta, const QString &nombre, const QSet<QString> &tomados)
 {
     for (int n = 1; n < 10000; ++n) {
         const QString candidato = variante(nombre, n);
-        const QString destino = carpeta.filePath(candidato);
-        if (QFileInfo::exists(destino))
-            continue;
-        // Refuses to replace a file that appeared meanwhile: the next variant is tried then.
-        if (QFile::rename(temporal, destino))
+        if (!tomados.contains(candidato) && !QFileInfo::exists(carpeta.filePath(candidato)))
             return candidato;
-        if (!QFileInfo::exists(destino))
-            break;
     }
     throw errorDeArchivo(
         QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(nombre, carpeta.path()));
+}
+
+// One file of an attach: its copy, the name the user knows and the name it is stored under.
+struct Colocacion {
+    std::unique_ptr<CopiaTemporal> copia;
+    QString nombre;
+    QString guardado;
+};
+
+// Gives each committed copy its name; never replaces a file (a name another program took meanwhile is
+// reported: its row stays, and the copy under its temporary name, for whoever looks).
+void colocaCopias(const QDir &carpeta, std::vector<Colocacion> &archivos)
+{
+    for (Colocacion &a : archivos)
+        if (!a.copia->renombra(carpeta.filePath(a.guardado)))
+            throw errorDeArchivo(
+                QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(a.guardado, carpeta.path()));
+}
+
+void quitaCopias(const std::vector<Colocacion> &archivos)
+{
+    for (const Colocacion &a : archivos)
+        QFile::remove(a.copia->ruta());
+}
+
+// Locks the matter's row until the transaction ends: attaches of one matter choose their names one at a time.
+void bloqueaAsunto(Conexion &c, const ClaveAsunto &clave, const QString &operacion)
+{
+    if (!c.existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?")
+                + c.dialecto().paraActualizar(),
+            {clave.Folio, clave.Anio, clave.CveAreaEnt}, operacion))
+        throw ErrorBD::asuntoInexistente(clave, operacion);
+}
+
+// Whether an attach whose commit went unanswered stored its rows: asked once that attach's transaction can no
+// longer commit (it held the matter's row, which this takes in turn). Writes nothing; throws ErrorBD when the
+// server cannot be asked.
+bool seGuardaron(Conexion &c, const ClaveAsunto &clave, const std::vector<Colocacion> &archivos)
+{
+    const QString operacion = QStringLiteral("adjuntar los archivos");
+    Transaccion t(c); // rolled back: only read
+    bloqueaAsunto(c, clave, operacion);
+    for (const Colocacion &a : archivos)
+        if (!c.existe(QStringLiteral("SELECT 1 FROM ArchivosAdjuntos WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"
+                                     " AND NombreArchivo = ? AND RutaArchivo = ?"),
+                {clave.Folio, clave.Anio, clave.CveAreaEnt, a.nombre, a.guardado}, operacion))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -241,34 +300,55 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
         throw errorDeArchivo(QStringLiteral("No se puede crear la carpeta %1").arg(destino.path()));
     barreTemporales(destino, TKMSArchivosAdjuntos(c, clave));
 
-    // Everything this call put on disk, removed again unless the rows are committed.
-    QStringList creados;
-    bool conserva = false;
-    try {
-        std::vector<std::unique_ptr<CopiaTemporal>> temporales;
-        for (const QString &nombre : nombres) {
-            temporales.push_back(copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), destino));
-            creados.append(temporales.back()->ruta());
-        }
-        Transaccion t(c);
-        for (qsizetype i = 0; i < nombres.size(); ++i) {
-            const QString nombre = nombreParaGuardar(QFileInfo(nombres.at(i)).fileName());
-            const QString guardado = colocaCopia(temporales.at(size_t(i))->ruta(), destino, nombre);
-            creados.replace(i, destino.filePath(guardado));
-            TKMIAdjuntarArchivos(c, clave, nombre, guardado, CveUsuario);
-        }
+    std::vector<Colocacion> archivos;
+    for (const QString &nombre : nombres) {
         try {
-            t.confirma();
-        } catch (const ErrorBD &e) {
-            // A commit that went unanswered may have stored the rows: their files stay.
-            conserva = e.numero() == QString::number(NumeroError::ResultadoIncierto);
+            archivos.push_back({copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), destino),
+                nombreParaGuardar(QFileInfo(nombre).fileName()), {}});
+        } catch (const ErrorBD &) {
+            quitaCopias(archivos);
             throw;
         }
-    } catch (const ErrorBD &) {
-        if (!conserva) {
-            for (const QString &ruta : std::as_const(creados))
-                QFile::remove(ruta);
-        }
-        throw;
     }
+    try {
+        Transaccion t(c);
+        const QString operacion = QStringLiteral("adjuntar los archivos");
+        bloqueaAsunto(c, clave, operacion);
+        QSet<QString> tomados;
+        for (const ArchivoAdjunto &a : TKMSArchivosAdjuntos(c, clave))
+            tomados << a.RutaArchivo;
+        for (Colocacion &a : archivos) {
+            a.guardado = nombreLibre(destino, a.nombre, tomados);
+            tomados << a.guardado;
+            // The copy says which name it is to take: an attach interrupted from here on leaves what its row,
+            // if committed, needs.
+            const QString marcada = a.copia->ruta() + QLatin1Char('-') + a.guardado;
+            if (!a.copia->renombra(marcada))
+                throw errorDeArchivo(
+                    QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(a.nombre, destino.path()));
+            TKMIAdjuntarArchivos(c, clave, a.nombre, a.guardado, CveUsuario);
+        }
+        t.confirma();
+    } catch (const ErrorBD &e) {
+        if (e.numero() != QString::number(NumeroError::ResultadoIncierto)) {
+            quitaCopias(archivos);
+            throw;
+        }
+        // The commit went unanswered: its outcome is found out before anything is said. While the server cannot
+        // answer, the copies stay for the next attach to the folder to resolve.
+        bool guardados = false;
+        try {
+            guardados = seGuardaron(c, clave, archivos);
+        } catch (const ErrorBD &) {
+            throw e;
+        }
+        if (!guardados) {
+            quitaCopias(archivos);
+            throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+                QStringLiteral("Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la"
+                               " operación; los archivos no se adjuntaron."),
+                e.operacion());
+        }
+    }
+    colocaCopias(destino, archivos);
 }

@@ -27,16 +27,21 @@ void TKMIAdjuntarArchivos(Conexion &conexion, const ClaveAsunto &clave, const QS
     const QString &RutaArchivo, const QString &CveUsuario);
 
 // Attaches files of a folder to the matter: each is copied into the matter's folder under the attachments
-// folder and recorded with TKMIAdjuntarArchivos, all or nothing. A file already on disk is never replaced: a
-// taken name gets the first free variant ("foto (2).jpg"), and the row keeps the original name. Each file is
-// first copied under a temporary name; then one transaction writes the rows and gives the copies their names,
-// and commits, so that no row ever points at a missing file. Copies are created as any new file under the
-// umask, so that the workstations sharing the folder can open them. Control characters and the marks that turn
-// the direction of text are dropped from the name stored and listed (a name of nothing else is refused). Any failure
-// rolls the rows back and removes the copies of this call (NumeroError::ArchivoYaAdjuntado naming the file,
-// NumeroError::Archivo for a file that could not be read or placed, or the database's error). A matter that is not
-// on file is refused (NumeroError::SinResultado) before its folder is made. The temporaries that attaches killed
-// midway left in the matter's folder (".adjunto-" and eight hex digits, which no live attach holds locked) are
-// removed first; a file that a row names is never removed.
+// folder and recorded with TKMIAdjuntarArchivos, all or nothing. A file already on disk or named by a row is never
+// replaced: a taken name gets the first free variant ("foto (2).jpg"), and the row keeps the original name. Each
+// file is first copied under a temporary name; then one transaction locks the matter's row (attaches of one matter
+// choose their names one at a time), chooses the names and writes the rows, and only once it has committed do the
+// copies take their names. Copies are created as any new file under the umask, so that the workstations sharing
+// the folder can open them. Control characters and the marks that turn the direction of text are dropped from the
+// name stored and listed (a name of nothing else is refused). Any failure rolls the rows back and removes the
+// copies of this call (NumeroError::ArchivoYaAdjuntado naming the file, NumeroError::Archivo for a file that could
+// not be read or placed, or the database's error). A commit that went unanswered is resolved before this returns:
+// once that transaction can no longer commit, files whose rows were stored take their names (and this returns),
+// others are removed (NumeroError::ConexionPerdida); when the server cannot be asked the outcome stays unknown
+// (NumeroError::ResultadoIncierto) and the copies stay for the next attach. A matter that is not on file is refused
+// (NumeroError::SinResultado) before its folder is made. The next attach to the folder first resolves what
+// interrupted attaches left (".adjunto-" and eight hex digits, then the name chosen, which no live attach holds
+// locked): a copy whose row was committed takes the name the row gives it, any other is removed; a file that a row
+// names is never removed.
 void AdjuntaArchivos(Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave,
     const QString &carpetaOrigen, const QStringList &nombres, const QString &CveUsuario);

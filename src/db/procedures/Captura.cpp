@@ -174,6 +174,19 @@ std::optional<QString> FolioDelIntento(Conexion &c, const QString &intento)
     return folio.toString();
 }
 
+std::optional<QString> FolioDelIntentoTerminado(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    const QString operacion = QStringLiteral("buscar el asunto del intento de captura");
+    // Rolled back: the counter is only waited for, never changed.
+    Transaccion t(c);
+    // The attempt's transaction held its area's counter until it ended: taking it (the row, or its first
+    // insertion still in flight) waits for that end, the commit that lands late included.
+    c.ejecuta(QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio) VALUES (?, ?, 0)"
+                             " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = FoliosArea.UltimoFolio"),
+        {d.CveAreaEnt, d.Anio}, operacion);
+    return FolioDelIntento(c, d.IntentoCaptura);
+}
+
 QString TKMIDetalleDelAsunto(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
     return insertaDetalle(c, d, QStringLiteral("TKMIDetalleDelAsunto"));

@@ -56,6 +56,11 @@ QString TKMIDetalleDelAsunto(Conexion &conexion, const DetalleDelAsuntoNuevo &da
 
 // The folio of the matter that the attempt with that key stored; nothing when it stored none.
 std::optional<QString> FolioDelIntento(Conexion &conexion, const QString &intento);
+// The same for an attempt whose commit went unanswered, for certain: first waits until that attempt's transaction
+// can no longer commit (it held the counter of its area and year, which this takes in turn), then looks the
+// attempt (datos.IntentoCaptura) up. Writes nothing. Throws ErrorBD when the server cannot be asked or the wait
+// passes the limit of a save: the outcome is still unknown then.
+std::optional<QString> FolioDelIntentoTerminado(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
 // The same store for the capture screen that gathers the interested party's telephone and, outside the home
 // state, a free origin text: in the home state the matter keeps the interested party's municipality and
