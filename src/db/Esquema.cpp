@@ -461,7 +461,7 @@ bool existeTablaVersion(Conexion &c)
 
 ErrorBD errorEsquema(const QString &texto)
 {
-    return ErrorBD(QString::number(NumeroError::Esquema), texto, QStringLiteral("esquema"));
+    return ErrorBD(NumeroError::Esquema, texto, QStringLiteral("esquema"));
 }
 
 } // namespace

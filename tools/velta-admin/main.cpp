@@ -381,7 +381,7 @@ int main(int argc, char *argv[])
         }
     } catch (const ErrorBD &e) {
         // A refusal is the program's message alone; any other failure says what was being done and its number.
-        if (e.numero() == QString::number(NumeroError::DatoInvalido))
+        if (e.numero() == NumeroError::DatoInvalido)
             falla(e.texto());
         else
             falla((e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": ")) + e.numeroYTexto());

@@ -12,7 +12,7 @@ const QString CondicionClave = QStringLiteral(" Folio = ? AND Anio = ? AND CveAr
 
 ErrorBD sinResultado(const QString &texto, const QString &operacion)
 {
-    return ErrorBD(QString::number(NumeroError::SinResultado), texto, operacion);
+    return ErrorBD(NumeroError::SinResultado, texto, operacion);
 }
 
 // A value the caller relies on: a null one is an error that names the field, never an empty text.

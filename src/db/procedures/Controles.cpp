@@ -42,7 +42,7 @@ QList<QStringList> LeeColumnas(Conexion &conexion, const QString &sql, const QVa
 {
     QSqlQuery q = conexion.consulta(sql, valores);
     if (q.record().count() < columnas)
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("La consulta devuelve %1 columnas; la lista necesita %2.")
                 .arg(q.record().count())
                 .arg(columnas),

@@ -120,7 +120,7 @@ void actualizaDatosAsunto(Conexion &c, const ParamTKMUDatosAsunto &p, bool conTe
             valores, operacion);
         // The key is the whole primary key: one row or none. A matter removed meanwhile is not reported as saved.
         if (cambiados != 1)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
+            throw ErrorBD(NumeroError::SinResultado,
                 QStringLiteral("No existe el asunto con el folio %1 del año %2 del área %3.")
                     .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
                 operacion);

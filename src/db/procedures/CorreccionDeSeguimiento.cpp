@@ -27,7 +27,7 @@ void corrige(
                 .arg(columnas, c.dialecto().ahoraEnSentencia()),
             valores, operacion);
         if (filas != 1)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
+            throw ErrorBD(NumeroError::SinResultado,
                 QStringLiteral("No existe el asunto con el folio %1 del año %2 del área %3.")
                     .arg(d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt),
                 operacion);

@@ -79,8 +79,8 @@ void TKMUParaConocimiento(Conexion &c, const ParametrosTKMUParaConocimiento &p)
 {
     const QString operacion = QStringLiteral("TKMUParaConocimiento");
     if (p.EstatusSeguiMostrado.isEmpty())
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("Falta el estado del asunto que se mostró."), operacion);
+        throw ErrorBD(
+            NumeroError::DatoInvalido, QStringLiteral("Falta el estado del asunto que se mostró."), operacion);
     const TransicionEstatus &t = Transiciones::ParaConocimiento;
     const int filas = enTransaccion(c, [&] {
         return c.ejecuta(

@@ -31,7 +31,7 @@ void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std
         conexion.ejecuta(Administradores + conexion.dialecto().paraActualizar(), {Roles::Administrador}, operacion);
         escritura();
         if (!conexion.existe(Administradores, {Roles::Administrador}, operacion))
-            throw ErrorBD(QString::number(NumeroError::UltimoAdministrador), texto, operacion);
+            throw ErrorBD(NumeroError::UltimoAdministrador, texto, operacion);
     });
 }
 
@@ -39,7 +39,7 @@ namespace {
 
 ErrorBD opcionesRechazadas(const QString &texto, const QString &operacion)
 {
-    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion);
+    return ErrorBD(NumeroError::DatoInvalido, texto, operacion);
 }
 
 QStringList columna(Conexion &conexion, const QString &sql, const QString &operacion)
