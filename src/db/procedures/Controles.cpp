@@ -1,5 +1,6 @@
 #include "db/procedures/Controles.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Fechas.h"
 
@@ -7,16 +8,8 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
-
-QDateTime fecha(const QSqlRecord &r, const char *campo)
-{
-    return Fechas::desdeBD(r.value(QLatin1String(campo)));
-}
+using Campos::fecha;
+using Campos::texto;
 
 const QString CondicionClave = QStringLiteral(" a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?");
 

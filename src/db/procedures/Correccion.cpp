@@ -1,5 +1,6 @@
 #include "db/procedures/Correccion.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
@@ -8,16 +9,8 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
-
-QDateTime fecha(const QSqlRecord &r, const char *campo)
-{
-    return Fechas::desdeBD(r.value(QLatin1String(campo)));
-}
+using Campos::fecha;
+using Campos::texto;
 
 QVariant textoONulo(const QString &texto)
 {

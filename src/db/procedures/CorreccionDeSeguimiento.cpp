@@ -1,5 +1,6 @@
 #include "db/procedures/CorreccionDeSeguimiento.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
+using Campos::texto;
 
 // One UPDATE of the matter's row with the columns given, stamped "CC" by the user at the server's time.
 void corrige(
