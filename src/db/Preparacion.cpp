@@ -3,9 +3,8 @@
 #include "db/Conexion.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/FilasIniciales.h"
 #include "db/FilasRequeridas.h"
-#include "db/procedures/Acceso.h"
-#include "db/procedures/Captura.h"
 
 #include <QDate>
 

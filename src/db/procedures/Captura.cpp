@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
+#include "db/FilasIniciales.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -66,16 +67,6 @@ SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAs
                      QStringLiteral("1")}),
                 dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
         {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio}};
-}
-
-void agregaAnio(Conexion &c, const QString &anio)
-{
-    if (anio.size() != 4 || !std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); }))
-        throw ErrorBD(NumeroError::DatoInvalido, QStringLiteral("El año \"%1\" no es válido.").arg(anio),
-            QStringLiteral("agregar el año"));
-    // Another workstation may add the same year at the same time: its row is kept.
-    c.ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?) ON CONFLICT (Anio) DO NOTHING"),
-        {anio, QStringLiteral("AÑO %1").arg(anio)}, QStringLiteral("agregar el año"));
 }
 
 namespace {
