@@ -3,8 +3,11 @@
 #include "app/Botones.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollArea>
@@ -12,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <optional>
 
 namespace {
@@ -19,7 +23,8 @@ namespace {
 constexpr char PropiedadDesplazable[] = "ContenidoDesplazable";
 
 // The scroll area around a window's content: it asks for the room its whole content asks for, draws no frame of
-// its own, takes no focus, and brings into view the control that gets it (by Tab, Enter or the program).
+// its own and takes no focus. The control the keyboard or the program moves the focus to is brought into view
+// (ReglasDeDesplazamiento).
 class AreaDesplazable : public QScrollArea {
 public:
     explicit AreaDesplazable(QWidget *padre)
@@ -31,10 +36,6 @@ public:
         verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
         horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
-            if (ahora && widget() && widget()->isAncestorOf(ahora))
-                ensureWidgetVisible(ahora);
-        });
     }
 
     QSize sizeHint() const override
@@ -42,6 +43,84 @@ public:
         if (!widget())
             return QScrollArea::sizeHint();
         return widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    }
+};
+
+// A control whose value the wheel turns: a list box, a date box or a spin box.
+bool cambiaConLaRueda(const QObject *objeto)
+{
+    return qobject_cast<const QComboBox *>(objeto) || qobject_cast<const QAbstractSpinBox *>(objeto);
+}
+
+// The scroll area that holds the widget, nearest first; its own viewport and scroll bars excluded.
+QAbstractScrollArea *areaQueLoContiene(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p && !w->isWindow(); w = p, p = p->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(p); area && area->viewport() == w)
+            return area;
+    return nullptr;
+}
+
+// Seen by the application before any widget: the wheel turns a value only in the control that has the keyboard
+// focus, so that scrolling a form never changes what the clerk chose (the convention of scrolled forms); and the
+// window's scroll area follows the focus moved by the keyboard or the program, never a mouse click, which would
+// move what the user is clicking between the press and the release.
+class ReglasDeDesplazamiento : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        // The platform's windows get focus and wheel events of their own, before their widgets.
+        if (!objeto->isWidgetType())
+            return false;
+        switch (evento->type()) {
+        case QEvent::Polish:
+            // Without the wheel's share of the focus policy, a wheel over the control no longer takes the focus.
+            if (auto *w = static_cast<QWidget *>(objeto);
+                cambiaConLaRueda(objeto) && w->focusPolicy() == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
+            break;
+        case QEvent::Wheel:
+            if (cambiaConLaRueda(objeto) && !static_cast<QWidget *>(objeto)->hasFocus())
+                return desplazaLoQueLoContiene(static_cast<QWidget *>(objeto), static_cast<QWheelEvent *>(evento));
+            break;
+        case QEvent::FocusIn:
+            siguePorTeclado(static_cast<QWidget *>(objeto), static_cast<QFocusEvent *>(evento)->reason());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The wheel goes to the scroll area that holds the control, as if it had turned over its empty room; outside
+    // one it does nothing.
+    static bool desplazaLoQueLoContiene(QWidget *control, QWheelEvent *rueda)
+    {
+        if (QAbstractScrollArea *area = areaQueLoContiene(control)) {
+            QWidget *vista = area->viewport();
+            const QPointF donde = vista->mapFromGlobal(rueda->globalPosition());
+            QWheelEvent paraElArea(donde, rueda->globalPosition(), rueda->pixelDelta(), rueda->angleDelta(),
+                rueda->buttons(), rueda->modifiers(), rueda->phase(), rueda->inverted(), rueda->source(),
+                rueda->pointingDevice());
+            QCoreApplication::sendEvent(vista, &paraElArea);
+        }
+        rueda->accept();
+        return true;
+    }
+
+    static void siguePorTeclado(QWidget *enfocado, Qt::FocusReason razon)
+    {
+        if (razon == Qt::MouseFocusReason || razon == Qt::PopupFocusReason)
+            return;
+        for (QWidget *w = enfocado; w && !w->isWindow(); w = w->parentWidget())
+            if (auto *area = dynamic_cast<AreaDesplazable *>(w)) {
+                area->ensureWidgetVisible(enfocado);
+                return;
+            }
     }
 };
 
@@ -152,6 +231,17 @@ QScrollArea *envuelve(const Lugar &lugar)
 }
 
 } // namespace
+
+void InstalaReglasDeDesplazamiento()
+{
+    // Once for the application, however often it is asked.
+    static constexpr char Nombre[] = "ReglasDeDesplazamiento";
+    if (!qApp || qApp->findChild<ReglasDeDesplazamiento *>(QLatin1String(Nombre), Qt::FindDirectChildrenOnly))
+        return;
+    auto *reglas = new ReglasDeDesplazamiento(qApp);
+    reglas->setObjectName(QLatin1String(Nombre));
+    qApp->installEventFilter(reglas);
+}
 
 bool DesplazaContenido(QWidget *forma, const QSize &cabe)
 {

@@ -13,3 +13,9 @@ class QWidget;
 // order and focus. Nothing happens when the window has no layout or no such part, or was already made to scroll.
 // Returns whether the window's content scrolls.
 bool DesplazaContenido(QWidget *forma, const QSize &cabe);
+
+// Installs, once for the application, the rules every scrolled part of a window follows: the wheel over a list box,
+// a date box or a spin box changes its value only when that control has the keyboard focus, and otherwise scrolls
+// what holds it; a control that gets the focus by the keyboard (Tab, Backtab, a mnemonic) or by the program is
+// brought into view in the window's scrolled content, one clicked is not.
+void InstalaReglasDeDesplazamiento();

@@ -1,5 +1,7 @@
 #include "app/Escritorio.h"
 
+#include "app/ContenidoDesplazable.h"
+
 #include "platform/Reporte.h"
 
 #include <QCoreApplication>
@@ -106,6 +108,7 @@ void prepara()
     fijaIdioma();
     fijaFuentes();
     traduceQt();
+    InstalaReglasDeDesplazamiento();
 }
 
 Adelanto::Adelanto(std::function<void()> trabajo)

@@ -10,10 +10,14 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -21,6 +25,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -142,6 +148,93 @@ private:
     bool &m_flag;
 };
 
+// Qt asks an X11 window manager for a window without a close box only together with a minimise or maximise
+// button: with neither, it leaves the window's functions to the manager, which then draws a close box that does
+// nothing. The window's Motif hints ask for its title bar and border, and for moving and resizing only.
+void pideSinCuadroDeCierre(QWidget *ventana)
+{
+    // The offscreen platform answers to X11 too, without a connection of its own.
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    xcb_connection_t *conexion = x11->connection();
+    if (!conexion)
+        return;
+    static constexpr char Nombre[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *atomo
+        = xcb_intern_atom_reply(conexion, xcb_intern_atom(conexion, 0, sizeof Nombre - 1, Nombre), nullptr);
+    if (!atomo)
+        return;
+    enum : uint32_t { PistaFunciones = 1, PistaDecoraciones = 2 };
+    enum : uint32_t { FuncionRedimensionar = 2, FuncionMover = 4 };
+    enum : uint32_t { DecoracionBorde = 2, DecoracionRedimensionar = 4, DecoracionTitulo = 8 };
+    // flags, functions, decorations, input mode, status
+    const uint32_t pistas[5] = {PistaFunciones | PistaDecoraciones, FuncionRedimensionar | FuncionMover,
+        DecoracionBorde | DecoracionRedimensionar | DecoracionTitulo, 0, 0};
+    xcb_change_property(
+        conexion, XCB_PROP_MODE_REPLACE, xcb_window_t(ventana->winId()), atomo->atom, atomo->atom, 32, 5, pistas);
+    xcb_flush(conexion);
+    free(atomo);
+}
+
+// Each time the window shows (its native window made, not yet mapped), it asks again for no close box.
+class SinCuadro : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show && objeto->isWidgetType())
+            pideSinCuadroDeCierre(static_cast<QWidget *>(objeto));
+        return false;
+    }
+};
+
+// A window that a screen raises for a moment and that belongs to it: a message box, an input box, a file chooser,
+// a progress box.
+bool esAvisoDeLaPantalla(const QWidget *ventana)
+{
+    return qobject_cast<const QMessageBox *>(ventana) || qobject_cast<const QInputDialog *>(ventana)
+        || qobject_cast<const QFileDialog *>(ventana) || qobject_cast<const QProgressDialog *>(ventana);
+}
+
+// Watches every window's activation: another window of the program (not one of the prompts) taking it leaves the
+// screen's work pending until the screen is active again; its first activation has it pending too.
+class TrabajoAlActivarse : public QObject {
+public:
+    TrabajoAlActivarse(QWidget *forma, std::function<void()> trabajo)
+        : QObject(forma)
+        , m_forma(forma)
+        , m_trabajo(std::move(trabajo))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::WindowActivate || !objeto->isWidgetType())
+            return false;
+        auto *ventana = static_cast<QWidget *>(objeto);
+        if (ventana == m_forma) {
+            if (m_pendiente) {
+                m_pendiente = false;
+                m_trabajo();
+            }
+        } else if ((ventana->windowType() == Qt::Window || ventana->windowType() == Qt::Dialog)
+            && !esAvisoDeLaPantalla(ventana)) {
+            // A screen or the main window; a list's or a date's popup, a menu or a tooltip is no window of its own.
+            m_pendiente = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_forma;
+    std::function<void()> m_trabajo;
+    bool m_pendiente = true;
+};
+
 } // namespace
 
 namespace {
@@ -244,6 +337,10 @@ void MantieneEnPantalla(QWidget *forma, const QWidget *principal)
         new RevisionTrasMostrar(forma, principal);
     }
     CabeEnPantalla(forma, principal);
+    // A window not shown nor placed yet takes its place when it shows (a dialog centred over its parent, within the
+    // screen), and is checked again once framed.
+    if (!forma->isVisible() && !forma->testAttribute(Qt::WA_Moved))
+        return;
     const QRect util = pantalla->availableGeometry();
     const QSize exterior = forma->size().grownBy(margenesDelMarco(forma, principal));
     // Its frame inside the screen; where it cannot be, its title bar and left edge stay reachable.
@@ -306,6 +403,11 @@ void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador)
     qApp->installEventFilter(new FiltroVistaPrevia(forma, std::move(manejador)));
 }
 
+void AlActivarse(QWidget *forma, std::function<void()> trabajo)
+{
+    qApp->installEventFilter(new TrabajoAlActivarse(forma, std::move(trabajo)));
+}
+
 void EnterComoTab(QWidget *forma)
 {
     QPointer<QWidget> ventana = forma;
@@ -328,9 +430,15 @@ void TomaSoloSusTeclas(QDialog *dialogo, bool cuadroDeCierre, bool enterAlPredet
             && qobject_cast<QAbstractButton *>(QApplication::focusWidget());
     });
     if (!cuadroDeCierre)
-        dialogo->setWindowFlags(
-            (dialogo->windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        SinCuadroDeCierre(dialogo);
     dialogo->installEventFilter(new FiltroTeclasDeDialogo(dialogo, cuadroDeCierre, enterAlPredeterminado));
+}
+
+void SinCuadroDeCierre(QWidget *ventana)
+{
+    ventana->setWindowFlags(
+        (ventana->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana->installEventFilter(new SinCuadro(ventana));
 }
 
 void ConservaEnter(QWidget *control)

@@ -33,10 +33,18 @@ void MensajeBarraEstado(Sesion &sesion, const QString &texto);
 // The window sees every key pressed in it before its controls do (a form's key preview): the handler returns true
 // for a key it took, which then reaches no control.
 void VeTeclasAntes(QWidget *forma, std::function<bool(QKeyEvent *)> manejador);
+// Runs the screen's activation work when the screen becomes the active window coming from another window of the
+// program: at its first showing and on the return from another screen opened over it. The return from one of its
+// own message boxes, input boxes or file choosers, a closed menu, or the user coming back from another application
+// leave the focus where it was and run nothing.
+void AlActivarse(QWidget *forma, std::function<void()> trabajo);
 // Makes Enter move the focus to the next control of the window in tab order, in every control of it,
 // multi-line boxes included, with any modifier held (Shift+Enter too), except in the controls that keep Enter
 // (ConservaEnter); other keys are untouched.
 void EnterComoTab(QWidget *forma);
+// The window shows a title bar and no close box (nor minimise or maximise buttons), also under a window manager
+// that would otherwise draw one.
+void SinCuadroDeCierre(QWidget *ventana);
 // The control (and every control inside it) receives Enter itself, also in a window under EnterComoTab: a
 // panel whose boxes run a lookup on Enter.
 void ConservaEnter(QWidget *control);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 constexpr int AltoPanel = 77; // 1155 twips
@@ -71,7 +72,9 @@ void MensajeTemporal::showEvent(QShowEvent *evento)
 {
     if (m_pie && parentWidget()) {
         const QPoint abajo = m_pie->mapTo(parentWidget(), m_pie->rect().bottomLeft());
-        move((parentWidget()->width() - width()) / 2, abajo.y() - height());
+        // Whole inside the parent, also when the foot control lies in a part scrolled out of view.
+        const int y = std::clamp(abajo.y() - height(), 0, std::max(0, parentWidget()->height() - height()));
+        move((parentWidget()->width() - width()) / 2, y);
         raise();
     }
     QFrame::showEvent(evento);

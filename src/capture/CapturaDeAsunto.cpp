@@ -90,7 +90,7 @@ CapturaDeAsunto::CapturaDeAsunto(Sesion &sesion, const VarianteDeCaptura &varian
 {
     setWindowTitle(QStringLiteral("Captura de Asuntos"));
     // A fixed dialog with no close box: only "&Cerrar" leaves it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SinCuadroDeCierre(this);
 }
 
 CapturaDeAsunto::~CapturaDeAsunto() = default;
@@ -164,6 +164,9 @@ QGroupBox *CapturaDeAsunto::creaDatosDocto()
     VELTA_CREA(CmbCatTipoAsuntos, m_sesion, f);
     VELTA_CREA(CmbTipoDocto, m_sesion, f);
     VELTA_CREA(CmbOrigenDocto, m_sesion, f);
+    // Petitioners have long names: the box may show less of the one chosen than its list does, and gives it whole in
+    // its tooltip, so that the row fits a laptop's screen at 125 %.
+    CmbOrigenDocto->setMinimumWidth(CmbOrigenDocto->fontMetrics().averageCharWidth() * 28);
     DTPFechaEmision = selectorDeFecha();
     DTPFechaEmision->setObjectName(QStringLiteral("DTPFechaEmision"));
     DTPFechaRecepcion = selectorDeFecha();

@@ -22,7 +22,7 @@ FrmEntregaFisica::FrmEntregaFisica(Sesion &sesion, QWidget *padre)
 {
     setObjectName(QStringLiteral("FrmEntregaFisica"));
     setWindowTitle(QStringLiteral("Actualización a la fecha de entrega físicia"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SinCuadroDeCierre(this);
     creaControles();
     carga();
     TomaSoloSusTeclas(this, false);

@@ -21,7 +21,7 @@ FrmSuscriptoresFrecuentes::FrmSuscriptoresFrecuentes(Sesion &sesion, QWidget *pa
 {
     setObjectName(QStringLiteral("FrmSuscriptoresFrecuentes"));
     setWindowTitle(QStringLiteral("Actualización de los suscriptores frecuentes"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SinCuadroDeCierre(this);
     creaControles();
     refresca();
     CentraForma(m_sesion, this);

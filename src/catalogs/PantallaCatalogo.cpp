@@ -57,7 +57,7 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     else
         // No close box: only "&Cerrar" leaves the screen.
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        SinCuadroDeCierre(this);
     if (m_d.columnasClave.size() > 1)
         m_clavePadre = m_d.origenPadre == OrigenPadre::AreaDelUsuario ? m_sesion.CveArea : m_sesion.ClavePadre;
 

@@ -22,6 +22,7 @@ CmbClaveDescrip::CmbClaveDescrip(Sesion &sesion, QWidget *parent)
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setMaxVisibleItems(12);
     ProtegeTexto(m_combo);
+    MuestraTextoCompleto(m_combo);
     InstalaAutoCompletado(m_combo, sesion.NoAutocompletar);
     m_combo->installEventFilter(this);
 

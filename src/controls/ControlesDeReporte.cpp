@@ -7,8 +7,44 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// A click on the day, the month or the year of a date box selects that part, so that what the clerk types next
+// replaces it: the box otherwise keeps a full part and refuses the digits typed after it.
+class SeleccionaParteAlClic : public QObject {
+public:
+    explicit SeleccionaParteAlClic(QDateEdit *fecha)
+        : QObject(fecha)
+        , m_fecha(fecha)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+            // Once the box has placed its cursor where the click fell.
+            QTimer::singleShot(0, m_fecha, [fecha = m_fecha] {
+                if (fecha)
+                    fecha->setSelectedSection(fecha->currentSection());
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QDateEdit> m_fecha;
+};
+
+} // namespace
 
 namespace ControlesDeReporte {
 
@@ -18,6 +54,8 @@ QDateEdit *fecha(const char *nombre, QWidget *padre)
     f->setObjectName(QString::fromLatin1(nombre));
     f->setCalendarPopup(true);
     f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (auto *texto = f->findChild<QLineEdit *>())
+        texto->installEventFilter(new SeleccionaParteAlClic(f));
     return f;
 }
 

@@ -28,6 +28,7 @@ namespace {
     X(format_set_bold)                                                                                                 \
     X(format_set_border)                                                                                               \
     X(format_set_num_format)                                                                                           \
+    X(format_set_text_wrap)                                                                                            \
     X(lxw_strerror)                                                                                                    \
     X(workbook_add_format)                                                                                             \
     X(workbook_add_worksheet)                                                                                          \
@@ -37,6 +38,8 @@ namespace {
     X(worksheet_repeat_rows)                                                                                           \
     X(worksheet_set_column)                                                                                            \
     X(worksheet_set_landscape)                                                                                         \
+    X(worksheet_set_row)                                                                                               \
+    X(worksheet_write_blank)                                                                                           \
     X(worksheet_write_datetime)                                                                                        \
     X(worksheet_write_number)                                                                                          \
     X(worksheet_write_string)
@@ -56,11 +59,13 @@ constexpr int FilaCampos = 2; // row 3
 constexpr int ColumnasAjustadas = 26; // A to Z
 constexpr int MaximoTexto = 32767; // the longest text a cell holds
 constexpr double AnchoPorOmision = 8.43; // characters, the width of a column left as it is
-// The width a landscape letter page prints on (11 inches less the default 0.7-inch margins each side), in the
-// pixels at 96 dots per inch that column widths are laid out in.
-constexpr double AnchoImprimible = (11.0 - 2 * 0.7) * 96;
-// Shrunk below this the sheet's 11-point text prints too small to read: it goes on several pages across instead.
-constexpr double EscalaMinimaLegible = 0.6;
+// The widest a column gets, in characters: a longer text wraps inside it, on as many lines as it takes, so that a
+// list with a long summary still prints one page wide at a size that reads.
+constexpr double AnchoMaximo = 50;
+// The characters of text that surely fit on one line of a column this wide: a letter of the default font is
+// narrower than the digit that widths count in, so a row given this many lines is never short of one.
+constexpr int LetrasPorLinea = int(AnchoMaximo - 2);
+constexpr double AltoDeLinea = 15; // points, a line of the default 11-point font
 
 enum class Clase { Vacia, Texto, Numero, Fecha, FechaHora };
 
@@ -174,10 +179,28 @@ qsizetype mostrado(const Celda &c, bool conFormato)
     return 0;
 }
 
-// The pixels a column of this width in characters takes: 7 a digit of the default font, plus 5 of padding.
-double pixeles(double caracteres)
+// The lines a text takes in a column of the widest width, its words wrapped as the sheet wraps them.
+int lineas(const Celda &c)
 {
-    return caracteres < 1 ? std::floor(caracteres * 12 + 0.5) : std::floor(caracteres * 7 + 0.5) + 5;
+    if (c.clase != Clase::Texto)
+        return 1;
+    int total = 0;
+    for (const QString &parrafo : c.texto.split(QLatin1Char('\n'))) {
+        int enLinea = 0;
+        ++total;
+        for (const QString &palabra : parrafo.split(QLatin1Char(' '))) {
+            const int largo = int(palabra.size());
+            if (enLinea > 0 && enLinea + 1 + largo > LetrasPorLinea) {
+                ++total;
+                enLinea = 0;
+            }
+            // A word longer than the line is cut over as many lines as it fills.
+            enLinea += (enLinea > 0 ? 1 : 0) + largo;
+            for (; enLinea > LetrasPorLinea; enLinea -= LetrasPorLinea)
+                ++total;
+        }
+    }
+    return std::max(total, 1);
 }
 
 void verifica(lxw_error error)
@@ -276,11 +299,18 @@ struct Formatos {
         campo = formato(true, false, nullptr);
         campoBorde = formato(true, true, nullptr);
         borde = formato(false, true, nullptr);
+        // A text longer than its column wraps inside it; every cell of a row then reads from its top.
+        for (lxw_format *f : {campoBorde, borde}) {
+            libxlsxwriter().format_set_text_wrap(f);
+            libxlsxwriter().format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        }
         numeroBorde = formato(false, true, "#,##0");
         fecha = formato(false, false, "dd/mm/yyyy");
         fechaBorde = formato(false, true, "dd/mm/yyyy");
         fechaHora = formato(false, false, "dd/mm/yyyy hh:mm");
         fechaHoraBorde = formato(false, true, "dd/mm/yyyy hh:mm");
+        for (lxw_format *f : {numeroBorde, fechaBorde, fechaHoraBorde})
+            libxlsxwriter().format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
     }
 };
 
@@ -300,40 +330,51 @@ private:
     QByteArray m_buffer;
 };
 
-// Writes one row of cells (r counts from the header row) and widens the fitted columns to it.
-void escribeFila(lxw_worksheet *hoja, const Formatos &f, size_t r, const std::vector<Celda> &celdas, size_t conBorde,
-    std::vector<qsizetype> &anchos, Utf8 &utf8)
+// Writes one row of cells (r counts from the header row) and widens the fitted columns to it. Every cell of the
+// table, from A to its last column (`ancho`, the widest row's), has a border, an empty one too; the cells the walk
+// reaches (`alcance`) show numbers with thousands separators. The row is as tall as its longest wrapped text.
+void escribeFila(lxw_worksheet *hoja, const Formatos &f, size_t r, const std::vector<Celda> &celdas, size_t alcance,
+    size_t ancho, std::vector<qsizetype> &anchos, Utf8 &utf8)
 {
     const lxw_row_t fila = lxw_row_t(FilaCampos + r);
     if (fila >= LXW_ROW_MAX)
         throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("La lista no cabe en una hoja de cálculo."));
-    for (size_t c = 0; c < celdas.size(); ++c) {
-        const Celda &x = celdas[c];
-        const bool borde = c < conBorde;
+    int alto = 1;
+    for (const Celda &x : celdas)
+        alto = std::max(alto, lineas(x));
+    if (alto > 1)
+        verifica(libxlsxwriter().worksheet_set_row(hoja, fila, alto * AltoDeLinea, nullptr));
+    for (size_t c = 0; c < std::max(celdas.size(), ancho); ++c) {
         const lxw_col_t col = lxw_col_t(c);
+        if (c >= celdas.size()) {
+            verifica(libxlsxwriter().worksheet_write_blank(hoja, fila, col, r == 0 ? f.campoBorde : f.borde));
+            continue;
+        }
+        const Celda &x = celdas[c];
+        const bool enElRecorrido = c < alcance;
         switch (x.clase) {
         case Clase::Vacia:
+            verifica(libxlsxwriter().worksheet_write_blank(hoja, fila, col, r == 0 ? f.campoBorde : f.borde));
             continue;
         case Clase::Texto:
-            verifica(libxlsxwriter().worksheet_write_string(hoja, fila, col, utf8.de(x.texto),
-                r == 0 ? (borde ? f.campoBorde : f.campo) : (borde ? f.borde : nullptr)));
+            verifica(libxlsxwriter().worksheet_write_string(
+                hoja, fila, col, utf8.de(x.texto), r == 0 ? f.campoBorde : f.borde));
             break;
         case Clase::Numero:
-            verifica(
-                libxlsxwriter().worksheet_write_number(hoja, fila, col, x.numero, borde ? f.numeroBorde : nullptr));
+            verifica(libxlsxwriter().worksheet_write_number(
+                hoja, fila, col, x.numero, enElRecorrido ? f.numeroBorde : f.borde));
             break;
         case Clase::Fecha:
         case Clase::FechaHora: {
             lxw_datetime d{
                 x.dia.year(), x.dia.month(), x.dia.day(), x.hora.hour(), x.hora.minute(), double(x.hora.second())};
-            lxw_format *formatoFecha
-                = x.clase == Clase::Fecha ? (borde ? f.fechaBorde : f.fecha) : (borde ? f.fechaHoraBorde : f.fechaHora);
-            verifica(libxlsxwriter().worksheet_write_datetime(hoja, fila, col, &d, formatoFecha));
+            verifica(libxlsxwriter().worksheet_write_datetime(
+                hoja, fila, col, &d, x.clase == Clase::Fecha ? f.fechaBorde : f.fechaHoraBorde));
             break;
         }
         }
         if (c < anchos.size())
-            anchos[c] = std::max(anchos[c], mostrado(x, borde && r > 0) + (r == 0 ? 1 : 0));
+            anchos[c] = std::max(anchos[c], mostrado(x, enElRecorrido && r > 0) + (r == 0 ? 1 : 0));
     }
 }
 
@@ -348,9 +389,10 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
         = libxlsxwriter().workbook_add_worksheet(libro.libro, nombre.isEmpty() ? nullptr : nombre.constData());
     if (!hoja)
         throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("No se pudo crear la hoja del libro."));
-    // Printed across, the field names on top of every page.
+    // Printed across and one page wide, the title and the field names on top of every page.
     libxlsxwriter().worksheet_set_landscape(hoja);
-    verifica(libxlsxwriter().worksheet_repeat_rows(hoja, FilaCampos, FilaCampos));
+    libxlsxwriter().worksheet_fit_to_pages(hoja, 1, 0);
+    verifica(libxlsxwriter().worksheet_repeat_rows(hoja, FilaTitulo, FilaCampos));
     const Formatos f(libro.libro);
 
     // Rows reach the file in order: the title first (its width does not count in column A's).
@@ -363,7 +405,8 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
     std::vector<Celda> celdas;
     for (const QString &campo : campos)
         celdas.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}, {}});
-    escribeFila(hoja, f, 0, celdas, recorrido.alcanza(celdas), anchos, utf8);
+    const size_t encabezado = celdas.size();
+    escribeFila(hoja, f, 0, celdas, recorrido.alcanza(celdas), encabezado, anchos, utf8);
     size_t columnas = celdas.size();
 
     QVariantList fila;
@@ -371,24 +414,17 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
         celdas.clear();
         for (const QVariant &v : std::as_const(fila))
             celdas.push_back(celda(v));
-        escribeFila(hoja, f, r, celdas, recorrido.alcanza(celdas), anchos, utf8);
+        escribeFila(hoja, f, r, celdas, recorrido.alcanza(celdas), encabezado, anchos, utf8);
         columnas = std::max(columnas, celdas.size());
     }
 
-    // No autofit in the file format: the width comes from the longest text, in characters of the default font.
-    double ancho = 0; // of the printed columns, in pixels
-    for (size_t c = 0; c < columnas; ++c) {
-        double caracteres = AnchoPorOmision;
-        if (c < anchos.size() && anchos[c] > 0) {
-            caracteres = std::min(255.0, double(anchos[c]) * 1.1 + 2);
+    // No autofit in the file format: the width comes from the longest text, in characters of the default font, up
+    // to the widest a column gets.
+    for (size_t c = 0; c < std::min(columnas, anchos.size()); ++c)
+        if (anchos[c] > 0) {
+            const double caracteres = std::min(AnchoMaximo, double(anchos[c]) * 1.1 + 2);
             verifica(libxlsxwriter().worksheet_set_column(hoja, lxw_col_t(c), lxw_col_t(c), caracteres, nullptr));
         }
-        ancho += pixeles(caracteres);
-    }
-    // Every column on one page's width while the text stays legible; a wider list prints at its full size on as
-    // many pages across as it takes.
-    if (ancho * EscalaMinimaLegible <= AnchoImprimible)
-        libxlsxwriter().worksheet_fit_to_pages(hoja, 1, 0);
     libro.cierra();
 }
 

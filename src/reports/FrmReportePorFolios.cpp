@@ -65,6 +65,13 @@ void FrmReportePorFolios::creaCriterios()
     dias->addWidget(DTPFechaIni, 2, 1);
     dias->addWidget(LblFechaFin, 2, 2);
     dias->addWidget(DTPFechaFin, 2, 3);
+    // Hidden with "Del día de hoy", they keep their room: choosing the range neither widens nor moves the window.
+    for (QWidget *w : {static_cast<QWidget *>(LblFechaIni), static_cast<QWidget *>(DTPFechaIni),
+             static_cast<QWidget *>(LblFechaFin), static_cast<QWidget *>(DTPFechaFin)}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
 }
 
 void FrmReportePorFolios::creaControles()

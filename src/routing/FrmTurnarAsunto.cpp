@@ -60,6 +60,7 @@ FrmTurnarAsunto::FrmTurnarAsunto(Sesion &sesion, QWidget *padre, std::optional<C
     setWindowTitle(QStringLiteral("Turnar Asunto"));
     creaControles();
     conecta();
+    AlActivarse(this, [this] { alActivarse(); });
     EnterComoTab(this);
     carga();
     // The follow-up screen looks the matter up at once, under its own year.
@@ -292,20 +293,17 @@ void FrmTurnarAsunto::carga()
     CmdCambiarRegistro->Enabled(false);
 }
 
-bool FrmTurnarAsunto::event(QEvent *evento)
+void FrmTurnarAsunto::alActivarse()
 {
-    if (evento->type() == QEvent::WindowActivate) {
-        // A matter handed over is written once, at the first showing; the user then looks it up.
-        if (m_asuntoEntregado) {
-            m_datosCapturaInicial->AsignaFolioAControl(m_asuntoEntregado->Folio);
-            m_datosCapturaInicial->AsignaAnioACombo(m_asuntoEntregado->Anio);
-            m_asuntoEntregado.reset();
-            focusNextChild();
-        }
-        if (m_sesion.ModoSeguimiento == ModoTurnar)
-            focusNextChild();
+    // A matter handed over is written once, at the first showing; the user then looks it up.
+    if (m_asuntoEntregado) {
+        m_datosCapturaInicial->AsignaFolioAControl(m_asuntoEntregado->Folio);
+        m_datosCapturaInicial->AsignaAnioACombo(m_asuntoEntregado->Anio);
+        m_asuntoEntregado.reset();
+        focusNextChild();
     }
-    return DialogoSinCierre::event(evento);
+    if (m_sesion.ModoSeguimiento == ModoTurnar)
+        focusNextChild();
 }
 
 bool FrmTurnarAsunto::eventFilter(QObject *objeto, QEvent *evento)

@@ -54,7 +54,6 @@ public:
     void EstableceAperturaDeSeguimiento(std::function<void(const ClaveAsunto &)> abre);
 
 protected:
-    bool event(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -64,6 +63,8 @@ private:
     QLayout *creaBotones();
     void conecta();
     void carga();
+    // The activation's work: the matter handed over, then the Tab keystroke of the mode "Turnar".
+    void alActivarse();
 
     void muestraAsunto();
     void muestraTurnado();

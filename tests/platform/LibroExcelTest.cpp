@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -22,6 +23,13 @@ QString celda(int fila, int columna)
     for (int c = columna; c > 0; c = (c - 1) / 26)
         letras.prepend(QChar(u'A' + (c - 1) % 26));
     return letras + QString::number(fila);
+}
+
+// A column's width in characters as the file stores it: in whole pixels of the default font (7 a digit) plus
+// its 5 pixels of padding, in 256ths of a digit.
+double comoEnElArchivo(double caracteres)
+{
+    return std::floor((std::floor(caracteres * 7 + 0.5) + 5) / 7.0 * 256) / 256;
 }
 
 class Libro : public ::testing::Test {
@@ -77,7 +85,9 @@ TEST_F(Libro, TituloEncabezadoYFormatosDeLasCeldas)
     // The database's ISO date text is a date with its time.
     EXPECT_NEAR(h[QStringLiteral("E4")].valor.toDouble(), 45366 + (9 * 60 + 41) / 1440.0, 1e-6);
     EXPECT_EQ(h[QStringLiteral("E4")].formato, QStringLiteral("dd/mm/yyyy hh:mm"));
-    EXPECT_FALSE(h.tiene(QStringLiteral("E5")));
+    // A value missing inside the table is an empty cell with its border.
+    EXPECT_TRUE(h[QStringLiteral("E5")].vacia);
+    EXPECT_EQ(h[QStringLiteral("E5")].bordes, 4);
 
     // Widths follow the longest text of each column; the title does not widen column A.
     EXPECT_LT(h.anchos.at(1), 12);
@@ -111,20 +121,21 @@ TEST_F(Libro, FechasSinZonaHoraria)
 struct CasoRecorrido {
     const char *falla;
     std::vector<QVariantList> filas;
-    std::vector<const char *> conBorde; // every other non-empty cell has no border
+    std::vector<const char *> conFormatoDeNumero; // every other number keeps General
 };
 
-// The walk of borders and number formats over the list, case by case.
-TEST_F(Libro, BordesSoloHastaLaPrimeraCeldaVacia)
+// The table bordered whole, its empty cells too, while the walk over the list still decides which numbers show
+// thousands separators.
+TEST_F(Libro, BordesSobreTodaLaTablaYFormatoDeNumerosDelRecorrido)
 {
     const QVariant v;
     const std::vector<CasoRecorrido> casos = {
-        {"an empty list still borders its header", {}, {"A3", "B3", "C3"}},
-        {"a row whose first cell is empty gets no border and keeps General", {{v, 5, 6}, {7, 8, 9}},
-            {"A3", "B3", "C3", "A5", "B5", "C5"}},
-        {"an empty cell in the middle stops the borders of its row", {{1, v, 3}}, {"A3", "B3", "C3", "A4"}},
+        {"an empty list still borders its header", {}, {}},
+        {"a row whose first cell is empty keeps General", {{v, 5, 6}, {7, 8, 9}}, {"A5", "B5", "C5"}},
+        {"an empty cell in the middle stops the number format of its row", {{1, v, 3}}, {"A4"}},
         {"two rows with an empty first cell end the walk", {{1, 2, 3}, {v, 1, 1}, {v, 1, 1}, {4, 5, 6}},
-            {"A3", "B3", "C3", "A4", "B4", "C4"}},
+            {"A4", "B4", "C4"}},
+        {"a row shorter than the header is bordered to the header's last column", {{1}}, {"A4"}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.falla);
@@ -132,24 +143,20 @@ TEST_F(Libro, BordesSoloHastaLaPrimeraCeldaVacia)
         t.campos = {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")};
         t.filas = caso.filas;
         const HojaXlsx h = escribe(t);
-        for (const auto &[ref, x] : h.celdas) {
-            if (ref == QLatin1String("A1"))
-                continue;
-            const bool borde = std::find_if(caso.conBorde.begin(), caso.conBorde.end(), [&](const char *r) {
-                return ref == QLatin1String(r);
-            }) != caso.conBorde.end();
-            EXPECT_EQ(x.bordes, borde ? 4 : 0) << ref.toStdString();
-            if (x.tipo == CeldaXlsx::Tipo::Numero) {
-                EXPECT_EQ(x.formato, borde ? QStringLiteral("#,##0") : QStringLiteral("General")) << ref.toStdString();
+        for (int r = 3; r < 4 + int(caso.filas.size()); ++r)
+            for (int c = 1; c <= 3; ++c) {
+                const QString ref = celda(r, c);
+                ASSERT_TRUE(h.tiene(ref)) << ref.toStdString() << " has no border";
+                EXPECT_EQ(h[ref].bordes, 4) << ref.toStdString();
+                const bool conFormato = std::any_of(caso.conFormatoDeNumero.begin(), caso.conFormatoDeNumero.end(),
+                    [&](const char *x) { return ref == QLatin1String(x); });
+                if (h[ref].tipo == CeldaXlsx::Tipo::Numero && !h[ref].vacia) {
+                    EXPECT_EQ(h[ref].formato, conFormato ? QStringLiteral("#,##0") : QStringLiteral("General"))
+                        << ref.toStdString();
+                }
             }
-        }
-        EXPECT_EQ(
-            h.celdas.size(), 1 + 3 + [&] {
-                size_t n = 0;
-                for (const auto &f : caso.filas)
-                    n += size_t(std::count_if(f.begin(), f.end(), [](const QVariant &x) { return !x.isNull(); }));
-                return n;
-            }());
+        EXPECT_FALSE(h.tiene(celda(3, 4))) << "a border past the header's last column";
+        EXPECT_FALSE(h.tiene(celda(4 + int(caso.filas.size()), 1))) << "a border below the list";
     }
 }
 
@@ -238,21 +245,20 @@ TEST_F(Libro, SeImprimeHorizontalYAUnaPaginaDeAncho)
     }
 }
 
-// Guards against a wide list shrunk to one page's width until its text is unreadable, a narrow one spread over
-// pages, and pages after the first without the field names. Text columns of so many characters each; at 60 % a
-// landscape page takes columns of about 210 characters in all.
-TEST_F(Libro, EscalaLegibleYEncabezadoEnCadaPagina)
+// Guards against a list that prints a few columns per page, each row split across them: every list prints one page
+// wide, a long text column is capped at a width that reads and its text wraps in rows as tall as it, and the title
+// and the field names top every page. Text columns of so many characters each.
+TEST_F(Libro, UnaPaginaDeAnchoConTextosLargosEnVariasLineas)
 {
     const struct {
         const char *caso;
         std::vector<int> columnas;
-        bool unaPaginaDeAncho;
+        std::vector<double> anchos; // the widths the columns get, in characters
+        double alto; // of each row of the list, in points; 0: the default
     } casos[] = {
-        {"one short column", {5}, true},
-        {"a little wider than the page", {80, 80}, true},
-        {"shrunk to just over 60 %", {95, 95}, true},
-        {"shrunk to just under 60 %", {100, 100}, false},
-        {"a summary and its keys", {5, 4, 3, 10, 155, 40, 40, 20}, false},
+        {"one short column", {5}, {6.4}, 0},
+        {"two columns a little wider than the cap", {80, 80}, {50, 50}, 30},
+        {"a summary and its keys", {5, 4, 3, 10, 300, 40, 40, 20}, {6.4, 6.4, 5.3, 11.9, 50, 44.9, 44.9, 22.9}, 105},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -260,20 +266,34 @@ TEST_F(Libro, EscalaLegibleYEncabezadoEnCadaPagina)
         QVariantList fila;
         for (size_t c = 0; c < caso.columnas.size(); ++c) {
             t.campos << QStringLiteral("C%1").arg(c + 1);
-            fila << QString(caso.columnas[c], QLatin1Char('x'));
+            // Words of five letters, as a summary has them.
+            QString texto;
+            while (texto.size() < caso.columnas[c])
+                texto += QStringLiteral("xxxx ");
+            fila << texto.left(caso.columnas[c]).trimmed();
         }
         for (int r = 0; r < 100; ++r)
             t.filas.push_back(fila);
         const HojaXlsx h = escribe(t);
         EXPECT_TRUE(h.horizontal);
-        EXPECT_EQ(h.titulosDeImpresion, QStringLiteral("Hoja!$3:$3"));
-        EXPECT_EQ(h.ajustaAPaginas, caso.unaPaginaDeAncho);
-        if (caso.unaPaginaDeAncho) {
-            EXPECT_EQ(h.paginasDeAncho, 1);
-            EXPECT_EQ(h.paginasDeAlto, 0);
+        EXPECT_TRUE(h.ajustaAPaginas);
+        EXPECT_EQ(h.paginasDeAncho, 1);
+        EXPECT_EQ(h.paginasDeAlto, 0);
+        EXPECT_EQ(h.titulosDeImpresion, QStringLiteral("Hoja!$1:$3"));
+        for (size_t c = 0; c < caso.anchos.size(); ++c) {
+            ASSERT_TRUE(h.anchos.count(int(c) + 1));
+            EXPECT_NEAR(h.anchos.at(int(c) + 1), comoEnElArchivo(caso.anchos[c]), 0.01) << "column " << c + 1;
         }
-        EXPECT_EQ(h.escala, 100);
-        EXPECT_EQ(h[QStringLiteral("A3")].valor, QStringLiteral("C1")) << "the repeated row is the field names'";
+        for (int r = 4; r < 104; ++r) {
+            if (caso.alto == 0) {
+                EXPECT_FALSE(h.altos.count(r)) << "row " << r;
+            } else {
+                ASSERT_TRUE(h.altos.count(r)) << "row " << r;
+                EXPECT_EQ(h.altos.at(r), caso.alto) << "row " << r;
+            }
+            EXPECT_TRUE(h[celda(r, 1)].ajustaTexto);
+        }
+        EXPECT_EQ(h[QStringLiteral("A1")].valor, QStringLiteral("Lista")) << "the title is the first repeated row";
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,6 +136,45 @@ TEST_P(FrmReportePorFoliosTest, ElegirContarEImprimir)
     EXPECT_TRUE(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text().isEmpty());
     pulsa("CmdQuitarTodos");
     EXPECT_EQ(hijo<QLabel>(QStringLiteral("LblTotalAProcesar"))->text(), QStringLiteral("0"));
+}
+
+// Guards against a date box that ignores the digits typed where the clerk clicked, and a window that widens and
+// moves when the range of dates is chosen.
+TEST_P(FrmReportePorFoliosTest, FechasTecleadasDondeSeHaceClic)
+{
+    const QRect antes = m_forma->frameGeometry();
+    ::pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
+    EXPECT_EQ(m_forma->frameGeometry(), antes) << "choosing the range changed the window's size or place";
+    auto *fecha = hijo<QDateEdit>(QStringLiteral("DTPFechaIni"));
+    auto *texto = fecha->findChild<QLineEdit *>();
+    ASSERT_NE(texto, nullptr);
+    const auto clicEn = [&](int posicion) {
+        // "dd/MM/yyyy": the point of the box whose cursor position falls inside the part.
+        for (int x = 0; x < texto->width(); ++x)
+            if (texto->cursorPositionAt(QPoint(x, texto->height() / 2)) == posicion) {
+                QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, texto->height() / 2));
+                QTest::qWait(10);
+                return;
+            }
+        ADD_FAILURE() << "no point of the box falls on position " << posicion;
+    };
+    const QDate hoy = fecha->date();
+    const struct {
+        const char *parte;
+        int posicion;
+        const char *tecleado;
+        QDate esperada;
+    } casos[] = {
+        {"day", 1, "11", QDate(hoy.year(), hoy.month(), 11)},
+        {"month", 4, "02", QDate(hoy.year(), 2, 11)},
+        {"year", 8, "2025", QDate(2025, 2, 11)},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.parte);
+        clicEn(caso.posicion);
+        QTest::keyClicks(fecha, QString::fromLatin1(caso.tecleado));
+        EXPECT_EQ(fecha->date(), caso.esperada) << fecha->text().toStdString();
+    }
 }
 
 // Guards against a long pick cut at the 255 folios the old report took, or refused.

@@ -1,6 +1,7 @@
 #include "routing/FrmTurnarAsunto.h"
 #include "app/Botones.h"
 #include "app/Prompts.h"
+#include "app/QtPrompts.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -762,6 +764,47 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
     muestra(QStringLiteral("00001"));
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
     EXPECT_TRUE(habilitado("CmdGuardar"));
+}
+
+// Guards against the activation's Tab keystrokes run again when one of the screen's own message boxes closes (the
+// real prompts' box, activated and closed as the clerk does): the focus stays in the box the message was about.
+// Another screen of the program opened over it and closed runs them, as the screen's activation does.
+TEST_P(FrmTurnarAsuntoTest, TrasUnMensajeElFocoSigueDondeEstaba)
+{
+    muestra(QStringLiteral("00001"));
+    QTest::mouseClick(indicacion()->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(indicacion()->hasFocus());
+    // Closes the window that opens over the screen, once it is the active one, as the clerk does.
+    const auto cierraLaQueAbra = [&](const char *clase) {
+        QTimer::singleShot(0, forma.get(), [clase] {
+            QWidget *abierta = QApplication::activeModalWidget();
+            ASSERT_NE(abierta, nullptr);
+            EXPECT_TRUE(abierta->inherits(clase)) << abierta->metaObject()->className();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(abierta));
+            QTest::keyClick(abierta, Qt::Key_Return);
+        });
+    };
+    const auto deVueltaEnLaPantalla = [&] {
+        forma->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        QTest::qWait(20);
+    };
+
+    QtPrompts reales(forma.get());
+    cierraLaQueAbra("QMessageBox");
+    MensajeError(reales, QStringLiteral("Es necesario capturar la indicación."));
+    deVueltaEnLaPantalla();
+    EXPECT_EQ(QApplication::focusWidget(), indicacion())
+        << "after the message the focus is in " << QApplication::focusWidget()->objectName().toStdString();
+
+    QDialog otra(forma.get());
+    auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &otra);
+    aceptar->setDefault(true);
+    QObject::connect(aceptar, &QPushButton::clicked, &otra, &QDialog::accept);
+    cierraLaQueAbra("QDialog");
+    otra.exec();
+    deVueltaEnLaPantalla();
+    EXPECT_NE(QApplication::focusWidget(), indicacion()) << "the return from another screen ran no activation";
 }
 
 // Guards the real hand-over: "&Seguim." opens the follow-up screen modal with the routed matter already looked up

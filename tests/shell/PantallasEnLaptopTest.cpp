@@ -2,7 +2,7 @@
 // 125 % (QT_SCALE_FACTOR=1.25, what a 1920x1080 laptop uses), and a 1280x720 one. The platform's screen and scale
 // are set when the program starts, so CTest runs this suite once per desktop (tests/CMakeLists.txt). Each screen
 // opens with its frame inside the screen's available geometry and every command button of the window in view
-// (what does not fit scrolls), and keeps its size and place when a tab is first shown, a matter is shown or a
+// (what does not fit scrolls down, never sideways, and the wheel over its list boxes scrolls it), and keeps its size and place when a tab is first shown, a matter is shown or a
 // report is printed.
 // With VELTA_CAPTURAS naming a folder, the menu's screens are also saved as pictures to look at (before and
 // after the matter is shown), e.g. under xvfb-run -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
@@ -38,15 +38,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -187,6 +191,39 @@ protected:
                 EXPECT_TRUE(aLaVista(boton)) << momento << ": " << boton->objectName().toStdString() << " "
                                              << boton->text().toStdString() << " out of view";
             }
+        // What does not fit scrolls down, never sideways.
+        for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("AreaDesplazable")))
+            if (area->window() == w) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                    << momento << ": the content scrolls sideways by " << area->horizontalScrollBar()->maximum()
+                    << " px";
+            }
+    }
+
+    // One notch of the wheel over each list box of the scrolled content that the clerk has not chosen with the
+    // keyboard: it keeps its value, and the content scrolls.
+    static void ruedaSobreListas(QWidget *w)
+    {
+        for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("AreaDesplazable"))) {
+            if (area->window() != w || area->verticalScrollBar()->maximum() == 0)
+                continue;
+            for (QComboBox *lista : area->widget()->findChildren<QComboBox *>()) {
+                if (!lista->isVisible() || !lista->isEnabled() || lista->hasFocus())
+                    continue;
+                QScrollBar *barra = area->verticalScrollBar();
+                const int antes = barra->value();
+                const bool haciaAbajo = antes < barra->maximum();
+                const QString valor = lista->currentText();
+                const QPointF centro = QRectF(lista->rect()).center();
+                QWheelEvent rueda(centro, lista->mapToGlobal(centro), QPoint(), QPoint(0, haciaAbajo ? -120 : 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(lista, &rueda);
+                EXPECT_EQ(lista->currentText(), valor)
+                    << lista->objectName().toStdString() << ": the wheel changed a list box without the focus";
+                EXPECT_NE(barra->value(), antes)
+                    << lista->objectName().toStdString() << ": the wheel over a list box did not scroll";
+            }
+        }
     }
 
     // Each tab of the window's visible tab strips clicked in turn, then the one shown before: the window keeps its
@@ -285,6 +322,7 @@ protected:
         QTest::qWait(QGuiApplication::platformName() == QLatin1String("offscreen") ? 20 : 250);
         revisa(d, "abierta");
         guarda(d, captura + QStringLiteral("-0"));
+        ruedaSobreListas(d);
         recorrePestanias(d, "abierta");
         if (imprimir == Imprime::Si)
             imprime(d);

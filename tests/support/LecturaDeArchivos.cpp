@@ -180,6 +180,7 @@ HojaXlsx leeXlsx(const QString &ruta)
         e.negrita = fuente < negritas.size() && negritas[fuente];
         const size_t borde = xf.attribute("borderId").as_uint();
         e.bordes = borde < bordes.size() ? bordes[borde] : 0;
+        e.ajustaTexto = xf.child("alignment").attribute("wrapText").as_bool();
         estilos.push_back(e);
     }
 
@@ -193,7 +194,9 @@ HojaXlsx leeXlsx(const QString &ruta)
     for (auto col : raiz.child("cols").children("col"))
         for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c)
             hoja.anchos[c] = col.attribute("width").as_double();
-    for (auto fila : raiz.child("sheetData").children("row"))
+    for (auto fila : raiz.child("sheetData").children("row")) {
+        if (fila.attribute("customHeight").as_bool())
+            hoja.altos[fila.attribute("r").as_int()] = fila.attribute("ht").as_double();
         for (auto c : fila.children("c")) {
             const size_t estilo = c.attribute("s").as_uint();
             CeldaXlsx celda = estilo < estilos.size() ? estilos[estilo] : CeldaXlsx{};
@@ -210,9 +213,11 @@ HojaXlsx leeXlsx(const QString &ruta)
             } else {
                 celda.tipo = CeldaXlsx::Tipo::Numero;
                 celda.valor = v;
+                celda.vacia = !c.child("v");
             }
             hoja.celdas[QString::fromUtf8(c.attribute("r").value())] = celda;
         }
+    }
     return hoja;
 }
 

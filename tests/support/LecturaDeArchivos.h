@@ -25,11 +25,14 @@ struct CeldaXlsx {
     bool negrita = false;
     int bordes = 0; // how many of left, right, top, bottom are thin lines
     QString formato; // the number format's code ("General", "#,##0", "dd/mm/yyyy")
+    bool ajustaTexto = false; // a text longer than the column wraps inside it
+    bool vacia = false; // a cell written for its format only, without a value
 };
 
 struct HojaXlsx {
     std::map<QString, CeldaXlsx> celdas; // by reference: "A1", "C4"
     std::map<int, double> anchos; // set column widths, columns from 1
+    std::map<int, double> altos; // set row heights in points, rows from 1
     QString nombre; // the sheet's name in the workbook
     // Its page setup: landscape, and whether it is scaled to fit a number of pages across and down (0: as many
     // as it takes).
