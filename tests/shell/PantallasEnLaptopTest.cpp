@@ -2,10 +2,10 @@
 // 125 % (QT_SCALE_FACTOR=1.25, what a 1920x1080 laptop uses), and a 1280x720 one. The platform's screen and scale
 // are set when the program starts, so CTest runs this suite once per desktop (tests/CMakeLists.txt). Each screen
 // opens with its frame inside the screen's available geometry and every command button of the window in view
-// (what does not fit scrolls down, never sideways, and the wheel over its list boxes scrolls it), and keeps its size and place when a tab is first shown, a matter is shown or a
-// report is printed.
-// With VELTA_CAPTURAS naming a folder, the menu's screens are also saved as pictures to look at (before and
-// after the matter is shown), e.g. under xvfb-run -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
+// (what does not fit scrolls down, never sideways, and the wheel over its list boxes scrolls it), and keeps its size
+// and place when a tab is first shown, a matter is shown or a report is printed. With VELTA_CAPTURAS naming a folder,
+// the menu's screens are also saved as pictures to look at (before and after the matter is shown), e.g. under xvfb-run
+// -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
 
 #include "admin/FrmCatRol_Opcion.h"
 #include "app/Botones.h"
@@ -36,6 +36,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -58,8 +59,9 @@
 namespace {
 
 // How the user shows a matter on the screen: types its folio and presses the key the screen uses.
-// Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up.
-enum class Carga { Ninguna, Capturado, Turnado, EnSeguimiento };
+// Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up. Or, on a screen that
+// lists matters, presses its "Consultar" with the criteria it opens with.
+enum class Carga { Ninguna, Capturado, Turnado, EnSeguimiento, Consulta };
 
 const char *condicion(Carga c)
 {
@@ -71,6 +73,7 @@ const char *condicion(Carga c)
     case Carga::EnSeguimiento:
         return "CveEstatusSegui = 'ACEPTADO'";
     case Carga::Ninguna:
+    case Carga::Consulta:
         break;
     }
     return "";
@@ -191,13 +194,19 @@ protected:
                 EXPECT_TRUE(aLaVista(boton)) << momento << ": " << boton->objectName().toStdString() << " "
                                              << boton->text().toStdString() << " out of view";
             }
-        // What does not fit scrolls down, never sideways.
-        for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("AreaDesplazable")))
-            if (area->window() == w) {
-                EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
-                    << momento << ": the content scrolls sideways by " << area->horizontalScrollBar()->maximum()
-                    << " px";
-            }
+        // What does not fit scrolls down, never sideways: neither the window's content nor a box or list of it. A
+        // grid of rows may scroll sideways when its columns are wider than the window, unless it is laid out to
+        // fit, one column taking the width the others leave.
+        for (QAbstractScrollArea *area : w->findChildren<QAbstractScrollArea *>()) {
+            const auto *rejilla = qobject_cast<QAbstractItemView *>(area);
+            const bool ajustada = rejilla
+                && rejilla->findChild<QObject *>(QStringLiteral("ColumnaElastica"), Qt::FindDirectChildrenOnly);
+            if (area->window() != w || !area->isVisible() || (rejilla && !ajustada))
+                continue;
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                << momento << ": " << area->objectName().toStdString() << " scrolls sideways by "
+                << area->horizontalScrollBar()->maximum() << " px";
+        }
     }
 
     // One notch of the wheel over each list box of the scrolled content that the clerk has not chosen with the
@@ -299,6 +308,16 @@ protected:
             << "the matter was not shown: " << demo.prompts().ultimo().texto.toStdString();
     }
 
+    // Presses the screen's "Consultar" as it opened: the matters it lists are shown.
+    void consulta(QDialog *d)
+    {
+        auto *boton = d->findChild<Botones::BotonControl *>(QStringLiteral("CmdConsultar"));
+        ASSERT_NE(boton, nullptr);
+        pulsa(boton->boton());
+        QTest::qWait(50);
+        EXPECT_TRUE(demo.prompts().vacio()) << "nothing was listed: " << demo.prompts().ultimo().texto.toStdString();
+    }
+
     // With VELTA_CAPTURAS set, a picture of the window and, under a window manager, of the whole screen as the user
     // sees it (the window's frame, the task bar's room).
     static void guarda(QWidget *d, const QString &nombre)
@@ -329,7 +348,10 @@ protected:
         if (carga == Carga::Ninguna)
             return;
         const QRect antes = d->frameGeometry();
-        muestraAsunto(d, carga);
+        if (carga == Carga::Consulta)
+            consulta(d);
+        else
+            muestraAsunto(d, carga);
         EXPECT_EQ(comoTexto(d->frameGeometry()), comoTexto(antes))
             << "the screen moved or grew as the matter was shown";
         revisa(d, "cargada");
@@ -388,7 +410,7 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoCambiaDeTamanio)
         Carga carga = Carga::Ninguna;
     } casos[] = {
         {"FrmBuscarReg", [&](QWidget *p) { return new FrmBuscarReg(s, nullptr, p); }},
-        {"FrmAsuntosEnTramite", [&](QWidget *p) { return new FrmAsuntosEnTramite(s, {}, p); }},
+        {"FrmAsuntosEnTramite", [&](QWidget *p) { return new FrmAsuntosEnTramite(s, {}, p); }, Carga::Consulta},
         {"FrmVerArchivosAdjuntos", [&](QWidget *p) { return new FrmVerArchivosAdjuntos(s, enSeguimiento, p); }},
         {"FrmAdjuntar", [&](QWidget *p) { return new FrmAdjuntar(s, QDir::tempPath(), enSeguimiento, p); }},
         {"FrmDatosInteresado", [&](QWidget *p) { return new FrmDatosInteresado(s, p); }},
