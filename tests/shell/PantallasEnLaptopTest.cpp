@@ -48,6 +48,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -194,6 +195,11 @@ protected:
                 EXPECT_TRUE(aLaVista(boton)) << momento << ": " << boton->objectName().toStdString() << " "
                                              << boton->text().toStdString() << " out of view";
             }
+        // The headers of its tabs are whole in view, so the user sees which tab is shown.
+        for (QTabBar *pestanias : w->findChildren<QTabBar *>())
+            if (pestanias->window() == w && pestanias->isVisible()) {
+                EXPECT_TRUE(aLaVista(pestanias)) << momento << ": the tab headers are cut";
+            }
         // What does not fit scrolls down, never sideways: neither the window's content nor a box or list of it. A
         // grid of rows may scroll sideways when its columns are wider than the window, unless it is laid out to
         // fit, one column taking the width the others leave.
@@ -236,8 +242,8 @@ protected:
     }
 
     // Each tab of the window's visible tab strips clicked in turn, then the one shown before: the window keeps its
-    // size and place.
-    static void recorrePestanias(QWidget *w, const char *momento)
+    // size and place. With VELTA_CAPTURAS set, each tab's picture is saved too.
+    static void recorrePestanias(QWidget *w, const char *momento, const QString &captura)
     {
         const QRect antes = w->frameGeometry();
         for (QTabWidget *pestanias : w->findChildren<QTabWidget *>()) {
@@ -253,6 +259,7 @@ protected:
                     << momento << ": the window changed its size as the tab \"" << pestanias->tabText(i).toStdString()
                     << "\" was shown";
                 revisa(w, momento);
+                guarda(w, QStringLiteral("%1-%2-%3").arg(captura, pestanias->objectName()).arg(i));
             }
             if (mostrada >= 0 && pestanias->currentIndex() != mostrada)
                 eligePestania(pestanias, mostrada);
@@ -342,7 +349,7 @@ protected:
         revisa(d, "abierta");
         guarda(d, captura + QStringLiteral("-0"));
         ruedaSobreListas(d);
-        recorrePestanias(d, "abierta");
+        recorrePestanias(d, "abierta", captura + QStringLiteral("-0"));
         if (imprimir == Imprime::Si)
             imprime(d);
         if (carga == Carga::Ninguna)
@@ -356,7 +363,7 @@ protected:
             << "the screen moved or grew as the matter was shown";
         revisa(d, "cargada");
         guarda(d, captura);
-        recorrePestanias(d, "cargada");
+        recorrePestanias(d, "cargada", captura);
     }
 
     DemoDePrueba demo;
