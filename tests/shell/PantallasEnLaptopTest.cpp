@@ -43,6 +43,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -52,6 +53,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 #include <functional>
@@ -241,6 +243,33 @@ protected:
         }
     }
 
+    // A value wider than its box or label, as it shows: the mouse resting on it gives it whole.
+    static void valoresCompletos(QWidget *w, const char *momento)
+    {
+        for (QWidget *control : w->findChildren<QWidget *>()) {
+            if (control->window() != w || !control->isVisible())
+                continue;
+            QString texto;
+            if (auto *etiqueta = qobject_cast<QLabel *>(control); etiqueta && etiqueta->frameWidth() > 0)
+                texto = etiqueta->text();
+            else if (auto *caja = qobject_cast<QLineEdit *>(control); caja && caja->echoMode() == QLineEdit::Normal)
+                texto = caja->text();
+            else if (auto *lista = qobject_cast<QComboBox *>(control))
+                texto = lista->currentText();
+            // Only what is surely cut: wider than the whole inside of its frame.
+            if (texto.isEmpty() || control->fontMetrics().horizontalAdvance(texto) <= control->contentsRect().width())
+                continue;
+            QToolTip::hideText();
+            const QPoint centro = control->rect().center();
+            QHelpEvent ayuda(QEvent::ToolTip, centro, control->mapToGlobal(centro));
+            QApplication::sendEvent(control, &ayuda);
+            EXPECT_EQ(QToolTip::text(), control->toolTip().isEmpty() ? texto : control->toolTip())
+                << momento << ": " << control->objectName().toStdString() << " shows \"" << texto.toStdString()
+                << "\" cut, and not whole in its tooltip";
+        }
+        QToolTip::hideText();
+    }
+
     // Each tab of the window's visible tab strips clicked in turn, then the one shown before: the window keeps its
     // size and place. With VELTA_CAPTURAS set, each tab's picture is saved too.
     static void recorrePestanias(QWidget *w, const char *momento, const QString &captura)
@@ -362,6 +391,7 @@ protected:
         EXPECT_EQ(comoTexto(d->frameGeometry()), comoTexto(antes))
             << "the screen moved or grew as the matter was shown";
         revisa(d, "cargada");
+        valoresCompletos(d, "cargada");
         guarda(d, captura);
         recorrePestanias(d, "cargada", captura);
     }
