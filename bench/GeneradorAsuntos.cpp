@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QUrl>
 #include <array>
 #include <cstdio>
@@ -513,14 +514,23 @@ namespace {
 
 // One table of the SQLite file into the PostgreSQL database through psql's COPY, by far the fastest way in, as
 // CSV; the rows come from a consistent database, so no key is checked while loading.
-qint64 copiaTabla(sqlite3 *db, const ConfiguracionBD &config, const char *tabla)
+// Only the columns both databases write: SQLite keeps columns of its own (the text copy's number), PostgreSQL
+// computes some of its own (the folded texts).
+qint64 copiaTabla(sqlite3 *db, Conexion &pg, const ConfiguracionBD &config, const char *tabla)
 {
-    sqlite3_stmt *q = nullptr;
-    sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + tabla).c_str(), -1, &q, nullptr);
-    const int columnas = sqlite3_column_count(q);
     QStringList nombres;
-    for (int i = 0; i < columnas; ++i)
-        nombres << QString::fromUtf8(sqlite3_column_name(q, i));
+    for (QSqlQuery c = pg.consulta(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE"
+                                                  " table_schema = current_schema() AND table_name = ? AND"
+                                                  " is_generated = 'NEVER' ORDER BY ordinal_position"),
+             {QString::fromLatin1(tabla).toLower()});
+         c.next();)
+        nombres << c.value(0).toString();
+    sqlite3_stmt *q = nullptr;
+    verifica(db,
+        sqlite3_prepare_v2(
+            db, ("SELECT " + nombres.join(QLatin1Char(',')).toStdString() + " FROM " + tabla).c_str(), -1, &q, nullptr),
+        "leer la tabla");
+    const int columnas = sqlite3_column_count(q);
     QProcess psql;
     psql.setProgram(QStringLiteral("psql"));
     psql.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
@@ -539,10 +549,17 @@ qint64 copiaTabla(sqlite3 *db, const ConfiguracionBD &config, const char *tabla)
         throw std::runtime_error("cannot start psql");
     qint64 hechos = 0;
     std::string csv;
+    // psql may stop at an error with rows still to write: that is told, not waited for.
     auto envia = [&] {
         psql.write(csv.data(), qint64(csv.size()));
-        while (psql.bytesToWrite() > 0)
-            psql.waitForBytesWritten(-1);
+        while (psql.bytesToWrite() > 0) {
+            if (!psql.waitForBytesWritten(-1)) {
+                sqlite3_finalize(q);
+                psql.kill();
+                psql.waitForFinished(-1);
+                throw std::runtime_error(std::string("psql stopped loading ") + tabla);
+            }
+        }
         csv.clear();
     };
     while (sqlite3_step(q) == SQLITE_ROW) {
@@ -596,7 +613,7 @@ void cargaEnPostgres(const QString &url, const QString &base, const QString &rut
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
     qint64 hechos = 0;
     for (const char *tabla : {"DetalleDelAsunto", "Turno_AreaInterna", "SeguimientoAreaInterna"})
-        hechos += copiaTabla(db, config, tabla);
+        hechos += copiaTabla(db, *c, config, tabla);
     c->ejecuta(QStringLiteral("ANALYZE"));
     std::printf("loaded %lld rows in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
 }

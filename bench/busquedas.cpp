@@ -1,14 +1,14 @@
 // Times, at several archive sizes, the lists of one person's matters (the interested party's and the subscriber's
-// report queries, every row read) and the search panel's "Contenga" up to the grid's first rows, with a rare
-// term, a term that matches nothing and a frequent one. Each is also run in the form the program used before (the
-// name compared with two blanks appended, the texts folded and compared row by row), and the ratio of the two
-// medians is shown: how many times faster the current form is; each "Contenga" against the goal of 30 ms.
-//   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 10000,100000,1000000)
+// report queries, every row read, against the form the program used before: the name compared with two blanks
+// appended) and the search panel's text criteria as clerks type them: every kind of text that once missed the goal,
+// in each of the four searched columns, "Contenga" and "Empiece con", its first page and its next page read through
+// the grid's model as the grid reads them, each against the goal of 30 ms. Exits with status 1 when any misses.
+//   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 100000,1000000)
 //   VELTA_BENCH_DIR      folder of the SQLite files velta-bench-busquedas-N.sqlite (default /tmp); each is
 //                        generated when it does not hold N matters, and brought to the current schema
 //   VELTA_BENCH_PG       postgresql://user@host:port; its databases velta_bench_busquedas_N are loaded with the
 //                        same matters; the PostgreSQL part is skipped without it
-//   VELTA_BENCH_VECES    runs per measurement (default 30)
+//   VELTA_BENCH_VECES    runs per measurement (default 7)
 
 #include "GeneradorAsuntos.h"
 
@@ -31,8 +31,8 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-// The goal for every "Contenga", at any size.
-constexpr double ContengaObjetivoMs = 30;
+// The goal for every search, first page and next, at any size.
+constexpr double ObjetivoMs = 30;
 
 double mediana(int veces, const std::function<void(int)> &accion)
 {
@@ -72,46 +72,134 @@ int leeTodo(QSqlQuery q)
     return n;
 }
 
-// The grid's first rows of a query, as the search panel's model reads them.
-void primeraPantalla(QSqlQuery q)
-{
-    ModeloDeConsulta modelo;
-    if (!modelo.setQuery(std::move(q)))
-        throw std::runtime_error("the search failed");
-}
-
-// The search as it was written before the text indexes, one statement read as the grid scrolls: every "contains"
-// criterion compared row by row on SQLite; PostgreSQL may answer it through its trigram indexes.
-QSqlQuery contengaComoAntes(Conexion &c, const QString &cveArea, const char *columna, const QString &termino)
-{
-    QSqlQuery q(c.db());
-    q.setForwardOnly(false);
-    q.prepare(QStringLiteral(
-        "SELECT a.Folio, a.Anio, a.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica, a.NombreInteresado, a.CT,"
-        " a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea FROM DetalleDelAsunto a LEFT JOIN Areas b"
-        " ON b.CveArea = a.CveAreaEnt WHERE a.CveAreaEnt = ? AND sin_acentos(a.%1) LIKE sin_acentos(?) ESCAPE '\\'"
-        " ORDER BY a.Anio DESC, a.Folio DESC, a.CveAreaEnt")
-                  .arg(QLatin1String(columna)));
-    q.addBindValue(cveArea);
-    q.addBindValue(Dialecto::patronQueContiene(termino));
-    if (!q.exec())
-        throw std::runtime_error("the former search failed");
-    return q;
-}
-
-struct Contenga {
-    const char *nombre;
+// The search panel's text criteria as clerks type them, by kind (the kinds of texts that once took far longer than
+// the goal), each column with texts of its own.
+struct Caso {
+    const char *clase;
     Busqueda::CriterioTexto criterio;
-    const char *columna;
-    const char *termino;
+    const char *texto;
 };
-const Contenga Busquedas[] = {
-    {"Contenga raro (referencia)", Busqueda::Referencia, "ReferenciaAsunto", "/0042/"},
-    {"Contenga sin coincidencias", Busqueda::Asunto, "ResumenAsunto", "pizarrón"},
-    {"Contenga frecuente", Busqueda::Asunto, "ResumenAsunto", "becas"},
+const Caso Casos[] = {
+    {"common word, begins none", Busqueda::Asunto, "escuela"},
+    {"common word, begins none", Busqueda::Asunto, "de la"},
+    {"common word, begins none", Busqueda::Asunto, "técnica"},
+    {"common word, begins none", Busqueda::Asunto, "Juárez"},
+    {"phrase of common words", Busqueda::Asunto, "colar de la zona es"},
+    {"phrase of common words", Busqueda::Asunto, "escolar 015, por tratarse"},
+    {"phrase of common words", Busqueda::Asunto, "los sanitarios de la e"},
+    {"long phrase", Busqueda::Asunto,
+        "Solicita la rehabilitación de los sanitarios de la Escuela Primaria Benito Juárez, para el próximo ciclo"
+        " escolar."},
+    {"1-2 characters", Busqueda::Asunto, "zq"},
+    {"1-2 characters", Busqueda::Asunto, "z"},
+    {"found nowhere", Busqueda::Asunto, "pizarrón"},
+    {"frequent", Busqueda::Asunto, "becas"},
+    {"frequent, capitals", Busqueda::Asunto, "SOLICITA"},
+    {"two common names", Busqueda::Suscriptor, "rosa cruz"},
+    {"two common names", Busqueda::Suscriptor, "hernández lópez"},
+    {"common word, begins none", Busqueda::Suscriptor, "lópez"},
+    {"1-2 characters", Busqueda::Suscriptor, "zq"},
+    {"frequent", Busqueda::Suscriptor, "PROFRA. MARIA"},
+    {"found nowhere", Busqueda::Suscriptor, "pizarrón"},
+    {"two common names", Busqueda::Interesado, "rosa cruz"},
+    {"two common names", Busqueda::Interesado, "HERNANDEZ LOPEZ"},
+    {"common word, begins none", Busqueda::Interesado, "garcía"},
+    {"1-2 characters", Busqueda::Interesado, "zq"},
+    {"frequent", Busqueda::Interesado, "o'farrill"},
+    {"found nowhere", Busqueda::Interesado, "pizarrón"},
+    {"rare", Busqueda::Referencia, "/0042/"},
+    {"common word, begins none", Busqueda::Referencia, "2015"},
+    {"1-2 characters", Busqueda::Referencia, "zq"},
+    {"frequent", Busqueda::Referencia, "of/007"},
+    {"found nowhere", Busqueda::Referencia, "pizarrón"},
 };
 
-void mideBase(Conexion &c, int veces)
+const char *nombreColumna(Busqueda::CriterioTexto c)
+{
+    switch (c) {
+    case Busqueda::Referencia:
+        return "reference";
+    case Busqueda::Suscriptor:
+        return "subscriber";
+    case Busqueda::Interesado:
+        return "interested";
+    default:
+        return "summary";
+    }
+}
+
+// Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), against the goal.
+// Returns how many missed it.
+int mideCasos(Conexion &c, int veces)
+{
+    int fallidos = 0;
+    // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
+    // the areas.
+    for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
+        Busqueda::Criterios b;
+        b.CveAreaUsuario = area(i);
+        b.CveAreaIntUsuario = QStringLiteral("000");
+        for (const Busqueda::CriterioTexto criterio : {Busqueda::Asunto, Busqueda::Suscriptor})
+            b.operadores[criterio] = Busqueda::Operador::Contenga;
+        b.textos[Busqueda::Asunto] = QStringLiteral("pizarrón");
+        ModeloDeConsulta modelo;
+        modelo.setQuery(Busqueda::PorCriterios(c, b));
+    }
+    std::printf("\n  %-10s %-25s %-12s %-28s %10s %10s  goal < %.0f ms\n", "column", "kind", "criterion", "text",
+        "first ms", "next ms", ObjetivoMs);
+    for (const Caso &k : Casos) {
+        for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon}) {
+            const auto criterios = [&](int i) {
+                Busqueda::Criterios b;
+                b.CveAreaUsuario = area(i);
+                b.CveAreaIntUsuario = QStringLiteral("000");
+                b.operadores[k.criterio] = operador;
+                b.textos[k.criterio] = QString::fromUtf8(k.texto);
+                return b;
+            };
+            int filas = 0;
+            const double primera = mediana(veces, [&](int i) {
+                ModeloDeConsulta modelo;
+                if (!modelo.setQuery(Busqueda::PorCriterios(c, criterios(i))))
+                    throw std::runtime_error("the search failed");
+                filas = std::max(filas, modelo.rowCount());
+            });
+            // The next page, where the first one filled the grid's first read.
+            bool hay = false;
+            std::vector<double> t;
+            for (int i = 0; i <= veces; ++i) {
+                ModeloDeConsulta modelo;
+                if (!modelo.setQuery(Busqueda::PorCriterios(c, criterios(i))))
+                    throw std::runtime_error("the search failed");
+                if (!modelo.canFetchMore())
+                    continue;
+                hay = true;
+                const auto inicio = Reloj::now();
+                modelo.fetchMore();
+                if (i > 0) // the first warms the caches
+                    t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+            }
+            std::sort(t.begin(), t.end());
+            const double siguiente = t.empty() ? 0 : t[t.size() / 2];
+            const bool ok = primera < ObjetivoMs && siguiente < ObjetivoMs;
+            fallidos += ok ? 0 : 1;
+            char siguienteTexto[16] = "-";
+            if (hay && !t.empty())
+                std::snprintf(siguienteTexto, sizeof siguienteTexto, "%.2f", siguiente);
+            std::printf("  %-10s %-25s %-12s %-28s %10.2f %10s  %s\n", nombreColumna(k.criterio), k.clase,
+                operador == Busqueda::Operador::Contenga ? "Contenga" : "Empiece con",
+                (QStringLiteral("\"") + QString::fromUtf8(k.texto).left(24) + QStringLiteral("\""))
+                    .toUtf8()
+                    .constData(),
+                primera, siguienteTexto, ok ? "ok" : "NO");
+            std::fflush(stdout);
+            (void)filas;
+        }
+    }
+    return fallidos;
+}
+
+void mideListas(Conexion &c, int veces)
 {
     std::printf("  %-30s %12s %12s %8s\n", "", "now (ms)", "before (ms)", "ratio");
     auto linea = [](const char *nombre, double ahora, double antes) {
@@ -140,22 +228,6 @@ void mideBase(Conexion &c, int veces)
         const double previo = mediana(veces, [&](int i) { leeTodo(c.consulta(antes, {n.at(i % n.size())})); });
         linea(l.nombre, ahora, previo);
     }
-    for (const Contenga &b : Busquedas) {
-        const QString termino = QString::fromUtf8(b.termino);
-        const double ahora = mediana(veces, [&](int i) {
-            Busqueda::Criterios k;
-            k.CveAreaUsuario = area(i);
-            k.CveAreaIntUsuario = QStringLiteral("000");
-            k.operadores[b.criterio] = Busqueda::Operador::Contenga;
-            k.textos[b.criterio] = termino;
-            primeraPantalla(Busqueda::PorCriterios(c, k));
-        });
-        const double previo
-            = mediana(veces, [&](int i) { primeraPantalla(contengaComoAntes(c, area(i), b.columna, termino)); });
-        linea(b.nombre, ahora, previo);
-        std::printf("  %-30s %12s target < %.0f ms: %s\n", "", "", ContengaObjetivoMs,
-            ahora < ContengaObjetivoMs ? "ok" : "NO");
-    }
 }
 
 } // namespace
@@ -164,13 +236,14 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QList<qint64> tamanos;
-    for (const QString &t : qEnvironmentVariable("VELTA_BENCH_TAMANOS", QStringLiteral("10000,100000,1000000"))
+    for (const QString &t : qEnvironmentVariable("VELTA_BENCH_TAMANOS", QStringLiteral("100000,1000000"))
                                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
         tamanos << t.toLongLong();
     const QString carpeta = qEnvironmentVariable("VELTA_BENCH_DIR", QStringLiteral("/tmp"));
     const QString urlPg = qEnvironmentVariable("VELTA_BENCH_PG");
     const int veces
-        = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 30;
+        = qEnvironmentVariableIsSet("VELTA_BENCH_VECES") ? qEnvironmentVariable("VELTA_BENCH_VECES").toInt() : 7;
+    int fallidos = 0;
     try {
         for (const qint64 n : tamanos) {
             const QString ruta = QStringLiteral("%1/velta-bench-busquedas-%2.sqlite").arg(carpeta).arg(n);
@@ -179,21 +252,24 @@ int main(int argc, char *argv[])
                 auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
                 Esquema::actualiza(*c);
                 std::printf("\nSQLite, %lld matters\n", n);
-                mideBase(*c, veces);
+                mideListas(*c, veces);
+                fallidos += mideCasos(*c, veces);
             }
             if (!urlPg.isEmpty()) {
                 auto c = Conexion::abre(GeneradorAsuntos::cargadaEnPostgres(
                     urlPg, QStringLiteral("velta_bench_busquedas_%1").arg(n), ruta, n));
                 Esquema::actualiza(*c);
                 std::printf("\nPostgreSQL, %lld matters\n", n);
-                mideBase(*c, veces);
+                mideListas(*c, veces);
+                fallidos += mideCasos(*c, veces);
             }
         }
         if (urlPg.isEmpty())
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
+        std::printf("\n%d case(s) missed the goal of %.0f ms\n", fallidos, ObjetivoMs);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-busquedas: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return fallidos == 0 ? 0 : 1;
 }

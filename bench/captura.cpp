@@ -15,7 +15,7 @@
 //   VELTA_BENCH_N           matters already stored (default 1000000)
 //   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench_captura is
 //                           created and loaded with the same matters, and copied to velta_bench_captura_sin without
-//                           the trigram indexes); the PostgreSQL part is skipped without it
+//                           the searches' folded texts and their indexes); the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES       stores per side and run on one connection (default 1000)
 //   VELTA_BENCH_SEGUNDOS    length of each concurrent run (default 5)
 //   VELTA_BENCH_SIN_AJUSTE  set: leaves the allocator as the C library sets it
@@ -285,16 +285,16 @@ QString copiaSinIndice(const QString &ruta)
     if (!QFile::copy(ruta, copia))
         throw std::runtime_error("cannot copy " + ruta.toStdString());
     auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
-    for (const char *t : {"TR_Asunto_NumeroTextoCambio", "TR_Asunto_NumeroTextoBaja"})
+    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja"})
         c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
-    for (const char *t : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado"})
+    for (const char *t : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
         c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
     c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
     c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     return copia;
 }
 
-// A copy of the PostgreSQL database without the trigram indexes of the searches.
+// A copy of the PostgreSQL database without the searches' folded texts and their indexes.
 ConfiguracionBD copiaSinIndicePostgres(const QString &url, const ConfiguracionBD &origen)
 {
     const QString nombre = origen.nombre + QStringLiteral("_sin");
@@ -307,9 +307,9 @@ ConfiguracionBD copiaSinIndicePostgres(const QString &url, const ConfiguracionBD
     }
     const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
     auto c = Conexion::abre(config);
-    for (const char *i : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
-             "IX_Asunto_Trgm_Referencia"})
-        c->ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i)));
+    // The indexes go with their columns.
+    c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN ReferenciaPlegada, DROP COLUMN"
+                              " SuscriptorPlegado, DROP COLUMN InteresadoPlegado, DROP COLUMN ResumenPlegado"));
     c->ejecuta(QStringLiteral("ANALYZE DetalleDelAsunto"));
     return config;
 }

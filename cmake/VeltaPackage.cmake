@@ -7,10 +7,12 @@ install(TARGETS velta velta-admin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/velta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/iconos/velta.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+# Every Debian package says who holds the rights to it and under which terms.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velta)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${VELTA_VERSION})
 set(CPACK_PACKAGE_CONTACT "VELTA")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Control de la correspondencia oficial")
 set(CPACK_PACKAGE_DESCRIPTION "Registro de los asuntos que recibe la oficialía de partes, su turno a los

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <set>
 
 bool ConfirmaReemplazo(Prompts &prompts, const QString &ruta)
 {
@@ -23,16 +24,52 @@ void AvisaArchivoCreado(Prompts &prompts, const QString &ruta)
             + QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath()));
 }
 
-QString RutaSugerida(const QString &carpetaReportes, const QString &titulo, const QString &extension)
+namespace {
+
+// The folders this run of the program already said it cannot use: one notice each, not one per save.
+std::set<QString> &yaAvisadas()
+{
+    static std::set<QString> carpetas;
+    return carpetas;
+}
+
+// Why the user cannot save into the folder (made when missing); empty when they can.
+QString porQueNoSePuedeUsar(const QString &carpeta)
+{
+    const QFileInfo info(carpeta);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("no es una carpeta sino un archivo");
+    if (!info.exists() && !QDir().mkpath(carpeta))
+        return QStringLiteral("no existe, y su usuario no puede crearla (la crea el administrador del sistema, como"
+                              " dice la instalación de VELTA)");
+    if (!QFileInfo(carpeta).isWritable())
+        return QStringLiteral("su usuario no tiene permiso de escribir en ella (el administrador del sistema le da"
+                              " ese permiso con el grupo de los usuarios de VELTA)");
+    return {};
+}
+
+} // namespace
+
+QString RutaSugerida(Prompts &prompts, const QString &carpetaReportes, const QString &titulo, const QString &extension)
 {
     // The program's own folder is not the user's to write in; the reports folder or the documents folder is. A
     // dialog opened in a folder that is not there would fall back to the working folder: each is made when missing.
-    QString carpeta = QDir::homePath();
-    for (const QString &opcion : {carpetaReportes, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
-        if (!opcion.isEmpty() && QDir().mkpath(opcion)) {
-            carpeta = opcion;
-            break;
-        }
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString carpeta;
+    if (!carpetaReportes.isEmpty()) {
+        const QString porQue = porQueNoSePuedeUsar(carpetaReportes);
+        if (porQue.isEmpty())
+            carpeta = carpetaReportes;
+        else if (yaAvisadas().insert(carpetaReportes).second)
+            prompts.mensaje(
+                QStringLiteral("La carpeta de reportes %1 no se puede usar: %2.\r\rMientras tanto, los"
+                               " reportes se guardan en %3.")
+                    .arg(QDir::toNativeSeparators(carpetaReportes), porQue,
+                        QDir::toNativeSeparators(QDir().mkpath(documentos) ? documentos : QDir::homePath())),
+                Mensajes::TituloSistema, Prompts::Icono::Advertencia);
+    }
+    if (carpeta.isEmpty())
+        carpeta = !documentos.isEmpty() && QDir().mkpath(documentos) ? documentos : QDir::homePath();
     // A title is no path: a "/" in it would name a folder.
     QString nombre = titulo.trimmed();
     nombre.replace(QLatin1Char('/'), QLatin1Char('-'));

@@ -13,5 +13,6 @@ bool ConfirmaReemplazo(Prompts &prompts, const QString &ruta);
 void AvisaArchivoCreado(Prompts &prompts, const QString &ruta);
 // What a save dialog of a report suggests: the report's title as the file name ("Acuerdo del Asunto.pdf"), in the
 // configured reports folder, else in the user's documents folder (each made when missing), else in the home
-// folder; never in the program's working folder.
-QString RutaSugerida(const QString &carpetaReportes, const QString &titulo, const QString &extension);
+// folder; never in the program's working folder. A configured folder the user cannot make or write in is said
+// once in the program's run, naming the folder, why, and where the reports go instead.
+QString RutaSugerida(Prompts &prompts, const QString &carpetaReportes, const QString &titulo, const QString &extension);

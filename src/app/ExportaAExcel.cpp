@@ -13,10 +13,10 @@
 ResultadoExportacion ExportaAExcel(Prompts &prompts, const QString &carpetaReportes, const QString &titulo,
     const QString &nombreArchivo, QSqlQuery &registros)
 {
-    const QString ruta
-        = prompts.guardarArchivo(QString(), RutaSugerida(carpetaReportes, QFileInfo(nombreArchivo).completeBaseName(),
-                                           QFileInfo(nombreArchivo).suffix()),
-            QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
+    const QString ruta = prompts.guardarArchivo(QString(),
+        RutaSugerida(
+            prompts, carpetaReportes, QFileInfo(nombreArchivo).completeBaseName(), QFileInfo(nombreArchivo).suffix()),
+        QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
     if (ruta.isEmpty())
         return ResultadoExportacion::Cancelado;
     if (!ConfirmaReemplazo(prompts, ruta))

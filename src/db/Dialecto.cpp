@@ -2,6 +2,8 @@
 
 #include "db/ErrorBD.h"
 
+#include <QHash>
+
 QString Dialecto::ddl(QString sentencia) const
 {
     if (esPostgres()) {
@@ -23,8 +25,33 @@ QString Dialecto::sinAcentos(const QString &expresion) const
     return QStringLiteral("sin_acentos(%1)").arg(expresion);
 }
 
+QString Dialecto::columnaPlegada(const QString &columna) const
+{
+    if (!esPostgres())
+        return columna;
+    static const QHash<QString, QString> plegadas
+        = {{QStringLiteral("ReferenciaAsunto"), QStringLiteral("ReferenciaPlegada")},
+            {QStringLiteral("NombreSuscriptor"), QStringLiteral("SuscriptorPlegado")},
+            {QStringLiteral("NombreInteresado"), QStringLiteral("InteresadoPlegado")},
+            {QStringLiteral("ResumenAsunto"), QStringLiteral("ResumenPlegado")}};
+    return plegadas.value(columna);
+}
+
+QString Dialecto::inicioIndizado(const QString &plegado) const
+{
+    return esPostgres() ? QStringLiteral("left(%1, %2)").arg(plegado).arg(CaracteresDelInicioIndizado) : QString();
+}
+
 QString Dialecto::plegado(const QString &texto)
 {
+    // Most texts are plain ASCII: lowering them is all the fold does (nothing to decompose, no marks).
+    const auto *u = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80)
+        ++i;
+    if (i == n)
+        return texto.toLower();
     const QString descompuesto = texto.normalized(QString::NormalizationForm_D);
     QString resultado;
     resultado.reserve(descompuesto.size());

@@ -427,6 +427,71 @@ const QStringList NumeroDeTextoEnElAsunto = {
         + RetiraTextosDelNumero + QStringLiteral(" END"),
 };
 
+// A search by part of a text compared each matter's texts folded on the fly, about 2.5 us a row on SQLite and 24
+// on PostgreSQL, and each index that found the rows to compare missed where clerks search most: texts of common
+// words found in thousands of matters each, texts that begin no text, texts of one or two characters. The folded
+// texts are now kept, so that comparing one costs no fold.
+// On SQLite they live in a narrow table ordered as the search lists an area's matters (year and folio, newest
+// first): a search reads the area's texts there, from the newest, and stops when the grid's part is full (about
+// 14 ms for a whole area of 50,000 matters, against 210 folding them). It replaces the trigram index, whose
+// lookups of common sequences cost as much as that walk. A matter is kept there once alDia has numbered it; a
+// change of its key or searched texts, or its delete, leaves its key for alDia to take out.
+const QString CambioDeClaveOTextos
+    = QStringLiteral("old.Folio IS NOT new.Folio OR old.Anio IS NOT new.Anio OR ") + CambioDeTextosIndizados;
+const QString RetiraClave = QStringLiteral("INSERT OR IGNORE INTO TextoRetirado (CveAreaEnt, Anio, Folio) VALUES"
+                                           " (old.CveAreaEnt, old.Anio, old.Folio);");
+const QStringList TextosPlegadosSqlite = {
+    QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoCambio"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoBaja"),
+    QStringLiteral("DROP TABLE BusquedaTexto"),
+    QStringLiteral("DROP TABLE TextoRetirado"),
+    QStringLiteral("CREATE TABLE TextoPlegado (CveAreaEnt varchar(3) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " Folio varchar(5) NOT NULL, ReferenciaAsunto text, NombreSuscriptor text, NombreInteresado text,"
+                   " ResumenAsunto text, PRIMARY KEY (CveAreaEnt, Anio, Folio)) WITHOUT ROWID"),
+    QStringLiteral("CREATE TABLE TextoRetirado (CveAreaEnt varchar(3) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " Folio varchar(5) NOT NULL, PRIMARY KEY (CveAreaEnt, Anio, Folio)) WITHOUT ROWID"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
+                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto IS NOT NULL AND (")
+        + CambioDeClaveOTextos + QStringLiteral(") BEGIN ") + RetiraClave
+        + QStringLiteral(" UPDATE DetalleDelAsunto SET NumeroTexto = NULL WHERE rowid = new.rowid; END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto IS NOT NULL BEGIN ")
+        + RetiraClave + QStringLiteral(" END"),
+};
+// On PostgreSQL the folded texts are stored columns of the matter, computed by the server with every write. Each
+// has a trigram index for the texts contained (the area's newest matters are read first, see Busqueda) and an
+// index of its first characters within the area for the texts begun with: a text that begins no summary is
+// answered by that index at once, where the trigram index offered nearly every matter to compare. The first 200
+// characters keep every entry within the index's limit whatever the text.
+const QStringList TextosPlegadosPostgres = {
+    QStringLiteral("DROP INDEX IX_Asunto_Trgm_Resumen"),
+    QStringLiteral("DROP INDEX IX_Asunto_Trgm_Suscriptor"),
+    QStringLiteral("DROP INDEX IX_Asunto_Trgm_Interesado"),
+    QStringLiteral("DROP INDEX IX_Asunto_Trgm_Referencia"),
+    QStringLiteral("ALTER TABLE DetalleDelAsunto"
+                   " ADD COLUMN ReferenciaPlegada text GENERATED ALWAYS AS (sin_acentos(ReferenciaAsunto)) STORED,"
+                   " ADD COLUMN SuscriptorPlegado text GENERATED ALWAYS AS (sin_acentos(NombreSuscriptor)) STORED,"
+                   " ADD COLUMN InteresadoPlegado text GENERATED ALWAYS AS (sin_acentos(NombreInteresado)) STORED,"
+                   " ADD COLUMN ResumenPlegado text GENERATED ALWAYS AS (sin_acentos(ResumenAsunto)) STORED"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Referencia ON DetalleDelAsunto USING gin (ReferenciaPlegada"
+                   " gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Suscriptor ON DetalleDelAsunto USING gin (SuscriptorPlegado"
+                   " gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Interesado ON DetalleDelAsunto USING gin (InteresadoPlegado"
+                   " gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Trgm_Resumen ON DetalleDelAsunto USING gin (ResumenPlegado gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Inicio_Referencia ON DetalleDelAsunto (CveAreaEnt,"
+                   " left(ReferenciaPlegada, 200) text_pattern_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Inicio_Suscriptor ON DetalleDelAsunto (CveAreaEnt,"
+                   " left(SuscriptorPlegado, 200) text_pattern_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Inicio_Interesado ON DetalleDelAsunto (CveAreaEnt,"
+                   " left(InteresadoPlegado, 200) text_pattern_ops)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Inicio_Resumen ON DetalleDelAsunto (CveAreaEnt,"
+                   " left(ResumenPlegado, 200) text_pattern_ops)"),
+    QStringLiteral("ANALYZE DetalleDelAsunto"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -444,8 +509,10 @@ const std::vector<Migracion> &migraciones()
         {11, "índice de texto de las búsquedas en SQLite", {}, {}, TextosDeBusquedaSqlite},
         {12, "clave del intento de captura de cada asunto", IntentoDeCaptura, {}, {}},
         {13, "índice de texto más ligero de las búsquedas en SQLite", {}, {}, IndiceDeTextoLigero},
-        {14, "número de cada asunto en el índice de texto de las búsquedas en SQLite", {}, {}, NumeroDeTextoEnElAsunto,
-            [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
+        // Its indexing now happens in version 15, which replaces that index.
+        {14, "número de cada asunto en el índice de texto de las búsquedas en SQLite", {}, {}, NumeroDeTextoEnElAsunto},
+        {15, "textos de las búsquedas guardados sin acentos", {}, TextosPlegadosPostgres, TextosPlegadosSqlite,
+            [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::llena(c, avance); }},
     };
     return lista;
 }

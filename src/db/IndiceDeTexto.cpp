@@ -2,66 +2,22 @@
 
 #include "db/Conexion.h"
 
-#include <QSet>
-
 namespace IndiceDeTexto {
 
 namespace {
 
-// Rows indexed per statement, so that a long indexing (an upgrade) can say how far it went.
+// Rows copied per statement, so that a long copy (an upgrade) can say how far it went.
 constexpr qint64 Parte = 20000;
 
-const QString Operacion = QStringLiteral("poner al día el índice de búsqueda");
+const QString Operacion = QStringLiteral("poner al día los textos de búsqueda");
 
-// A short text's every sequence of three characters; a longer one's, starting at every third character, and the
-// last one: together they cover each character, so a row holding the text holds them all. Every sequence of a
-// short text (a reference's number) narrows the rows to compare far more than they cost to look up (a few rows
-// instead of hundreds at a million matters); a long text's cover is narrow enough.
-constexpr qsizetype SecuenciasDeUnTextoCorto = 6;
-
-QStringList cubierta(const QString &texto)
-{
-    const QList<uint> letras = texto.toUcs4();
-    QStringList r;
-    const auto agrega = [&](qsizetype desde) {
-        r << QString::fromUcs4(reinterpret_cast<const char32_t *>(letras.constData() + desde), MinimoDeCaracteres);
-    };
-    const qsizetype paso
-        = letras.size() - MinimoDeCaracteres + 1 <= SecuenciasDeUnTextoCorto ? 1 : qsizetype(MinimoDeCaracteres);
-    qsizetype i = 0;
-    for (; i + MinimoDeCaracteres <= letras.size(); i += paso)
-        agrega(i);
-    if (i < letras.size() && letras.size() >= MinimoDeCaracteres)
-        agrega(letras.size() - MinimoDeCaracteres);
-    return r;
-}
+const QString CopiaDeTextos
+    = QStringLiteral("INSERT OR REPLACE INTO TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto, NombreSuscriptor,"
+                     " NombreInteresado, ResumenAsunto) SELECT CveAreaEnt, Anio, Folio, sin_acentos(ReferenciaAsunto),"
+                     " sin_acentos(NombreSuscriptor), sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto)"
+                     " FROM DetalleDelAsunto WHERE ");
 
 } // namespace
-
-QString consulta(const QString &area, const QStringList &textos)
-{
-    QStringList secuencias = area.size() >= MinimoDeCaracteres ? cubierta(area) : QStringList();
-    for (const QString &t : textos)
-        secuencias += cubierta(t);
-    QStringList frases;
-    QSet<QString> vistas;
-    for (QString s : std::as_const(secuencias)) {
-        if (vistas.contains(s))
-            continue;
-        vistas.insert(s);
-        // Within a quoted string only '"' is special.
-        frases << QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    }
-    return frases.join(QStringLiteral(" AND "));
-}
-
-QString condicion(const QString &alias)
-{
-    return QStringLiteral("%1.rowid IN (SELECT rowid FROM DetalleDelAsunto WHERE NumeroTexto IN (SELECT rowid FROM"
-                          " BusquedaTexto WHERE BusquedaTexto MATCH ?) UNION ALL SELECT rowid FROM DetalleDelAsunto"
-                          " WHERE NumeroTexto IS NULL)")
-        .arg(alias);
-}
 
 void alDia(Conexion &conexion, const Avance &avance)
 {
@@ -74,11 +30,9 @@ void alDia(Conexion &conexion, const Avance &avance)
             {}, Operacion))
         return;
     enTransaccion(conexion, [&] {
-        // What the index holds of texts changed: the texts it was given then, under their numbers.
-        conexion.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (BusquedaTexto, rowid, CveAreaEnt, ReferenciaAsunto,"
-                                        " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT 'delete', Id,"
-                                        " CveAreaEnt, ReferenciaAsunto, NombreSuscriptor, NombreInteresado,"
-                                        " ResumenAsunto FROM TextoRetirado"),
+        // The keys whose matter changed or went come out first: a key copied below is its current matter's.
+        conexion.ejecuta(QStringLiteral("DELETE FROM TextoPlegado WHERE (CveAreaEnt, Anio, Folio) IN"
+                                        " (SELECT CveAreaEnt, Anio, Folio FROM TextoRetirado)"),
             {}, Operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM TextoRetirado"), {}, Operacion);
         const qint64 total
@@ -101,12 +55,7 @@ void alDia(Conexion &conexion, const Avance &avance)
                     {ultimo, Parte}, Operacion);
             if (numerados == 0)
                 break;
-            conexion.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (rowid, CveAreaEnt, ReferenciaAsunto,"
-                                            " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT NumeroTexto,"
-                                            " CveAreaEnt, sin_acentos(ReferenciaAsunto), sin_acentos(NombreSuscriptor),"
-                                            " sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto) FROM"
-                                            " DetalleDelAsunto WHERE NumeroTexto > ? AND NumeroTexto <= ?"
-                                            " ORDER BY NumeroTexto"),
+            conexion.ejecuta(CopiaDeTextos + QStringLiteral("NumeroTexto > ? AND NumeroTexto <= ?"),
                 {ultimo, ultimo + numerados}, Operacion);
             conexion.ejecuta(
                 QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = ?"), {ultimo + numerados}, Operacion);
@@ -114,6 +63,23 @@ void alDia(Conexion &conexion, const Avance &avance)
         }
         if (avance)
             avance(total, total);
+    });
+}
+
+void llena(Conexion &conexion, const Avance &avance)
+{
+    enTransaccion(conexion, [&] {
+        // Read in the table's order, a part at a time, so that the progress can be told.
+        const qint64 ultima
+            = conexion.valor(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM DetalleDelAsunto"), {}, Operacion)
+                  .toLongLong();
+        for (qint64 desde = 0; desde < ultima; desde += Parte) {
+            if (avance)
+                avance(desde, ultima);
+            conexion.ejecuta(CopiaDeTextos + QStringLiteral("rowid > ? AND rowid <= ? AND NumeroTexto IS NOT NULL"),
+                {desde, desde + Parte}, Operacion);
+        }
+        alDia(conexion, avance);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Sesion.h"
 #include "db/Conexion.h"
+#include "db/ConsejoDePermisos.h"
 #include "db/Preparacion.h"
 #include "db/procedures/Acceso.h"
 #include "shell/FrmAcceso.h"
@@ -51,8 +52,8 @@ void avisaSiLaContraseniaEstaALaVista(Sesion &s)
         return;
     s.prompts().mensaje(QStringLiteral("El archivo de configuración %1 guarda la contraseña de la base de datos y"
                                        " cualquier usuario de este equipo puede leerlo. Pida a la persona"
-                                       " responsable del sistema que lo proteja con el comando:\r\rchmod 640 %1")
-                            .arg(config.archivo),
+                                       " responsable del sistema que lo proteja con el comando:\r\r%2")
+                            .arg(config.archivo, ordenParaProteger(config.archivo)),
         Mensajes::TituloSistema, Prompts::Icono::Advertencia);
 }
 

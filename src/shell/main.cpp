@@ -4,11 +4,21 @@
 #include "platform/Asignador.h"
 #include "shell/Arranque.h"
 #include "shell/FrmInicial.h"
+#include "shell/LineaDeOrdenes.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto respuesta = LineaDeOrdenes::responde(argumentos, qEnvironmentVariable("QT_QPA_PLATFORM"),
+            qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))) {
+        std::fputs(respuesta->texto.toLocal8Bit().constData(), respuesta->error ? stderr : stdout);
+        return respuesta->codigo;
+    }
     ajustaAsignador();
     // Read meanwhile: the splash's text needs the fonts' configuration, the login's buttons the image plugins.
     const Escritorio::Adelanto fuentes(Escritorio::leeConfiguracionDeFuentes);

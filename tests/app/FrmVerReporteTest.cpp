@@ -136,35 +136,54 @@ TEST_F(VistaPrevia, GuardarComoPdf)
 }
 
 // Guards against the save dialog opening in the program's working folder (where a dialog given a missing folder
-// opens) or suggesting the report's internal name: it opens in the configured reports folder, else in the user's
-// documents folder, each made when missing, and suggests the report's title.
+// opens) or suggesting the report's internal name, and against a configured folder the user cannot use being
+// passed over in silence: the dialog opens in the configured reports folder, else in the user's documents folder,
+// each made when missing, and suggests the report's title; a configured folder that cannot be used is said once,
+// naming the folder and why, before the dialog opens elsewhere.
 TEST_F(VistaPrevia, GuardarSugiereElTituloEnLaCarpetaDeReportes)
 {
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString archivo = m_carpeta.filePath(QStringLiteral("un-archivo"));
     QFile(archivo).open(QIODevice::WriteOnly);
+    const QString enDocumentos = QStringLiteral(".\r\rMientras tanto, los reportes se guardan en %1.").arg(documentos);
     const struct {
         const char *caso;
         QString configurada;
         QString abre; // the folder the dialog opens in
+        QString aviso; // shown before the dialog, the first time
     } casos[] = {
-        {"configured", m_carpeta.path(), m_carpeta.path()},
+        {"configured", m_carpeta.path(), m_carpeta.path(), {}},
         {"configured, not there yet", m_carpeta.filePath(QStringLiteral("reportes/2026")),
-            m_carpeta.filePath(QStringLiteral("reportes/2026"))},
-        {"configured, cannot be made", archivo + QStringLiteral("/reportes"), documentos},
-        {"none", QString(), documentos},
+            m_carpeta.filePath(QStringLiteral("reportes/2026")), {}},
+        {"configured, cannot be made", archivo + QStringLiteral("/reportes"), documentos,
+            QStringLiteral("La carpeta de reportes %1/reportes no se puede usar: no existe, y su usuario no puede"
+                           " crearla (la crea el administrador del sistema, como dice la instalación de VELTA)")
+                    .arg(archivo)
+                + enDocumentos},
+        {"configured, a file", archivo, documentos,
+            QStringLiteral("La carpeta de reportes %1 no se puede usar: no es una carpeta sino un archivo").arg(archivo)
+                + enDocumentos},
+        {"none", QString(), documentos, {}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
         m_s->CarpetaReportes = caso.configurada;
-        m_p->limpia();
-        m_p->eligeArchivo(QString());
-        pulsa("AccGuardarPdf");
-        ASSERT_EQ(m_p->mostrados().size(), 1u);
-        EXPECT_EQ(m_p->ultimo().tipo, ScriptedPrompts::Mostrado::Tipo::GuardarArchivo);
-        EXPECT_EQ(m_p->ultimo().titulo, QStringLiteral("Guardar como PDF"));
-        EXPECT_EQ(m_p->ultimo().texto, QDir(caso.abre).filePath(QStringLiteral("Catálogo de Cargos.pdf")));
-        EXPECT_TRUE(QFileInfo(caso.abre).isDir());
+        // Twice: the folder that cannot be used is said the first time only.
+        for (bool primera : {true, false}) {
+            m_p->limpia();
+            m_p->eligeArchivo(QString());
+            pulsa("AccGuardarPdf");
+            const bool avisa = primera && !caso.aviso.isEmpty();
+            ASSERT_EQ(m_p->mostrados().size(), avisa ? 2u : 1u);
+            if (avisa) {
+                EXPECT_EQ(m_p->mostrados().front().texto, caso.aviso);
+                EXPECT_EQ(m_p->mostrados().front().icono, Prompts::Icono::Advertencia);
+            }
+            EXPECT_EQ(m_p->ultimo().tipo, ScriptedPrompts::Mostrado::Tipo::GuardarArchivo);
+            EXPECT_EQ(m_p->ultimo().titulo, QStringLiteral("Guardar como PDF"));
+            EXPECT_EQ(m_p->ultimo().texto, QDir(caso.abre).filePath(QStringLiteral("Catálogo de Cargos.pdf")));
+            EXPECT_TRUE(QFileInfo(caso.abre).isDir());
+        }
     }
 }
 

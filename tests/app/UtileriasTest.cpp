@@ -118,7 +118,7 @@ TEST_F(Comentarios, NoPasaDeMilCaracteres)
 
 TEST_F(Comentarios, FalloAlGuardarSeInforma)
 {
-    t.c().ejecuta(QStringLiteral("DROP TABLE Comentario"));
+    t.duenio().ejecuta(QStringLiteral("DROP TABLE Comentario"));
     QTest::keyClicks(caja(), QStringLiteral("hola"));
     acepta();
     ASSERT_EQ(t.prompts().mostrados().size(), 1u);

@@ -372,11 +372,11 @@ TEST_P(FrmRegistroAsuntoTest, FolioVacio)
         EXPECT_EQ(r.value(QLatin1String(columna)).toString(), valor) << columna;
     EXPECT_FALSE(hijo<QPushButton>("CmdNuevo")->isEnabled());
 
-    s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME TO DetalleDelAsuntoAparte"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME TO DetalleDelAsuntoAparte"));
     prompts().responde(Prompts::Respuesta::Si);
     clic("CmdRegVacio");
     EXPECT_TRUE(prompts().ultimo().texto.startsWith(FallaCorta)) << prompts().ultimo().texto.toStdString();
-    s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsuntoAparte RENAME TO DetalleDelAsunto"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsuntoAparte RENAME TO DetalleDelAsunto"));
     EXPECT_EQ(foliosGuardados(), QStringList({"00001"}));
 }
 

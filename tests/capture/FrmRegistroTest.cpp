@@ -293,7 +293,7 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
     EXPECT_EQ(genero(), QString());
 
     // A look-up the database fails says so and changes nothing.
-    s->c().ejecuta(QStringLiteral("ALTER TABLE SuscriptorFrecuente RENAME TO SuscriptorFrecuenteAparte"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE SuscriptorFrecuente RENAME TO SuscriptorFrecuenteAparte"));
     eligeDeLaLista(suscriptor(), 1);
     eligeDeLaLista(suscriptor(), 2);
     ASSERT_EQ(prompts().mostrados().size(), 1u);
@@ -527,7 +527,7 @@ TEST_P(FrmRegistroTest, AnioNuevoYClaveTecleada)
 TEST_P(FrmRegistroTest, FallaDeLaBaseMuestraElErrorYConservaLosDatos)
 {
     llenaLoNecesario();
-    s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME TO DetalleDelAsuntoAparte"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME TO DetalleDelAsuntoAparte"));
     guarda();
     ASSERT_EQ(prompts().mostrados().size(), 2u);
     EXPECT_TRUE(prompts().ultimo().texto.startsWith(Falla)) << prompts().ultimo().texto.toStdString();
@@ -537,7 +537,7 @@ TEST_P(FrmRegistroTest, FallaDeLaBaseMuestraElErrorYConservaLosDatos)
     EXPECT_TRUE(mensaje().isEmpty());
     EXPECT_EQ(suscriptor()->currentText(), QStringLiteral("LUIS GÓMEZ"));
     EXPECT_EQ(resumen()->toPlainText(), QStringLiteral("Solicita información."));
-    s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsuntoAparte RENAME TO DetalleDelAsunto"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsuntoAparte RENAME TO DetalleDelAsunto"));
     EXPECT_TRUE(foliosGuardados().isEmpty());
 }
 
@@ -761,6 +761,8 @@ protected:
     std::unique_ptr<SesionDePrueba> creaSesion() override
     {
         base.emplace(Motor::Postgres);
+        // The schema as the office's owner makes it; the session, as a workstation, only uses it.
+        base->conectaConEsquema();
         const ConfiguracionBD directa = base->configuracion();
         relevo = std::make_unique<RelevoPostgres>(directa.servidor, directa.puerto);
         EXPECT_NE(relevo->puerto(), 0);

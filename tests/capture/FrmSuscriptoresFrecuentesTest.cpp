@@ -69,8 +69,8 @@ TEST_F(FrmSuscriptoresFrecuentesTest, FallaNoGuardaNada)
 {
     agregar->item(0)->setCheckState(Qt::Checked);
     quitar->item(0)->setCheckState(Qt::Checked);
-    s.c().ejecuta("DROP TABLE FuncionariosFrecuentes");
-    s.c().ejecuta("CREATE TABLE FuncionariosFrecuentes (CveArea varchar(3), CveFuncionario varchar(3),"
+    s.duenio().ejecuta("DROP TABLE FuncionariosFrecuentes");
+    s.duenio().ejecuta("CREATE TABLE FuncionariosFrecuentes (CveArea varchar(3), CveFuncionario varchar(3),"
                   " CHECK (CveFuncionario <> '001'))");
     s.c().ejecuta("INSERT INTO FuncionariosFrecuentes VALUES ('001', '003')");
     guarda();

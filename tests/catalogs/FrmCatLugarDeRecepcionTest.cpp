@@ -142,7 +142,7 @@ TEST_F(FrmCatLugarDeRecepcionTest, FallasYBajaGuardada)
     clic("CmdAgregar");
     teclea(descripcion, "Nueva");
     s.c().ejecuta("DELETE FROM DetalleDelAsunto");
-    s.c().ejecuta("DROP TABLE LugaresRecepcion");
+    s.duenio().ejecuta("DROP TABLE LugaresRecepcion");
     s.prompts().limpia();
     clic("CmdGuardar");
     ASSERT_EQ(s.prompts().mostrados().size(), 1u);

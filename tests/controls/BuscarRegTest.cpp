@@ -334,7 +334,7 @@ TEST_P(BuscarRegTest, LecturaFallidaAlRecorrerLaLista)
     pulsa("CmdBuscar");
     const QStringList leidas = filasLeidas();
     ASSERT_EQ(leidas.size(), LecturaDesplazable::PrimeraLectura);
-    bd().ejecuta(QStringLiteral("DROP TABLE Areas CASCADE"));
+    bdDelDuenio().ejecuta(QStringLiteral("DROP TABLE Areas CASCADE"));
     auto *grid = hijo<QTableView>("DGBusqueda");
     ASSERT_TRUE(enfoca(grid));
     tecla(Qt::Key_End, Qt::ControlModifier);

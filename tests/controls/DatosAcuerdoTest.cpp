@@ -158,7 +158,7 @@ TEST_P(DatosAcuerdoTest, CargaFallidaTrasUnaBuena)
 
     panel->ConsultaDatosAcuerdo(clave("00001"), QStringLiteral("000"));
     prompts().limpia();
-    bd().ejecuta(QStringLiteral("DROP TABLE SeguimientoAreaInterna"));
+    bdDelDuenio().ejecuta(QStringLiteral("DROP TABLE SeguimientoAreaInterna"));
     panel->ConsultaDatosAcuerdo(clave("00002"), QStringLiteral("000"));
     ASSERT_EQ(prompts().mostrados().size(), 1u);
     EXPECT_TRUE(prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el asunto.\r\r")));

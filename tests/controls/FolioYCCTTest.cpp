@@ -251,15 +251,15 @@ TEST_P(CCTTest, EstableceCT)
     EXPECT_TRUE(cct->ExisteCCT()) << "LimpiaControles leaves the flag";
     EXPECT_EQ(despues.count(), 4);
 
-    bd().ejecuta(QStringLiteral("ALTER TABLE Ctba RENAME TO Escondida"));
+    bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Ctba RENAME TO Escondida"));
     EXPECT_THROW(cct->EstableceCT(QStringLiteral("12ABC1234X")), ErrorBD);
-    bd().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO Ctba"));
+    bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO Ctba"));
 }
 
 // Guards against a failed lookup holding the user in the box or ending the program: it is reported.
 TEST_P(CCTTest, FallaDeLaBusquedaAlSalir)
 {
-    bd().ejecuta(QStringLiteral("ALTER TABLE Ctba RENAME TO Escondida"));
+    bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Ctba RENAME TO Escondida"));
     QSignalSpy despues(cct, &CCT::DespuesDeBuscarCT);
     escribeYSale({{"12ABC1234X"}});
     EXPECT_EQ(foco(), siguiente());
@@ -267,7 +267,7 @@ TEST_P(CCTTest, FallaDeLaBusquedaAlSalir)
     EXPECT_EQ(despues.count(), 1);
     ASSERT_EQ(prompts().mostrados().size(), 1u);
     EXPECT_TRUE(prompts().ultimo().texto.startsWith(QStringLiteral("No es posible consultar el centro de trabajo.")));
-    bd().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO Ctba"));
+    bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO Ctba"));
 }
 
 VELTA_EN_AMBOS_MOTORES(CCTTest);

@@ -167,13 +167,13 @@ TEST_P(DatosFuncionarioTest, BusquedaDelFuncionario)
 // Guards against a failed lookup inside a pick ending the program: it is reported.
 TEST_P(DatosFuncionarioTest, FallaDeLaBusqueda)
 {
-    bd().ejecuta(QStringLiteral("ALTER TABLE Cargos RENAME TO Escondida"));
+    bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Cargos RENAME TO Escondida"));
     eligeDeLaLista(combo->findChild<QComboBox *>(), 0);
     ASSERT_EQ(prompts().mostrados().size(), 1u);
     EXPECT_TRUE(
         prompts().ultimo().texto.startsWith(QStringLiteral("No es posible consultar los datos del funcionario.")));
     EXPECT_EQ(etiquetas(), QStringList({"", "", "", "", ""}));
-    bd().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO Cargos"));
+    bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO Cargos"));
 }
 
 VELTA_EN_AMBOS_MOTORES(DatosFuncionarioTest);

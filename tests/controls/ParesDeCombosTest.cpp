@@ -243,13 +243,13 @@ TEST_P(ParesDeCombosTest, RellenoFallidoSeInforma)
         SCOPED_TRACE(par.nombre);
         prepara(par);
         prompts().limpia();
-        bd().ejecuta(QStringLiteral("ALTER TABLE %1 RENAME TO Escondida").arg(par.tablaHijos));
+        bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE %1 RENAME TO Escondida").arg(par.tablaHijos));
         eligeConRaton(padre, 0);
         ASSERT_EQ(prompts().mostrados().size(), 1u);
         EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
         EXPECT_TRUE(prompts().ultimo().texto.startsWith(QStringLiteral("No es posible obtener la lista de")));
         EXPECT_EQ(hijo_->ListCount(), 0);
-        bd().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO %1").arg(par.tablaHijos));
+        bdDelDuenio().ejecuta(QStringLiteral("ALTER TABLE Escondida RENAME TO %1").arg(par.tablaHijos));
         eligeConRaton(padre, 1);
         eligeConRaton(padre, 0);
         EXPECT_EQ(elementos(hijo_), par.hijosDelPrimero);

@@ -33,6 +33,8 @@ protected:
 
     Sesion &sesion() { return *m_sesion; }
     Conexion &bd() { return m_sesion->conexion(); }
+    // Where a test breaks a table on purpose: on PostgreSQL as the database's owner (the session's role may not).
+    Conexion &bdDelDuenio() { return GetParam() == Motor::Sqlite ? bd() : duenio(); }
     ScriptedPrompts &prompts() { return *m_prompts; }
     QDialog &dialogo() { return *m_dialogo; }
 

@@ -208,7 +208,7 @@ TEST_P(FrmReestablecerAsuntoTest, NadaSeEscribeSinoSeCompleta)
                                            " WHERE CveAreaEnt = '001'"));
             },
             Prompts::Respuesta::Si, cambiado, false},
-        {"falla la segunda escritura", [this] { c().ejecuta(QStringLiteral("DROP TABLE SeguimientoAreaInterna")); },
+        {"falla la segunda escritura", [this] { m_s->duenio().ejecuta(QStringLiteral("DROP TABLE SeguimientoAreaInterna")); },
             Prompts::Respuesta::Si,
             QStringLiteral("Prueba\r\rLa operación de almacenar no se realizó. Inténtelo nuevamente y si el error"
                            " persiste, reportelo para asesorarle.\r\r"),

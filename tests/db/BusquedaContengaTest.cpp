@@ -67,13 +67,19 @@ QStringList ahora(
     return claves(Busqueda::PorCriterios(c, k));
 }
 
-// On SQLite, the text index agrees with the texts it was built from.
+// On SQLite, once brought up to date, the copy of the folded texts holds exactly the matters' texts folded.
 void indiceIntegro(Conexion &c)
 {
-    if (!c.dialecto().esPostgres()) {
-        EXPECT_NO_THROW(
-            c.ejecuta(QStringLiteral("INSERT INTO BusquedaTexto (BusquedaTexto, rank) VALUES ('integrity-check', 1)")));
-    }
+    if (c.dialecto().esPostgres())
+        return;
+    IndiceDeTexto::alDia(c);
+    const QString plegados
+        = QStringLiteral("SELECT CveAreaEnt, Anio, Folio, sin_acentos(ReferenciaAsunto), sin_acentos(NombreSuscriptor),"
+                         " sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto) FROM DetalleDelAsunto");
+    const QString copia = QStringLiteral("SELECT CveAreaEnt, Anio, Folio, ReferenciaAsunto, NombreSuscriptor,"
+                                         " NombreInteresado, ResumenAsunto FROM TextoPlegado");
+    EXPECT_FALSE(c.existe(QStringLiteral("SELECT 1 FROM (%1 EXCEPT %2)").arg(plegados, copia)));
+    EXPECT_FALSE(c.existe(QStringLiteral("SELECT 1 FROM (%2 EXCEPT %1)").arg(plegados, copia)));
 }
 
 class BusquedaContenga : public PorMotorConDatos {
@@ -116,22 +122,28 @@ protected:
     void indiceIntegro() { ::indiceIntegro(c()); }
 };
 
-// Guards the "contains" criteria, which SQLite answers through its text index for terms of three characters or
-// more (and by comparing row by row for texts common in the area), against finding other rows, or in another
-// order, than the comparison of the folded texts always found: every term in every text column, and two at once.
+// Guards the "contains" and "begins with" criteria, which compare the kept folded copies of the texts (and find
+// the rows through indexes on PostgreSQL), against finding other rows, or in another order, than the comparison of
+// the texts folded row by row always found, over every part the grid reads: every term in every text column, and
+// two at once.
 TEST_P(BusquedaContenga, MismasFilasQueLaComparacionDeTextos)
 {
     int conFilas = 0;
-    for (const char *t : Terminos) {
-        const QString termino = QString::fromUtf8(t);
-        for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
-            SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
-            const QStringList antes = comoAntes({{columna, termino}});
-            EXPECT_EQ(ahora({{columna, termino}}), antes);
-            conFilas += antes.isEmpty() ? 0 : 1;
+    for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+        for (const char *t : Terminos) {
+            const QString termino = QString::fromUtf8(t);
+            for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+                SCOPED_TRACE(QStringLiteral("%1 [%2] %3")
+                                 .arg(QLatin1String(Columnas[columna]), termino)
+                                 .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
+                                 .toStdString());
+                const QStringList antes = comoAntes({{columna, termino}}, operador);
+                EXPECT_EQ(ahora({{columna, termino}}, operador), antes);
+                conFilas += antes.isEmpty() ? 0 : 1;
+            }
         }
     }
-    EXPECT_GT(conFilas, int(std::size(Terminos)));
+    EXPECT_GT(conFilas, 2 * int(std::size(Terminos)));
     const std::vector<std::pair<int, QString>> dobles[] = {
         {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar")}},
         {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar 7")}},
@@ -256,31 +268,58 @@ TEST_P(BusquedaContenga, TextoFrecuenteEntreLosRecientes)
     indiceIntegro();
 }
 
-// Guards SQLite's text index against a matter stored after the index was brought up to date and before the search
-// reads it (by another workstation, say) missing from the result: the rows the index does not hold yet are read
-// with those it finds, and the index holds them once brought up to date.
-TEST_P(BusquedaContenga, LoAunNoIndizadoSeEncuentra)
+// Guards the next parts of a search against what another workstation writes while the grid is open (on SQLite,
+// after the copy of the folded texts was brought up to date for the first part): a matter stored, a text changed,
+// a key changed, a matter deleted. The rows after the first part are those comparing the texts finds now after
+// its last row; the copy holds those matters once brought up to date.
+TEST_P(BusquedaContenga, LasPartesSiguientesVenLoEscritoDespues)
 {
-    if (c().dialecto().esPostgres())
-        GTEST_SKIP() << "PostgreSQL indexes every write itself";
-    IndiceDeTexto::alDia(c());
-    insertaAsunto(c(), QStringLiteral("77777"), QStringLiteral("2026"), QStringLiteral("001"),
-        {{QStringLiteral("ResumenAsunto"), QStringLiteral("Solicita BECAS de transporte y pupitres")}});
-    const auto hallados = [&](const QString &texto) {
-        return claves(c().consulta(QStringLiteral("SELECT a.Folio, a.Anio, a.CveAreaEnt FROM DetalleDelAsunto a"
-                                                  " WHERE a.CveAreaEnt = '001' AND ")
-                + IndiceDeTexto::condicion(QStringLiteral("a"))
-                + QStringLiteral(" AND sin_acentos(a.ResumenAsunto) LIKE ? ORDER BY a.Anio DESC, a.Folio DESC"),
-            {IndiceDeTexto::consulta(QStringLiteral("001"), {texto}), QStringLiteral("%") + texto + QLatin1Char('%')}));
-    };
-    const QStringList conBecas = comoAntes({{3, QStringLiteral("becas")}});
-    ASSERT_TRUE(conBecas.contains(QStringLiteral("77777/2026/001")));
-    ASSERT_GT(conBecas.size(), 1);
-    EXPECT_EQ(hallados(QStringLiteral("becas")), conBecas);
-    EXPECT_EQ(hallados(QStringLiteral("pupitres")), QStringList{QStringLiteral("77777/2026/001")});
-    IndiceDeTexto::alDia(c());
-    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE NumeroTexto IS NULL")));
-    EXPECT_EQ(hallados(QStringLiteral("pupitres")), QStringList{QStringLiteral("77777/2026/001")});
+    enTransaccion(c(), [&] {
+        for (int i = 0; i < 300; ++i)
+            insertaAsunto(c(), clave(3000 + i), QStringLiteral("2026"), QStringLiteral("001"),
+                {{QStringLiteral("ResumenAsunto"), QStringLiteral("Becas y pupitres %1").arg(i)}});
+    });
+    for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+        SCOPED_TRACE(operador == Operador::Contenga ? "contiene" : "comienza con");
+        const QString texto = QStringLiteral("BECAS");
+        Busqueda::Criterios k;
+        k.CveAreaUsuario = QStringLiteral("001");
+        k.CveAreaIntUsuario = QStringLiteral("000");
+        k.operadores[Busqueda::Asunto] = operador;
+        k.textos[Busqueda::Asunto] = texto;
+        QSqlQuery q = Busqueda::PorCriterios(c(), k);
+        QStringList leidas;
+        for (int i = 0; i < 40 && q.next(); ++i)
+            leidas << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
+                    + q.value(2).toString();
+        ASSERT_EQ(leidas.size(), 40);
+        const QString ultima = leidas.last();
+        {
+            auto otra = base().conecta();
+            const QString folio = operador == Operador::Contenga ? QStringLiteral("1") : QStringLiteral("2");
+            insertaAsunto(*otra, QStringLiteral("0070") + folio, QStringLiteral("2026"), QStringLiteral("001"),
+                {{QStringLiteral("ResumenAsunto"), QStringLiteral("becas de transporte")}});
+            otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'techo' WHERE Folio = ?"),
+                {QStringLiteral("0301") + folio});
+            otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = ? WHERE Folio = ?"),
+                {QStringLiteral("0060") + folio, QStringLiteral("0302") + folio});
+            otra->ejecuta(
+                QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = ?"), {QStringLiteral("0303") + folio});
+        }
+        while (q.next())
+            leidas << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
+                    + q.value(2).toString();
+        QStringList esperadas = leidas.mid(0, 40);
+        for (const QString &clave : comoAntes({{3, texto}}, operador)) {
+            const QStringList partes = clave.split(QLatin1Char('/'));
+            const QStringList ult = ultima.split(QLatin1Char('/'));
+            if (std::pair(partes[1], partes[0]) < std::pair(ult[1], ult[0]))
+                esperadas << clave;
+        }
+        EXPECT_EQ(leidas, esperadas);
+        EXPECT_TRUE(leidas.contains(QStringLiteral("00701/2026/001")) || operador != Operador::Contenga);
+        EXPECT_TRUE(leidas.contains(QStringLiteral("00602/2026/001")) || operador != Operador::ComienceCon);
+    }
     indiceIntegro();
 }
 

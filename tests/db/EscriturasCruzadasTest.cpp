@@ -39,7 +39,7 @@ protected:
         PorMotorConDatos::SetUp();
         if (!listo())
             return;
-        c().ejecuta(QStringLiteral("CREATE FUNCTION cruza() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN"
+        duenio().ejecuta(QStringLiteral("CREATE FUNCTION cruza() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN"
                                    " RAISE EXCEPTION 'deadlock detected' USING ERRCODE = 'deadlock_detected'; END $$"));
     }
     void escribe(const QString &clave)

@@ -20,7 +20,7 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
     EXPECT_NO_THROW(Esquema::verificaVersion(c()));
 
     BaseDePrueba vacia(GetParam());
-    auto otra = vacia.conecta();
+    auto otra = vacia.conectaComoDuenio();
     EXPECT_EQ(Esquema::versionDeLaBase(*otra), 0);
     try {
         Esquema::verificaVersion(*otra);
@@ -37,77 +37,85 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
 // the agreement report's scratch rows of before, or keeps the planner's statistics of before.
 TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
-    cargaDatosMinimos(c());
+    // An upgrade is the owner's to run (velta-admin init).
+    cargaDatosMinimos(duenio());
     // What the later versions added.
     for (const char *indice : {"IX_Asunto_Area_Anio", "IX_Asunto_Cargo", "IX_Asunto_Dependencia",
              "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
              "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion", "IX_Asunto_Anio",
              "IX_Asunto_NombreSuscriptor", "IX_Asunto_NombreInteresado"})
-        c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
-    c().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
-    c().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
+        duenio().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+    duenio().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
+    duenio().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
     for (const char *columna :
         {"ComenAceptaRechazaTurno", "ReferDoctoRespuesta", "TipoDeRespuesta", "ComenActEdoAsunto", "TipoOperacion"})
-        c().ejecuta(QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
-    if (c().dialecto().esPostgres()) {
-        for (const char *indice : {"IX_Asunto_Trgm_Resumen", "IX_Asunto_Trgm_Suscriptor", "IX_Asunto_Trgm_Interesado",
-                 "IX_Asunto_Trgm_Referencia"})
-            c().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
+        duenio().ejecuta(
+            QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
+    if (duenio().dialecto().esPostgres()) {
+        // The folded texts' columns take their indexes with them.
+        for (const char *columna : {"ReferenciaPlegada", "SuscriptorPlegado", "InteresadoPlegado", "ResumenPlegado"})
+            duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN %1").arg(QLatin1String(columna)));
     }
-    if (!c().dialecto().esPostgres()) {
+    if (!duenio().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoCambio"));
-        c().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoBaja"));
-        for (const char *tabla : {"BusquedaTexto", "BusquedaTextoAlDia", "TextoRetirado"})
-            c().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
-        c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
-        c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
+        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"));
+        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoBaja"));
+        for (const char *tabla : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
+            duenio().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
+        duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
+        duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     }
     // The key of each capture's attempt.
-    c().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));
-    c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN IntentoCaptura"));
-    c().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
-    c().actualizaEstadisticas(); // gathered while there were no matters
+    duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));
+    duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN IntentoCaptura"));
+    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
+    duenio().actualizaEstadisticas(); // gathered while there were no matters
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
         const QStringList partes = QString::fromLatin1(folio).split(u':');
-        c().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
-                                   " VALUES (?, ?, '001', ?)"),
+        duenio().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                                        " VALUES (?, ?, '001', ?)"),
             {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026"),
                 QStringLiteral("Petición del folio %1").arg(QString::fromLatin1(folio))});
     }
     // An internal area's follow-up row of before its own follow-up columns.
-    c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
-                               " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
+    duenio().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
+                                    " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
     // The agreement report's rows two sessions left behind.
     for (const char *sesion : {"uno", "dos"})
-        c().ejecuta(QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt)"
-                                   " VALUES (?, '00007', '2026', '001')"),
+        duenio().ejecuta(QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt)"
+                                        " VALUES (?, '00007', '2026', '001')"),
             {QString::fromLatin1(sesion)});
-    ASSERT_EQ(Esquema::versionDeLaBase(c()), 1);
-    EXPECT_THROW(Esquema::verificaVersion(c()), ErrorBD);
+    ASSERT_EQ(Esquema::versionDeLaBase(duenio()), 1);
+    EXPECT_THROW(Esquema::verificaVersion(duenio()), ErrorBD);
 
     // Every later version is applied and recorded (their numbers need not follow one another), as the program's
     // start and "velta-admin init" apply them.
-    const int aplicadas = preparaBase(c()).migraciones;
-    EXPECT_EQ(aplicadas, c().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema WHERE Version > 1")).toInt());
-    EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
-    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+    const int aplicadas = preparaBase(duenio()).migraciones;
+    EXPECT_EQ(
+        aplicadas, duenio().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema WHERE Version > 1")).toInt());
+    EXPECT_EQ(Esquema::versionDeLaBase(duenio()), Esquema::versionDelPrograma());
+    EXPECT_THROW(
+        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the index of the second version is missing";
-    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
+    EXPECT_THROW(
+        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the indexes of the third version are missing";
     EXPECT_THROW(
-        c().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
+        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")),
+        ErrorBD)
         << "the index of the search panel's version is missing";
-    EXPECT_THROW(c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+    EXPECT_THROW(duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the year's index is missing";
     EXPECT_THROW(
-        c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (CveArea)")),
+        ErrorBD)
         << "the names' indexes are missing";
     EXPECT_THROW(
-        c().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (CveArea)")),
+        ErrorBD)
         << "the attempt key's index is missing";
     EXPECT_EQ(
-        c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE IntentoCaptura IS NULL")).toInt(), 4)
+        duenio().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE IntentoCaptura IS NULL")).toInt(), 4)
         << "the matters stored before have no attempt key";
     // The matters stored before the search's text index are found through it.
     Busqueda::Criterios criterios;
@@ -115,31 +123,32 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     criterios.CveAreaIntUsuario = QStringLiteral("000");
     criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
     criterios.textos[Busqueda::Asunto] = QStringLiteral("PETICION DEL FOLIO 2025");
-    QSqlQuery hallados = Busqueda::PorCriterios(c(), criterios);
+    QSqlQuery hallados = Busqueda::PorCriterios(duenio(), criterios);
     ASSERT_TRUE(hallados.next());
     EXPECT_EQ(hallados.value(Busqueda::Folio).toString(), QStringLiteral("00012"));
     EXPECT_FALSE(hallados.next());
-    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
-    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
+    EXPECT_TRUE(duenio().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+    EXPECT_EQ(duenio().valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
     // The internal area's row of before reads as nothing recorded in its new columns.
-    EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
-                                          " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"
-                                          " AND TipoDeRespuesta = '' AND ComenActEdoAsunto = ''")));
+    EXPECT_TRUE(duenio().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
+                                               " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"
+                                               " AND TipoDeRespuesta = '' AND ComenActEdoAsunto = ''")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).
     QStringList contadores;
-    for (QSqlQuery q
-         = c().consulta(QStringLiteral("SELECT CveArea, Anio, UltimoFolio FROM FoliosArea ORDER BY CveArea, Anio"));
+    for (QSqlQuery q = duenio().consulta(
+             QStringLiteral("SELECT CveArea, Anio, UltimoFolio FROM FoliosArea ORDER BY CveArea, Anio"));
          q.next();)
         contadores
             << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString()).arg(q.value(2).toInt());
     EXPECT_EQ(contadores, QStringList({"001/2025/12", "001/2026/7"}));
     // The statistics count the matters stored before the upgrade (PostgreSQL keeps its own).
-    if (!c().dialecto().esPostgres()) {
-        EXPECT_EQ(c().valor(QStringLiteral("SELECT max(CAST(stat AS integer)) FROM sqlite_stat1"
-                                           " WHERE tbl = 'DetalleDelAsunto'"))
+    if (!duenio().dialecto().esPostgres()) {
+        EXPECT_EQ(duenio()
+                      .valor(QStringLiteral("SELECT max(CAST(stat AS integer)) FROM sqlite_stat1"
+                                            " WHERE tbl = 'DetalleDelAsunto'"))
                       .toInt(),
-            c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
+            duenio().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "db/Conexion.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/Privilegios.h"
 #include "support/BaseDePrueba.h"
 
 #include <QDate>
@@ -265,8 +266,10 @@ TEST_F(PreparacionTest, PostgresSinEsquemaSeRechazaConInstrucciones)
             << e.texto().toStdString();
     }
     EXPECT_EQ(Esquema::versionDeLaBase(*base.conecta()), 0);
-    auto c = base.conecta();
+    // As "velta-admin init" prepares it: by the owner, granting the workstations' role.
+    auto c = base.conectaComoDuenio();
     preparaBase(*c);
+    Privilegios::otorgaAEstaciones(*c, BaseDePrueba::rolDeEstaciones());
     try {
         abreBaseDeDatos(base.configuracion());
         ADD_FAILURE() << "a database without users was opened";

@@ -53,10 +53,11 @@ protected:
     void saltaActualizaciones()
     {
         if (c().dialecto().esPostgres()) {
-            c().ejecuta(QStringLiteral(
+            duenio().ejecuta(QStringLiteral(
                 "CREATE FUNCTION salta_fila() RETURNS trigger AS $$ BEGIN RETURN NULL; END $$ LANGUAGE plpgsql"));
-            c().ejecuta(QStringLiteral("CREATE TRIGGER salta BEFORE UPDATE ON Usuarios FOR EACH ROW EXECUTE FUNCTION "
-                                       "salta_fila()"));
+            duenio().ejecuta(
+                QStringLiteral("CREATE TRIGGER salta BEFORE UPDATE ON Usuarios FOR EACH ROW EXECUTE FUNCTION "
+                               "salta_fila()"));
         } else {
             c().ejecuta(
                 QStringLiteral("CREATE TRIGGER salta BEFORE UPDATE ON Usuarios BEGIN SELECT RAISE(IGNORE); END"));

@@ -107,7 +107,7 @@ TEST_P(FrmRecordarFoliosTest, SoloLosDeHoyDelArea)
 // Guards against a failed read that shows nothing or leaves the screen without a way out.
 TEST_P(FrmRecordarFoliosTest, LecturaFallidaAvisaYCierra)
 {
-    m_s->c().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME COLUMN FechaRecordatorio TO Recordatorio"));
+    m_s->duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto RENAME COLUMN FechaRecordatorio TO Recordatorio"));
     abre();
     ASSERT_EQ(m_s->prompts().mostrados().size(), 1u);
     EXPECT_TRUE(

@@ -198,7 +198,7 @@ void PaqueteTest::instalaLosProgramasSuEntradaDeMenuYSuIcono() const
     archivos.sort();
     EXPECT_EQ(archivos,
         QStringList({QStringLiteral("usr/bin/velta"), QStringLiteral("usr/bin/velta-admin"),
-            QStringLiteral("usr/share/applications/velta.desktop"),
+            QStringLiteral("usr/share/applications/velta.desktop"), QStringLiteral("usr/share/doc/velta/copyright"),
             QStringLiteral("usr/share/icons/hicolor/256x256/apps/velta.png")}));
 
     for (const char *programa : {"bin/velta", "bin/velta-admin"})
@@ -254,6 +254,109 @@ void PaqueteTest::losProgramasInstaladosNoDependenDelArbolDeFuentes() const
     auto c = Conexion::abre(ConfiguracionBD::sqlite(base));
     EXPECT_EQ(c->valor(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001'")).toString(),
         QStringLiteral("SECRETARÍA PARTICULAR"));
+    // Both programs say the package's version, the one a workstation was given; velta without a display too.
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    const Resultado programa
+        = ejecuta(instalado(QStringLiteral("bin/velta")), {QStringLiteral("--version")}, m_carpeta.path(), entorno);
+    EXPECT_EQ(programa.codigo, 0);
+    EXPECT_EQ(programa.salida, QStringLiteral("VELTA %1\n").arg(VELTA_VERSION));
+    const Resultado version
+        = ejecuta(admin, {QStringLiteral("--sqlite"), base, QStringLiteral("version")}, m_carpeta.path(), entorno);
+    EXPECT_TRUE(version.salida.startsWith(QStringLiteral("VELTA %1, ").arg(VELTA_VERSION)))
+        << version.salida.toStdString();
+}
+
+// The version of sources at a commit, as the build computes it.
+QString versionDe(const QString &fuentes)
+{
+    return ejecutaBien(QStringLiteral(VELTA_CMAKE),
+        {QStringLiteral("-DVELTA_RELEASE=" VELTA_RELEASE), QStringLiteral("-DVELTA_SOURCES=") + fuentes,
+            QStringLiteral("-P"), QStringLiteral(VELTA_SOURCE "/cmake/VeltaVersion.cmake")})
+        .trimmed();
+}
+
+bool esMasNueva(const QString &nueva, const QString &anterior)
+{
+    return ejecuta(
+               QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), nueva, QStringLiteral("gt"), anterior})
+               .codigo
+        == 0;
+}
+
+// Guards against a second release that apt calls "already the newest version" and leaves uninstalled: each commit
+// gives a version dpkg orders after the one before it (sources without git before every counted one), and a
+// package of the later version installs over the earlier one, its files in place of the earlier's.
+TEST_F(PaqueteTest, LaVersionSiguienteSeInstalaSobreLaAnterior)
+{
+    if (IsSkipped())
+        return;
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    if (git.isEmpty())
+        GTEST_SKIP() << "no git on this machine";
+    const QString fuentes = m_carpeta.filePath(QStringLiteral("fuentes"));
+    ASSERT_TRUE(QDir().mkpath(fuentes));
+    const QString sinGit = versionDe(fuentes);
+    const auto confirma = [&](const char *mensaje) {
+        ejecutaBien(git,
+            {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
+                QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"),
+                QStringLiteral("--allow-empty"), QStringLiteral("-q"), QStringLiteral("-m"), QLatin1String(mensaje)},
+            fuentes);
+    };
+    ejecutaBien(git, {QStringLiteral("init"), QStringLiteral("-q")}, fuentes);
+    confirma("primera");
+    const QString primera = versionDe(fuentes);
+    confirma("segunda");
+    const QString segunda = versionDe(fuentes);
+    EXPECT_EQ(primera, QStringLiteral(VELTA_RELEASE ".1"));
+    EXPECT_EQ(segunda, QStringLiteral(VELTA_RELEASE ".2"));
+    EXPECT_TRUE(esMasNueva(segunda, primera)) << segunda.toStdString() << " " << primera.toStdString();
+    EXPECT_TRUE(esMasNueva(primera, sinGit)) << primera.toStdString() << " " << sinGit.toStdString();
+    EXPECT_TRUE(esMasNueva(QStringLiteral(VELTA_RELEASE ".10"), segunda)) << "counted as a number, not as text";
+
+    // The two packages of this build, one per version, installed one after the other into a root of their own.
+    const auto empaqueta = [&](const QString &version) {
+        const QString carpeta = m_carpeta.filePath(QStringLiteral("paquete-") + version);
+        ejecutaBien(QStringLiteral(VELTA_CPACK),
+            {QStringLiteral("--config"), QStringLiteral(VELTA_BUILD "/CPackConfig.cmake"), QStringLiteral("-R"),
+                version, QStringLiteral("-B"), carpeta});
+        const QStringList debs = QDir(carpeta).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        EXPECT_EQ(debs.size(), 1);
+        return debs.isEmpty() ? QString() : QDir(carpeta).filePath(debs.first());
+    };
+    const QString debPrimera = empaqueta(primera);
+    const QString debSegunda = empaqueta(segunda);
+    ASSERT_FALSE(HasFailure());
+    const QString raiz = m_carpeta.filePath(QStringLiteral("estacion"));
+    for (const char *carpeta : {"var/lib/dpkg/info", "var/lib/dpkg/updates", "var/lib/dpkg/triggers"})
+        ASSERT_TRUE(QDir().mkpath(raiz + u'/' + QLatin1String(carpeta)));
+    for (const char *archivo : {"var/lib/dpkg/status", "var/lib/dpkg/available"}) {
+        QFile vacio(raiz + u'/' + QLatin1String(archivo));
+        ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+    const QStringList dpkg
+        = {QStringLiteral("--root=") + raiz, QStringLiteral("--log=") + raiz + QStringLiteral("/dpkg.log"),
+            QStringLiteral("--force-depends"), QStringLiteral("--force-not-root")};
+    const auto instala = [&](const QString &deb) {
+        const Resultado r = ejecuta(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("-i"), deb}, {}, entorno);
+        EXPECT_EQ(r.codigo, 0) << r.salida.toStdString() << r.errores.toStdString();
+        return r.salida;
+    };
+    instala(debPrimera);
+    EXPECT_TRUE(instala(debSegunda).contains(QStringLiteral("Unpacking velta (%1) over (%2)").arg(segunda, primera)));
+    EXPECT_EQ(ejecutaBien(QStringLiteral("dpkg-query"),
+                  {QStringLiteral("--root=") + raiz, QStringLiteral("-W"), QStringLiteral("-f=${Version}"),
+                      QStringLiteral("velta")}),
+        segunda);
+    // Every installed file is the second package's, as its checksums say.
+    const Resultado verificacion = ejecuta(QStringLiteral("dpkg"),
+        {QStringLiteral("--root=") + raiz, QStringLiteral("--verify"), QStringLiteral("velta")}, {}, entorno);
+    EXPECT_EQ(verificacion.codigo, 0);
+    EXPECT_EQ(verificacion.salida + verificacion.errores, QString());
+    for (const char *archivo : {"usr/bin/velta", "usr/bin/velta-admin", "usr/share/doc/velta/copyright"})
+        EXPECT_TRUE(QFileInfo::exists(raiz + u'/' + QLatin1String(archivo))) << archivo;
 }
 
 // One package for the three checks: making it takes CPack several seconds.

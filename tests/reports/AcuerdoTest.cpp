@@ -152,7 +152,7 @@ TEST_P(Acuerdo, CadaSesionLeeSusPropiasFilasYNoDejaNinguna)
     EXPECT_EQ(filas(), 0);
 
     // A run whose read fails after its rows were written leaves none either.
-    c().ejecuta(QStringLiteral("DROP TABLE CopiaFuncionario"));
+    duenio().ejecuta(QStringLiteral("DROP TABLE CopiaFuncionario"));
     EXPECT_THROW(TKMSPlantillaAcuerdo(c(), {clave("00002"), clave("00002")}), ErrorBD);
     EXPECT_EQ(filas(), 0);
     EXPECT_EQ(folios(TKMSPlantillaAcuerdo(*otra, {})), QStringList());

@@ -86,7 +86,7 @@ TEST_P(FrmRepPlantillaAcuerdoTest, UnaLecturaFallidaMuestraLaFalla)
     auto *folio = forma.findChild<QLineEdit *>(QStringLiteral("txtFolio"));
     escribeEn(folio, QStringLiteral("00012"));
     QTest::keyClick(folio, Qt::Key_Return);
-    c().ejecuta(QStringLiteral("DROP TABLE TKMSTablaTmp"));
+    m_s->duenio().ejecuta(QStringLiteral("DROP TABLE TKMSTablaTmp"));
     imprime(&forma, std::nullopt);
     EXPECT_TRUE(m_corridas.empty());
     ASSERT_EQ(p().textos().size(), 1);

@@ -97,7 +97,7 @@ TEST_P(FrmAreasQueTienenDelElAsuntoTest, SoloLecturaYCierra)
 // Guards against a failed read that shows nothing or leaves the dialog without a way out.
 TEST_P(FrmAreasQueTienenDelElAsuntoTest, LecturaFallidaAvisa)
 {
-    m_s->c().ejecuta(QStringLiteral("DROP TABLE Turno_AreaInterna"));
+    m_s->duenio().ejecuta(QStringLiteral("DROP TABLE Turno_AreaInterna"));
     EXPECT_TRUE(marcadas({"00012", "2026", "001"}).isEmpty());
     ASSERT_EQ(m_s->prompts().mostrados().size(), 1u);
     EXPECT_TRUE(m_s->prompts().ultimo().texto.startsWith(

@@ -958,7 +958,7 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
 // cannot be read it says so and shows no agreement.
 TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
 {
-    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsunto RENAME TO PrioridadAsuntoAparte"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsunto RENAME TO PrioridadAsuntoAparte"));
     abre();
     ASSERT_FALSE(prompts().vacio());
     EXPECT_TRUE(
@@ -972,7 +972,7 @@ TEST_P(FrmTurnarAsuntoTest, LecturaFallida)
         << prompts().ultimo().texto.toStdString();
     EXPECT_FALSE(tabAcuerdoVisible());
     EXPECT_TRUE(habilitado("CmdCambiarRegistro"));
-    c().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsuntoAparte RENAME TO PrioridadAsunto"));
+    s->duenio().ejecuta(QStringLiteral("ALTER TABLE PrioridadAsuntoAparte RENAME TO PrioridadAsunto"));
     clic("CmdCambiarRegistro");
     muestra(QStringLiteral("00020"));
     EXPECT_TRUE(tabAcuerdoVisible());

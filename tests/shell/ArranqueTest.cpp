@@ -199,7 +199,7 @@ TEST_P(ArranqueTest, AvisaUnaVezDeLaContraseniaALaVista)
         EXPECT_EQ(prompts->ultimo().texto,
             QStringLiteral("El archivo de configuración %1 guarda la contraseña de la base de datos y cualquier usuario"
                            " de este equipo puede leerlo. Pida a la persona responsable del sistema que lo proteja"
-                           " con el comando:\r\rchmod 640 %1")
+                           " con el comando:\r\rchgrp velta %1 && chmod 640 %1")
                 .arg(ini));
         EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Advertencia);
     }
@@ -359,7 +359,7 @@ TEST(ArranqueConActualizacion, LaActualizacionLargaMuestraSuAvance)
             EXPECT_TRUE(v.visible) << v.paso.toStdString();
             pasos << QStringLiteral("%1 [%2]").arg(v.paso).arg(v.porcentaje);
         }
-        const QString indice = QStringLiteral("número de cada asunto en el índice de texto de las búsquedas en SQLite");
+        const QString indice = QStringLiteral("textos de las búsquedas guardados sin acentos");
         EXPECT_TRUE(pasos.contains(QStringLiteral("%1 [-1]").arg(indice))) << pasos.join(u'\n').toStdString();
         EXPECT_EQ(pasos.last(), QStringLiteral("%1: %2 de %2 [100]").arg(indice).arg(Asuntos))
             << pasos.join(u'\n').toStdString();

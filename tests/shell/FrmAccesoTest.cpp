@@ -281,7 +281,7 @@ TEST_P(FrmAccesoTest, RecordatorioSoloParaRol02Y06DeSuAreaYDeHoy)
 // Guards against a database failure during the login closing the window or leaving a half-filled user context.
 TEST_P(FrmAccesoTest, FalloDeLaBaseAvisaYSigueAbierta)
 {
-    c().ejecuta(QStringLiteral("DROP TABLE OpcionesArea"));
+    duenio().ejecuta(QStringLiteral("DROP TABLE OpcionesArea"));
     entra(QStringLiteral("Ana"), QStringLiteral("secreta1"));
     ASSERT_EQ(m_prompts->mostrados().size(), 1u);
     EXPECT_EQ(m_prompts->ultimo().icono, Prompts::Icono::Critico);

@@ -152,7 +152,7 @@ TEST_F(MenusPorRol, ItemSinPantallaQuedaDeshabilitadoParaElAdministrador)
 // Guards against a failed role query leaving menus open: only the fixed set stays enabled, with a message.
 TEST_F(MenusPorRol, ConsultaFallidaDejaSoloLoFijo)
 {
-    t.c().ejecuta(QStringLiteral("DROP TABLE Rol_Opcion"));
+    t.duenio().ejecuta(QStringLiteral("DROP TABLE Rol_Opcion"));
     t.sesion().CveUsuario = QStringLiteral("capt");
     FrmInicial ventana(t.sesion());
     for (const QString &nombre : ventana.menus())

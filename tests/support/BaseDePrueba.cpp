@@ -1,6 +1,7 @@
 #include "support/BaseDePrueba.h"
 
 #include "db/Esquema.h"
+#include "db/Privilegios.h"
 #include "db/procedures/Captura.h"
 
 #include <QAtomicInt>
@@ -24,7 +25,24 @@ ConfiguracionBD servidorDePrueba()
     return c;
 }
 
+const QString RolDuenio = QStringLiteral("velta_prueba_duenio");
+const QString RolEstaciones = QStringLiteral("velta_prueba_estacion");
+
+// The two roles of an office, made once in the cluster; tests running at the same time may make them too.
+void creaRoles(Conexion &admin)
+{
+    for (const QString &rol : {RolDuenio, RolEstaciones})
+        admin.ejecuta(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object OR"
+                                     " unique_violation THEN NULL; END $$")
+                          .arg(rol));
+}
+
 } // namespace
+
+QString BaseDePrueba::rolDeEstaciones()
+{
+    return RolEstaciones;
+}
 
 bool BaseDePrueba::disponible(Motor motor)
 {
@@ -36,6 +54,7 @@ BaseDePrueba::BaseDePrueba(Motor motor)
 {
     if (motor == Motor::Sqlite) {
         m_config = ConfiguracionBD::sqlite(m_carpeta.filePath(QStringLiteral("prueba.sqlite")));
+        m_configDuenio = m_config;
         return;
     }
     m_config = servidorDePrueba();
@@ -44,10 +63,15 @@ BaseDePrueba::BaseDePrueba(Motor motor)
                                .arg(contador.fetchAndAddRelaxed(1));
     {
         auto admin = Conexion::abre(m_config); // throws, failing the test, when the server is unreachable
+        creaRoles(*admin);
         admin->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(nombre));
-        admin->ejecuta(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(nombre));
+        admin->ejecuta(
+            QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0").arg(nombre, RolDuenio));
     }
     m_config.nombre = nombre;
+    m_configDuenio = m_config;
+    m_configDuenio.usuario = RolDuenio;
+    m_config.usuario = RolEstaciones;
 }
 
 BaseDePrueba::~BaseDePrueba()
@@ -55,8 +79,7 @@ BaseDePrueba::~BaseDePrueba()
     if (m_motor != Motor::Postgres)
         return;
     try {
-        ConfiguracionBD admin = m_config;
-        admin.nombre = QStringLiteral("postgres");
+        ConfiguracionBD admin = servidorDePrueba();
         auto c = Conexion::abre(admin);
         c->ejecuta(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_config.nombre));
     } catch (const ErrorBD &) {
@@ -69,11 +92,19 @@ std::unique_ptr<Conexion> BaseDePrueba::conecta() const
     return Conexion::abre(m_config);
 }
 
+std::unique_ptr<Conexion> BaseDePrueba::conectaComoDuenio() const
+{
+    return Conexion::abre(m_configDuenio);
+}
+
 std::unique_ptr<Conexion> BaseDePrueba::conectaConEsquema() const
 {
-    auto c = conecta();
-    Esquema::actualiza(*c);
-    return c;
+    {
+        auto duenio = conectaComoDuenio();
+        Esquema::actualiza(*duenio);
+        Privilegios::otorgaAEstaciones(*duenio, m_motor == Motor::Postgres ? RolEstaciones : QString());
+    }
+    return conecta();
 }
 
 void PorMotor::SetUp()
@@ -90,6 +121,7 @@ void PorMotor::SetUp()
 
 void PorMotor::TearDown()
 {
+    m_duenio.reset();
     m_conexion.reset();
     m_base.reset();
 }

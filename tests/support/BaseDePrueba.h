@@ -10,7 +10,9 @@
 #include <memory>
 
 // A fresh, empty database for one test: a SQLite file in a temporary folder, or a new database on the
-// PostgreSQL server that VELTA_TEST_PG names (postgresql://user@host:port), dropped afterwards.
+// PostgreSQL server that VELTA_TEST_PG names (postgresql://user@host:port), dropped afterwards. On PostgreSQL the
+// database is set up as an office sets up its own: owned by a role that creates the schema, and used by the
+// program through the workstations' role, which reads and writes rows and nothing more.
 class BaseDePrueba {
 public:
     explicit BaseDePrueba(Motor motor);
@@ -18,16 +20,27 @@ public:
 
     // False when the backend is PostgreSQL and VELTA_TEST_PG is not set (the test then skips).
     static bool disponible(Motor motor);
+    // How the program reaches the database: on PostgreSQL, as the workstations' role.
     const ConfiguracionBD &configuracion() const { return m_config; }
-    // A new connection to the test database.
+    // How velta-admin init reaches it: on PostgreSQL, as the database's owner (the same as configuracion() on
+    // SQLite).
+    const ConfiguracionBD &configuracionDelDuenio() const { return m_configDuenio; }
+    // The workstations' role on PostgreSQL.
+    static QString rolDeEstaciones();
+    // A new connection to the test database, as the program connects.
     std::unique_ptr<Conexion> conecta() const;
-    // A new connection with the schema applied.
+    // A new connection as the owner, for what only the owner may do: the schema, and the faults a test causes by
+    // renaming or dropping a table.
+    std::unique_ptr<Conexion> conectaComoDuenio() const;
+    // The schema applied (and the workstations' role granted what the program needs), then a connection as the
+    // program connects.
     std::unique_ptr<Conexion> conectaConEsquema() const;
 
 private:
     Motor m_motor;
     QTemporaryDir m_carpeta;
     ConfiguracionBD m_config;
+    ConfiguracionBD m_configDuenio;
 };
 
 // Parameter for tests that run on both backends.
@@ -37,9 +50,20 @@ protected:
     void TearDown() override;
     Conexion &c() { return *m_conexion; }
     BaseDePrueba &base() { return *m_base; }
+    // Where a test breaks a table on purpose: on PostgreSQL a connection as the database's owner (the program's
+    // role may not), on SQLite the test's own.
+    Conexion &duenio()
+    {
+        if (GetParam() == Motor::Sqlite)
+            return c();
+        if (!m_duenio)
+            m_duenio = m_base->conectaComoDuenio();
+        return *m_duenio;
+    }
 
     std::unique_ptr<BaseDePrueba> m_base;
     std::unique_ptr<Conexion> m_conexion;
+    std::unique_ptr<Conexion> m_duenio;
 };
 
 // The same, with the minimal rows of cargaDatosMinimos already loaded. A suite adds its own rows in its SetUp

@@ -51,6 +51,15 @@ void SesionDePrueba::iniciaSesion(std::unique_ptr<Conexion> conexion)
     ponUsuario();
 }
 
+Conexion &SesionDePrueba::duenio()
+{
+    if (!m_base || !c().dialecto().esPostgres())
+        return c();
+    if (!m_duenio)
+        m_duenio = m_base->conectaComoDuenio();
+    return *m_duenio;
+}
+
 std::unique_ptr<SesionDePrueba> SesionDePrueba::otraEstacion()
 {
     std::unique_ptr<SesionDePrueba> otra(new SesionDePrueba(SinBase{}));

@@ -28,6 +28,9 @@ public:
     // scripted prompts) with the same user context.
     std::unique_ptr<SesionDePrueba> otraEstacion();
     Conexion &c() { return m_sesion->conexion(); }
+    // Where a test breaks a table on purpose: on PostgreSQL a connection as the database's owner (the session's
+    // role may not), on SQLite the session's own.
+    Conexion &duenio();
     ScriptedPrompts &prompts() { return *m_prompts; }
     BaseDePrueba &base() { return *m_base; }
 
@@ -40,6 +43,7 @@ private:
     std::optional<BaseDePrueba> m_base;
     ScriptedPrompts *m_prompts = nullptr;
     std::unique_ptr<Sesion> m_sesion;
+    std::unique_ptr<Conexion> m_duenio;
 };
 
 // Types the text into the widget key by key, as a user would; unlike QTest::keyClicks it also takes letters

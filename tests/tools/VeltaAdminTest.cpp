@@ -12,6 +12,7 @@
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
 #include "db/FilasRequeridas.h"
+#include "db/MenuPrincipal.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
@@ -27,16 +28,19 @@
 #include "support/SesionDePrueba.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -152,6 +156,56 @@ TEST_F(VeltaAdminTest, AgregarUsuarioLeeLaContraseniaDeLaEntrada)
 
 } // namespace
 
+// Runs a program in a home of its own, without a display or any velta.ini of this machine.
+Salida ejecutaEnCasa(const QString &programa, const QStringList &argumentos, const QString &casa)
+{
+    QProcessEnvironment entorno;
+    entorno.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    entorno.insert(QStringLiteral("HOME"), casa);
+    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess p;
+    p.setProcessEnvironment(entorno);
+    p.setWorkingDirectory(casa);
+    p.start(programa, argumentos);
+    EXPECT_TRUE(p.waitForStarted());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+        QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+// Guards against commands that only report creating a database in the user's home, and a program that, without a
+// display, dies with Qt's message and status 134: the version and the usage answer without a display and leave
+// the home as it was; velta without a display says in Spanish what it needs and ends with status 1.
+TEST(ProgramasEnLaTerminal, InformanSinPantallaYSinCrearNada)
+{
+    QTemporaryDir casa;
+    const QString velta = QStringLiteral(VELTA_PROGRAMA);
+    const QString admin = QStringLiteral(VELTA_ADMIN);
+    struct Caso {
+        QString programa;
+        QStringList argumentos;
+        int codigo;
+        QString comienzo; // of standard output, or of standard error when the status is not 0
+    };
+    const std::vector<Caso> casos = {
+        {velta, {QStringLiteral("--version")}, 0, QStringLiteral("VELTA " VELTA_VERSION "\n")},
+        {velta, {QStringLiteral("--help")}, 0, QStringLiteral("uso: velta [--version | --help]\n")},
+        {velta, {}, 1, QStringLiteral("velta: VELTA necesita una sesión gráfica")},
+        {admin, {QStringLiteral("version")}, 0, QStringLiteral("VELTA " VELTA_VERSION ", esquema de base de datos ")},
+        {admin, {QStringLiteral("help")}, 0, QStringLiteral("uso: velta-admin")},
+        {admin, {QStringLiteral("--help")}, 0, QStringLiteral("uso: velta-admin")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE((QFileInfo(caso.programa).fileName() + u' ' + caso.argumentos.join(u' ')).toStdString());
+        const Salida r = ejecutaEnCasa(caso.programa, caso.argumentos, casa.path());
+        EXPECT_EQ(r.codigo, caso.codigo) << r.errores.toStdString();
+        EXPECT_TRUE((caso.codigo == 0 ? r.salida : r.errores).startsWith(caso.comienzo))
+            << r.salida.toStdString() << r.errores.toStdString();
+        EXPECT_EQ(QDir(casa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
 // Guards against an office locked out by its own gate panel having no way back in: open-access opens a closed
 // gate, and writes the gate row when it is missing, leaving the notice as it was.
 TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
@@ -225,7 +279,9 @@ TEST(VeltaAdminActualizacion, InterrumpidaDejaLaVersionAnteriorQueLaSiguienteCom
 
 namespace {
 
-// A fresh database on either backend, reached by velta-admin through a velta.ini that only its owner reads.
+// A fresh database on either backend, reached by velta-admin through a velta.ini that only its owner reads: on
+// PostgreSQL with the database owner's role, as the administrator runs it, while the program's workstations
+// connect through estaciones.ini as the workstations' role.
 class VeltaAdminEnAmbos : public PorMotor {
 protected:
     void SetUp() override
@@ -233,8 +289,12 @@ protected:
         PorMotor::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        const ConfiguracionBD &b = base().configuracion();
-        QFile ini(m_carpeta.filePath(QStringLiteral("velta.ini")));
+        escribeIni(QStringLiteral("velta.ini"), base().configuracionDelDuenio());
+        escribeIni(QStringLiteral("estaciones.ini"), base().configuracion());
+    }
+    void escribeIni(const QString &nombre, const ConfiguracionBD &b)
+    {
+        QFile ini(m_carpeta.filePath(nombre));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(b.motor == Motor::Sqlite ? QStringLiteral("[database]\ndriver=sqlite\npath=%1\n").arg(b.ruta).toUtf8()
                                            : QStringLiteral("[database]\ndriver=postgresql\nhost=%1\nport=%2\nname=%3\n"
@@ -250,6 +310,15 @@ protected:
         return veltaAdmin(
             QStringList{QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("velta.ini"))} + orden, entrada);
     }
+    // "init" as an office runs it: on PostgreSQL, granting the workstations' role.
+    Salida inicia()
+    {
+        return admin(GetParam() == Motor::Postgres
+                ? QStringList{QStringLiteral("init"), QStringLiteral("--desk-role"), BaseDePrueba::rolDeEstaciones()}
+                : QStringList{QStringLiteral("init")});
+    }
+    // The settings a workstation's program reads.
+    QString iniDeEstaciones() const { return m_carpeta.filePath(QStringLiteral("estaciones.ini")); }
     // Every row of the tables the set-up writes, as text, in key order.
     QStringList filas()
     {
@@ -288,7 +357,7 @@ protected:
 // database adds nothing.
 TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
 {
-    const Salida primera = admin({QStringLiteral("init")});
+    const Salida primera = inicia();
     ASSERT_EQ(primera.codigo, 0) << primera.errores.toStdString();
     EXPECT_TRUE(primera.errores.isEmpty()) << primera.errores.toStdString();
     for (const FilasDeTabla &t : FilasRequeridas::tablas())
@@ -300,7 +369,7 @@ TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
     c().ejecuta(QStringLiteral("UPDATE InstruccionAsunto SET Descripcion = 'PARA SU ATENCIÓN INMEDIATA'"
                                " WHERE CveInstruccionAsunto = 'C'"));
     const QStringList antes = filas();
-    const Salida segunda = admin({QStringLiteral("init")});
+    const Salida segunda = inicia();
     ASSERT_EQ(segunda.codigo, 0) << segunda.errores.toStdString();
     EXPECT_TRUE(segunda.salida.contains(QStringLiteral("0 migraciones aplicadas, 0 filas requeridas agregadas")))
         << segunda.salida.toStdString();
@@ -322,7 +391,7 @@ TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
     ini.write(QByteArray(texto).replace(b.motor == Motor::Sqlite ? b.ruta.toUtf8() : ("name=" + b.nombre.toUtf8()),
         b.motor == Motor::Sqlite ? bd.ruta.toUtf8() : ("name=" + bd.nombre.toUtf8())));
     ini.close();
-    const Salida sobreDemo = admin({QStringLiteral("init")});
+    const Salida sobreDemo = inicia();
     ASSERT_EQ(sobreDemo.codigo, 0) << sobreDemo.errores.toStdString();
     EXPECT_TRUE(sobreDemo.salida.contains(QStringLiteral(", 0 filas requeridas agregadas")))
         << sobreDemo.salida.toStdString();
@@ -332,7 +401,7 @@ TEST_P(VeltaAdminEnAmbos, InitEscribeLoQueFaltaYNadaMas)
 // capture: each refusal names what is missing and the command that adds it, and writes nothing.
 TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
 {
-    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    ASSERT_EQ(inicia().codigo, 0);
     struct Caso {
         const char *porque;
         QStringList orden;
@@ -383,6 +452,113 @@ TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
         c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString()));
 }
 
+// Guards against a schema made or changed through a workstation's velta.ini, and a refusal of the server in raw
+// English: init run on a new office's database with the workstations' role is refused by the server, said in
+// Spanish with the file to use instead, and creates nothing.
+TEST_P(VeltaAdminEnAmbos, LasEstacionesNoPreparanLaBase)
+{
+    if (GetParam() == Motor::Sqlite)
+        GTEST_SKIP() << "a SQLite file has no roles";
+    BaseDePrueba nueva(Motor::Postgres);
+    escribeIni(QStringLiteral("nueva.ini"), nueva.configuracion());
+    const Salida estacion = veltaAdmin(
+        {QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("nueva.ini")), QStringLiteral("init")});
+    EXPECT_EQ(estacion.codigo, 1);
+    EXPECT_TRUE(estacion.errores.startsWith(QStringLiteral("velta-admin: el rol %1 no tiene permiso para esto en la"
+                                                           " base de datos")
+                                                .arg(BaseDePrueba::rolDeEstaciones())))
+        << estacion.errores.toStdString();
+    EXPECT_TRUE(estacion.errores.contains(QStringLiteral("(velta-admin --config ARCHIVO_DEL_DUEÑO)")));
+    EXPECT_EQ(Esquema::versionDeLaBase(*nueva.conecta()), 0);
+}
+
+// Guards against users stored that could never log in, and refusals in raw English from the server (one backend
+// cutting or taking what the other refuses): each value the login or the users' table cannot take is refused in
+// Spanish, naming the limit, before anything is written.
+TEST_P(VeltaAdminEnAmbos, AgregarUsuarioRechazaLoQueLaEntradaNoAcepta)
+{
+    ASSERT_EQ(inicia().codigo, 0);
+    ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")}).codigo, 0);
+    struct Caso {
+        const char *porque;
+        QString clave;
+        QString nombre;
+        QByteArray contrasenia;
+        QString mensaje;
+        QString alias = {};
+    };
+    const QString nombre = QStringLiteral("ANA LÓPEZ");
+    const std::vector<Caso> casos = {
+        {"an empty key", QString(), nombre, "clave1\n", QStringLiteral("Falta la clave del usuario.")},
+        {"a key of 11 characters", QStringLiteral("abcdefghijk"), nombre, "clave1\n",
+            QStringLiteral("La clave del usuario tiene 11 caracteres; la pantalla de entrada acepta 10 como máximo.")},
+        {"a key of 10,000 characters", QString(10000, QLatin1Char('a')), nombre, "clave1\n",
+            QStringLiteral("La clave del usuario tiene 10000 caracteres; la pantalla de entrada acepta 10")},
+        {"a key with a blank", QStringLiteral("ana lopez"), nombre, "clave1\n",
+            QStringLiteral("La clave del usuario \"ana lopez\" lleva espacios en blanco")},
+        {"a key with a line break", QStringLiteral("ana\nx"), nombre, "clave1\n",
+            QStringLiteral("La clave del usuario lleva caracteres de control")},
+        {"a name of 10,000 characters", QStringLiteral("ana"), QString(10000, QLatin1Char('N')), "clave1\n",
+            QStringLiteral("El nombre del usuario tiene 10000 caracteres; caben 50 como máximo.")},
+        {"a name of 51 characters", QStringLiteral("ana"), QString(51, QLatin1Char('N')), "clave1\n",
+            QStringLiteral("El nombre del usuario tiene 51 caracteres; caben 50 como máximo.")},
+        {"a name with a tab", QStringLiteral("ana"), QStringLiteral("ANA\tLÓPEZ"), "clave1\n",
+            QStringLiteral("El nombre del usuario lleva caracteres de control")},
+        {"an alias of 16 characters", QStringLiteral("ana"), nombre, "clave1\n",
+            QStringLiteral("El alias del usuario tiene 16 caracteres; caben 15 como máximo."),
+            QString(16, QLatin1Char('A'))},
+        {"an empty password", QStringLiteral("ana"), nombre, "\n", QStringLiteral("Falta la contraseña.")},
+        {"a password of 11 characters", QStringLiteral("ana"), nombre, "abcdefghijk\n",
+            QStringLiteral("La contraseña tiene 11 caracteres; la pantalla de entrada acepta 10 como máximo.")},
+        {"a password with an escape", QStringLiteral("ana"), nombre,
+            "ab\x1b"
+            "cd\n",
+            QStringLiteral("La contraseña lleva caracteres de control")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        QStringList orden
+            = {QStringLiteral("add-user"), caso.clave, QStringLiteral("001"), QStringLiteral("rol01"), caso.nombre};
+        if (!caso.alias.isEmpty())
+            orden << QStringLiteral("--alias") << caso.alias;
+        const Salida r = admin(orden, caso.contrasenia);
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_TRUE(r.errores.startsWith(QStringLiteral("velta-admin: ") + caso.mensaje)) << r.errores.toStdString();
+        EXPECT_FALSE(r.errores.contains(QLatin1String("ERROR"))) << r.errores.toStdString();
+        EXPECT_EQ(cuenta(QStringLiteral("Usuarios")), 0);
+    }
+}
+
+// Guards against a duplicate refused in raw English when two administrators add the same key at once (the check
+// and the insert apart): four at once, one user added, three told in Spanish that it exists.
+TEST_P(VeltaAdminEnAmbos, AgregarElMismoUsuarioALaVezSeRechazaEnEspaniol)
+{
+    ASSERT_EQ(inicia().codigo, 0);
+    ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")}).codigo, 0);
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (int i = 0; i < 4; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(VELTA_ADMIN),
+            {QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("velta.ini")), QStringLiteral("add-user"),
+                QStringLiteral("ana"), QStringLiteral("001"), QStringLiteral("rol01"), QStringLiteral("ANA LÓPEZ")});
+        ASSERT_TRUE(p->waitForStarted());
+        p->write("clave-" + QByteArray::number(i) + "\n");
+        p->closeWriteChannel();
+        procesos.push_back(std::move(p));
+    }
+    int agregados = 0;
+    for (auto &p : procesos) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        const QString errores = QString::fromUtf8(p->readAllStandardError());
+        if (p->exitCode() == 0)
+            ++agregados;
+        else
+            EXPECT_EQ(errores, QStringLiteral("velta-admin: el usuario ana ya existe\n"));
+    }
+    EXPECT_EQ(agregados, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Usuarios")), 1);
+}
+
 // Guards against a velta.ini that every local user can read going unnoticed: it holds the database password
 // (a SQLite file's has none to give away).
 TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
@@ -396,7 +572,7 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
         ini.write(texto);
         ini.close();
     }
-    const Salida privada = admin({QStringLiteral("init")});
+    const Salida privada = inicia();
     EXPECT_FALSE(privada.errores.contains(QStringLiteral("aviso"))) << privada.errores.toStdString();
     ini.setPermissions(ini.permissions() | QFileDevice::ReadOther);
     QFile::setPermissions(m_carpeta.path(), QFile::permissions(m_carpeta.path()) | QFileDevice::ExeOther);
@@ -406,6 +582,12 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
         abierta.errores.contains(QStringLiteral("aviso: cualquier usuario local puede leer %1").arg(ini.fileName())),
         GetParam() == Motor::Postgres)
         << abierta.errores.toStdString();
+    // The advice the program gives too (ArranqueTest): the clerks' group and mode 640, never a mode alone, which
+    // would lock out the clerks of a file root owns.
+    if (GetParam() == Motor::Postgres) {
+        EXPECT_TRUE(abierta.errores.endsWith(QStringLiteral(": chgrp velta %1 && chmod 640 %1\n").arg(ini.fileName())))
+            << abierta.errores.toStdString();
+    }
 }
 
 // Guards against a new office that cannot work without the demo data: on a database made only by velta-admin (init,
@@ -414,8 +596,8 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
 // responds and concludes it.
 TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
 {
-    const QString ini = m_carpeta.filePath(QStringLiteral("velta.ini"));
-    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    const QString ini = iniDeEstaciones();
+    ASSERT_EQ(inicia().codigo, 0);
     const Salida area = admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")});
     ASSERT_EQ(area.codigo, 0) << area.errores.toStdString();
     const Salida usuario = admin({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("001"),
@@ -530,7 +712,7 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
 // nothing the technician can use: each new command's refusal names what is valid, and nothing is written.
 TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
 {
-    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    ASSERT_EQ(inicia().codigo, 0);
     ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")}).codigo, 0);
     const QString largo = QString(61, QLatin1Char('N'));
     const QString menuProcesos = QStringLiteral("  MnuProcesos (menú Procesos): MnuCapturaAsunto MnuTurnarAsunto"
@@ -571,6 +753,12 @@ TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
             {QStringLiteral("La opción \"MnuNada\" no existe."), menuProcesos}},
         {"grant without options", {QStringLiteral("grant"), QStringLiteral("rol03")},
             {QStringLiteral("grant ROL OPCION...")}, 2},
+        {"a head's name with a line break",
+            {QStringLiteral("set-head"), QStringLiteral("1"), QStringLiteral("ANA\nLÓPEZ")},
+            {QStringLiteral("El nombre del titular lleva caracteres de control")}},
+        {"an area's name with a tab",
+            {QStringLiteral("add-area"), QStringLiteral("3"), QStringLiteral("OFICINA\tCENTRAL")},
+            {QStringLiteral("El nombre y las iniciales del área no pueden llevar caracteres de control")}},
     };
     const QStringList tablas = {QStringLiteral("Areas"), QStringLiteral("AreasInternas"), QStringLiteral("Rol_Opcion")};
     const auto contenido = [&] {
@@ -605,7 +793,7 @@ TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
 // each warns exactly when routing by area would find no official of that area with that name.
 TEST_P(VeltaAdminEnAmbos, TitularDelAreaAvisaSiFaltaElFuncionario)
 {
-    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    ASSERT_EQ(inicia().codigo, 0);
     const Salida nueva = admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR"),
         QStringLiteral("--head"), QStringLiteral("  LUCÍA MÉNDEZ ")});
     ASSERT_EQ(nueva.codigo, 0) << nueva.errores.toStdString();
@@ -662,7 +850,7 @@ TEST_P(VeltaAdminEnAmbos, TitularDelAreaAvisaSiFaltaElFuncionario)
 // away only what it names.
 TEST_P(VeltaAdminEnAmbos, OtorgarIncluyeElTituloDelMenu)
 {
-    ASSERT_EQ(admin({QStringLiteral("init")}).codigo, 0);
+    ASSERT_EQ(inicia().codigo, 0);
     const struct {
         QStringList orden;
         const char *linea;
@@ -704,6 +892,172 @@ TEST_P(VeltaAdminEnAmbos, OtorgarIncluyeElTituloDelMenu)
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Rol_Opcion WHERE ClaveRol <> 'rol03'")));
 }
 
+// One row of the README's table of an office's roles: the grant line, and the screens as "Menu › Item".
+struct RolDelReadme {
+    QString rol;
+    QStringList concesion; // the arguments after "velta-admin"; empty for the administrator
+    QStringList pantallas; // menu item names
+};
+
+// The name of the menu bar's item a reader finds under the title and caption ("Procesos", "Capturar Asunto"), as
+// the menu shows them; empty when there is none.
+QString elementoDelMenu(const QString &titulo, const QString &caption)
+{
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+        const QString nombre = QLatin1String(e.nombre);
+        if (e.tipo != MenuPrincipal::Tipo::Elemento || MenuPrincipal::textoDe(e) != caption)
+            continue;
+        for (const MenuPrincipal::Elemento &t : MenuPrincipal::elementos())
+            if (QLatin1String(t.nombre) == MenuPrincipal::tituloDe(nombre) && MenuPrincipal::textoDe(t) == titulo)
+                return nombre;
+    }
+    return {};
+}
+
+QString textoDelReadme()
+{
+    QFile readme(QStringLiteral(VELTA_SOURCE "/README.md"));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(readme.readAll());
+}
+
+// "Title › Item" in double quotes, as the README names a menu item.
+const QRegularExpression ItemDelReadme(QStringLiteral("\"([^\"›]+) › ([^\"]+)\""));
+
+// The README's roles, read from the README itself so that the table and what is tried never part.
+std::vector<RolDelReadme> rolesDelReadme()
+{
+    std::vector<RolDelReadme> roles;
+    const QRegularExpression fila(QStringLiteral(R"(^\s*\| (rol\d\d) \| [^|]+ \| ([^|]+) \| ([^|]+) \|$)"));
+    for (const QString &linea : textoDelReadme().split(u'\n')) {
+        const auto m = fila.match(linea);
+        if (!m.hasMatch())
+            continue;
+        RolDelReadme r{m.captured(1), {}, {}};
+        const QString concesion = m.captured(2).trimmed();
+        if (concesion.startsWith(QLatin1String("`velta-admin ")))
+            r.concesion = concesion.mid(13).chopped(1).split(u' ');
+        for (auto p = ItemDelReadme.globalMatch(m.captured(3)); p.hasNext();) {
+            const auto q = p.next();
+            r.pantallas << elementoDelMenu(q.captured(1), q.captured(2));
+        }
+        roles.push_back(r);
+    }
+    return roles;
+}
+
+// Guards against a README that sends a reader to a menu item by a caption the menu does not show ("Captura de
+// Asunto" for "Capturar Asunto"): every "Title › Item" it names, and every item it quotes with its access key, is on
+// the menu bar as the menu shows it.
+TEST(Readme, NombraLosMenusComoElMenu)
+{
+    const QString readme = textoDelReadme();
+    int nombrados = 0;
+    for (auto p = ItemDelReadme.globalMatch(readme); p.hasNext(); ++nombrados) {
+        const auto q = p.next();
+        EXPECT_FALSE(elementoDelMenu(q.captured(1), q.captured(2)).isEmpty())
+            << "not on the menu bar: " << q.captured(0).toStdString();
+    }
+    EXPECT_GT(nombrados, 10);
+    QStringList captions;
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
+        captions << QString::fromUtf8(e.caption);
+    for (const char *caption : {"&Capturar Asunto", "&Turnar Asunto", "&Seguimiento del Asunto", "Segu&imiento",
+             "Modificar Datos del Se&guimiento", "&Modificar Datos del Asunto", "&Reestablecer Asunto",
+             "Recor&datorio De Folios", "A&djuntar Archivo(s)", "&Preferencias", "&Configuración", "&Catálogos",
+             "&Administrar", "&Reportes"}) {
+        EXPECT_TRUE(readme.contains(QLatin1Char('"') + QString::fromUtf8(caption) + QLatin1Char('"'))) << caption;
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+    }
+}
+
+// Guards against a README whose grants leave a role without a screen it needs, or with more than it needs, and
+// against a screen whose statements the workstations' role may not run: on the office of the set-up (velta-admin
+// only, no demo data), each role of the README's table gets its grant line, a user of it logs in through the login
+// window as a workstation does, finds exactly its screens enabled among the menu's items, and opens each of them
+// without a message.
+TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
+{
+    const std::vector<RolDelReadme> roles = rolesDelReadme();
+    ASSERT_EQ(roles.size(), 5u);
+    ASSERT_EQ(inicia().codigo, 0);
+    ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR"),
+                        QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")})
+                  .codigo,
+        0);
+    // Items every user reaches, granted or not.
+    const QStringList fijos = {QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuAcercaDe")};
+    for (const RolDelReadme &rol : roles) {
+        SCOPED_TRACE(rol.rol.toStdString());
+        if (!rol.concesion.isEmpty()) {
+            const Salida r = admin(rol.concesion);
+            ASSERT_EQ(r.codigo, 0) << r.errores.toStdString();
+        }
+        const QString usuario = QStringLiteral("u") + rol.rol;
+        ASSERT_EQ(admin({QStringLiteral("add-user"), usuario, QStringLiteral("1"), rol.rol, QStringLiteral("USUARIO")},
+                      "clave-1\n")
+                      .codigo,
+            0);
+
+        auto *prompts = new ScriptedPrompts;
+        std::unique_ptr<FrmInicial> ventana;
+        Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
+        opciones.esperaSplashMs = 0;
+        opciones.alMostrarAcceso = [usuario](FrmAcceso &acceso) {
+            QTimer::singleShot(0, &acceso, [&acceso, usuario] {
+                tecleaYAcepta(acceso, usuario, QStringLiteral("clave-1"));
+                if (acceso.isVisible())
+                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
+                        Qt::LeftButton);
+            });
+        };
+        Arranque::Resultado arranque = Arranque::Main(
+            ConfiguracionBD::desdeArchivo(iniDeEstaciones()), std::unique_ptr<Prompts>(prompts), opciones);
+        ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
+        ASSERT_TRUE(ventana);
+        // The administrator's row names no screen: every item it reaches is tried.
+        QStringList pantallas = rol.pantallas;
+        QStringList habilitadas;
+        for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+            const QString nombre = QLatin1String(e.nombre);
+            if (e.tipo == MenuPrincipal::Tipo::Elemento && !e.oculto && ventana->menu(nombre)->isEnabled()
+                && !fijos.contains(nombre))
+                habilitadas << nombre;
+        }
+        // The reminders' item is enabled on a day with reminders only (the login's notice says so), and this
+        // office has none yet: its grant is looked up instead.
+        const QString recordatorio = QStringLiteral("MnuRecordarFolios");
+        EXPECT_FALSE(ventana->menu(recordatorio)->isEnabled());
+        if (pantallas.removeAll(recordatorio) > 0) {
+            EXPECT_TRUE(c().existe(
+                QStringLiteral("SELECT 1 FROM Rol_Opcion WHERE ClaveRol = ? AND Menu = ?"), {rol.rol, recordatorio}));
+        }
+        if (rol.concesion.isEmpty()) {
+            EXPECT_TRUE(pantallas.isEmpty());
+            pantallas = habilitadas;
+            pantallas.removeAll(QStringLiteral("MnuSalir"));
+        } else {
+            EXPECT_EQ(habilitadas, pantallas);
+        }
+        prompts->limpia();
+        for (const QString &nombre : std::as_const(pantallas)) {
+            SCOPED_TRACE(nombre.toStdString());
+            const QWidgetList antes = QApplication::topLevelWidgets();
+            const QString modal = abreYCierraModal([&] { ventana->menu(nombre)->trigger(); }, [](QDialog *) {});
+            QString abierta = modal;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!antes.contains(w) && w->isVisible() && qobject_cast<QDialog *>(w)) {
+                    abierta = w->objectName();
+                    w->close();
+                }
+            EXPECT_FALSE(abierta.isEmpty()) << "no screen opened";
+            EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+            prompts->limpia();
+        }
+        ventana.reset();
+    }
+}
+
 // Guards against a new office that cannot route between its areas without demo data or SQL: two areas set up
 // with velta-admin (heads, users, grants), the official entered on the officials screen after the job title and
 // dependency it needs, a matter captured, routed "Por Area" to the second area's head, its routing sheet saved
@@ -711,7 +1065,7 @@ TEST_P(VeltaAdminEnAmbos, OtorgarIncluyeElTituloDelMenu)
 // through "grant", reaches the follow-up and accepts, answers and concludes the matter.
 TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
 {
-    const QString ini = m_carpeta.filePath(QStringLiteral("velta.ini"));
+    const QString ini = iniDeEstaciones();
     const QString reportes = m_carpeta.filePath(QStringLiteral("reportes"));
     {
         QFile archivo(ini);
@@ -723,7 +1077,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         EXPECT_EQ(r.codigo, 0) << orden.join(QLatin1Char(' ')).toStdString() << ": " << r.errores.toStdString();
         return r;
     };
-    ordena({QStringLiteral("init")});
+    ASSERT_EQ(inicia().codigo, 0);
     ordena({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR"),
         QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")});
     ordena({QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")});

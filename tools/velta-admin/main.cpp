@@ -5,10 +5,13 @@
 
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
+#include "db/ConsejoDePermisos.h"
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
 #include "db/Preparacion.h"
+#include "db/Privilegios.h"
+#include "db/Version.h"
 #include "db/procedures/Acceso.h"
 #include "db/procedures/Organizacion.h"
 #include "db/procedures/Usuarios.h"
@@ -26,20 +29,26 @@
 namespace {
 
 QTextStream salida(stdout);
-constexpr int LargoContrasenia = 10;
 QTextStream errores(stderr);
 
-int uso()
+// The usage, on standard output when asked for ("help"), else on standard error after a wrong command line.
+int uso(bool pedido = false)
 {
-    errores << "uso: velta-admin [--config ARCHIVO | --sqlite ARCHIVO] ORDEN\n"
+    QTextStream &destino = pedido ? salida : errores;
+    destino << "uso: velta-admin [--config ARCHIVO | --sqlite ARCHIVO] ORDEN\n"
                "órdenes:\n"
-               "  init                       crea el esquema o lo actualiza a la versión de este programa, y agrega\n"
+               "  init [--desk-role ROL]     crea el esquema o lo actualiza a la versión de este programa, y agrega\n"
                "                             las filas que toda oficina necesita y le faltan (estatus, filas\n"
                "                             requeridas de los catálogos, roles rol01 a rol06, opciones del menú,\n"
-               "                             el año en curso)\n"
+               "                             el año en curso); en PostgreSQL se ejecuta con el dueño de la base de\n"
+               "                             datos, y da al rol de PostgreSQL de las estaciones (--desk-role, y\n"
+               "                             los que ya lo tenían) leer y escribir las filas de cada tabla, sin\n"
+               "                             poder cambiar ni borrar las tablas\n"
                "  demo                       carga los datos de demostración en una base de datos sin áreas ni\n"
                "                             usuarios\n"
-               "  version                    muestra la versión del esquema de la base de datos y la del programa\n"
+               "  version                    muestra la versión del programa y la del esquema de base de datos\n"
+               "                             que escribe, sin abrir ninguna base de datos\n"
+               "  help                       muestra esta ayuda\n"
                "  open-access                deja entrar de nuevo al programa cuando el panel de configuración\n"
                "                             cerró el acceso\n"
                "  add-area CLAVE_DE_AREA NOMBRE [--initials TEXTO] [--first-folio N] [--rows N]\n"
@@ -60,7 +69,7 @@ int uso()
                "                             opción de un menú otorga también el título de ese menú (MnuProcesos),\n"
                "                             sin el cual no se llega a ella\n"
                "  revoke ROL OPCION...       retira al rol las opciones del menú\n";
-    return 2;
+    return pedido ? 0 : 2;
 }
 
 // A refusal or a failure: the program's message, after the command's name.
@@ -72,6 +81,8 @@ void falla(const QString &texto)
 // Something the technician should know, though the command did its work.
 void avisa(const QString &texto)
 {
+    // After what the command already said it did.
+    salida.flush();
     errores << "velta-admin: aviso: " << texto << "\n";
     errores.flush();
 }
@@ -238,43 +249,36 @@ QString faltaParaUsuario(
 
 int agregaUsuario(Conexion &c, const ConfiguracionBD &config, QStringList a)
 {
-    QString alias;
-    if (!tomaOpcion(a, "--alias", alias))
+    UsuarioNuevo u;
+    if (!tomaOpcion(a, "--alias", u.Alias))
         return uso();
     if (a.size() != 4) {
         if (a.size() > 4)
             falla(QStringLiteral("add-user no recibe la contraseña en la línea de órdenes; la pide aparte"));
         return uso();
     }
-    if (alias.isEmpty())
-        alias = a.at(3).section(QLatin1Char(' '), 0, 0);
-    a[1] = claveDeArea(a.at(1));
+    u.CveUsuario = a.at(0);
+    u.CveArea = claveDeArea(a.at(1));
+    u.ClaveRol = a.at(2);
+    u.Nombre = a.at(3);
     // Checked before the password is asked for, so that nobody types one for nothing.
-    if (const QString falta = faltaParaUsuario(c, config, a.at(0), a.at(1), a.at(2)); !falta.isEmpty()) {
+    RevisaUsuarioNuevo(u, false);
+    if (const QString falta = faltaParaUsuario(c, config, u.CveUsuario, u.CveArea, u.ClaveRol); !falta.isEmpty()) {
         falla(falta);
         return 1;
     }
     const std::optional<QString> contrasenia = leeContrasenia();
     if (!contrasenia)
         return 1;
-    if (contrasenia->isEmpty()) {
-        falla(QStringLiteral("la contraseña está vacía"));
-        return 1;
-    }
-    // The login's password box takes ten characters: a longer password could never be typed there.
-    if (contrasenia->size() > LargoContrasenia) {
-        falla(QStringLiteral("la contraseña tiene más de los %1 caracteres que acepta la pantalla de entrada")
-                  .arg(LargoContrasenia));
-        return 1;
-    }
+    u.Contrasenia = *contrasenia;
+    // Checked again with the insert: another administrator may have added the key or taken the area meanwhile.
     enTransaccion(c, [&] {
-        c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol,"
-                                 " Alias, Activo) VALUES (?, ?, '000', ?, ?, ?, ?, 'SI')"),
-            {a.at(0), a.at(1), Contrasenias::hash(*contrasenia), a.at(3), a.at(2), alias.left(15)},
-            QStringLiteral("agregar el usuario"));
+        if (const QString falta = faltaParaUsuario(c, config, u.CveUsuario, u.CveArea, u.ClaveRol); !falta.isEmpty())
+            throw ErrorBD(QString::number(NumeroError::DatoInvalido), falta);
+        AgregaUsuario(c, u, QStringLiteral("el usuario %1 ya existe").arg(u.CveUsuario));
     });
-    salida << "usuario " << a.at(0) << " agregado al área " << a.at(1) << " con el rol " << a.at(2)
-           << "; entre a VELTA como " << a.at(0) << "\n";
+    salida << "usuario " << u.CveUsuario << " agregado al área " << u.CveArea << " con el rol " << u.ClaveRol
+           << "; entre a VELTA como " << u.CveUsuario << "\n";
     return 0;
 }
 
@@ -308,8 +312,82 @@ void avisaSiTodosLeen(const ConfiguracionBD &config)
     if (!config.contraseniaLegibleParaTodos())
         return;
     avisa(QStringLiteral("cualquier usuario local puede leer %1, que guarda la contraseña de la base de datos; deje"
-                         " que solo lo lean su dueño y los usuarios del programa (chmod o-r %1)")
-              .arg(config.archivo));
+                         " que solo lo lean root y el grupo de los usuarios del programa: %2")
+              .arg(config.archivo, ordenParaProteger(config.archivo)));
+}
+
+// Creates or upgrades the schema and, on PostgreSQL, grants the workstations' role what the program needs, in one
+// transaction.
+int preparaLaBase(Conexion &c, QStringList a)
+{
+    QString rolEstaciones;
+    if (!tomaOpcion(a, "--desk-role", rolEstaciones) || !a.isEmpty())
+        return uso();
+    if (!rolEstaciones.isEmpty() && !c.dialecto().esPostgres()) {
+        falla(QStringLiteral("--desk-role es solo para PostgreSQL: un archivo de SQLite no tiene roles"));
+        return 1;
+    }
+    // A long upgrade says what it is doing, one line per step and per part done.
+    QString pasoAnterior;
+    QStringList roles;
+    const ResultadoPreparacion r = enTransaccion(c, [&] {
+        const ResultadoPreparacion hecho = preparaBase(c, [&](const QString &paso, qint64 parte, qint64 total) {
+            if (paso != pasoAnterior)
+                salida << "Actualizando la base de datos: " << paso << "\n";
+            else if (total > 0)
+                salida << "  " << parte << " de " << total << "\n";
+            pasoAnterior = paso;
+            salida.flush();
+        });
+        roles = Privilegios::otorgaAEstaciones(c, rolEstaciones);
+        return hecho;
+    });
+    salida << "esquema en la versión " << Esquema::versionDelPrograma() << " (" << r.migraciones
+           << " migraciones aplicadas, " << r.filas << " filas requeridas agregadas)\n";
+    if (!roles.isEmpty())
+        salida << "las estaciones (" << roles.join(QStringLiteral(", "))
+               << ") leen y escriben las filas de cada tabla, sin poder crear, cambiar ni borrar tablas\n";
+    return 0;
+}
+
+// A failure as the technician reads it: the program's own refusals as they are, a refusal of the server said in
+// Spanish first, its number and text after it for whoever looks further.
+QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
+{
+    bool propio = false;
+    if (e.numero().toInt(&propio) >= NumeroError::SinResultado && propio) {
+        if (e.numero() == QString::number(NumeroError::DatoInvalido))
+            return e.texto();
+        return (e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": ")) + e.numeroYTexto();
+    }
+    const QString &n = e.numero();
+    QString causa;
+    if (n == QLatin1String("42501"))
+        causa = QStringLiteral("el rol %1 no tiene permiso para esto en la base de datos: las estaciones se conectan"
+                               " con un rol que solo lee y escribe filas; ejecute esta orden con la configuración del"
+                               " dueño de la base de datos (velta-admin --config ARCHIVO_DEL_DUEÑO)")
+                    .arg(config.usuario);
+    else if (n == QLatin1String("22001"))
+        causa = QStringLiteral("un texto es más largo de lo que cabe en su columna");
+    else if (n == QLatin1String("23505") || n == QLatin1String("1555") || n == QLatin1String("2067"))
+        causa = QStringLiteral("ya existe un registro con esa clave");
+    else if (n == QLatin1String("23503") || n == QLatin1String("787"))
+        causa = QStringLiteral("falta el registro al que se refiere, o otro registro se refiere a este");
+    else if (n == QLatin1String("28P01") || n == QLatin1String("28000"))
+        causa = QStringLiteral("el servidor rechazó el usuario %1 o su contraseña").arg(config.usuario);
+    else if (n == QLatin1String("3D000"))
+        causa = QStringLiteral("la base de datos %1 no existe en el servidor").arg(config.nombre);
+    else if (n == QLatin1String("42P01") || n == QLatin1String("42703"))
+        causa = QStringLiteral("a la base de datos le faltan tablas o columnas de este programa; prepárela con"
+                               " velta-admin init");
+    else if (n == QLatin1String("53300"))
+        causa = QStringLiteral("el servidor no acepta más conexiones por ahora");
+    else if (n.startsWith(QLatin1String("08")) || n == QLatin1String("57P01") || n == QLatin1String("-1"))
+        causa = QStringLiteral("no se pudo hablar con la base de datos (%1)").arg(config.descripcion());
+    else
+        causa = QStringLiteral("la base de datos rechazó la operación");
+    return causa + QStringLiteral(" [") + (e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": "))
+        + QStringLiteral("error %1 del servidor: %2]").arg(e.numero(), e.texto());
 }
 
 } // namespace
@@ -318,11 +396,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    ConfiguracionBD config;
     try {
-        ConfiguracionBD config;
         bool elegida = false;
         while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
             const QString opcion = args.takeFirst();
+            if (opcion == QLatin1String("--help"))
+                return uso(true);
             if (args.isEmpty())
                 return uso();
             if (opcion == QLatin1String("--config"))
@@ -333,33 +413,27 @@ int main(int argc, char *argv[])
                 return uso();
             elegida = true;
         }
-        if (!elegida)
-            config = ConfiguracionBD::localiza();
         if (args.isEmpty())
             return uso();
-        avisaSiTodosLeen(config);
         const QString orden = args.takeFirst();
+        // The commands that only report open no database, and so create no file.
+        if (orden == QLatin1String("help") || orden == QLatin1String("-h"))
+            return uso(true);
+        if (!elegida)
+            config = ConfiguracionBD::localiza();
+        avisaSiTodosLeen(config);
+        if (orden == QLatin1String("version")) {
+            salida << "VELTA " << VersionDelPaquete() << ", esquema de base de datos " << Esquema::versionDelPrograma()
+                   << "\n";
+            return 0;
+        }
         auto conexion = Conexion::abre(config);
         if (orden == QLatin1String("init")) {
-            // A long upgrade says what it is doing, one line per step and per part done.
-            QString pasoAnterior;
-            const ResultadoPreparacion r = preparaBase(*conexion, [&](const QString &paso, qint64 hecho, qint64 total) {
-                if (paso != pasoAnterior)
-                    salida << "Actualizando la base de datos: " << paso << "\n";
-                else if (total > 0)
-                    salida << "  " << hecho << " de " << total << "\n";
-                pasoAnterior = paso;
-                salida.flush();
-            });
-            salida << "esquema en la versión " << Esquema::versionDelPrograma() << " (" << r.migraciones
-                   << " migraciones aplicadas, " << r.filas << " filas requeridas agregadas)\n";
+            return preparaLaBase(*conexion, args);
         } else if (orden == QLatin1String("demo")) {
             Esquema::verificaVersion(*conexion);
             DatosDemo::carga(*conexion);
             salida << "datos de demostración cargados\n";
-        } else if (orden == QLatin1String("version")) {
-            salida << "base de datos " << Esquema::versionDeLaBase(*conexion) << ", programa "
-                   << Esquema::versionDelPrograma() << "\n";
         } else if (orden == QLatin1String("open-access")) {
             Esquema::verificaVersion(*conexion);
             abreAcceso(*conexion);
@@ -380,11 +454,7 @@ int main(int argc, char *argv[])
             return uso();
         }
     } catch (const ErrorBD &e) {
-        // A refusal is the program's message alone; any other failure says what was being done and its number.
-        if (e.numero() == QString::number(NumeroError::DatoInvalido))
-            falla(e.texto());
-        else
-            falla((e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": ")) + e.numeroYTexto());
+        falla(enEspaniol(e, config));
         return 1;
     }
     return 0;

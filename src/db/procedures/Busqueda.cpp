@@ -6,6 +6,7 @@
 #include "db/LecturaDesplazable.h"
 
 #include <memory>
+#include <vector>
 
 namespace Busqueda {
 
@@ -25,13 +26,7 @@ const QString DeLaAreaInterna
                      " AND t.CveAreaEnt = a.CveAreaEnt AND t.CveArea = ? AND t.CveAreaInt = ?)");
 
 const char *const ColumnasDeTexto[CriteriosDeTexto]
-    = {"a.ReferenciaAsunto", "a.NombreSuscriptor", "a.CT", "a.NombreInteresado", "a.ResumenAsunto"};
-
-// Up to this many matters of the area that the text index finds, the search reads them through it and sorts
-// them; with more, the texts are common enough that reading the area's matters newest first and comparing each
-// one finds the grid's first rows sooner than gathering every match (about 1 ms against 30 for a word in one
-// summary in twenty, at a million matters).
-constexpr int MaximoPorElIndiceDeTexto = 2000;
+    = {"ReferenciaAsunto", "NombreSuscriptor", "CT", "NombreInteresado", "ResumenAsunto"};
 
 // The text as a LIKE pattern that matches it literally ("%", "_" and "\\" escaped).
 QString literal(QString texto)
@@ -47,79 +42,142 @@ QString posicion(const Dialecto &d, const QString &texto, const QString &buscado
                           : QStringLiteral("instr(%1, %2)").arg(texto, buscado);
 }
 
-// On PostgreSQL, a test cheaper than each folded comparison of the criteria ("sin_acentos(text) LIKE
-// sin_acentos(pattern)") that every row the comparison finds passes. The fold (the schema's sin_acentos) lowers
-// the text and turns each accented letter into one of "aeiounc", letter for letter, so every other character of
-// the folded pattern stands at the same place in the lowered text: the pattern with those seven letters made
-// "_" finds the lowered text (the escapes "\\", "\%" and "\_" keep their meaning). Lowering costs a tenth of
-// folding: the walk through an area's newest matters folds only the texts that pass it.
-struct PruebaPrevia {
-    QStringList condiciones;
-    QVariantList valores;
+// The criteria on the folded texts (names, reference, summary), each compared as "sin_acentos(text) LIKE
+// sin_acentos(pattern)" (or "=") always compared them, written over the texts' kept folded copy, or over the matter's
+// own texts folded on the fly for the matters the copy does not hold yet.
+struct TextosPlegados {
+    struct Criterio {
+        const char *columna;
+        Operador operador;
+        QString texto;
+    };
+    std::vector<Criterio> criterios;
 
-    void agrega(const QString &columna, const QString &patron)
+    bool vacio() const { return criterios.empty(); }
+
+    // The conditions, each text given by `texto(columna)`, and their values.
+    template <typename F> QString condiciones(const Dialecto &d, F texto, QVariantList &valores) const
     {
-        condiciones << QStringLiteral("lower(%1) LIKE regexp_replace(sin_acentos(?), '[aeiounc]', '_', 'g')"
-                                      " ESCAPE '\\'")
-                           .arg(columna);
-        valores << patron;
+        QString sql;
+        for (const Criterio &k : criterios) {
+            const QString t = texto(QString::fromLatin1(k.columna));
+            const QString comparado = d.sinAcentos(QStringLiteral("?"));
+            if (k.operador == Operador::IgualA) {
+                sql += QStringLiteral(" AND %1 = %2").arg(t, comparado);
+                valores << k.texto;
+                continue;
+            }
+            const bool contiene = k.operador == Operador::Contenga;
+            if (contiene && !d.esPostgres()) {
+                // Both sides folded hold no capital letter, so LIKE's only difference from looking the text up
+                // (ignoring ASCII case) is moot, and looking it up costs a fraction of matching the pattern at
+                // every place of the text.
+                sql += QStringLiteral(" AND instr(%1, %2) > 0").arg(t, comparado);
+                valores << k.texto;
+                continue;
+            }
+            const QString patron
+                = (contiene ? QStringLiteral("%") : QString()) + literal(k.texto) + QStringLiteral("%");
+            sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'").arg(t, comparado);
+            valores << patron;
+            // The same test on the text's first characters, which an index can answer; for a text no longer than
+            // them it finds exactly the same rows.
+            const QString inicio = contiene ? QString() : d.inicioIndizado(t);
+            if (!inicio.isEmpty() && k.texto.size() <= Dialecto::CaracteresDelInicioIndizado) {
+                sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'").arg(inicio, comparado);
+                valores << patron;
+            }
+        }
+        return sql;
     }
 };
 
-// How far the walk through the area's newest matters goes for each row of a part it is to fill (see porPartes):
-// the matters it reads, and those of them that pass the cheaper test and are compared whole.
+// How far PostgreSQL's first look through the area's newest matters goes for each row of a part it is to fill
+// (see porPartes).
 constexpr int MateriasLeidasPorFila = 25;
-constexpr int ComparadasPorFila = 5;
 
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
 // thousands of matters before the grid shows its first screenful (PostgreSQL sends a statement's every row at
 // once), or leave a statement part read while the grid is open (see LecturaDesplazable). Every matter the search
-// lists is of the user's area, so year and folio alone order the list. `condiciones` is the WHERE of the search,
-// its first value the area.
+// lists is of the user's area, so year and folio alone order the list. `condiciones` is the WHERE of the search
+// over the matter `a` (its first value the area), `textos` the criteria on the folded texts.
 QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVariantList &valores,
-    const PruebaPrevia &previa, const QString &operacion)
+    const TextosPlegados &textos, const QString &operacion)
 {
-    // On PostgreSQL a kept statement soon runs with one plan for any text; planned for the text given, a rare one
-    // takes the trigram index, a frequent word walks the area's matters in the list's order and stops at the
-    // part's end. That walk folds every text it reads (about 30 us each, 20 ms for a word in one summary in
-    // sixteen at a million matters), so a text compared by its fold is first looked for among the area's newest
-    // matters, the cheaper test first and folding only what passes it: when they hold the whole part, it is the
-    // part (every later matter is older); else the search runs as planned. PostgreSQL's result comes whole, so it
-    // outlives the transaction that sets the plan for this read only.
-    // A text not found often enough among the newest matters for one part is not looked for there again.
-    const auto tanteo = std::make_shared<bool>(conexion.dialecto().esPostgres() && !previa.condiciones.isEmpty());
+    const Dialecto &d = conexion.dialecto();
     const QString orden = Orden + QStringLiteral(" LIMIT ?");
-    const QString busqueda = Columnas + condiciones;
-    // The area's newest matters (after the part before, if any), those that pass the cheaper test, and of them
-    // the rows of the search.
-    const auto recientes = [previa, condiciones](bool despues) {
-        return Seleccion
-            + QStringLiteral("(SELECT * FROM (SELECT * FROM DetalleDelAsunto WHERE CveAreaEnt = ?%1"
-                             " ORDER BY Anio DESC, Folio DESC LIMIT ?) a WHERE %2 ORDER BY a.Anio DESC, a.Folio DESC"
-                             " LIMIT ?)")
-                  .arg(despues ? QStringLiteral(" AND (Anio, Folio) < (?, ?)") : QString(),
-                      previa.condiciones.join(QStringLiteral(" AND ")))
-            + ConNombreDelArea + condiciones;
-    };
-    const auto parte = [&conexion, busqueda, recientes, valores, previa, tanteo, orden, operacion](
-                           const QVariantList &despues, int filas) {
+    const QString area = valores.first().toString();
+    // On PostgreSQL, the folded texts are the matter's stored columns.
+    QVariantList valoresPlegados;
+    const QString plegados = d.esPostgres()
+        ? textos.condiciones(
+            d, [&d](const QString &columna) { return QStringLiteral("a.") + d.columnaPlegada(columna); },
+            valoresPlegados)
+        : QString();
+    // On PostgreSQL a kept statement soon runs with one plan for any text; planned for the text given, a rare one
+    // takes a trigram index, a text begun with the index of the texts' beginnings, a frequent one walks the area's
+    // matters in the list's order and stops at the part's end, but the planner's guess of how frequent a text is
+    // can miss by far. So a text is first looked for among the area's newest matters (comparing a stored folded
+    // text costs little): when they hold the whole part, it is the part, since every later matter is older; else
+    // the search runs as planned. A text not found often enough there for one part is not looked for there again.
+    // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
+    const auto tanteo = std::make_shared<bool>(d.esPostgres() && !textos.vacio());
+    // On SQLite, the kept folded texts are read in the list's order within the area, each matter looked up only
+    // when its texts match, beside the matters the copy does not hold yet, compared as they are.
+    QString plegadosSqlite, pendientesSqlite;
+    QVariantList valoresSqlite, valoresPendientes;
+    if (!d.esPostgres() && !textos.vacio()) {
+        plegadosSqlite = textos.condiciones(
+            d, [](const QString &columna) { return QStringLiteral("t.") + columna; }, valoresSqlite);
+        pendientesSqlite = textos.condiciones(
+            d, [&d](const QString &columna) { return d.sinAcentos(QStringLiteral("a.") + columna); },
+            valoresPendientes);
+    }
+    const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, plegadosSqlite, valoresSqlite,
+                           pendientesSqlite, valoresPendientes, area, tanteo, orden,
+                           operacion](const QVariantList &despues, int filas) {
         const QString tras = despues.isEmpty() ? QString() : QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)");
-        const QVariantList v = valores + despues + QVariantList{filas};
-        if (!conexion.dialecto().esPostgres())
-            return conexion.consulta(busqueda + tras + orden, v, operacion);
+        if (!conexion.dialecto().esPostgres()) {
+            if (plegadosSqlite.isEmpty())
+                return conexion.consulta(
+                    Columnas + condiciones + tras + orden, valores + despues + QVariantList{filas}, operacion);
+            const QString copia
+                = QStringLiteral(
+                      "SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
+                      " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
+                      " FROM TextoPlegado t CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
+                      " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
+                      " WHERE t.CveAreaEnt = ?%1 AND a.NumeroTexto IS NOT NULL")
+                      .arg(despues.isEmpty() ? QString() : QStringLiteral(" AND (t.Anio, t.Folio) < (?, ?)"))
+                + plegadosSqlite + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
+            const QString pendientes
+                = Columnas + condiciones + QStringLiteral(" AND a.NumeroTexto IS NULL") + pendientesSqlite + tras;
+            return conexion.consulta(copia + QStringLiteral(" UNION ALL ") + pendientes
+                    + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
+                QVariantList{area} + despues + valoresSqlite + valores + valores + valoresPendientes + despues
+                    + QVariantList{filas},
+                operacion);
+        }
+        const QVariantList v = valores + valoresPlegados + despues + QVariantList{filas};
+        const QString busqueda = Columnas + condiciones + plegados + tras + orden;
         return enTransaccion(conexion, [&] {
             conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
             if (*tanteo) {
-                QSqlQuery q = conexion.consulta(recientes(!despues.isEmpty()) + tras + orden,
-                    QVariantList{valores.first()} + despues + QVariantList{filas * MateriasLeidasPorFila}
-                        + previa.valores + QVariantList{filas * ComparadasPorFila} + v,
+                const QString recientes = Seleccion
+                    + QStringLiteral("(SELECT * FROM DetalleDelAsunto WHERE CveAreaEnt = ?%1"
+                                     " ORDER BY Anio DESC, Folio DESC LIMIT ?)")
+                          .arg(despues.isEmpty() ? QString() : QStringLiteral(" AND (Anio, Folio) < (?, ?)"))
+                    + ConNombreDelArea + condiciones + plegados + orden;
+                QSqlQuery q = conexion.consulta(recientes,
+                    QVariantList{area} + despues + QVariantList{filas * MateriasLeidasPorFila} + valores
+                        + valoresPlegados + QVariantList{filas},
                     operacion);
                 if (q.size() == filas)
                     return q;
                 *tanteo = false;
             }
-            return conexion.consulta(busqueda + tras + orden, v, operacion);
+            return conexion.consulta(busqueda, v, operacion);
         });
     };
     QSqlQuery primera = parte({}, LecturaDesplazable::PrimeraLectura);
@@ -149,78 +207,27 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
         sql += DeLaAreaInterna;
         valores << c.CveAreaUsuario << c.CveAreaIntUsuario;
     }
-    // On SQLite, the "contains" criteria the text index can serve: their folded texts, and the same criteria
-    // compared row by row, which checks each row the index finds (or every row of the area, for texts too common
-    // for the index to pay).
-    QStringList indizados;
-    QString contieneEnLinea;
-    QVariantList valoresEnLinea;
-    PruebaPrevia previa;
+    TextosPlegados textos;
     for (int i = 0; i < CriteriosDeTexto; ++i) {
         if (c.operadores[i] == Operador::SinContemplar)
             continue;
-        const QString columna = QString::fromLatin1(ColumnasDeTexto[i]);
         const QString &texto = c.textos[i];
         if (i == ClaveCT) {
             // A key compares exactly, letter case included, on both backends (SQLite's LIKE ignores case).
             if (c.operadores[i] == Operador::IgualA)
                 sql += QStringLiteral(" AND a.CT = ?");
             else if (c.operadores[i] == Operador::Contenga)
-                sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, columna, QStringLiteral("?")));
+                sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, QStringLiteral("a.CT"), QStringLiteral("?")));
             else
-                sql += QStringLiteral(" AND %1 = 1").arg(posicion(d, columna, QStringLiteral("?")));
+                sql += QStringLiteral(" AND %1 = 1").arg(posicion(d, QStringLiteral("a.CT"), QStringLiteral("?")));
             valores << texto;
             continue;
         }
-        // Names and texts compare folded; LIKE lets PostgreSQL use the trigram indexes of the folded texts.
-        switch (c.operadores[i]) {
-        case Operador::IgualA:
-            sql += QStringLiteral(" AND %1 = %2").arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
-            valores << texto;
-            break;
-        case Operador::Contenga: {
-            const QString enLinea = QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
-                                        .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
-            const QString patron = QStringLiteral("%") + literal(texto) + QStringLiteral("%");
-            const QString plegado = Dialecto::plegado(texto);
-            if (!d.esPostgres() && plegado.toUcs4().size() >= IndiceDeTexto::MinimoDeCaracteres) {
-                indizados << plegado;
-                contieneEnLinea += enLinea;
-                valoresEnLinea << patron;
-            } else {
-                sql += enLinea;
-                valores << patron;
-            }
-            if (d.esPostgres())
-                previa.agrega(columna, patron);
-            break;
-        }
-        default: {
-            const QString patron = literal(texto) + QStringLiteral("%");
-            sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'")
-                       .arg(d.sinAcentos(columna), d.sinAcentos(QStringLiteral("?")));
-            valores << patron;
-            if (d.esPostgres())
-                previa.agrega(columna, patron);
-            break;
-        }
-        }
+        // Names and texts compare folded.
+        textos.criterios.push_back({ColumnasDeTexto[i], c.operadores[i], texto});
     }
-    if (!indizados.isEmpty()) {
+    if (!textos.vacio())
         IndiceDeTexto::alDia(conexion);
-        const QString consulta = IndiceDeTexto::consulta(c.CveAreaUsuario, indizados);
-        const int cuantos = conexion
-                                .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM BusquedaTexto"
-                                                      " WHERE BusquedaTexto MATCH ? LIMIT ?) m"),
-                                    {consulta, MaximoPorElIndiceDeTexto}, QStringLiteral("buscar asuntos"))
-                                .toInt();
-        if (cuantos < MaximoPorElIndiceDeTexto) {
-            sql += QStringLiteral(" AND ") + IndiceDeTexto::condicion(QStringLiteral("a"));
-            valores << consulta;
-        }
-        sql += contieneEnLinea;
-        valores += valoresEnLinea;
-    }
     agregaDia(sql, valores, "a.FechaRecepcion", c.FechaRecepcion);
     agregaDia(sql, valores, "a.FechaDeAcuerdo", c.FechaDeAcuerdo);
     agregaDia(sql, valores, "a.FechaEntregaFisica", c.FechaEntregaFisica);
@@ -236,7 +243,7 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
             valores << c.CveLocaInteresado;
         }
     }
-    return porPartes(conexion, sql, valores, previa, QStringLiteral("buscar asuntos"));
+    return porPartes(conexion, sql, valores, textos, QStringLiteral("buscar asuntos"));
 }
 
 QString sqlRecientesDelArea()

@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
+#include "db/Textos.h"
 #include "db/procedures/Turnos.h"
 
 #include <algorithm>
@@ -19,6 +20,10 @@ ErrorBD rechazo(const QString &texto, const QString &operacion)
 
 void revisaNombreTitular(const QString &nombre, const QString &operacion)
 {
+    if (tieneCaracteresDeControl(nombre))
+        throw rechazo(QStringLiteral("El nombre del titular lleva caracteres de control (un salto de línea, un"
+                                     " tabulador); escríbalo en una sola línea."),
+            operacion);
     if (nombre.size() > LargoNombreFuncionario)
         throw rechazo(QStringLiteral("El nombre del titular debe tener a lo más %1 caracteres, como el de un"
                                      " funcionario.")
@@ -111,6 +116,9 @@ QString AgregaArea(Conexion &conexion, const AreaNueva &area)
     const QString nombre = area.Nombre.trimmed();
     if (nombre.isEmpty() || nombre.size() > 100)
         throw rechaza(QStringLiteral("El nombre del área debe tener de 1 a 100 caracteres."));
+    if (tieneCaracteresDeControl(nombre) || tieneCaracteresDeControl(area.Iniciales))
+        throw rechaza(QStringLiteral("El nombre y las iniciales del área no pueden llevar caracteres de control (un"
+                                     " salto de línea, un tabulador); escríbalos en una sola línea."));
     const QString folio = area.FolioInicial.trimmed().rightJustified(5, QLatin1Char('0'));
     if (folio.size() != 5 || !std::all_of(folio.begin(), folio.end(), [](QChar c) { return c.isDigit(); }))
         throw rechaza(
@@ -122,12 +130,21 @@ QString AgregaArea(Conexion &conexion, const AreaNueva &area)
         throw rechaza(QStringLiteral("Las iniciales del área deben tener a lo más 20 caracteres."));
     const QString titular = area.Titular.trimmed();
     revisaNombreTitular(titular, operacion);
+    const ErrorBD yaExiste = rechaza(QStringLiteral("El área %1 ya existe.").arg(cve));
     enTransaccion(conexion, [&] {
         if (conexion.existe(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = ?"), {cve}, operacion))
-            throw rechaza(QStringLiteral("El área %1 ya existe.").arg(cve));
-        conexion.ejecuta(QStringLiteral("INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales,"
-                                        " RegsARecuperar, FolioInicial) VALUES (?, ?, '', '', ?, ?, ?, ?)"),
-            {cve, nombre, area.TipoArea, iniciales, area.RegsARecuperar, folio}, operacion);
+            throw yaExiste;
+        // Another workstation may add the same area between the check and the insert: its key refuses this one.
+        try {
+            conexion.ejecuta(
+                QStringLiteral("INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea,"
+                               " Iniciales, RegsARecuperar, FolioInicial) VALUES (?, ?, '', '', ?, ?, ?, ?)"),
+                {cve, nombre, area.TipoArea, iniciales, area.RegsARecuperar, folio}, operacion);
+        } catch (const ErrorBD &e) {
+            if (conexion.dialecto().violacion(e) == Violacion::ClaveDuplicada)
+                throw yaExiste;
+            throw;
+        }
         CreaAreaInterna000(conexion, cve);
         escribeTitular(conexion, cve, titular, operacion);
         conexion.ejecuta(

@@ -1,11 +1,14 @@
 #include "db/procedures/Usuarios.h"
 
 #include "db/Conexion.h"
+#include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/MenuPrincipal.h"
+#include "db/Textos.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,73 @@ void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std
         escritura();
         if (!conexion.existe(Administradores, {Roles::Administrador}, operacion))
             throw ErrorBD(QString::number(NumeroError::UltimoAdministrador), texto, operacion);
+    });
+}
+
+namespace {
+
+ErrorBD usuarioRechazado(const QString &texto)
+{
+    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, QStringLiteral("agregar el usuario"));
+}
+
+// A text the login or a column cannot take: none, too long, or with a control character.
+void revisaTexto(const QString &campo, const QString &texto, int largo, const QString &porQue)
+{
+    if (texto.isEmpty())
+        throw usuarioRechazado(QStringLiteral("Falta %1.").arg(campo.front().toLower() + campo.mid(1)));
+    if (texto.size() > largo)
+        throw usuarioRechazado(QStringLiteral("%1 tiene %2 caracteres; %3 %4 como máximo.")
+                                   .arg(campo)
+                                   .arg(texto.size())
+                                   .arg(porQue)
+                                   .arg(largo));
+    if (tieneCaracteresDeControl(texto))
+        throw usuarioRechazado(QStringLiteral("%1 lleva caracteres de control (un salto de línea, un tabulador), que"
+                                              " no se pueden escribir en la pantalla de entrada.")
+                                   .arg(campo));
+}
+
+} // namespace
+
+void RevisaUsuarioNuevo(const UsuarioNuevo &u, bool conContrasenia)
+{
+    const QString entrada = QStringLiteral("la pantalla de entrada acepta");
+    const QString columna = QStringLiteral("caben");
+    revisaTexto(QStringLiteral("La clave del usuario"), u.CveUsuario, LargoClaveUsuario, entrada);
+    if (std::any_of(u.CveUsuario.begin(), u.CveUsuario.end(), [](QChar c) { return c.isSpace(); }))
+        throw usuarioRechazado(QStringLiteral("La clave del usuario \"%1\" lleva espacios en blanco; la pantalla de"
+                                              " entrada no los acepta.")
+                                   .arg(u.CveUsuario));
+    revisaTexto(QStringLiteral("El nombre del usuario"), u.Nombre.trimmed(), LargoNombreUsuario, columna);
+    if (!u.Alias.isEmpty())
+        revisaTexto(QStringLiteral("El alias del usuario"), u.Alias.trimmed(), LargoAlias, columna);
+    if (conContrasenia)
+        revisaTexto(QStringLiteral("La contraseña"), u.Contrasenia, LargoContrasenia, entrada);
+}
+
+void AgregaUsuario(Conexion &conexion, const UsuarioNuevo &u, const QString &yaExiste)
+{
+    RevisaUsuarioNuevo(u);
+    const QString operacion = QStringLiteral("agregar el usuario");
+    const QString nombre = u.Nombre.trimmed();
+    const QString alias
+        = u.Alias.trimmed().isEmpty() ? nombre.section(QLatin1Char(' '), 0, 0).left(LargoAlias) : u.Alias.trimmed();
+    // Hashed before the transaction: the hash takes a moment, during which nothing need be held.
+    const QString hash = Contrasenias::hash(u.Contrasenia);
+    enTransaccion(conexion, [&] {
+        if (conexion.existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = ?"), {u.CveUsuario}, operacion))
+            throw usuarioRechazado(yaExiste);
+        // Another administrator may add the same key between the check and the insert: its key refuses this one.
+        try {
+            conexion.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre,"
+                                            " ClaveRol, Alias, Activo) VALUES (?, ?, '000', ?, ?, ?, ?, 'SI')"),
+                {u.CveUsuario, u.CveArea, hash, nombre, u.ClaveRol, alias}, operacion);
+        } catch (const ErrorBD &e) {
+            if (conexion.dialecto().violacion(e) == Violacion::ClaveDuplicada)
+                throw usuarioRechazado(yaExiste);
+            throw;
+        }
     });
 }
 

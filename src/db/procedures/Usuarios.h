@@ -27,6 +27,32 @@ bool EsUltimoAdministrador(Conexion &conexion, const QString &cveUsuario);
 // failure of the write is thrown as it came.
 void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std::function<void()> &escritura);
 
+// A user added from the command line, active, in the area's head office "000".
+struct UsuarioNuevo {
+    QString CveUsuario;
+    QString CveArea;
+    QString ClaveRol;
+    QString Nombre;
+    QString Alias; // the name's first word when empty
+    QString Contrasenia;
+};
+
+// What the login and the users' table cannot take, said in Spanish naming the limit: an empty key, a key longer
+// than the login's box or with blanks, a name or alias longer than its column, a control character anywhere, an
+// empty password or one longer than the login's box. Reads nothing; throws ErrorBD (DatoInvalido). With
+// `conContrasenia` false the password is not looked at (it is asked for after the other checks).
+void RevisaUsuarioNuevo(const UsuarioNuevo &usuario, bool conContrasenia = true);
+// Inserts the user, its password hashed, after RevisaUsuarioNuevo, in one transaction with the check that the key
+// is free, so that two administrators adding the same key at once both see the same refusal: throws ErrorBD
+// (DatoInvalido, `yaExiste`) when the key is taken, also by a concurrent insert. The area, head office and role
+// must exist (a foreign key refuses them otherwise).
+void AgregaUsuario(Conexion &conexion, const UsuarioNuevo &usuario, const QString &yaExiste);
+// The login's boxes and the users' table.
+inline constexpr int LargoClaveUsuario = 10;
+inline constexpr int LargoContrasenia = 10;
+inline constexpr int LargoNombreUsuario = 50;
+inline constexpr int LargoAlias = 15;
+
 // The menu options of a role (table Rol_Opcion), as an administrator sets up many roles at once. A menu item is
 // reachable only under a granted title, so granting an item grants the title it lies under too. Each runs in
 // one transaction and writes nothing when it refuses: throws ErrorBD (DatoInvalido) naming the valid roles when

@@ -1,0 +1,6 @@
+#include "db/Version.h"
+
+QString VersionDelPaquete()
+{
+    return QStringLiteral(VELTA_VERSION);
+}
