@@ -34,7 +34,7 @@ function(velta_library name)
 endfunction()
 
 # Compiles a target against a library found by pkg-config (prefix, as in PkgConfig::<prefix>) without linking it:
-# its headers, and its soname as VELTA_SONAME_<name>, for db/BibliotecaDiferida.h to load it when the program
+# its headers, and its soname as VELTA_SONAME_<name>, for db/BibliotecaDiferida.h to load it (QLibrary) when the program
 # first calls it.
 function(velta_deferred_library target prefix name)
   list(GET ${prefix}_LINK_LIBRARIES 0 archivo)
@@ -45,5 +45,4 @@ function(velta_deferred_library target prefix name)
   endif()
   target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${prefix},INTERFACE_INCLUDE_DIRECTORIES>)
   target_compile_definitions(${target} PRIVATE VELTA_SONAME_${name}="${CMAKE_MATCH_1}")
-  target_link_libraries(${target} PUBLIC ${CMAKE_DL_LIBS})
 endfunction()

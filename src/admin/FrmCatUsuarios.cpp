@@ -134,7 +134,7 @@ Baja FrmCatUsuarios::elimina(const QVariantList &clave)
         ConservaUnAdministrador(
             sesion().conexion(), MensajeAdministrador::NoEliminar, [&] { b = PantallaCatalogo::elimina(clave); });
     } catch (const ErrorBD &e) {
-        if (e.numero() != QString::number(NumeroError::UltimoAdministrador))
+        if (e.numero() != NumeroError::UltimoAdministrador)
             throw;
         return Baja{ResultadoBaja::Rechazado, e.texto()};
     }
@@ -144,7 +144,7 @@ Baja FrmCatUsuarios::elimina(const QVariantList &clave)
 void FrmCatUsuarios::fallaEscritura(const ErrorBD &e)
 {
     // A refusal, not a failure: the screen keeps its mode and what was typed.
-    if (e.numero() == QString::number(NumeroError::UltimoAdministrador))
+    if (e.numero() == NumeroError::UltimoAdministrador)
         informa(e.texto());
     else
         PantallaCatalogo::fallaEscritura(e);

@@ -112,13 +112,32 @@ private:
         return true;
     }
 
+    // The control brought into view with some room around it; when that leaves the view within that room of the
+    // content's top or bottom, all the way there, so that nothing is left cut at the edge (the tab headers above a
+    // tab's first field).
+    static void muestra(QScrollArea *area, QWidget *enfocado)
+    {
+        constexpr int Margen = 50; // the scroll area's own
+        QScrollBar *barra = area->verticalScrollBar();
+        const int antes = barra->value();
+        area->ensureWidgetVisible(enfocado, Margen, Margen);
+        if (barra->value() == antes)
+            return;
+        const int arriba = enfocado->mapTo(area->widget(), QPoint(0, 0)).y();
+        const int alto = area->viewport()->height();
+        if (barra->value() < Margen && arriba + enfocado->height() <= alto)
+            barra->setValue(0);
+        else if (barra->maximum() - barra->value() < Margen && arriba >= barra->maximum())
+            barra->setValue(barra->maximum());
+    }
+
     static void siguePorTeclado(QWidget *enfocado, Qt::FocusReason razon)
     {
         if (razon == Qt::MouseFocusReason || razon == Qt::PopupFocusReason)
             return;
         for (QWidget *w = enfocado; w && !w->isWindow(); w = w->parentWidget())
             if (auto *area = dynamic_cast<AreaDesplazable *>(w)) {
-                area->ensureWidgetVisible(enfocado);
+                muestra(area, enfocado);
                 return;
             }
     }

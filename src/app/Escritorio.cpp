@@ -16,8 +16,8 @@
 namespace Escritorio {
 
 namespace {
-// The family of every screen's text where the screen names none (the "MS Sans Serif" of the original's forms):
-// installed with the program, and what a desktop without other fonts shows anyway.
+// The family of every screen's text where the screen names none (the screens' layouts were drawn for
+// "MS Sans Serif"): installed with the program, and what a desktop without other fonts shows anyway.
 const QString FuenteDePantallas = QStringLiteral("DejaVu Sans");
 
 const QLocale Espaniol(QLocale::Spanish, QLocale::Mexico);

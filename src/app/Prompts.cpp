@@ -35,8 +35,8 @@ QString DestinoReporte(Prompts &prompts, const QString &saludo)
 
 QString TextoDeFallaAlAlmacenar(const QString &falla, const ErrorBD &error)
 {
-    if (error.numero() == QString::number(NumeroError::AsuntoModificado))
+    if (error.numero() == NumeroError::AsuntoModificado)
         return Mensajes::AsuntoModificado;
-    const bool incierto = error.numero() == QString::number(NumeroError::ResultadoIncierto);
+    const bool incierto = error.numero() == NumeroError::ResultadoIncierto;
     return (incierto ? Mensajes::ResultadoIncierto : falla) + QStringLiteral("\r\r") + error.numeroYTexto();
 }

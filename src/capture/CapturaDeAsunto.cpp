@@ -693,7 +693,7 @@ bool CapturaDeAsunto::almacena(const DetalleDelAsuntoNuevo &datos, Intento &inte
     try {
         folio = procedimiento(c, d);
     } catch (const ErrorBD &e) {
-        if (e.numero() != QString::number(NumeroError::ResultadoIncierto))
+        if (e.numero() != NumeroError::ResultadoIncierto)
             throw;
         // The commit went unanswered: the matter is looked up on a connection opened again, once the first
         // send can no longer commit (its commit may still be on its way). While the server cannot answer, the
@@ -707,7 +707,7 @@ bool CapturaDeAsunto::almacena(const DetalleDelAsuntoNuevo &datos, Intento &inte
         }
         if (!guardado) {
             intento.incierto = false;
-            throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+            throw ErrorBD(NumeroError::ConexionPerdida,
                 QStringLiteral("Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la"
                                " operación; el asunto no quedó almacenado."),
                 e.operacion());

@@ -146,11 +146,11 @@ void FrmAdjuntar::guarda()
             m_sesion.conexion(), m_sesion.CarpetaAdjuntos, m_clave, m_carpeta, nombres, m_sesion.CveUsuario);
     } catch (const ErrorBD &e) {
         QString texto;
-        if (e.numero() == QString::number(NumeroError::ArchivoYaAdjuntado))
+        if (e.numero() == NumeroError::ArchivoYaAdjuntado)
             texto = m_sesion.Saludo + QStringLiteral("No es posible adjuntar los archivos debido a que el archivo: ")
                 + e.texto()
                 + QStringLiteral(" ya se habían adjuntado, elimínelo de la selección y vuelva a intentar. :(");
-        else if (e.numero() == QString::number(NumeroError::ResultadoIncierto))
+        else if (e.numero() == NumeroError::ResultadoIncierto)
             texto = TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e);
         else
             texto = m_sesion.Saludo + QStringLiteral("No es posible adjuntar los archivos. :(") + m_sesion.DobleSalto

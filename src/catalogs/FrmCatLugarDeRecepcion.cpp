@@ -108,7 +108,7 @@ void FrmCatLugarDeRecepcion::fallaLectura(const ErrorBD &e)
 
 void FrmCatLugarDeRecepcion::fallaEscritura(const ErrorBD &e)
 {
-    sesion().prompts().mensaje(QStringLiteral("Un Error ha ocurrido. Notifique a Informática.\r\n") + e.numero()
+    sesion().prompts().mensaje(QStringLiteral("Un Error ha ocurrido. Notifique a Informática.\r\n") + e.codigo()
             + QLatin1Char(' ') + e.texto(),
         sesion().TituloSistema, Prompts::Icono::Ninguno);
 }

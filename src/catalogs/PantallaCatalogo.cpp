@@ -1270,8 +1270,8 @@ void PantallaCatalogo::ConsultaTodo()
         return;
     }
     m_tituloRejilla->setText(m_d.tituloRejilla);
-    // The design widths were made for the original's smaller font: a column holds its heading and its values
-    // (a long name up to a limit) where that needs more.
+    // The design widths in twips were made for a smaller font than the screens' own: a column holds its heading and its
+    // values (a long name up to a limit) where that needs more.
     AjusteDeRejilla::AnchosAlContenido(DGTodoElCatalogo);
     for (const auto &[encabezado, twips] : std::as_const(m_d.anchosTwips))
         for (int c = 0; c < m_modelo->columnCount(); ++c)

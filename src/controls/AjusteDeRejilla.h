@@ -15,8 +15,9 @@ int AltoParaFilas(const QTableView *rejilla, int filas);
 
 // Each shown column as wide as its heading and its widest value, but no wider than about `maximoCaracteres`
 // characters, so that one long name does not push the other columns out of sight. The column `elastica` (-1 for
-// none) then takes whatever width the grid has left, now and whenever the grid or another column is resized.
-// Called again after the rows change.
+// none) then takes whatever width the grid has left, now and whenever the grid or another column is resized; and
+// with one, the grid fits its width: when the columns ask for more, the widest are cut to a common width, never
+// narrower than their headings. Called again after the rows change.
 void AnchosAlContenido(QTableView *rejilla, int elastica = -1, int maximoCaracteres = 32);
 
 } // namespace AjusteDeRejilla

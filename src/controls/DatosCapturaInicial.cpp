@@ -440,7 +440,7 @@ bool DatosCapturaInicial::ConsultaNuevamenteSiFueModificado(
     const ErrorBD &error, const std::function<void()> &otroRegistro)
 {
     const ClaveAsunto clave = m_claveMostrada;
-    if (error.numero() != QString::number(NumeroError::AsuntoModificado) || clave.vacia())
+    if (error.numero() != NumeroError::AsuntoModificado || clave.vacia())
         return false;
     otroRegistro();
     AsignaClave(clave);

@@ -20,8 +20,8 @@ struct Funcion {
     void **puntero;
 };
 
-// Loads the library by its soname (the copy already in the process when there is one, as when a plugin of Qt
-// loaded it) and sets each function's pointer. Returns what was missing, in words; empty when nothing was.
+// Loads the library by its soname through QLibrary (the copy already in the process when there is one, as when a plugin
+// of Qt loaded it) and sets each function's pointer. Returns what was missing, in words; empty when nothing was.
 QString carga(const char *soname, const std::vector<Funcion> &funciones);
 
 // The table, filled once; when something is missing, throws what falla makes of its words, and the next call

@@ -195,8 +195,7 @@ std::unique_ptr<Conexion> Conexion::abre(const ConfiguracionBD &config)
     } catch (const ErrorBD &e) {
         // Whoever reads it must know which database could not be opened (a file that is no database fails only
         // at its first statement).
-        throw ErrorBD(
-            e.numero(), QStringLiteral("No se pudo abrir %1: %2").arg(config.descripcion(), e.texto()), e.operacion());
+        throw e.conTexto(QStringLiteral("No se pudo abrir %1: %2").arg(config.descripcion(), e.texto()));
     }
     return c;
 }
@@ -265,7 +264,7 @@ void Conexion::abrePostgres()
     libpq();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
     if (!db.isValid())
-        throw ErrorBD(QString::number(NumeroError::Configuracion),
+        throw ErrorBD(NumeroError::Configuracion,
             QStringLiteral("No está instalado el controlador de PostgreSQL de Qt (paquete libqt6sql6-psql)."),
             QStringLiteral("abrir %1").arg(m_config.descripcion()));
     db.setHostName(m_config.servidor);
@@ -402,32 +401,32 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
     if (m_dialecto.esPostgres() && error.nativeErrorCode() == QLatin1String("55P03")) {
         // What the whole save waited, however many rows it met.
         const qint64 esperado = m_profundidad > 0 ? m_relojGuardado.elapsed() : m_relojSentencia.elapsed();
-        return ErrorBD(error.nativeErrorCode(),
+        return ErrorBD::delMotor(error.nativeErrorCode(),
             QStringLiteral("Otra estación de trabajo está modificando %1; se esperó %2 segundos a que terminara y la"
                            " operación no se realizó. Inténtelo nuevamente en unos momentos.")
                 .arg(datosEsperados(error.databaseText()), QString::number(qRound(esperado / 1000.0))),
             operacion);
     }
     if (esBloqueo(error))
-        return ErrorBD(error.nativeErrorCode(),
+        return ErrorBD::delMotor(error.nativeErrorCode(),
             QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos %1; se esperó %2"
                            " segundos a que la liberara.")
                 .arg(QDir::toNativeSeparators(m_config.ruta), QString::number(m_esperaMaxima / 1000.0, 'g', 3)),
             operacion);
     if (const auto disco = rechazoDelDisco(error))
-        return ErrorBD(error.nativeErrorCode(), *disco, operacion);
+        return ErrorBD::delMotor(error.nativeErrorCode(), *disco, operacion);
     const ErrorBD delServidor = ErrorBD::desde(error, operacion);
     if (!conexionRota(error))
         return delServidor;
     m_rota = true;
     if (sinRespuesta)
-        return ErrorBD(QString::number(NumeroError::ConexionPerdida),
+        return ErrorBD(NumeroError::ConexionPerdida,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: no respondió en %2"
                            " segundos.")
                 .arg(servidorYPuerto(), QString::number(qRound(m_relojGuardado.elapsed() / 1000.0))),
             operacion);
     if (error.nativeErrorCode() == QLatin1String("25P03"))
-        return ErrorBD(QString::number(NumeroError::ConexionPerdida),
+        return ErrorBD(NumeroError::ConexionPerdida,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: el servidor terminó la"
                            " sesión de esta estación de trabajo, que se detuvo a la mitad de la operación; la"
                            " operación no se realizó.")
@@ -436,7 +435,7 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
     QString texto = QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto();
     const bool sinTexto = delServidor.texto().isEmpty();
     texto += sinTexto ? QStringLiteral(".") : QStringLiteral(": ") + delServidor.texto();
-    return ErrorBD(QString::number(NumeroError::ConexionPerdida), texto, operacion);
+    return ErrorBD(NumeroError::ConexionPerdida, texto, operacion);
 }
 
 QString Conexion::servidorYPuerto() const
@@ -457,7 +456,7 @@ void Conexion::restablece()
     } catch (const ErrorBD &e) {
         db().close();
         m_rota = true;
-        throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+        throw ErrorBD(NumeroError::ConexionPerdida,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1 y no fue posible"
                            " restablecerla: %2")
                 .arg(servidorYPuerto(), e.texto()),
@@ -478,8 +477,8 @@ void Conexion::registraFuncionesSqlite()
 {
     const QVariant manejador = db().driver()->handle();
     if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
-        throw ErrorBD(QString::number(NumeroError::Configuracion),
-            QStringLiteral("El controlador de SQLite no da acceso a su conexión."));
+        throw ErrorBD(
+            NumeroError::Configuracion, QStringLiteral("El controlador de SQLite no da acceso a su conexión."));
     sqlite3 *h = *static_cast<sqlite3 *const *>(manejador.data());
     sqlite3_create_function_v2(
         h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteSinAcentos, nullptr, nullptr, nullptr);
@@ -594,7 +593,7 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
         // libpq ends a text at its first U+0000 and the statement would run on the shorter text; SQLite would
         // keep a text that other programs read shorter. Both refuse it alike, before anything runs.
         if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            throw ErrorBD(NumeroError::DatoInvalido,
                 QStringLiteral("Un texto contiene el carácter nulo (U+0000), que la base de datos no admite."),
                 operacion.isEmpty() ? sql : operacion);
         enlazados.append(paraEnlazar(v));
@@ -694,13 +693,13 @@ void Conexion::confirmaTransaccion()
     const QString operacion = QStringLiteral("confirmar la transacción");
     if (m_soloDeshacer) {
         deshaceTransaccion();
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("Una parte de la operación falló; no se guardó nada."), operacion);
+        throw ErrorBD(NumeroError::DatoInvalido, QStringLiteral("Una parte de la operación falló; no se guardó nada."),
+            operacion);
     }
     if (m_rota) {
         // Lost before the commit was sent: the server has rolled the transaction back.
         deshaceTransaccion();
-        throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+        throw ErrorBD(NumeroError::ConexionPerdida,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1; no se guardó nada.")
                 .arg(servidorYPuerto()),
             operacion);
@@ -715,7 +714,7 @@ void Conexion::confirmaTransaccion()
         if (!m_rota || (!estado.isEmpty() && !estado.startsWith(QLatin1String("08"))))
             throw error;
         // The commit was sent and its answer never came: the server may have committed it or not.
-        throw ErrorBD(QString::number(NumeroError::ResultadoIncierto),
+        throw ErrorBD(NumeroError::ResultadoIncierto,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1 mientras se confirmaba"
                            " la operación; no se sabe si se realizó.")
                 .arg(servidorYPuerto()),

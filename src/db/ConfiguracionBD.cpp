@@ -21,7 +21,7 @@ QString carpetaDeDatos()
 
 ErrorBD errorDeClave(const QString &archivo, const QString &clave, const QString &problema)
 {
-    return ErrorBD(QString::number(NumeroError::Configuracion),
+    return ErrorBD(NumeroError::Configuracion,
         QStringLiteral("El archivo de configuración %1, clave %2: %3").arg(archivo, clave, problema));
 }
 
@@ -111,11 +111,11 @@ ConfiguracionBD ConfiguracionBD::sqlite(const QString &ruta)
 ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
 {
     if (!QFileInfo(archivo).isReadable())
-        throw ErrorBD(QString::number(NumeroError::Configuracion),
+        throw ErrorBD(NumeroError::Configuracion,
             QStringLiteral("No se puede leer el archivo de configuración %1.").arg(archivo));
     QSettings ini(archivo, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        throw ErrorBD(QString::number(NumeroError::Configuracion),
+        throw ErrorBD(NumeroError::Configuracion,
             QStringLiteral("El archivo de configuración %1 no tiene un formato válido (se espera la sección [database]"
                            " con la clave database/driver).")
                 .arg(archivo));

@@ -13,7 +13,7 @@ void iniciaSodium()
 {
     static const bool listo = sodium_init() >= 0;
     if (!listo)
-        throw ErrorBD(QString::number(NumeroError::Cifrado), QStringLiteral("No fue posible iniciar el cifrado."),
+        throw ErrorBD(NumeroError::Cifrado, QStringLiteral("No fue posible iniciar el cifrado."),
             QStringLiteral("cifrar la contraseña"));
 }
 
@@ -29,8 +29,7 @@ QString hash(const QString &contrasenia)
     if (crypto_pwhash_str(salida, texto.constData(), quint64(texto.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
             crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw ErrorBD(QString::number(NumeroError::Cifrado),
-            QStringLiteral("No hay memoria suficiente para cifrar la contraseña."),
+        throw ErrorBD(NumeroError::Cifrado, QStringLiteral("No hay memoria suficiente para cifrar la contraseña."),
             QStringLiteral("cifrar la contraseña"));
     return QString::fromLatin1(salida);
 }

@@ -399,7 +399,7 @@ void carga(Conexion &conexion)
     enTransaccion(conexion, [&] {
         const QString operacion = QStringLiteral("cargar los datos de demostración");
         if (!baseVacia(conexion))
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            throw ErrorBD(NumeroError::DatoInvalido,
                 QStringLiteral("La base de datos ya tiene áreas o usuarios; los datos de demostración solo"
                                " se cargan en una base de datos vacía."),
                 operacion);

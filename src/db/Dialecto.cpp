@@ -107,7 +107,7 @@ QString Dialecto::entero(const QString &texto)
 
 Violacion Dialecto::violacion(const ErrorBD &error) const
 {
-    const QString &numero = error.numero();
+    const QString &numero = error.codigo();
     if (esPostgres()) {
         if (numero == QLatin1String("23505"))
             return Violacion::ClaveDuplicada;

@@ -8,12 +8,19 @@
 
 class QSqlError;
 
-// A failed database operation: the backend's error number and text, and which operation failed.
-// Screens show it as "numero texto" in the failure messages of the operation they started.
+// A failed database operation: the error's number (one of the program's own, NumeroError, or the backend's code)
+// and text, and which operation failed. Screens show it as "codigo texto" in the failure messages of the
+// operation they started.
 class ErrorBD : public std::exception {
 public:
-    ErrorBD(QString numero, QString texto, QString operacion = {});
+    // One of the program's own errors (NumeroError).
+    ErrorBD(int numero, QString texto, QString operacion = {});
+    // An error the backend reported under its own code: SQLite's number, or PostgreSQL's SQLSTATE, which may hold
+    // letters ("40P01").
+    static ErrorBD delMotor(QString codigo, QString texto, QString operacion = {});
     static ErrorBD desde(const QSqlError &error, const QString &operacion);
+    // The same error (number, code and operation) told in other words.
+    ErrorBD conTexto(QString texto) const;
     // A write guarded by the status the screen showed found another one: nothing was written.
     static ErrorBD asuntoModificado(const QString &operacion);
     // Two workstations' writes crossed on the server (a deadlock or a serialization failure): the server rolled
@@ -26,7 +33,10 @@ public:
     // refuse it).
     static ErrorBD textoMuyLargo(const char *campo, qsizetype largo, int columna, const QString &operacion);
 
-    const QString &numero() const { return m_numero; }
+    // The number, compared with NumeroError's; a backend's code that is not a number reads 0.
+    int numero() const { return m_numero; }
+    // The code as the user is shown it: the number, or the backend's code as the backend gave it.
+    const QString &codigo() const { return m_codigo; }
     const QString &texto() const { return m_texto; }
     const QString &operacion() const { return m_operacion; }
     // "numero texto", the tail of every failure message.
@@ -34,7 +44,10 @@ public:
     const char *what() const noexcept override { return m_what.c_str(); }
 
 private:
-    QString m_numero;
+    ErrorBD(int numero, QString codigo, QString texto, QString operacion);
+
+    int m_numero;
+    QString m_codigo;
     QString m_texto;
     QString m_operacion;
     std::string m_what;

@@ -528,7 +528,7 @@ bool existeTablaVersion(Conexion &c)
 
 ErrorBD errorEsquema(const QString &texto)
 {
-    return ErrorBD(QString::number(NumeroError::Esquema), texto, QStringLiteral("esquema"));
+    return ErrorBD(NumeroError::Esquema, texto, QStringLiteral("esquema"));
 }
 
 // On PostgreSQL, one preparation of the schema at a time: workstations or velta-admin runs started together wait
@@ -542,7 +542,7 @@ void esperaAOtraActualizacion(Conexion &c)
         c.consulta(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {LlaveDeActualizacion},
             QStringLiteral("esperar a otra preparación de la base de datos"));
     } catch (const ErrorBD &e) {
-        if (e.numero() != QLatin1String("55P03"))
+        if (e.codigo() != QLatin1String("55P03"))
             throw;
         throw errorEsquema(QStringLiteral("Otro programa (velta-admin init o el inicio de VELTA en otra estación de"
                                           " trabajo) está preparando la base de datos y no terminó a tiempo. Espere a"

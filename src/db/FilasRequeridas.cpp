@@ -2,8 +2,18 @@
 
 #include "db/Conexion.h"
 #include "db/Dominios.h"
+#include "db/MenuPrincipal.h"
 
 namespace {
+
+QList<QVariantList> opcionesDelMenu()
+{
+    QList<QVariantList> filas;
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
+        if (e.tipo != MenuPrincipal::Tipo::Separador)
+            filas.append({QString::fromLatin1(e.nombre), MenuPrincipal::descripcionDe(e)});
+    return filas;
+}
 
 // clang-format off
 std::vector<FilasDeTabla> lista()
@@ -68,67 +78,8 @@ std::vector<FilasDeTabla> lista()
           {Roles::Rol06, "ENLACE DE SEGUIMIENTO"}}, 1, false},
 
         // Every menu title and item of the main window, which a role can be granted.
-        {QStringLiteral("Opciones"),
-         {QStringLiteral("Menu"), QStringLiteral("Descripcion")},
-         {{"MnuCatalogos", "Catálogos (menú)"},
-          {"MnuLugarDeRecepcion", "Lugar de Recepción"},
-          {"MnuSuscriptorFrecuente", "Suscriptores Frecuentes"},
-          {"MnuSelecFuncionariosFrec", "Seleccionar Suscriptores Frecuentes"},
-          {"MnuAreasInternas", "Areas Internas"},
-          {"MnuAreas", "Areas"},
-          {"MnuDependencias", "Dependencias"},
-          {"MnuCargosFun", "Cargos de Funcionarios"},
-          {"MnuFuncionarios", "Funcionarios"},
-          {"MnuCatTipoAsuntos", "Categorias y Tipos De Asuntos"},
-          {"MnuTipoDoctos", "Tipo de Documentos"},
-          {"MnuOrigenDoctos", "Origen de Documentos"},
-          {"MnuMuniLoca", "Municipios y Localidades"},
-          {"MnuEstadosRep", "Estados de la República"},
-          {"MnuInstrucciones", "Instrucciones"},
-          {"MnuPrioridades", "Prioridades"},
-          {"MnuCCTs", "Centros de Trabajo"},
-          {"MnuPreferencias", "Preferencias"},
-          {"MnuSalir", "Salir"},
-          {"MnuProcesos", "Procesos (menú)"},
-          {"MnuCapturaAsunto", "Capturar Asunto"},
-          {"MnuTurnarAsunto", "Turnar Asunto"},
-          {"MnuRegistrarAsunto", "Capturar un Asunto (EN PRUEBA)"},
-          {"MnuModificarDatosDeAsunto", "Modificar Datos Del Asunto (EN PRUEBA)"},
-          {"MnuModificaDatosAsunto", "Modificar Datos del Asunto"},
-          {"MnuAdjuntarArchivo", "Adjuntar Archivo(s)"},
-          {"MnuSeguimiento", "Seguimiento (menú)"},
-          {"MnuSeguimientoAsunto", "Seguimiento del Asunto"},
-          {"MnuCambiarSegui", "Modificar Datos del Seguimiento"},
-          {"MnuDelegarSeguimiento", "Delegar Seguimiento de Areas Externas"},
-          {"MnuFechaEntregaFisica", "Fecha de Entrega Física"},
-          {"MnuClonarSeguimiento", "Clonar Seguimiento"},
-          {"MnuReestablecerAsunto", "Reestablecer Asunto"},
-          {"MnuRecordarFolios", "Recordatorio De Folios"},
-          {"MnuConsultas", "Consultas (menú)"},
-          {"MnuSeguimientoConsulta", "Seguimiento (consulta)"},
-          {"MnuReportes", "Reportes (menú)"},
-          {"MnuReportesFrecuentes", "Listado De Asuntos Por Día(s)"},
-          {"MnuRepPorFolios", "Listado De Asuntos Por Folio(s)"},
-          {"MnuRepSec", "Correspondencia Para Acuerdo"},
-          {"MnuPlantillaAcuerdo", "Reporte De Asuntos Con Respuesta"},
-          {"MnuAsuntosPendyConc", "Asuntos Pendientes y Conlcuídos (Areas Internas)"},
-          {"MnuConcluidaYSinConcluir", "Correspondencia Concluida y Sin Concluir"},
-          {"MnuAdministrar", "Administrar (menú)"},
-          {"MnuModulos", "Modulos"},
-          {"MnuRolOpcion", "Roles y Opciones"},
-          {"MnuUsuarioRol", "Usuarios"},
-          {"MnuUsuarioOpcion", "Usuario y Opciones"},
-          {"MnuPanelDeConfig", "Configuración"},
-          {"MnuUtilerias", "Utilerías (menú)"},
-          {"MnuCambiarContrasenia", "Cambiar Contraseña De Acceso"},
-          {"MnuGenerarInterYSuscrip", "Generar Regs. Unicos de Inter. y Suscrip."},
-          {"MnuEmailCCPC", "Redactar EMail con cliente de correo de PC"},
-          {"MnuHotmail", "Ir a Hotmail"},
-          {"MnuYahoo", "Ir a Yahoo"},
-          {"MnuTips", "Tips"},
-          {"MnuInterrogacion", "? (menú)"},
-          {"MnuAcercaDe", "Acerca de..."},
-          {"MnuComentario", "Enviar Comentario"}}, 1, false},
+        {QStringLiteral("Opciones"), {QStringLiteral("Menu"), QStringLiteral("Descripcion")}, opcionesDelMenu(), 1,
+         false},
     };
 }
 // clang-format on

@@ -94,9 +94,9 @@ private:
             } catch (const ErrorBD &e) {
                 // A read writes nothing: one that found the connection lost (the server restarted while the
                 // grid was open) runs once more, on the connection opened again, instead of cutting the list.
-                if (intento == 1 && e.numero() == QString::number(NumeroError::ConexionPerdida))
+                if (intento == 1 && e.numero() == NumeroError::ConexionPerdida)
                     continue;
-                setLastError(QSqlError(e.operacion(), e.texto(), QSqlError::StatementError, e.numero()));
+                setLastError(QSqlError(e.operacion(), e.texto(), QSqlError::StatementError, e.codigo()));
                 m_fin = true;
                 return false;
             }

@@ -5,7 +5,7 @@
 const Libpq &libpq()
 {
     return BibliotecaDiferida::tabla<Libpq>(VELTA_SONAME_LIBPQ, [](const QString &falta) {
-        return ErrorBD(QString::number(NumeroError::Configuracion), falta,
-            QStringLiteral("cargar %1").arg(QLatin1String(VELTA_SONAME_LIBPQ)));
+        return ErrorBD(
+            NumeroError::Configuracion, falta, QStringLiteral("cargar %1").arg(QLatin1String(VELTA_SONAME_LIBPQ)));
     });
 }

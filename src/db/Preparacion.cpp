@@ -3,9 +3,8 @@
 #include "db/Conexion.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/FilasIniciales.h"
 #include "db/FilasRequeridas.h"
-#include "db/procedures/Acceso.h"
-#include "db/procedures/Captura.h"
 
 #include <QDate>
 
@@ -57,12 +56,12 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config, const E
             Esquema::verificaVersion(*conexion);
         }
     } catch (const ErrorBD &e) {
-        throw ErrorBD(e.numero(), QStringLiteral("%1 (%2)").arg(e.texto(), config.descripcion()), e.operacion());
+        throw e.conTexto(QStringLiteral("%1 (%2)").arg(e.texto(), config.descripcion()));
     }
     // Prepared, but with nobody who could log in: the first area and administrator come from velta-admin.
     if (!conexion->existe(QStringLiteral("SELECT 1 FROM Usuarios"), {}, QStringLiteral("buscar usuarios"))) {
         const QString orden = veltaAdmin(config);
-        throw ErrorBD(QString::number(NumeroError::SinUsuarios),
+        throw ErrorBD(NumeroError::SinUsuarios,
             QStringLiteral("VELTA ya puede usar %1, pero aún no tiene usuarios.\r\rPara empezar, el"
                            " administrador del sistema agrega la primera área y su primer usuario con estas dos"
                            " órdenes, en este orden:\r\r1. %2 add-area CLAVE_DE_AREA NOMBRE\r2. %2 add-user USUARIO"

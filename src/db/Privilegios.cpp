@@ -13,7 +13,7 @@ const QString Operacion = QStringLiteral("dar permisos al rol de las estaciones"
 
 ErrorBD rechazo(const QString &texto)
 {
-    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, Operacion);
+    return ErrorBD(NumeroError::DatoInvalido, texto, Operacion);
 }
 
 // A role's name can be no bound value in GRANT: quoted as an identifier.

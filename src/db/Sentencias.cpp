@@ -1,5 +1,6 @@
 #include "db/Sentencias.h"
 
+#include "db/ClaseNumerica.h"
 #include "db/Fechas.h"
 #include "db/Libpq.h"
 
@@ -162,32 +163,19 @@ public:
             if (v.isNull()) {
                 rc = sqlite3_bind_null(q, i + 1);
             } else {
-                switch (v.typeId()) {
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Short:
-                case QMetaType::UShort:
-                case QMetaType::Bool:
+                const ClaseNumerica clase = claseNumerica(v);
+                if (clase == ClaseNumerica::Entero || v.typeId() == QMetaType::Bool) {
                     rc = sqlite3_bind_int64(q, i + 1, v.toLongLong());
-                    break;
-                case QMetaType::Double:
-                case QMetaType::Float:
+                } else if (clase == ClaseNumerica::Real) {
                     rc = sqlite3_bind_double(q, i + 1, v.toDouble());
-                    break;
-                case QMetaType::QByteArray: {
+                } else if (v.typeId() == QMetaType::QByteArray) {
                     m_textos.push_back(v.toByteArray());
                     const QByteArray &b = m_textos.back();
                     rc = sqlite3_bind_blob(q, i + 1, b.constData(), int(b.size()), SQLITE_STATIC);
-                    break;
-                }
-                default: {
+                } else {
                     m_textos.push_back(v.toString().toUtf8());
                     const QByteArray &b = m_textos.back();
                     rc = sqlite3_bind_text(q, i + 1, b.constData(), int(b.size()), SQLITE_STATIC);
-                    break;
-                }
                 }
             }
             if (rc != SQLITE_OK) {

@@ -7,11 +7,11 @@
 #include "app/Sesion.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/ComboSimple.h"
+#include "controls/ControlesDeReporte.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Reportes.h"
 #include "platform/Controles.h"
-#include "reports/ControlesDeReporte.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>

@@ -935,6 +935,13 @@ bool FrmSeguimientoLegado::eventFilter(QObject *objeto, QEvent *evento)
     return DialogoSinCierre::eventFilter(objeto, evento);
 }
 
+std::optional<QDateTime> FrmSeguimientoLegado::confirmaYLeeHora()
+{
+    if (Pregunta(m_sesion.prompts(), MensajeConfirmacion) != Valores::Si)
+        return std::nullopt;
+    return ahora();
+}
+
 std::optional<QDateTime> FrmSeguimientoLegado::ahora()
 {
     try {
@@ -942,6 +949,17 @@ std::optional<QDateTime> FrmSeguimientoLegado::ahora()
     } catch (const ErrorBD &e) {
         muestraFallaAlAlmacenar(e);
         return std::nullopt;
+    }
+}
+
+bool FrmSeguimientoLegado::almacena(const std::function<void()> &escritura)
+{
+    try {
+        escritura();
+        return true;
+    } catch (const ErrorBD &e) {
+        muestraFallaAlAlmacenar(e);
+        return false;
     }
 }
 
@@ -977,9 +995,7 @@ void FrmSeguimientoLegado::CmdNotificarAceptacionORechazo_Click()
                     "Es necesario proporcionar una breve descripción de la aceptación o rechazo del asunto. ;)"));
         return;
     }
-    if (Pregunta(prompts, MensajeConfirmacion) != Valores::Si)
-        return;
-    const auto momento = ahora();
+    const auto momento = confirmaYLeeHora();
     if (!momento)
         return;
     const bool rechazo = OptAsuntoRechazado->isChecked();
@@ -991,12 +1007,8 @@ void FrmSeguimientoLegado::CmdNotificarAceptacionORechazo_Click()
     if (rechazo)
         p.EntradaAntecedentes = m_sesion.NombreArea + QStringLiteral(" rechazó el asunto, (") + fechaCorta(*momento)
             + QStringLiteral("): ") + TxtComenAceptaRechazaTurno->toPlainText();
-    try {
-        TKMUAceptaRechaza(m_sesion.conexion(), p);
-    } catch (const ErrorBD &e) {
-        muestraFallaAlAlmacenar(e);
+    if (!almacena([&] { TKMUAceptaRechaza(m_sesion.conexion(), p); }))
         return;
-    }
     DatosAcuerdo->CveEstatusSegui(p.Transicion->estatusSegui);
     if (rechazo) {
         FraAceptaRechaza->setEnabled(false);
@@ -1021,9 +1033,7 @@ void FrmSeguimientoLegado::CmdNotificarRespuesta_Click()
             m_sesion.Saludo + QStringLiteral("Es necesario proporcionar una breve descripción de la respuesta. ;)"));
         return;
     }
-    if (Pregunta(prompts, MensajeConfirmacion) != Valores::Si)
-        return;
-    const auto momento = ahora();
+    const auto momento = confirmaYLeeHora();
     if (!momento)
         return;
     const QString resumen = TxtResumenRespuesta->toPlainText();
@@ -1035,12 +1045,8 @@ void FrmSeguimientoLegado::CmdNotificarRespuesta_Click()
     p.EntradaAntecedentes = m_sesion.NombreArea + enlace + fechaCorta(*momento) + QStringLiteral("): ") + resumen;
     p.DesdeTramiteArea = DatosCapturaInicial->CveEstatusSegui() == EstatusSegui::ConRespuesta
         && DatosCapturaInicial->CveEstatusAsunto() == EstatusAsunto::TramitArea;
-    try {
-        TKMUDatosRespuesta(m_sesion.conexion(), p);
-    } catch (const ErrorBD &e) {
-        muestraFallaAlAlmacenar(e);
+    if (!almacena([&] { TKMUDatosRespuesta(m_sesion.conexion(), p); }))
         return;
-    }
     CmdNotificarRespuesta->setEnabled(false);
     FraRespuesta->setEnabled(false);
     CmbTipoRespuesta->setEnabled(false);
@@ -1078,32 +1084,24 @@ void FrmSeguimientoLegado::CmdConcluir_Click()
     ParametrosTKMUDatosConclusion p{DatosCapturaInicial->ClaveMostrada(), *momento, TxtComenActEdoAsunto->toPlainText(),
         tipo, m_sesion.CveUsuario, *momento};
     p.Transicion = Transiciones::ConclusionLegado;
-    try {
-        TKMUDatosConclusion(m_sesion.conexion(), p);
-    } catch (const ErrorBD &e) {
-        muestraFallaAlAlmacenar(e);
+    if (!almacena([&] { TKMUDatosConclusion(m_sesion.conexion(), p); }))
         return;
-    }
     CmdConcluir->setEnabled(false);
     FraEstadoAsunto->setEnabled(false);
 }
 
 void FrmSeguimientoLegado::CmdTramite_Click()
 {
-    if (Pregunta(m_sesion.prompts(), MensajeConfirmacion) != Valores::Si)
-        return;
-    const auto momento = ahora();
+    const auto momento = confirmaYLeeHora();
     if (!momento)
         return;
     LblFechaActEdoAsunto->setText(FechaGeneral(*momento));
-    try {
-        TKMUDatosTramite(m_sesion.conexion(),
-            {DatosCapturaInicial->ClaveMostrada(), *momento, TxtComenActEdoAsunto->toPlainText(),
-                m_consulta ? 150 : 300, m_sesion.CveUsuario, *momento});
-    } catch (const ErrorBD &e) {
-        muestraFallaAlAlmacenar(e);
+    if (!almacena([&] {
+            TKMUDatosTramite(m_sesion.conexion(),
+                {DatosCapturaInicial->ClaveMostrada(), *momento, TxtComenActEdoAsunto->toPlainText(),
+                    m_consulta ? 150 : 300, m_sesion.CveUsuario, *momento});
+        }))
         return;
-    }
     CmdTramite->setEnabled(false);
     FraEstadoAsunto->setEnabled(false);
 }
@@ -1121,14 +1119,12 @@ void FrmSeguimientoLegado::CmdReactivarAsunto_Click()
     const auto momento = ahora();
     if (!momento)
         return;
-    try {
-        TKMUReActivarAsunto(m_sesion.conexion(),
-            {DatosCapturaInicial->ClaveMostrada(), DatosCapturaInicial->CveEstatusSegui(), m_sesion.CveUsuario,
-                *momento});
-    } catch (const ErrorBD &e) {
-        muestraFallaAlAlmacenar(e);
+    if (!almacena([&] {
+            TKMUReActivarAsunto(m_sesion.conexion(),
+                {DatosCapturaInicial->ClaveMostrada(), DatosCapturaInicial->CveEstatusSegui(), m_sesion.CveUsuario,
+                    *momento});
+        }))
         return;
-    }
     CmdReactivarAsunto0->hide();
     CmdReactivarAsunto1->hide();
     MuestraMensajeAUsuario(QStringLiteral("El asunto ha sido reactivado correctamente. ;)"));
@@ -1186,25 +1182,23 @@ void FrmSeguimientoLegado::CmdAceptar_Click()
     const ClaveAsunto clave = DatosCapturaInicial->ClaveMostrada();
     const QString estatus = DatosCapturaInicial->CveEstatusSegui();
     LblFechaActEdoAsuntoSec->setText(FechaGeneral(*momento));
-    try {
-        if (concluir) {
-            TKMUDatosConclusionKOR(m_sesion.conexion(),
-                {clave, estatus, *momento, TxtInstrucComenSec->toPlainText(), tipo, m_sesion.CveUsuario, *momento,
-                    TxtReferDoctoSecretaria->text()});
-        } else {
-            LblFechaReturno->setText(FechaGeneral(*momento));
-            const QDateTime vence
-                = FechaVencimientoElegida ? QDateTime(DTPFechaVencimiento->date(), QTime(0, 0)) : Fechas::FechaNula();
-            TKMUDatosReturno(m_sesion.conexion(),
-                {clave, estatus, vence, DatosFuncionario->CveFuncionario(), DatosFuncionario->CveCargo(),
-                    DatosFuncionario->CveArea(), DatosFuncionario->CveDependencia(), CmbInstruccionAsunto->Clave(1),
-                    CmbPrioridadAsunto->Clave(1), TxtInstrucComenSec->toPlainText(), *momento, *momento,
-                    m_sesion.CveUsuario, *momento});
-        }
-    } catch (const ErrorBD &e) {
-        muestraFallaAlAlmacenar(e);
+    if (!almacena([&] {
+            if (concluir) {
+                TKMUDatosConclusionKOR(m_sesion.conexion(),
+                    {clave, estatus, *momento, TxtInstrucComenSec->toPlainText(), tipo, m_sesion.CveUsuario, *momento,
+                        TxtReferDoctoSecretaria->text()});
+            } else {
+                LblFechaReturno->setText(FechaGeneral(*momento));
+                const QDateTime vence = FechaVencimientoElegida ? QDateTime(DTPFechaVencimiento->date(), QTime(0, 0))
+                                                                : Fechas::FechaNula();
+                TKMUDatosReturno(m_sesion.conexion(),
+                    {clave, estatus, vence, DatosFuncionario->CveFuncionario(), DatosFuncionario->CveCargo(),
+                        DatosFuncionario->CveArea(), DatosFuncionario->CveDependencia(), CmbInstruccionAsunto->Clave(1),
+                        CmbPrioridadAsunto->Clave(1), TxtInstrucComenSec->toPlainText(), *momento, *momento,
+                        m_sesion.CveUsuario, *momento});
+            }
+        }))
         return;
-    }
     MuestraMensajeAUsuario(QStringLiteral("El registro se almacenó correctamente. ;)"));
     CmdAceptar->hide();
     FraSeguimientoSP->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class CmbClaveDescrip;
@@ -109,6 +110,10 @@ private:
 
     // The server's clock; nothing (and the failure shown) when it cannot be read.
     std::optional<QDateTime> ahora();
+    // The user's confirmation, then the server's time; nothing when either is missing.
+    std::optional<QDateTime> confirmaYLeeHora();
+    // Runs one store; a failure is shown, and false returned, so that the caller leaves the screen as it was.
+    bool almacena(const std::function<void()> &escritura);
     void muestraFallaAlAlmacenar(const ErrorBD &error);
     // Favorable or No Favorable as the visible choice says; empty when no choice is made.
     QString tipoDeConclusion(bool sp) const;

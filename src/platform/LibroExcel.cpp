@@ -1,6 +1,7 @@
 #include "platform/LibroExcel.h"
 
 #include "db/BibliotecaDiferida.h"
+#include "db/ClaseNumerica.h"
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "platform/ErrorReporte.h"
@@ -97,20 +98,13 @@ Celda celda(const QVariant &valor)
 {
     if (valor.isNull())
         return {};
-    switch (valor.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float: {
+    if (claseNumerica(valor) != ClaseNumerica::Ninguna) {
         Celda c;
         c.clase = Clase::Numero;
         c.numero = valor.toDouble();
         return c;
     }
+    switch (valor.typeId()) {
     case QMetaType::QDate: {
         const QDate d = valor.toDate();
         if (esFechaDeLaHoja(d))

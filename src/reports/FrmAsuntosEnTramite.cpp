@@ -10,9 +10,9 @@
 #include "app/Sesion.h"
 #include "controls/AjusteDeRejilla.h"
 #include "controls/CmbClaveDescrip.h"
+#include "controls/ControlesDeReporte.h"
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
-#include "reports/ControlesDeReporte.h"
 #include "routing/FrmAreasQueTienenDelElAsunto.h"
 
 #include <QCheckBox>

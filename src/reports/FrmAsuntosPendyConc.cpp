@@ -7,11 +7,11 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/CmbClaveDescrip.h"
+#include "controls/ControlesDeReporte.h"
 #include "controls/Folio.h"
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "platform/Controles.h"
-#include "reports/ControlesDeReporte.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

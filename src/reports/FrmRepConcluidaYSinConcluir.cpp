@@ -7,10 +7,10 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/CmbClaveDescrip.h"
+#include "controls/ControlesDeReporte.h"
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "platform/Controles.h"
-#include "reports/ControlesDeReporte.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -6,10 +6,10 @@
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "controls/ControlesDeReporte.h"
 #include "controls/SelectorDeFolios.h"
 #include "platform/Controles.h"
 #include "platform/reportes/Catalogo.h"
-#include "reports/ControlesDeReporte.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -6,12 +6,12 @@
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "controls/ControlesDeReporte.h"
 #include "controls/SelectorDeFolios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Reportes.h"
 #include "platform/Controles.h"
 #include "platform/PlantillaWord.h"
-#include "reports/ControlesDeReporte.h"
 
 #include <QDate>
 #include <QVBoxLayout>

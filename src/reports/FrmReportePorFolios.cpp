@@ -7,11 +7,11 @@
 #include "app/Prompts.h"
 #include "app/Sesion.h"
 #include "controls/CmbClaveDescrip.h"
+#include "controls/ControlesDeReporte.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Reportes.h"
 #include "platform/Controles.h"
 #include "platform/reportes/Catalogo.h"
-#include "reports/ControlesDeReporte.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

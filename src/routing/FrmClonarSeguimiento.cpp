@@ -264,7 +264,7 @@ void FrmClonarSeguimiento::CmdRecuperaDatos_Click()
                              " conlcuído. ;)"));
     if (!fuente->CampoNulo.isEmpty())
         return rechazaFuente(FallaAlRecuperar + m_sesion.DobleSalto
-            + ErrorBD(QString::number(NumeroError::SinResultado),
+            + ErrorBD(NumeroError::SinResultado,
                 QStringLiteral("El asunto no tiene valor en %1.").arg(fuente->CampoNulo),
                 QStringLiteral("recuperar el folio a clonar"))
                   .numeroYTexto());

@@ -159,7 +159,7 @@ void FrmDelegarSeguimiento::CmdGuardar_Click()
     try {
         delegaSeguimiento(m_sesion.conexion(), {clave, m_sesion.CveArea, marcadas});
     } catch (const ErrorBD &e) {
-        const QString texto = e.numero() == QString::number(NumeroError::AsuntoModificado)
+        const QString texto = e.numero() == NumeroError::AsuntoModificado
             ? Mensajes::AsuntoModificado
             : Mensajes::NoSeAlmacenoReporte + QStringLiteral(".") + CrLf + e.numeroYTexto();
         MensajeError(m_sesion.prompts(), texto);

@@ -151,7 +151,7 @@ void FrmModificarDatosAcuerdo::CmdGuardar_Click()
         concluido = CambiaDatosAcuerdo(m_sesion.conexion(), cambio);
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(), TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
-        m_asuntoModificado = e.numero() == QString::number(NumeroError::AsuntoModificado);
+        m_asuntoModificado = e.numero() == NumeroError::AsuntoModificado;
         if (m_asuntoModificado)
             CmdGuardar->Enabled(false);
         return;

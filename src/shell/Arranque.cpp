@@ -62,7 +62,7 @@ std::optional<Desenlace> revisaAcceso(Sesion &s)
 {
     const auto g = sp_SQWConfiguracion(s.conexion());
     if (!g)
-        throw ErrorBD(QString::number(NumeroError::SinResultado),
+        throw ErrorBD(NumeroError::SinResultado,
             QStringLiteral("El procedimiento sp_SQWConfiguracion no devolvió ningún registro."),
             QStringLiteral("sp_SQWConfiguracion"));
 
@@ -163,12 +163,12 @@ Resultado ejecuta(const Apertura &abre, std::unique_ptr<Prompts> prompts, const 
     } catch (const ErrorBD &e) {
         Prompts &p = r.sesion ? r.sesion->prompts() : *r.prompts;
         // A new office's database: nothing failed, the administrator has one more step to take.
-        if (e.numero() == QString::number(NumeroError::SinUsuarios)) {
+        if (e.numero() == NumeroError::SinUsuarios) {
             p.mensaje(e.texto(), Mensajes::TituloSistema, Prompts::Icono::Informativo);
             r.desenlace = Desenlace::SinUsuarios;
             return r;
         }
-        p.mensaje(MensajeErrorDeConexion(e.numero(), e.texto()), Mensajes::TituloSistema, Prompts::Icono::Ninguno);
+        p.mensaje(MensajeErrorDeConexion(e.codigo(), e.texto()), Mensajes::TituloSistema, Prompts::Icono::Ninguno);
         r.desenlace = Desenlace::ErrorDeConexion;
         return r;
     }

@@ -65,6 +65,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -85,103 +86,89 @@ template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre)
     return new Pantalla(sesion, padre);
 }
 
-// Modal screens open centred over the main window, except those that open where the platform puts them.
-enum class Apertura { Modal, SinModal, ModalSinCentrar };
-
-// The screen each menu item opens. A screen not yet part of the program has no factory: its item then stays
-// disabled whatever the role. Where a mode is given, ModoSeguimiento takes it before the screen opens.
-// Items not listed here open nothing ("&Salir" leaves; the hidden mail and user-option items do nothing).
-struct Destino {
-    const char *menu;
+// The screens the menu opens, by their object name.
+struct Fabricante {
     const char *pantalla;
     Fabrica fabrica;
-    const char *modo = nullptr;
-    Apertura apertura = Apertura::Modal;
 };
 
 // clang-format off
-const Destino Destinos[] = {
-    {"MnuLugarDeRecepcion", "FrmCatLugarDeRecepcion", &crea<FrmCatLugarDeRecepcion>},
-    {"MnuSuscriptorFrecuente", "FrmCatSuscriptorFrecuente", &crea<FrmCatSuscriptorFrecuente>},
-    {"MnuSelecFuncionariosFrec", "FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
-    {"MnuAreasInternas", "FrmCatAreasInternas", &crea<FrmCatAreasInternas>},
-    {"MnuAreas", "FrmCatAreas", &crea<FrmCatAreas>},
-    {"MnuDependencias", "FrmCatDependencias", &crea<FrmCatDependencias>},
-    {"MnuCargosFun", "frmCatCargos", &crea<frmCatCargos>},
-    {"MnuFuncionarios", "FrmCatFuncionarios", &crea<FrmCatFuncionarios>},
-    {"MnuCatTipoAsuntos", "FrmCatCategoriaAsuntos", &crea<FrmCatCategoriaAsuntos>, nullptr, Apertura::SinModal},
-    {"MnuTipoDoctos", "FrmCatTipoDocto", &crea<FrmCatTipoDocto>},
-    {"MnuOrigenDoctos", "FrmCatOrigenDocto", &crea<FrmCatOrigenDocto>},
-    {"MnuMuniLoca", "FrmCatMunicipios", &crea<FrmCatMunicipios>, nullptr, Apertura::SinModal},
-    {"MnuEstadosRep", "FrmCatEstadosRepublica", &crea<FrmCatEstadosRepublica>},
-    {"MnuInstrucciones", "FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
-    {"MnuPrioridades", "FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
-    {"MnuCCTs", "FrmCatCtba", &crea<FrmCatCtba>},
-    {"MnuPreferencias", "FrmCatPreferencias", &crea<FrmCatPreferencias>},
-    {"MnuCapturaAsunto", "FrmRegistro", &crea<FrmRegistro>},
-    {"MnuTurnarAsunto", "FrmTurnarAsunto", &crea<FrmTurnarAsunto>, "Turnar"},
-    {"MnuRegistrarAsunto", "FrmRegistroAsunto", &crea<FrmRegistroAsunto>},
-    {"MnuModificarDatosDeAsunto", "FrmModificaDatosAsunto", &crea<FrmModificaDatosAsunto>},
-    {"MnuModificaDatosAsunto", "FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
-    {"MnuAdjuntarArchivo", "FrmAdjuntarArchivos", &crea<FrmAdjuntarArchivos>},
-    {"MnuSeguimientoAsunto", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Seguimiento"},
-    {"MnuCambiarSegui", "FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>, nullptr, Apertura::ModalSinCentrar},
-    {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", &crea<FrmDelegarSeguimiento>},
-    {"MnuFechaEntregaFisica", "FrmEntregaFisica", &crea<FrmEntregaFisica>},
-    {"MnuClonarSeguimiento", "FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
-    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>, nullptr, Apertura::ModalSinCentrar},
-    {"MnuRecordarFolios", "FrmRecordarFolios", &crea<FrmRecordarFolios>},
-    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>, "Consulta"},
-    {"MnuReportesFrecuentes", "FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
-    {"MnuRepPorFolios", "FrmReportePorFolios", &crea<FrmReportePorFolios>},
-    {"MnuRepSec", "FrmRepSec", &crea<FrmRepSec>},
-    {"MnuPlantillaAcuerdo", "FrmRepPlantillaAcuerdo", &crea<FrmRepPlantillaAcuerdo>},
-    {"MnuAsuntosPendyConc", "FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
-    {"MnuConcluidaYSinConcluir", "FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
-    {"MnuModulos", "FrmCatOpciones", &crea<FrmCatOpciones>},
-    {"MnuRolOpcion", "FrmCatRoles", &crea<FrmCatRoles>},
-    {"MnuUsuarioRol", "FrmCatUsuarios", &crea<FrmCatUsuarios>},
-    {"MnuPanelDeConfig", "FrmPanelDeConfig", &crea<FrmPanelDeConfig>},
-    {"MnuCambiarContrasenia", "FrmCambiarContrasenia", &crea<FrmCambiarContrasenia>},
-    {"MnuGenerarInterYSuscrip", "FrmRegsInterSuscrip", &crea<FrmRegsInterSuscrip>},
-    {"MnuTips", "FrmTips", &crea<FrmTips>},
-    {"MnuAcercaDe", "FrmCreditos", &crea<FrmCreditos>},
-    {"MnuComentario", "FrmComentario", &crea<FrmComentario>},
+const Fabricante Fabricantes[] = {
+    {"FrmCatLugarDeRecepcion", &crea<FrmCatLugarDeRecepcion>},
+    {"FrmCatSuscriptorFrecuente", &crea<FrmCatSuscriptorFrecuente>},
+    {"FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
+    {"FrmCatAreasInternas", &crea<FrmCatAreasInternas>},
+    {"FrmCatAreas", &crea<FrmCatAreas>},
+    {"FrmCatDependencias", &crea<FrmCatDependencias>},
+    {"frmCatCargos", &crea<frmCatCargos>},
+    {"FrmCatFuncionarios", &crea<FrmCatFuncionarios>},
+    {"FrmCatCategoriaAsuntos", &crea<FrmCatCategoriaAsuntos>},
+    {"FrmCatTipoDocto", &crea<FrmCatTipoDocto>},
+    {"FrmCatOrigenDocto", &crea<FrmCatOrigenDocto>},
+    {"FrmCatMunicipios", &crea<FrmCatMunicipios>},
+    {"FrmCatEstadosRepublica", &crea<FrmCatEstadosRepublica>},
+    {"FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
+    {"FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
+    {"FrmCatCtba", &crea<FrmCatCtba>},
+    {"FrmCatPreferencias", &crea<FrmCatPreferencias>},
+    {"FrmRegistro", &crea<FrmRegistro>},
+    {"FrmTurnarAsunto", &crea<FrmTurnarAsunto>},
+    {"FrmRegistroAsunto", &crea<FrmRegistroAsunto>},
+    {"FrmModificaDatosAsunto", &crea<FrmModificaDatosAsunto>},
+    {"FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
+    {"FrmAdjuntarArchivos", &crea<FrmAdjuntarArchivos>},
+    {"FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>},
+    {"FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
+    {"FrmDelegarSeguimiento", &crea<FrmDelegarSeguimiento>},
+    {"FrmEntregaFisica", &crea<FrmEntregaFisica>},
+    {"FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
+    {"FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>},
+    {"FrmRecordarFolios", &crea<FrmRecordarFolios>},
+    {"FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
+    {"FrmReportePorFolios", &crea<FrmReportePorFolios>},
+    {"FrmRepSec", &crea<FrmRepSec>},
+    {"FrmRepPlantillaAcuerdo", &crea<FrmRepPlantillaAcuerdo>},
+    {"FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
+    {"FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
+    {"FrmCatOpciones", &crea<FrmCatOpciones>},
+    {"FrmCatRoles", &crea<FrmCatRoles>},
+    {"FrmCatUsuarios", &crea<FrmCatUsuarios>},
+    {"FrmPanelDeConfig", &crea<FrmPanelDeConfig>},
+    {"FrmCambiarContrasenia", &crea<FrmCambiarContrasenia>},
+    {"FrmRegsInterSuscrip", &crea<FrmRegsInterSuscrip>},
+    {"FrmTips", &crea<FrmTips>},
+    {"FrmCreditos", &crea<FrmCreditos>},
+    {"FrmComentario", &crea<FrmComentario>},
 };
 // clang-format on
 
-const Destino *destinoDe(const QString &menu)
+// The factory of the screen an item opens; nullptr for an item that opens none, or whose screen is not part
+// of the program yet (its item then stays disabled whatever the role).
+Fabrica fabricaDe(const MenuPrincipal::Elemento *e)
 {
-    for (const Destino &d : Destinos)
-        if (menu == QLatin1String(d.menu))
-            return &d;
+    if (!e || !e->pantalla)
+        return nullptr;
+    for (const Fabricante &f : Fabricantes)
+        if (qstrcmp(f.pantalla, e->pantalla) == 0)
+            return f.fabrica;
     return nullptr;
 }
 
-// Enabled for every role, whatever the grants.
-bool siempreHabilitado(const QString &nombre)
+// The text of the mode a screen opened from the menu works in, as ModoSeguimiento holds it.
+QString textoDeModo(MenuPrincipal::Modo modo)
 {
-    static const QStringList fijos
-        = {QStringLiteral("MnuUtilerias"), QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuTips"),
-            QStringLiteral("MnuInterrogacion"), QStringLiteral("MnuAcercaDe"), QStringLiteral("MnuComentario")};
-    return nombre.startsWith(QLatin1String("MnuGuion")) || fijos.contains(nombre);
+    switch (modo) {
+    case MenuPrincipal::Modo::Turnar:
+        return QStringLiteral("Turnar");
+    case MenuPrincipal::Modo::Seguimiento:
+        return QStringLiteral("Seguimiento");
+    case MenuPrincipal::Modo::Consulta:
+        return QStringLiteral("Consulta");
+    case MenuPrincipal::Modo::Ninguno:
+        break;
+    }
+    return {};
 }
-
-// Toolbar buttons 1 to 5: caption, tool tip, picture, and the menu item each one follows and presses.
-struct BotonBarra {
-    const char *caption;
-    const char *tooltip;
-    QStyle::StandardPixmap icono;
-    const char *menu;
-};
-
-const BotonBarra BotonesBarra[] = {
-    {"Captura", "Ctrl+C", QStyle::SP_FileDialogNewFolder, "MnuCapturaAsunto"},
-    {"Turnar", "Ctrl+T", QStyle::SP_ArrowForward, "MnuTurnarAsunto"},
-    {"Seguimiento", "Ctrl+S", QStyle::SP_FileDialogDetailedView, "MnuSeguimientoAsunto"},
-    {"Reportes", "Ctrl+R", QStyle::SP_FileDialogContentsView, "MnuReportesFrecuentes"},
-    {"Consulta S.", "Ctrl-I", QStyle::SP_FileDialogInfoView, "MnuSeguimientoConsulta"},
-};
 
 constexpr int LadoIcono = 32;
 
@@ -304,14 +291,14 @@ QAction *FrmInicial::menu(const QString &nombre) const
 
 bool FrmInicial::pantallaPendiente(const QString &nombre)
 {
-    const Destino *d = destinoDe(nombre);
-    return d && !d->fabrica;
+    const MenuPrincipal::Elemento *e = MenuPrincipal::elemento(nombre);
+    return e && e->pantalla && !fabricaDe(e);
 }
 
 QString FrmInicial::pantallaDe(const QString &nombre)
 {
-    const Destino *d = destinoDe(nombre);
-    return d ? QString::fromLatin1(d->pantalla) : QString();
+    const MenuPrincipal::Elemento *e = MenuPrincipal::elemento(nombre);
+    return e && e->pantalla ? QString::fromLatin1(e->pantalla) : QString();
 }
 
 void FrmInicial::creaMenus()
@@ -341,7 +328,7 @@ void FrmInicial::creaMenus()
                     termina();
                     close();
                 });
-            else if (destinoDe(nombre))
+            else if (e.pantalla)
                 connect(accion, &QAction::triggered, this, [this, nombre] { abre(nombre); });
             break;
         }
@@ -359,10 +346,13 @@ void FrmInicial::creaBarraHerramientas()
     BarraHerramientas->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     BarraHerramientas->setIconSize(QSize(LadoIcono, LadoIcono));
     addToolBar(Qt::TopToolBarArea, BarraHerramientas);
-    for (const BotonBarra &b : BotonesBarra) {
-        QAction *item = m_menus.value(QString::fromLatin1(b.menu));
-        QAction *boton = BarraHerramientas->addAction(iconoDeBarra(style(), b.icono), QString::fromUtf8(b.caption));
-        boton->setToolTip(QString::fromUtf8(b.tooltip));
+    const QMetaEnum imagenes = QMetaEnum::fromType<QStyle::StandardPixmap>();
+    for (const MenuPrincipal::Elemento *e : MenuPrincipal::botones()) {
+        QAction *item = m_menus.value(QString::fromLatin1(e->nombre));
+        const auto imagen = static_cast<QStyle::StandardPixmap>(imagenes.keyToValue(e->boton.icono));
+        QAction *boton
+            = BarraHerramientas->addAction(iconoDeBarra(style(), imagen), QString::fromUtf8(e->boton.caption));
+        boton->setToolTip(QString::fromUtf8(e->boton.tooltip));
         boton->setEnabled(false);
         connect(item, &QAction::enabledChanged, boton, &QAction::setEnabled);
         connect(boton, &QAction::triggered, item, &QAction::trigger);
@@ -423,9 +413,9 @@ void FrmInicial::creaAreaCentral()
 
 void FrmInicial::aplicaPermisos()
 {
-    for (const QString &nombre : m_orden)
-        if (!siempreHabilitado(nombre))
-            m_menus.value(nombre)->setEnabled(false);
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
+        if (!e.siempreHabilitado)
+            m_menus.value(QString::fromLatin1(e.nombre))->setEnabled(false);
     try {
         const MenusOtorgados otorgados = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
         for (const QString &nombre : m_orden)
@@ -444,8 +434,9 @@ void FrmInicial::aplicaPermisos()
 
 void FrmInicial::abre(const QString &nombre)
 {
-    const Destino *d = destinoDe(nombre);
-    if (!d || !d->fabrica)
+    const MenuPrincipal::Elemento *e = MenuPrincipal::elemento(nombre);
+    const Fabrica fabrica = fabricaDe(e);
+    if (!fabrica)
         return;
     // A modeless screen is open once: chosen again, it comes forward as it is.
     if (QDialog *abierta = m_sinModal.value(nombre); abierta && abierta->isVisible()) {
@@ -453,11 +444,11 @@ void FrmInicial::abre(const QString &nombre)
         abierta->activateWindow();
         return;
     }
-    if (d->modo)
-        m_sesion.ModoSeguimiento = QString::fromLatin1(d->modo);
+    if (e->modo != MenuPrincipal::Modo::Ninguno)
+        m_sesion.ModoSeguimiento = textoDeModo(e->modo);
     try {
-        QDialog *pantalla = d->fabrica(m_sesion, this);
-        if (d->apertura == Apertura::SinModal) {
+        QDialog *pantalla = fabrica(m_sesion, this);
+        if (e->apertura == MenuPrincipal::Apertura::SinModal) {
             // Gone when closed, so that the next choice loads it afresh.
             connect(pantalla, &QDialog::finished, pantalla, &QObject::deleteLater);
             m_sinModal.insert(nombre, pantalla);
@@ -467,7 +458,7 @@ void FrmInicial::abre(const QString &nombre)
             pantalla->show();
             return;
         }
-        if (d->apertura == Apertura::ModalSinCentrar) {
+        if (e->apertura == MenuPrincipal::Apertura::ModalSinCentrar) {
             // Where the platform puts it, but within the screen.
             MantieneEnPantalla(pantalla, this);
             pantalla->exec();

@@ -1,6 +1,7 @@
 #include "ManejoDePantalla.h"
 
 #include "admin/FrmPanelDeConfig.h"
+#include "db/FilasIniciales.h"
 #include "db/Version.h"
 #include "db/procedures/Acceso.h"
 #include "shell/Arranque.h"

@@ -180,11 +180,11 @@ TEST(QtPromptsTest, RespuestasDelUsuarioEnLaCajaReal)
 TEST(PromptsTest, FallaAlAlmacenarConResultadoIncierto)
 {
     const QString falla = Mensajes::NoSeAlmacenoReporte;
-    const ErrorBD comun(QStringLiteral("23505"), QStringLiteral("llave duplicada"));
+    const ErrorBD comun = ErrorBD::delMotor(QStringLiteral("23505"), QStringLiteral("llave duplicada"));
     EXPECT_EQ(TextoDeFallaAlAlmacenar(falla, comun), falla + QStringLiteral("\r\r23505 llave duplicada"));
-    const ErrorBD perdida(QString::number(NumeroError::ConexionPerdida), QStringLiteral("Se perdió la conexión"));
+    const ErrorBD perdida(NumeroError::ConexionPerdida, QStringLiteral("Se perdió la conexión"));
     EXPECT_TRUE(TextoDeFallaAlAlmacenar(falla, perdida).startsWith(falla));
-    const ErrorBD incierto(QString::number(NumeroError::ResultadoIncierto), QStringLiteral("no se sabe"));
+    const ErrorBD incierto(NumeroError::ResultadoIncierto, QStringLiteral("no se sabe"));
     const QString texto = TextoDeFallaAlAlmacenar(falla, incierto);
     EXPECT_FALSE(texto.contains(falla));
     EXPECT_TRUE(texto.startsWith(QStringLiteral("No se sabe si la operación de almacenar se realizó")))

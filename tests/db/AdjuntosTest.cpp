@@ -132,7 +132,7 @@ TEST_P(AdjuntosTest, UnaFallaNoDejaNada)
             adjunta(caso.nombres);
             ADD_FAILURE() << "attached";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(caso.numero));
+            EXPECT_EQ(e.numero(), caso.numero);
             if (!caso.texto.isEmpty()) {
                 EXPECT_EQ(e.texto(), caso.texto);
             }

@@ -54,7 +54,7 @@ TEST_P(ConexionTest, TextoConCaracterNuloSeRechaza)
             c().consulta(caso.sql, caso.valores, QStringLiteral("guardar el cargo"));
             ADD_FAILURE() << "accepted";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::DatoInvalido));
+            EXPECT_EQ(e.numero(), NumeroError::DatoInvalido);
             EXPECT_TRUE(e.texto().contains(QLatin1String("U+0000"))) << e.texto().toStdString();
             EXPECT_EQ(e.operacion(), QStringLiteral("guardar el cargo"));
         }

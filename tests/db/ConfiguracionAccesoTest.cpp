@@ -1,4 +1,5 @@
 #include "db/DatosDemo.h"
+#include "db/FilasIniciales.h"
 #include "db/Version.h"
 #include "db/procedures/Acceso.h"
 #include "support/BaseDePrueba.h"

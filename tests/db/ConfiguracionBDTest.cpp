@@ -113,7 +113,7 @@ TEST_F(ConfiguracionTest, ArchivoConErrorNombraArchivoYClave)
             ConfiguracionBD::localiza();
             ADD_FAILURE() << "accepted";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::Configuracion));
+            EXPECT_EQ(e.numero(), NumeroError::Configuracion);
             EXPECT_TRUE(e.texto().contains(ruta)) << e.texto().toStdString();
             EXPECT_TRUE(e.texto().contains(QLatin1String(caso.clave))) << e.texto().toStdString();
             EXPECT_TRUE(e.texto().contains(QString::fromUtf8(caso.problema))) << e.texto().toStdString();

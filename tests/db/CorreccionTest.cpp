@@ -75,7 +75,7 @@ TEST_P(CorreccionTest, CorrigeSoloElAsuntoDeLaClave)
         TKMUDatosAsuntoSinTelIntYLoc(c(), ausente);
         ADD_FAILURE() << "a matter that is not there was reported as corrected";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
+        EXPECT_EQ(e.numero(), NumeroError::SinResultado);
     }
     EXPECT_FALSE(consultaAsuntoACorregir(c(), ausente.Clave).has_value());
 }

@@ -103,7 +103,7 @@ TEST_P(Reintento, SoloLaTransaccionExteriorReintentaUnaVez)
             EXPECT_TRUE(caso.guardado);
         } catch (const ErrorBD &e) {
             EXPECT_FALSE(caso.guardado) << e.what();
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::EscriturasCruzadas));
+            EXPECT_EQ(e.numero(), NumeroError::EscriturasCruzadas);
             EXPECT_EQ(e.texto(),
                 QStringLiteral("Otra estación de trabajo guardaba los mismos datos al mismo tiempo; no se guardó"
                                " nada. Inténtelo nuevamente."));
@@ -273,7 +273,7 @@ TEST_P(EstacionesMezcladas, SinBloqueosMutuos)
                     escribeAlAzar(*conexion, azar);
                     ++guardadas;
                 } catch (const ErrorBD &error) {
-                    const int numero = error.numero().toInt();
+                    const int numero = error.numero();
                     if (numero == NumeroError::AsuntoModificado || numero == NumeroError::SinResultado) {
                         ++rechazadas;
                     } else {

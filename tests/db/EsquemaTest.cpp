@@ -167,7 +167,7 @@ TEST_P(EsquemaTest, VersionMasNuevaQueElProgramaSeRechaza)
             paso();
             ADD_FAILURE() << "a newer database was accepted";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::Esquema));
+            EXPECT_EQ(e.numero(), NumeroError::Esquema);
             EXPECT_TRUE(e.texto().contains(QString::number(futura))) << e.texto().toStdString();
             EXPECT_TRUE(e.texto().contains(QString::number(Esquema::versionDelPrograma()))) << e.texto().toStdString();
             EXPECT_TRUE(e.texto().contains(QStringLiteral("más nueva"))) << e.texto().toStdString();

@@ -73,7 +73,7 @@ TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
         TKMIInsertarUnRegEnLugarDeRecepcion(c(), "DE MÁS");
         ADD_FAILURE() << "past 999";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::DatoInvalido));
+        EXPECT_EQ(e.numero(), NumeroError::DatoInvalido);
     }
     EXPECT_EQ(c().valor("SELECT COUNT(*) FROM LugaresRecepcion").toInt(), 4);
 

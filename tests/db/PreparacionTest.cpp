@@ -87,7 +87,7 @@ TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
             abreBaseDeDatos(config);
             ADD_FAILURE() << "a database without users was opened";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::SinUsuarios));
+            EXPECT_EQ(e.numero(), NumeroError::SinUsuarios);
             EXPECT_TRUE(e.texto().contains(config.ruta)) << e.texto().toStdString();
             const qsizetype area
                 = e.texto().indexOf(QStringLiteral("velta-admin --config %1 add-area").arg(config.archivo));
@@ -274,7 +274,7 @@ TEST_F(PreparacionTest, PostgresSinEsquemaSeRechazaConInstrucciones)
         abreBaseDeDatos(base.configuracion());
         ADD_FAILURE() << "a database without users was opened";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinUsuarios)) << e.texto().toStdString();
+        EXPECT_EQ(e.numero(), NumeroError::SinUsuarios) << e.texto().toStdString();
     }
     cargaDatosMinimos(*c);
     EXPECT_NO_THROW(abreBaseDeDatos(base.configuracion()));

@@ -23,7 +23,7 @@ protected:
         try {
             c().ejecuta(sentencia);
         } catch (const ErrorBD &e) {
-            return e.numero();
+            return e.codigo();
         }
         return {};
     }

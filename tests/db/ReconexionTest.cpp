@@ -61,7 +61,7 @@ TEST_F(ReconexionTest, TrasReiniciarElServidorSeGuardaDeNuevo)
             TKMIDetalleDelAsunto(*c, asuntoDePrueba());
             ADD_FAILURE() << "stored on a stopped server";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::ConexionPerdida));
+            EXPECT_EQ(e.numero(), NumeroError::ConexionPerdida);
             EXPECT_TRUE(e.texto().startsWith(
                 QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto()))
                 << e.texto().toStdString();
@@ -189,9 +189,9 @@ TEST_F(ReconexionTest, ServidorDetenidoDuranteLosGuardados)
                 if (despues)
                     ++trasReinicio;
             } catch (const ErrorBD &e) {
-                if (e.numero() == QString::number(NumeroError::ResultadoIncierto))
+                if (e.numero() == NumeroError::ResultadoIncierto)
                     ++inciertos;
-                else if (e.numero() == QString::number(NumeroError::ConexionPerdida))
+                else if (e.numero() == NumeroError::ConexionPerdida)
                     ++perdidos;
                 else
                     ADD_FAILURE() << e.what();

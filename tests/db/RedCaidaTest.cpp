@@ -90,7 +90,7 @@ TEST_F(RedCaidaTest, UnGuardadoSinRespuestaTerminaATiempo)
         c->deshaceTransaccion();
         relevo->detieneElPaso(false);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->numero(), QString::number(caso.numero));
+        EXPECT_EQ(error->numero(), caso.numero);
         EXPECT_EQ(error->texto(), caso.texto.arg(relevo->puerto()));
         EXPECT_GE(esperado, Limite + Margen - 200);
         EXPECT_LT(esperado, Limite + Margen + 1500);
@@ -116,7 +116,7 @@ TEST_F(RedCaidaTest, SesionTerminadaPorElServidorNoGuardoNada)
         error = e;
     }
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->numero(), QString::number(NumeroError::ConexionPerdida)) << error->texto().toStdString();
+    EXPECT_EQ(error->numero(), NumeroError::ConexionPerdida) << error->texto().toStdString();
     EXPECT_TRUE(error->texto().endsWith(QStringLiteral("la operación no se realizó."))) << error->texto().toStdString();
     EXPECT_NE(directo(QStringLiteral("SELECT Domicilio FROM Areas WHERE CveArea = '001'")).toString(), "CALLE 3");
     enTransaccion(
@@ -184,7 +184,7 @@ TEST_F(RedCaidaTest, AdjuntoCuyaConfirmacionSePierde)
             continue;
         }
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->numero(), QString::number(NumeroError::ConexionPerdida));
+        EXPECT_EQ(error->numero(), NumeroError::ConexionPerdida);
         EXPECT_EQ(error->texto(),
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la"
                            " operación; los archivos no se adjuntaron."));

@@ -141,7 +141,7 @@ TEST_P(SeguimientoAreasInternas, FueraDePendienteNoSeEscribe)
                     TKMUDeclinarSeguimiento(c(), q, QStringLiteral("Declinó Asunto(X)"));
                 ADD_FAILURE() << "written";
             } catch (const ErrorBD &e) {
-                EXPECT_EQ(e.numero(), QString::number(NumeroError::AsuntoModificado));
+                EXPECT_EQ(e.numero(), NumeroError::AsuntoModificado);
             }
         }
     };

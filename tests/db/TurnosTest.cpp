@@ -251,7 +251,7 @@ TEST_P(TurnosTest, AsuntoQueYaNoEsperaSeRechaza)
             turnaAsunto(c(), t);
             ADD_FAILURE() << "routed";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::AsuntoModificado));
+            EXPECT_EQ(e.numero(), NumeroError::AsuntoModificado);
         }
         EXPECT_EQ(cuenta(QStringLiteral("CopiaFuncionario")), 0);
         EXPECT_EQ(cuenta(QStringLiteral("Turno_AreaInterna")), 0);
@@ -272,7 +272,7 @@ TEST_P(TurnosTest, ParaConocimientoSoloDesdeElEstadoMostrado)
         TKMUParaConocimiento(c(), conclusionParaConocimiento(dos, QStringLiteral("prueba"), sello, "ACEPTADO"));
         ADD_FAILURE() << "concluded";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::AsuntoModificado));
+        EXPECT_EQ(e.numero(), NumeroError::AsuntoModificado);
     }
     EXPECT_EQ(texto(fila(QStringLiteral("00002")), "CveEstatusSegui"), EstatusSegui::TurnadoA);
     EXPECT_THROW(
@@ -300,7 +300,7 @@ TEST_P(TurnosTest, DosEstacionesTurnanElMismoAsunto)
         turnaAsunto(c(), segunda);
         ADD_FAILURE() << "routed twice";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::AsuntoModificado));
+        EXPECT_EQ(e.numero(), NumeroError::AsuntoModificado);
     }
     EXPECT_EQ(texto(fila(), "CveEstatusSegui"), EstatusSegui::TurnadoA);
     EXPECT_EQ(texto(fila(), "CveFuncionario"), QStringLiteral("001"));
@@ -327,7 +327,7 @@ TEST_P(TurnosTest, OchoEstacionesALaVez)
                 turnaAsunto(*conexion, t);
                 ++turnados;
             } catch (const ErrorBD &error) {
-                if (error.numero() == QString::number(NumeroError::AsuntoModificado))
+                if (error.numero() == NumeroError::AsuntoModificado)
                     ++rechazados;
                 else {
                     ++otrasFallas;

@@ -147,7 +147,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
         CambiarContrasenia(c(), {QStringLiteral("nadie"), QStringLiteral("Nueva2")});
         ADD_FAILURE() << "a missing user was reported as changed";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
+        EXPECT_EQ(e.numero(), NumeroError::SinResultado);
     }
 
     saltaActualizaciones();
@@ -155,7 +155,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
         CambiarContrasenia(c(), {QStringLiteral("prueba"), QStringLiteral("Nueva2")});
         ADD_FAILURE() << "an update that changed no row was reported as success";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
+        EXPECT_EQ(e.numero(), NumeroError::SinResultado);
     }
     EXPECT_EQ(claveDe(QStringLiteral("prueba")), QString());
 }
@@ -176,7 +176,7 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaSinMemoriaParaCifrarFallaSinEscribi
         }
     }
     ASSERT_TRUE(error) << "the change went through or failed with another kind of error";
-    EXPECT_EQ(error->numero(), QString::number(NumeroError::Cifrado));
+    EXPECT_EQ(error->numero(), NumeroError::Cifrado);
     EXPECT_EQ(claveDe(QStringLiteral("prueba")), antes);
 }
 

@@ -242,7 +242,7 @@ TEST_P(Apertura, DatosSeguimientoDeAreaInterna)
                 QStringLiteral("001")});
         ADD_FAILURE() << "no error for a missing matter";
     } catch (const ErrorBD &e) {
-        EXPECT_EQ(e.numero(), QString::number(NumeroError::SinResultado));
+        EXPECT_EQ(e.numero(), NumeroError::SinResultado);
     }
 }
 
@@ -290,7 +290,7 @@ TEST_P(Apertura, EscriturasRechazanLoQueNoCabe)
             escribe();
             ADD_FAILURE() << "written";
         } catch (const ErrorBD &e) {
-            EXPECT_EQ(e.numero(), QString::number(NumeroError::DatoInvalido));
+            EXPECT_EQ(e.numero(), NumeroError::DatoInvalido);
         }
     }
     EXPECT_EQ(fila(QStringLiteral("00001")).value(QStringLiteral("TipoOperacion")).toString(), QStringLiteral("AT"));

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -268,8 +269,9 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
 }
 
 // Guards against columns of one width for all (the year and folio wider than they need while the subscriber and
-// the summary are cut), a summary that does not take the width the window gives it, and too few rows in sight,
-// at the desktop's normal text and at 125 %.
+// the summary are cut), a grid that scrolls sideways, long columns that do not get back their room when the window
+// widens, a summary that does not take the width the window gives it, and too few rows in sight, at the desktop's
+// normal text and at 125 %.
 TEST(FrmAsuntosEnTramiteEnElDemo, ColumnasAlContenidoYElResumenSeEstira)
 {
     for (const double escala : {1.0, 1.25}) {
@@ -302,14 +304,16 @@ TEST(FrmAsuntosEnTramiteEnElDemo, ColumnasAlContenidoYElResumenSeEstira)
             EXPECT_GE(rejilla->columnWidth(c), letra.horizontalAdvance(m->index(0, c).data().toString()));
             EXPECT_LT(rejilla->columnWidth(c) * 3, rejilla->columnWidth(asunto));
         }
-        EXPECT_GE(rejilla->columnWidth(suscriptor), qMin(nombreMasLargo, 25 * letra.averageCharWidth()));
+        // All the columns in the grid's width, the long ones cut where they must (their tooltip gives them whole).
+        EXPECT_EQ(rejilla->horizontalHeader()->length(), rejilla->viewport()->width());
+        EXPECT_FALSE(rejilla->horizontalScrollBar()->isVisible());
 
-        // Wider by what the columns lack and 150 more: the summary takes what is left, the others stay.
+        // Much wider: the long columns get their room back, and the summary takes what is left; the others stay.
         const int antes = rejilla->columnWidth(asunto);
         const int anioAntes = rejilla->columnWidth(anio);
-        const int falta = qMax(0, rejilla->horizontalHeader()->length() - rejilla->viewport()->width());
-        forma.resize(forma.width() + falta + 150, forma.height());
+        forma.resize(forma.width() + 900, forma.height());
         EXPECT_TRUE(QTest::qWaitFor([&] { return rejilla->columnWidth(asunto) != antes; }, 2000));
+        EXPECT_GE(rejilla->columnWidth(suscriptor), qMin(nombreMasLargo, 25 * letra.averageCharWidth()));
         EXPECT_GE(rejilla->columnWidth(asunto), antes + 120);
         EXPECT_EQ(rejilla->horizontalHeader()->length(), rejilla->viewport()->width());
         EXPECT_EQ(rejilla->columnWidth(anio), anioAntes);

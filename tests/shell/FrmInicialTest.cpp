@@ -1,5 +1,6 @@
 #include "shell/FrmInicial.h"
 #include "db/FilasRequeridas.h"
+#include "db/MenuPrincipal.h"
 #include "support/DialogoModal.h"
 #include "support/SesionDePrueba.h"
 
@@ -22,20 +23,29 @@
 
 namespace {
 
-const QStringList SiempreHabilitados = {QStringLiteral("MnuGuion1"), QStringLiteral("MnuGuion3"),
-    QStringLiteral("MnuUtilerias"), QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuTips"),
-    QStringLiteral("MnuInterrogacion"), QStringLiteral("MnuAcercaDe"), QStringLiteral("MnuComentario")};
+// What the menu's description says of each name; the window must follow it.
+QStringList nombresDelMenu(bool (*cumple)(const MenuPrincipal::Elemento &))
+{
+    QStringList nombres;
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
+        if (cumple(e))
+            nombres << QString::fromLatin1(e.nombre);
+    return nombres;
+}
 
-const QStringList Ocultos = {QStringLiteral("MnuLugarDeRecepcion"), QStringLiteral("MnuAdjuntarArchivo"),
-    QStringLiteral("MnuDelegarSeguimiento"), QStringLiteral("MnuClonarSeguimiento"), QStringLiteral("MnuRepSec"),
-    QStringLiteral("MnuUsuarioOpcion"), QStringLiteral("MnuGenerarInterYSuscrip"), QStringLiteral("MnuEmailCCPC"),
-    QStringLiteral("MnuHotmail"), QStringLiteral("MnuYahoo"), QStringLiteral("MnuTips"),
-    QStringLiteral("MnuComentario")};
+const QStringList SiempreHabilitados
+    = nombresDelMenu([](const MenuPrincipal::Elemento &e) { return e.siempreHabilitado; });
+const QStringList Ocultos = nombresDelMenu([](const MenuPrincipal::Elemento &e) { return e.oculto; });
 
 // The menu items toolbar buttons 1 to 5 follow, in order.
-const QStringList ItemsDeBarra
-    = {QStringLiteral("MnuCapturaAsunto"), QStringLiteral("MnuTurnarAsunto"), QStringLiteral("MnuSeguimientoAsunto"),
-        QStringLiteral("MnuReportesFrecuentes"), QStringLiteral("MnuSeguimientoConsulta")};
+QStringList itemsDeBarra()
+{
+    QStringList nombres;
+    for (const MenuPrincipal::Elemento *e : MenuPrincipal::botones())
+        nombres << QString::fromLatin1(e->nombre);
+    return nombres;
+}
+const QStringList ItemsDeBarra = itemsDeBarra();
 
 class MenusPorRol : public ::testing::Test {
 protected:
@@ -176,6 +186,7 @@ TEST(FrmInicial, BotonesDeBarraSiguenYDisparanSuItem)
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(botones.at(i)->text(), captions.at(i));
         EXPECT_EQ(botones.at(i)->toolTip(), tips.at(i));
+        EXPECT_FALSE(botones.at(i)->icon().isNull());
     }
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i + 1);

@@ -2,10 +2,10 @@
 // 125 % (QT_SCALE_FACTOR=1.25, what a 1920x1080 laptop uses), and a 1280x720 one. The platform's screen and scale
 // are set when the program starts, so CTest runs this suite once per desktop (tests/CMakeLists.txt). Each screen
 // opens with its frame inside the screen's available geometry and every command button of the window in view
-// (what does not fit scrolls down, never sideways, and the wheel over its list boxes scrolls it), and keeps its size and place when a tab is first shown, a matter is shown or a
-// report is printed.
-// With VELTA_CAPTURAS naming a folder, the menu's screens are also saved as pictures to look at (before and
-// after the matter is shown), e.g. under xvfb-run -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
+// (what does not fit scrolls down, never sideways, and the wheel over its list boxes scrolls it), and keeps its size
+// and place when a tab is first shown, a matter is shown or a report is printed. With VELTA_CAPTURAS naming a folder,
+// the menu's screens are also saved as pictures to look at (before and after the matter is shown), e.g. under xvfb-run
+// -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
 
 #include "admin/FrmCatRol_Opcion.h"
 #include "app/Botones.h"
@@ -36,20 +36,24 @@
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 #include <functional>
@@ -58,8 +62,9 @@
 namespace {
 
 // How the user shows a matter on the screen: types its folio and presses the key the screen uses.
-// Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up.
-enum class Carga { Ninguna, Capturado, Turnado, EnSeguimiento };
+// Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up. Or, on a screen that
+// lists matters, presses its "Consultar" with the criteria it opens with.
+enum class Carga { Ninguna, Capturado, Turnado, EnSeguimiento, Consulta };
 
 const char *condicion(Carga c)
 {
@@ -71,6 +76,7 @@ const char *condicion(Carga c)
     case Carga::EnSeguimiento:
         return "CveEstatusSegui = 'ACEPTADO'";
     case Carga::Ninguna:
+    case Carga::Consulta:
         break;
     }
     return "";
@@ -191,13 +197,24 @@ protected:
                 EXPECT_TRUE(aLaVista(boton)) << momento << ": " << boton->objectName().toStdString() << " "
                                              << boton->text().toStdString() << " out of view";
             }
-        // What does not fit scrolls down, never sideways.
-        for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("AreaDesplazable")))
-            if (area->window() == w) {
-                EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
-                    << momento << ": the content scrolls sideways by " << area->horizontalScrollBar()->maximum()
-                    << " px";
+        // The headers of its tabs are whole in view, so the user sees which tab is shown.
+        for (QTabBar *pestanias : w->findChildren<QTabBar *>())
+            if (pestanias->window() == w && pestanias->isVisible()) {
+                EXPECT_TRUE(aLaVista(pestanias)) << momento << ": the tab headers are cut";
             }
+        // What does not fit scrolls down, never sideways: neither the window's content nor a box or list of it. A
+        // grid of rows may scroll sideways when its columns are wider than the window, unless it is laid out to
+        // fit, one column taking the width the others leave.
+        for (QAbstractScrollArea *area : w->findChildren<QAbstractScrollArea *>()) {
+            const auto *rejilla = qobject_cast<QAbstractItemView *>(area);
+            const bool ajustada = rejilla
+                && rejilla->findChild<QObject *>(QStringLiteral("ColumnaElastica"), Qt::FindDirectChildrenOnly);
+            if (area->window() != w || !area->isVisible() || (rejilla && !ajustada))
+                continue;
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                << momento << ": " << area->objectName().toStdString() << " scrolls sideways by "
+                << area->horizontalScrollBar()->maximum() << " px";
+        }
     }
 
     // One notch of the wheel over each list box of the scrolled content that the clerk has not chosen with the
@@ -226,9 +243,36 @@ protected:
         }
     }
 
+    // A value wider than its box or label, as it shows: the mouse resting on it gives it whole.
+    static void valoresCompletos(QWidget *w, const char *momento)
+    {
+        for (QWidget *control : w->findChildren<QWidget *>()) {
+            if (control->window() != w || !control->isVisible())
+                continue;
+            QString texto;
+            if (auto *etiqueta = qobject_cast<QLabel *>(control); etiqueta && etiqueta->frameWidth() > 0)
+                texto = etiqueta->text();
+            else if (auto *caja = qobject_cast<QLineEdit *>(control); caja && caja->echoMode() == QLineEdit::Normal)
+                texto = caja->text();
+            else if (auto *lista = qobject_cast<QComboBox *>(control))
+                texto = lista->currentText();
+            // Only what is surely cut: wider than the whole inside of its frame.
+            if (texto.isEmpty() || control->fontMetrics().horizontalAdvance(texto) <= control->contentsRect().width())
+                continue;
+            QToolTip::hideText();
+            const QPoint centro = control->rect().center();
+            QHelpEvent ayuda(QEvent::ToolTip, centro, control->mapToGlobal(centro));
+            QApplication::sendEvent(control, &ayuda);
+            EXPECT_EQ(QToolTip::text(), control->toolTip().isEmpty() ? texto : control->toolTip())
+                << momento << ": " << control->objectName().toStdString() << " shows \"" << texto.toStdString()
+                << "\" cut, and not whole in its tooltip";
+        }
+        QToolTip::hideText();
+    }
+
     // Each tab of the window's visible tab strips clicked in turn, then the one shown before: the window keeps its
-    // size and place.
-    static void recorrePestanias(QWidget *w, const char *momento)
+    // size and place. With VELTA_CAPTURAS set, each tab's picture is saved too.
+    static void recorrePestanias(QWidget *w, const char *momento, const QString &captura)
     {
         const QRect antes = w->frameGeometry();
         for (QTabWidget *pestanias : w->findChildren<QTabWidget *>()) {
@@ -244,6 +288,7 @@ protected:
                     << momento << ": the window changed its size as the tab \"" << pestanias->tabText(i).toStdString()
                     << "\" was shown";
                 revisa(w, momento);
+                guarda(w, QStringLiteral("%1-%2-%3").arg(captura, pestanias->objectName()).arg(i));
             }
             if (mostrada >= 0 && pestanias->currentIndex() != mostrada)
                 eligePestania(pestanias, mostrada);
@@ -299,6 +344,16 @@ protected:
             << "the matter was not shown: " << demo.prompts().ultimo().texto.toStdString();
     }
 
+    // Presses the screen's "Consultar" as it opened: the matters it lists are shown.
+    void consulta(QDialog *d)
+    {
+        auto *boton = d->findChild<Botones::BotonControl *>(QStringLiteral("CmdConsultar"));
+        ASSERT_NE(boton, nullptr);
+        pulsa(boton->boton());
+        QTest::qWait(50);
+        EXPECT_TRUE(demo.prompts().vacio()) << "nothing was listed: " << demo.prompts().ultimo().texto.toStdString();
+    }
+
     // With VELTA_CAPTURAS set, a picture of the window and, under a window manager, of the whole screen as the user
     // sees it (the window's frame, the task bar's room).
     static void guarda(QWidget *d, const QString &nombre)
@@ -323,18 +378,22 @@ protected:
         revisa(d, "abierta");
         guarda(d, captura + QStringLiteral("-0"));
         ruedaSobreListas(d);
-        recorrePestanias(d, "abierta");
+        recorrePestanias(d, "abierta", captura + QStringLiteral("-0"));
         if (imprimir == Imprime::Si)
             imprime(d);
         if (carga == Carga::Ninguna)
             return;
         const QRect antes = d->frameGeometry();
-        muestraAsunto(d, carga);
+        if (carga == Carga::Consulta)
+            consulta(d);
+        else
+            muestraAsunto(d, carga);
         EXPECT_EQ(comoTexto(d->frameGeometry()), comoTexto(antes))
             << "the screen moved or grew as the matter was shown";
         revisa(d, "cargada");
+        valoresCompletos(d, "cargada");
         guarda(d, captura);
-        recorrePestanias(d, "cargada");
+        recorrePestanias(d, "cargada", captura);
     }
 
     DemoDePrueba demo;
@@ -388,7 +447,7 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoCambiaDeTamanio)
         Carga carga = Carga::Ninguna;
     } casos[] = {
         {"FrmBuscarReg", [&](QWidget *p) { return new FrmBuscarReg(s, nullptr, p); }},
-        {"FrmAsuntosEnTramite", [&](QWidget *p) { return new FrmAsuntosEnTramite(s, {}, p); }},
+        {"FrmAsuntosEnTramite", [&](QWidget *p) { return new FrmAsuntosEnTramite(s, {}, p); }, Carga::Consulta},
         {"FrmVerArchivosAdjuntos", [&](QWidget *p) { return new FrmVerArchivosAdjuntos(s, enSeguimiento, p); }},
         {"FrmAdjuntar", [&](QWidget *p) { return new FrmAdjuntar(s, QDir::tempPath(), enSeguimiento, p); }},
         {"FrmDatosInteresado", [&](QWidget *p) { return new FrmDatosInteresado(s, p); }},

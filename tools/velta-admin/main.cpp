@@ -274,7 +274,7 @@ int agregaUsuario(Conexion &c, const ConfiguracionBD &config, QStringList a)
     // Checked again with the insert: another administrator may have added the key or taken the area meanwhile.
     enTransaccion(c, [&] {
         if (const QString falta = faltaParaUsuario(c, config, u.CveUsuario, u.CveArea, u.ClaveRol); !falta.isEmpty())
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido), falta);
+            throw ErrorBD(NumeroError::DatoInvalido, falta);
         AgregaUsuario(c, u, QStringLiteral("el usuario %1 ya existe").arg(u.CveUsuario));
     });
     salida << "usuario " << u.CveUsuario << " agregado al área " << u.CveArea << " con el rol " << u.ClaveRol
@@ -354,13 +354,12 @@ int preparaLaBase(Conexion &c, QStringList a)
 // Spanish first, its number and text after it for whoever looks further.
 QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
 {
-    bool propio = false;
-    if (e.numero().toInt(&propio) >= NumeroError::SinResultado && propio) {
-        if (e.numero() == QString::number(NumeroError::DatoInvalido))
+    if (e.numero() >= NumeroError::SinResultado) {
+        if (e.numero() == NumeroError::DatoInvalido)
             return e.texto();
         return (e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": ")) + e.numeroYTexto();
     }
-    const QString &n = e.numero();
+    const QString &n = e.codigo();
     QString causa;
     if (n == QLatin1String("42501"))
         causa = QStringLiteral("el rol %1 no tiene permiso para esto en la base de datos: las estaciones se conectan"
@@ -387,7 +386,7 @@ QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
     else
         causa = QStringLiteral("la base de datos rechazó la operación");
     return causa + QStringLiteral(" [") + (e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": "))
-        + QStringLiteral("error %1 del servidor: %2]").arg(e.numero(), e.texto());
+        + QStringLiteral("error %1 del servidor: %2]").arg(e.codigo(), e.texto());
 }
 
 } // namespace

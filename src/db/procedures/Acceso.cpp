@@ -1,8 +1,10 @@
 #include "db/procedures/Acceso.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
 #include "db/Fechas.h"
+#include "db/FilasIniciales.h"
 #include "db/Version.h"
 #include "db/procedures/Agenda.h"
 
@@ -10,12 +12,9 @@
 
 namespace {
 
-const QString Inactivo = QStringLiteral("NO");
+using Campos::texto;
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    return r.value(QLatin1String(campo)).toString();
-}
+const QString Inactivo = QStringLiteral("NO");
 
 std::optional<bool> booleano(const QVariant &v)
 {
@@ -145,17 +144,6 @@ bool ExistenRecordatoriosDelDia(Conexion &conexion, const QString &cveArea, cons
     return FoliosARecordar(conexion, cveArea, dia).next();
 }
 
-void aseguraConfiguracionAcceso(Conexion &conexion)
-{
-    enTransaccion(conexion, [&] {
-        if (conexion.existe(QStringLiteral("SELECT 1 FROM ConfiguracionAcceso")))
-            return;
-        conexion.ejecuta(QStringLiteral("INSERT INTO ConfiguracionAcceso (Id, Acceso, Mensaje1, FechaUltimaVersion,"
-                                        " Criticidad) VALUES (1, 1, '', ?, 3)"),
-            {FechaVersionDelPrograma()}, QStringLiteral("escribir la configuración de acceso"));
-    });
-}
-
 bool sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso,
     std::optional<SQWConfiguracionResultado> &mostrada)
 {
@@ -184,17 +172,6 @@ bool sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, in
     if (escrito)
         mostrada = escrita;
     return escrito;
-}
-
-void aseguraDatosEntidad(Conexion &conexion)
-{
-    enTransaccion(conexion, [&] {
-        if (conexion.existe(QStringLiteral("SELECT 1 FROM DatosEntidad")))
-            return;
-        conexion.ejecuta(QStringLiteral("INSERT INTO DatosEntidad (Id, NombreEntidad, NombreTitularEnt,"
-                                        " NombreSecretarioTit) VALUES (1, '', '', '')"),
-            {}, QStringLiteral("escribir los datos de la entidad"));
-    });
 }
 
 void abreAcceso(Conexion &conexion)

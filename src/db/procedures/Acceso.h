@@ -19,9 +19,6 @@ struct SQWConfiguracionResultado {
     std::optional<int> Criticidad;
 };
 std::optional<SQWConfiguracionResultado> sp_SQWConfiguracion(Conexion &conexion);
-// Writes the default gate row (access open, this program's version date, no notice) when there is none,
-// so that a new database can be started.
-void aseguraConfiguracionAcceso(Conexion &conexion);
 // Writes the last published version's date, its criticality and whether the database may be used into the
 // gate row, inserting the row (with an empty notice) when there is none; Mensaje1 is never changed. Only while
 // the row still holds the three values the panel showed (`mostrada`, read by sp_SQWConfiguracion; nothing:
@@ -29,8 +26,6 @@ void aseguraConfiguracionAcceso(Conexion &conexion);
 // changed them meanwhile. One transaction; throws ErrorBD.
 bool sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso,
     std::optional<SQWConfiguracionResultado> &mostrada);
-// Writes an entity row with empty names when there is none, so that the entity screen has a row to correct.
-void aseguraDatosEntidad(Conexion &conexion);
 // Opens access to the database again (the gate row's Acceso), writing the default gate row when there is none.
 void abreAcceso(Conexion &conexion);
 

@@ -53,7 +53,7 @@ void TKMIAdjuntarArchivos(Conexion &c, const ClaveAsunto &clave, const QString &
                 .arg(c.dialecto().ahoraEnSentencia()),
             {clave.Folio, clave.Anio, clave.CveAreaEnt, NombreArchivo, RutaArchivo, CveUsuario}, operacion);
         if (filas == 0)
-            throw ErrorBD(QString::number(NumeroError::ArchivoYaAdjuntado), NombreArchivo, operacion);
+            throw ErrorBD(NumeroError::ArchivoYaAdjuntado, NombreArchivo, operacion);
     });
 }
 
@@ -61,7 +61,7 @@ namespace {
 
 ErrorBD errorDeArchivo(const QString &texto)
 {
-    return ErrorBD(QString::number(NumeroError::Archivo), texto, QStringLiteral("adjuntar los archivos"));
+    return ErrorBD(NumeroError::Archivo, texto, QStringLiteral("adjuntar los archivos"));
 }
 
 // "foto.jpg", then "foto (2).jpg", "foto (3).jpg", ...
@@ -287,7 +287,7 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
     const QString &carpetaOrigen, const QStringList &nombres, const QString &CveUsuario)
 {
     if (clave.Folio.isEmpty() || clave.Anio.isEmpty() || clave.CveAreaEnt.isEmpty())
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido), QStringLiteral("No se indicó el asunto."),
+        throw ErrorBD(NumeroError::DatoInvalido, QStringLiteral("No se indicó el asunto."),
             QStringLiteral("adjuntar los archivos"));
     if (carpetaAdjuntos.isEmpty())
         throw errorDeArchivo(QStringLiteral("No está configurada la carpeta de archivos adjuntos."));
@@ -330,7 +330,7 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
         }
         t.confirma();
     } catch (const ErrorBD &e) {
-        if (e.numero() != QString::number(NumeroError::ResultadoIncierto)) {
+        if (e.numero() != NumeroError::ResultadoIncierto) {
             quitaCopias(archivos);
             throw;
         }
@@ -344,7 +344,7 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
         }
         if (!guardados) {
             quitaCopias(archivos);
-            throw ErrorBD(QString::number(NumeroError::ConexionPerdida),
+            throw ErrorBD(NumeroError::ConexionPerdida,
                 QStringLiteral("Se perdió la conexión con el servidor de la base de datos mientras se confirmaba la"
                                " operación; los archivos no se adjuntaron."),
                 e.operacion());

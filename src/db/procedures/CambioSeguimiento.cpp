@@ -12,7 +12,7 @@ const QString CondicionClave = QStringLiteral(" Folio = ? AND Anio = ? AND CveAr
 
 ErrorBD sinResultado(const QString &texto, const QString &operacion)
 {
-    return ErrorBD(QString::number(NumeroError::SinResultado), texto, operacion);
+    return ErrorBD(NumeroError::SinResultado, texto, operacion);
 }
 
 // A value the caller relies on: a null one is an error that names the field, never an empty text.
@@ -24,7 +24,7 @@ QVariant requerido(const QSqlRecord &r, const char *campo, const QString &operac
     return v;
 }
 
-QString texto(const QSqlRecord &r, const char *campo, const QString &operacion)
+QString textoRequerido(const QSqlRecord &r, const char *campo, const QString &operacion)
 {
     return requerido(r, campo, operacion).toString();
 }
@@ -116,9 +116,9 @@ std::optional<SeguimientoAClonar> LeeSeguimientoAClonar(Conexion &conexion, cons
     if (!r)
         return std::nullopt;
     SeguimientoAClonar s;
-    s.CveArea = texto(*r, "CveArea", operacion);
-    s.Nombre = texto(*r, "Nombre", operacion);
-    s.CveEstatusAsunto = texto(*r, "CveEstatusAsunto", operacion);
+    s.CveArea = textoRequerido(*r, "CveArea", operacion);
+    s.Nombre = textoRequerido(*r, "Nombre", operacion);
+    s.CveEstatusAsunto = textoRequerido(*r, "CveEstatusAsunto", operacion);
     // The rest may be null in a matter whose follow-up is not finished: the caller refuses such a source
     // after its own checks, naming the first null value.
     const auto valor = [&](const char *campo) {
@@ -156,7 +156,7 @@ RevisionDeDestino RevisaDestinoDeClon(Conexion &conexion, const ClaveAsunto &cla
         revision.Estado = DestinoDeClon::DeOtraArea;
         return revision;
     }
-    const QString estatus = texto(*r, "CveEstatusSegui", operacion);
+    const QString estatus = textoRequerido(*r, "CveEstatusSegui", operacion);
     revision.ResumenAsunto = r->value(QStringLiteral("ResumenAsunto")).toString();
     revision.Estado = estatus == EstatusSegui::TurnadoA ? DestinoDeClon::Clonable : DestinoDeClon::ConHistoria;
     return revision;

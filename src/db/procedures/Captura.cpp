@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
+#include "db/FilasIniciales.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -31,13 +32,13 @@ QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
     const SentenciaDeFolio sentencia = sentenciaTomaFolio(c.dialecto(), d);
     const auto fila = c.primerRegistro(sentencia.sql, sentencia.valores, QStringLiteral("asignar el folio"));
     if (!fila)
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt),
             QStringLiteral("TKMIDetalleDelAsunto"));
     const int siguiente = fila->value(0).toInt();
     const bool anioRegistrado = fila->value(1).toInt() > 0;
     if (siguiente > FolioMaximo)
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio),
             QStringLiteral("asignar el folio"));
     if (!anioRegistrado)
@@ -66,16 +67,6 @@ SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAs
                      QStringLiteral("1")}),
                 dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
         {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio}};
-}
-
-void agregaAnio(Conexion &c, const QString &anio)
-{
-    if (anio.size() != 4 || !std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); }))
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("El año \"%1\" no es válido.").arg(anio), QStringLiteral("agregar el año"));
-    // Another workstation may add the same year at the same time: its row is kept.
-    c.ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?) ON CONFLICT (Anio) DO NOTHING"),
-        {anio, QStringLiteral("AÑO %1").arg(anio)}, QStringLiteral("agregar el año"));
 }
 
 namespace {

@@ -77,9 +77,6 @@ struct SentenciaDeFolio {
 };
 SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAsuntoNuevo &datos);
 
-// Adds the year ("2027") to the year catalog unless it is there already. Every matter's year must be in it.
-void agregaAnio(Conexion &conexion, const QString &anio);
-
 // The first text of the matter longer than its column, as the refusal to show (the field named by its caption
 // on the capture screen); nothing when every text fits. A text can outgrow its box when code writes it (the
 // subscriber's post and body copied into the interested party, a name appended to the summary, a correction).

@@ -174,7 +174,7 @@ ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla,
             return ResultadoCambio::Actualizado;
         // More than one row would mean a key the table does not enforce: write nothing rather than several rows.
         if (conexion.ejecuta(sql, valores + clave, operacion) != 1)
-            throw ErrorBD(QString::number(NumeroError::Concurrencia),
+            throw ErrorBD(NumeroError::Concurrencia,
                 QStringLiteral("La actualización no afectó exactamente un registro."), operacion);
         return ResultadoCambio::Actualizado;
     });
@@ -235,8 +235,8 @@ Baja EliminaDeCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QLi
             if (conexion.ejecuta(
                     QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla.tabla, condicion), clave, operacion)
                 != 1)
-                throw ErrorBD(QString::number(NumeroError::Concurrencia),
-                    QStringLiteral("La baja no afectó exactamente un registro."), operacion);
+                throw ErrorBD(
+                    NumeroError::Concurrencia, QStringLiteral("La baja no afectó exactamente un registro."), operacion);
             return Baja{ResultadoBaja::Eliminado, {}};
         });
     } catch (const ErrorBD &e) {

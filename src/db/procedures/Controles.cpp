@@ -1,5 +1,6 @@
 #include "db/procedures/Controles.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Fechas.h"
 
@@ -7,16 +8,8 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
-
-QDateTime fecha(const QSqlRecord &r, const char *campo)
-{
-    return Fechas::desdeBD(r.value(QLatin1String(campo)));
-}
+using Campos::fecha;
+using Campos::texto;
 
 const QString CondicionClave = QStringLiteral(" a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?");
 
@@ -42,7 +35,7 @@ QList<QStringList> LeeColumnas(Conexion &conexion, const QString &sql, const QVa
 {
     QSqlQuery q = conexion.consulta(sql, valores);
     if (q.record().count() < columnas)
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("La consulta devuelve %1 columnas; la lista necesita %2.")
                 .arg(q.record().count())
                 .arg(columnas),

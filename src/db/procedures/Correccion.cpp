@@ -1,5 +1,6 @@
 #include "db/procedures/Correccion.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
@@ -8,16 +9,8 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
-
-QDateTime fecha(const QSqlRecord &r, const char *campo)
-{
-    return Fechas::desdeBD(r.value(QLatin1String(campo)));
-}
+using Campos::fecha;
+using Campos::texto;
 
 QVariant textoONulo(const QString &texto)
 {
@@ -120,7 +113,7 @@ void actualizaDatosAsunto(Conexion &c, const ParamTKMUDatosAsunto &p, bool conTe
             valores, operacion);
         // The key is the whole primary key: one row or none. A matter removed meanwhile is not reported as saved.
         if (cambiados != 1)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
+            throw ErrorBD(NumeroError::SinResultado,
                 QStringLiteral("No existe el asunto con el folio %1 del año %2 del área %3.")
                     .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
                 operacion);

@@ -1,5 +1,6 @@
 #include "db/procedures/CorreccionDeSeguimiento.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
+using Campos::texto;
 
 // One UPDATE of the matter's row with the columns given, stamped "CC" by the user at the server's time.
 void corrige(
@@ -27,7 +24,7 @@ void corrige(
                 .arg(columnas, c.dialecto().ahoraEnSentencia()),
             valores, operacion);
         if (filas != 1)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
+            throw ErrorBD(NumeroError::SinResultado,
                 QStringLiteral("No existe el asunto con el folio %1 del año %2 del área %3.")
                     .arg(d.Clave.Folio, d.Clave.Anio, d.Clave.CveAreaEnt),
                 operacion);

@@ -15,7 +15,7 @@ const TablaCatalogo Lugares{
 void revisaDescripcion(const QString &descripcion, const QString &operacion)
 {
     if (descripcion.size() > LargoDescripcion)
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("La descripción del lugar de recepción admite %1 caracteres.").arg(LargoDescripcion),
             operacion);
 }
@@ -58,7 +58,7 @@ QString TKMIInsertarUnRegEnLugarDeRecepcion(Conexion &conexion, const QString &D
                 mayor = qMax(mayor, n);
         }
         if (mayor >= UltimaClave)
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            throw ErrorBD(NumeroError::DatoInvalido,
                 QStringLiteral("El catálogo de lugares de recepción ya usa la clave %1: no hay claves nuevas.")
                     .arg(UltimaClave),
                 operacion);

@@ -15,7 +15,7 @@ constexpr int LargoNombreFuncionario = 60;
 
 ErrorBD rechazo(const QString &texto, const QString &operacion)
 {
-    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion);
+    return ErrorBD(NumeroError::DatoInvalido, texto, operacion);
 }
 
 void revisaNombreTitular(const QString &nombre, const QString &operacion)

@@ -1,20 +1,13 @@
 #include "db/procedures/Reportes.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Fechas.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
 
-namespace {
-
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
-
-} // namespace
+using Campos::texto;
 
 bool ExisteAsuntoDelArea(Conexion &conexion, const QString &folio, const QString &anio, const QString &cveArea)
 {

@@ -31,8 +31,7 @@ void revisaTipo(const QString &tipo, bool vacioPermitido, const QString &operaci
 {
     if ((vacioPermitido && tipo.isEmpty()) || TipoDeRespuesta::Todos.contains(tipo))
         return;
-    throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-        QStringLiteral("\"%1\" no es un tipo de respuesta.").arg(tipo), operacion);
+    throw ErrorBD(NumeroError::DatoInvalido, QStringLiteral("\"%1\" no es un tipo de respuesta.").arg(tipo), operacion);
 }
 
 // Runs the status-guarded UPDATE of one matter: the WHERE holds the key and the status the write starts from,
@@ -88,7 +87,7 @@ QString textoRequerido(const QSqlRecord &r, const char *campo, const QString &op
 {
     const QVariant v = r.value(QLatin1String(campo));
     if (v.isNull())
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("El asunto no tiene valor en %1.").arg(QLatin1String(campo)), operacion);
     return v.toString();
 }
@@ -97,7 +96,7 @@ QDateTime fechaRequerida(const QSqlRecord &r, const char *campo, const QString &
 {
     const QDateTime f = Fechas::desdeBD(r.value(QLatin1String(campo)));
     if (f.isNull())
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+        throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("El asunto no tiene valor en %1.").arg(QLatin1String(campo)), operacion);
     return f;
 }

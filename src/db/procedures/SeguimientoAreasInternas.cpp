@@ -134,7 +134,7 @@ void TKMUDeclinarSeguimiento(Conexion &conexion, const AreaInternaQueEscribe &qu
                                     .toString();
         const QString historia = previos.isEmpty() ? antecedentes : previos + QLatin1Char('\n') + antecedentes;
         if (historia.size() > LargoAntecedentes)
-            throw ErrorBD(QString::number(NumeroError::DatoInvalido),
+            throw ErrorBD(NumeroError::DatoInvalido,
                 QStringLiteral("Los antecedentes del asunto pasarían de %1 caracteres con la razón de la declinación;"
                                " no se declinó el asunto.")
                     .arg(LargoAntecedentes),

@@ -1,5 +1,6 @@
 #include "db/procedures/Turnos.h"
 
+#include "db/Campos.h"
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
@@ -9,11 +10,7 @@
 
 namespace {
 
-QString texto(const QSqlRecord &r, const char *campo)
-{
-    const QVariant v = r.value(QLatin1String(campo));
-    return v.isNull() ? QString() : v.toString();
-}
+using Campos::texto;
 
 // A date of the agreement kept as a day (due date, reminder); no date is the no-date value.
 QDateTime dia(const QDateTime &fecha)
@@ -79,8 +76,8 @@ void TKMUParaConocimiento(Conexion &c, const ParametrosTKMUParaConocimiento &p)
 {
     const QString operacion = QStringLiteral("TKMUParaConocimiento");
     if (p.EstatusSeguiMostrado.isEmpty())
-        throw ErrorBD(QString::number(NumeroError::DatoInvalido),
-            QStringLiteral("Falta el estado del asunto que se mostró."), operacion);
+        throw ErrorBD(
+            NumeroError::DatoInvalido, QStringLiteral("Falta el estado del asunto que se mostró."), operacion);
     const TransicionEstatus &t = Transiciones::ParaConocimiento;
     const int filas = enTransaccion(c, [&] {
         return c.ejecuta(

@@ -34,7 +34,7 @@ void ConservaUnAdministrador(Conexion &conexion, const QString &texto, const std
         conexion.ejecuta(Administradores + conexion.dialecto().paraActualizar(), {Roles::Administrador}, operacion);
         escritura();
         if (!conexion.existe(Administradores, {Roles::Administrador}, operacion))
-            throw ErrorBD(QString::number(NumeroError::UltimoAdministrador), texto, operacion);
+            throw ErrorBD(NumeroError::UltimoAdministrador, texto, operacion);
     });
 }
 
@@ -42,7 +42,7 @@ namespace {
 
 ErrorBD usuarioRechazado(const QString &texto)
 {
-    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, QStringLiteral("agregar el usuario"));
+    return ErrorBD(NumeroError::DatoInvalido, texto, QStringLiteral("agregar el usuario"));
 }
 
 // A text the login or a column cannot take: none, too long, or with a control character.
@@ -109,7 +109,7 @@ namespace {
 
 ErrorBD opcionesRechazadas(const QString &texto, const QString &operacion)
 {
-    return ErrorBD(QString::number(NumeroError::DatoInvalido), texto, operacion);
+    return ErrorBD(NumeroError::DatoInvalido, texto, operacion);
 }
 
 QStringList columna(Conexion &conexion, const QString &sql, const QString &operacion)

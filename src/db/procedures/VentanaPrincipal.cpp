@@ -36,8 +36,8 @@ void CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p)
         const int filas = conexion.ejecuta(
             QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ?"), {nueva, p.CveUsuario}, operacion);
         if (filas != 1)
-            throw ErrorBD(QString::number(NumeroError::SinResultado),
-                QStringLiteral("No se encontró el usuario %1.").arg(p.CveUsuario), operacion);
+            throw ErrorBD(NumeroError::SinResultado, QStringLiteral("No se encontró el usuario %1.").arg(p.CveUsuario),
+                operacion);
     });
 }
 
@@ -49,7 +49,6 @@ void GuardarComentario(Conexion &conexion, const ParamGuardarComentario &p)
             QStringLiteral("INSERT INTO Comentario (Comentario, NombreUsuario, FechaEnvio) VALUES (?, ?, ?)"),
             {p.Comentario, p.NombreUsuario, p.FechaEnvio}, operacion);
         if (filas != 1)
-            throw ErrorBD(
-                QString::number(NumeroError::SinResultado), QStringLiteral("El comentario no se guardó."), operacion);
+            throw ErrorBD(NumeroError::SinResultado, QStringLiteral("El comentario no se guardó."), operacion);
     });
 }

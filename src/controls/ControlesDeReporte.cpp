@@ -1,4 +1,4 @@
-#include "reports/ControlesDeReporte.h"
+#include "controls/ControlesDeReporte.h"
 
 #include "app/Botones.h"
 #include "app/MensajeTemporal.h"

@@ -10,7 +10,7 @@ class QRadioButton;
 class QString;
 class QWidget;
 
-// Small builders shared by the query and report screens.
+// Small builders shared by the query and report screens and the follow-up's agenda of folios.
 namespace ControlesDeReporte {
 
 // A date picker with its calendar, showing dd/MM/yyyy, set to today.
