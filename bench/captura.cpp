@@ -5,10 +5,12 @@
 // PostgreSQL; then eight PostgreSQL connections storing at once, all into one area (against a bare loop that takes
 // the folio with the program's own INSERT ... ON CONFLICT on the same counter row and inserts the same row through
 // libpq) and each into its own area. The stored matters vary as the generator's do, each with the key of its
-// attempt as the capture screen sends it. The three sides alternate sample by sample, the concurrent cases run by
-// run; every case runs three times and prints the median of the runs and their spread. The targets printed are the
-// goals: a store within 1.1 times the bare INSERT without the text index, and eight workstations in one area
-// storing at 90 % of the bare loop's rate. The allocator is set as the program sets it at start-up.
+// attempt as the capture screen sends it. A fourth side times the bare INSERT's statement and its COMMIT apart, in a
+// transaction of its own, so the steps of a store print beside the ratio: the flush, the statement, the folio and
+// transaction, the text index. The sides alternate sample by sample, the concurrent cases run by run; every case
+// runs three times and prints the median of the runs and their spread. The targets printed are the goals: a store
+// within 1.1 times the bare INSERT without the text index, and eight workstations in one area storing at 90 % of
+// the bare loop's rate. The allocator is set as the program sets it at start-up.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N. Its copy without the text index is the
 //                           same name with "-sin-indice" added, made anew on each run
@@ -39,6 +41,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
@@ -208,6 +211,9 @@ struct PorUnaConexion {
     // Medians of single stores, ms: the procedure, the procedure without the text index, the bare INSERT without it.
     Figura procedimiento, sinIndice, directa;
     Figura razon, razonDelIndice; // procedure / bare INSERT; procedure / procedure without the index
+    // The steps, medians of the runs' medians, ms: the bare INSERT in a transaction of its own, its statement and its
+    // COMMIT (the flush to disk) timed apart.
+    Figura sentencia, confirmacion;
 };
 
 // On the database with the text index (c) the procedure stores into the even areas; on its copy without it (sin)
@@ -217,7 +223,7 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
 {
     borraLoDelBanco(c);
     borraLoDelBanco(sin);
-    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}};
+    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}, {}, {}};
     std::printf("%s: %lld matters stored before the run\n", qPrintable(caso), r.previos);
     std::fflush(stdout);
     const QStringList areas = GeneradorAsuntos::claves();
@@ -236,14 +242,35 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
         const int a = 2 * (i % 10) + 1;
         insertaDirecto(sin, nuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
     };
+    // The bare INSERT again, in a transaction of its own, its statement and its COMMIT timed apart (into the odd
+    // areas too, after the bare INSERT's folios).
+    std::vector<double> *tiempoSentencia = nullptr, *tiempoConfirmacion = nullptr;
+    const auto porPasos = [&](int i) {
+        const int a = 2 * (i % 10) + 1;
+        const DetalleDelAsuntoNuevo d = nuevo(semilla++, areas.at(a));
+        const QString folio = textoFolio(siguiente[size_t(a)]++);
+        sin.iniciaTransaccion();
+        const auto inicio = Reloj::now();
+        insertaDirecto(sin, d, folio);
+        const auto escrito = Reloj::now();
+        sin.confirmaTransaccion();
+        const auto confirmado = Reloj::now();
+        if (tiempoSentencia) {
+            tiempoSentencia->push_back(std::chrono::duration<double, std::milli>(escrito - inicio).count());
+            tiempoConfirmacion->push_back(std::chrono::duration<double, std::milli>(confirmado - escrito).count());
+        }
+    };
     for (int i = 0; i < 50; ++i) { // warms the caches and the kept statements
         guarda(i);
         guardaSin(i);
         inserta(i);
+        porPasos(i);
     }
-    std::vector<double> procedimiento, sinIndice, directa, razon, razonDelIndice;
+    std::vector<double> procedimiento, sinIndice, directa, razon, razonDelIndice, sentencia, confirmacion;
     for (int corrida = 0; corrida < Corridas; ++corrida) {
-        std::vector<double> tp, ts, td;
+        std::vector<double> tp, ts, td, tn, tc, tpasos;
+        tiempoSentencia = &tn;
+        tiempoConfirmacion = &tc;
         for (int i = 0; i < veces; ++i) {
             const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t) {
                 const auto inicio = Reloj::now();
@@ -252,13 +279,16 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
             };
             // Each side takes each place in turn.
             const std::pair<std::function<void(int)>, std::vector<double> *> lados[]
-                = {{guarda, &tp}, {guardaSin, &ts}, {inserta, &td}};
-            for (int k = 0; k < 3; ++k)
-                mide(lados[(i + k) % 3].first, *lados[(i + k) % 3].second);
+                = {{guarda, &tp}, {guardaSin, &ts}, {inserta, &td}, {porPasos, &tpasos}};
+            constexpr int Lados = int(std::size(lados));
+            for (int k = 0; k < Lados; ++k)
+                mide(lados[(i + k) % Lados].first, *lados[(i + k) % Lados].second);
         }
         procedimiento.push_back(mediana(tp));
         sinIndice.push_back(mediana(ts));
         directa.push_back(mediana(td));
+        sentencia.push_back(mediana(tn));
+        confirmacion.push_back(mediana(tc));
         razon.push_back(procedimiento.back() / directa.back());
         razonDelIndice.push_back(procedimiento.back() / sinIndice.back());
     }
@@ -267,6 +297,8 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     r.directa = figura(directa);
     r.razon = figura(razon);
     r.razonDelIndice = figura(razonDelIndice);
+    r.sentencia = figura(sentencia);
+    r.confirmacion = figura(confirmacion);
     borraLoDelBanco(c);
     borraLoDelBanco(sin);
     return r;
@@ -481,6 +513,16 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             r.directa.maximo, r.razon.mediana, r.razon.minimo, r.razon.maximo, RazonObjetivo,
             r.razon.mediana <= RazonObjetivo ? "ok" : "NO", r.razonDelIndice.mediana, r.razonDelIndice.minimo,
             r.razonDelIndice.maximo);
+    // Where a slow flush makes every side long, the ratio says little: the steps in ms show where a store goes.
+    std::printf("\n%-26s %12s %12s %12s %12s %12s %22s\n", "steps, median ms", "bare INSERT", "its COMMIT", "statement",
+        "folio+trans.", "text index", "store/bare w/o COMMIT");
+    for (const PorUnaConexion &r : unas) {
+        const double sinConfirmar = r.directa.mediana - r.confirmacion.mediana;
+        std::printf("%-26s %12.3f %12.3f %12.3f %+12.3f %+12.3f %22.2f\n", qPrintable(r.caso), r.directa.mediana,
+            r.confirmacion.mediana, r.sentencia.mediana, r.sinIndice.mediana - r.directa.mediana,
+            r.procedimiento.mediana - r.sinIndice.mediana,
+            sinConfirmar > 0 ? (r.procedimiento.mediana - r.confirmacion.mediana) / sinConfirmar : 0.0);
+    }
     if (varias.empty())
         return;
     std::printf("\n%-44s %26s %26s %7s\n", "eight PostgreSQL workstations", "stores/s med (runs' range)",
