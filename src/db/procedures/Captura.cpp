@@ -24,7 +24,8 @@ int numeroDeFolio(const QString &folio)
     return ok ? n : 0;
 }
 
-// The one text of a statement for each backend, made the first time it is needed.
+// The one text of a statement for each backend, made the first time it is needed. Each statement passes a lambda
+// of its own, which gives it texts of its own.
 template <typename Hace> const QString &porMotor(const Dialecto &dialecto, Hace hace)
 {
     static const QString sqlite = hace(Dialecto(Motor::Sqlite));
@@ -108,10 +109,36 @@ QVariantList valoresTrasElFolio(const DetalleDelAsuntoNuevo &d)
 // Takes the next folio of the area and year and locks their counter until the store ends (see
 // sentenciaTomaFolio). A store that fails gives its folio back with its rollback; a new year's first store adds
 // the year to its catalog.
+// The counter's statement of sentenciaTomaFolio without what it returns.
+QString textoContador(const Dialecto &dialecto)
+{
+    return QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
+                          " SELECT A.CveArea, ?, %1 FROM Areas A WHERE A.CveArea = ?"
+                          " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2")
+        .arg(expresionSiguiente(dialecto),
+            dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")}));
+}
+
+// Takes the next folio of the area and year and locks their counter until the store ends (see
+// sentenciaTomaFolio). A store that fails gives its folio back with its rollback; a new year's first store adds
+// the year to its catalog.
 QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
+    const QString operacion = QStringLiteral("asignar el folio");
     const SentenciaDeFolio sentencia = sentenciaTomaFolio(c.dialecto(), d);
-    const auto fila = c.primerRegistro(sentencia.sql, sentencia.valores, QStringLiteral("asignar el folio"));
+    std::optional<QSqlRecord> fila;
+    if (c.dialecto().esPostgres()) {
+        fila = c.primerRegistro(sentencia.sql, sentencia.valores, operacion);
+    } else {
+        // SQLite gathers a RETURNING's rows in a table that it makes and drops on every run, which costs more than
+        // the rest of the statement: the counter is written, then read back, its transaction keeping every other
+        // writer out meanwhile.
+        const QString &contador = porMotor(c.dialecto(), [](const Dialecto &m) { return textoContador(m); });
+        c.ejecuta(contador, sentencia.valores.first(sentencia.valores.size() - 1), operacion);
+        fila = c.primerRegistro(QStringLiteral("SELECT UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)"
+                                               " FROM FoliosArea WHERE CveArea = ? AND Anio = ?"),
+            {d.Anio, d.CveAreaEnt, d.Anio}, operacion);
+    }
     if (!fila)
         throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt),
@@ -120,8 +147,7 @@ QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
     const bool anioRegistrado = fila->value(1).toInt() > 0;
     if (siguiente > FolioMaximo)
         throw ErrorBD(NumeroError::DatoInvalido,
-            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio),
-            QStringLiteral("asignar el folio"));
+            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio), operacion);
     if (!anioRegistrado)
         agregaAnio(c, d.Anio);
     return textoFolio(siguiente);
@@ -134,12 +160,7 @@ SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAs
     // The last folio given plus one, at least the next one before the counter counts. Stores of the same area
     // and year wait here for each other. The same statement tells whether the year catalog holds the year.
     const QString &sql = porMotor(dialecto, [](const Dialecto &m) {
-        return QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
-                              " SELECT A.CveArea, ?, %1 FROM Areas A WHERE A.CveArea = ?"
-                              " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2"
-                              " RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)")
-            .arg(expresionSiguiente(m),
-                m.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")}));
+        return textoContador(m) + QStringLiteral(" RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)");
     });
     const int inicial = inicialDado(d);
     return {sql, {d.Anio, d.CveAreaEnt, d.Anio, inicial, inicial, d.CveAreaEnt, d.Anio}};
