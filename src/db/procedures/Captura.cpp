@@ -106,9 +106,6 @@ QVariantList valoresTrasElFolio(const DetalleDelAsuntoNuevo &d)
         textoONulo(d.IntentoCaptura)};
 }
 
-// Takes the next folio of the area and year and locks their counter until the store ends (see
-// sentenciaTomaFolio). A store that fails gives its folio back with its rollback; a new year's first store adds
-// the year to its catalog.
 // The counter's statement of sentenciaTomaFolio without what it returns.
 QString textoContador(const Dialecto &dialecto)
 {
