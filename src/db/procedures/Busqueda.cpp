@@ -141,26 +141,33 @@ std::optional<std::pair<QString, QString>> busquedaIndizada(const TextosPlegados
     return std::nullopt;
 }
 
+// Planner settings of PostgreSQL, each a name and its value.
+using Ajustes = std::vector<std::pair<const char *, const char *>>;
+
+Ajustes operator+(Ajustes a, const Ajustes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Sets the planner's choices for the rest of the transaction, in one statement.
-void planifica(
-    Conexion &conexion, std::initializer_list<std::pair<const char *, bool>> ajustes, const QString &operacion)
+void planifica(Conexion &conexion, const Ajustes &ajustes, const QString &operacion)
 {
     QStringList s;
-    for (const auto &[ajuste, activo] : ajustes)
-        s << QStringLiteral("set_config('%1', '%2', true)")
-                 .arg(QLatin1String(ajuste), activo ? QStringLiteral("on") : QStringLiteral("off"));
+    for (const auto &[ajuste, valor] : ajustes)
+        s << QStringLiteral("set_config('%1', '%2', true)").arg(QLatin1String(ajuste), QLatin1String(valor));
     conexion.consulta(QStringLiteral("SELECT ") + s.join(QStringLiteral(", ")), {}, operacion);
 }
 
+// Each statement planned for its own values (a kept statement soon runs with one plan for any text), without
+// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays).
+const Ajustes Inicio = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}};
 // A walk of the folded texts in the list's order, each matter looked up as its texts match: an index of the texts
 // would make the planner sort every match first.
-void recorre(Conexion &conexion, const QString &operacion)
-{
-    planifica(conexion,
-        {{"enable_seqscan", false}, {"enable_bitmapscan", false}, {"enable_sort", false}, {"enable_hashjoin", false},
-            {"enable_mergejoin", false}},
-        operacion);
-}
+const Ajustes Recorrido = {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}, {"enable_sort", "off"},
+    {"enable_hashjoin", "off"}, {"enable_mergejoin", "off"}};
+const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan", "on"}, {"enable_sort", "on"},
+    {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
 
 // PostgreSQL's array literal of the texts, each quoted.
 QString arreglo(const QStringList &textos)
@@ -256,15 +263,13 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
         const QString busqueda
             = Seleccion + QStringLiteral("TextoPlegado") + conTextos + tras("t") + plegados + ordenDeTextos;
         const QVariantList v = valores + despues + valoresPlegados + QVariantList{filas};
+        // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
         return enTransaccion(conexion, [&] {
-            conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
-            conexion.ejecuta(QStringLiteral("SET LOCAL jit = off"), {}, operacion);
-            if (!indizada && !comienza) {
-                recorre(conexion, operacion);
+            const bool recorreYa = !indizada && !comienza;
+            planifica(conexion, recorreYa || *recientes ? Inicio + Recorrido : Inicio, operacion);
+            if (recorreYa)
                 return conexion.consulta(busqueda, v, operacion);
-            }
             if (*recientes) {
-                recorre(conexion, operacion);
                 const QString nuevos = Seleccion
                     + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
                                      " ORDER BY Anio DESC, Folio DESC LIMIT ?)")
@@ -277,16 +282,13 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 if (q.size() == filas)
                     return q;
                 *recientes = false;
+                planifica(conexion, DelPlanificador, operacion);
             }
-            if (!indizada) {
-                planifica(conexion,
-                    {{"enable_seqscan", true}, {"enable_bitmapscan", true}, {"enable_sort", true},
-                        {"enable_hashjoin", true}, {"enable_mergejoin", true}},
-                    operacion);
+            if (!indizada)
                 return conexion.consulta(busqueda, v, operacion);
-            }
             // The trigram index alone finds the candidates; their texts are compared as they are read.
-            planifica(conexion, {{"enable_bitmapscan", true}, {"enable_indexscan", false}}, operacion);
+            planifica(conexion, {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}},
+                operacion);
             QSqlQuery candidatos
                 = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?")
                         + tras("t") + plegados
@@ -294,8 +296,7 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                     QVariantList{area} + despues + valoresPlegados + QVariantList{indizada->second, lectura.candidatos},
                     operacion);
             if (candidatos.size() >= lectura.candidatos) {
-                recorre(conexion, operacion);
-                planifica(conexion, {{"enable_indexscan", true}}, operacion);
+                planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
                 return conexion.consulta(busqueda, v, operacion);
             }
             QStringList anios, folios;
@@ -303,7 +304,7 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 anios << candidatos.value(0).toString();
                 folios << candidatos.value(1).toString();
             }
-            planifica(conexion, {{"enable_indexscan", true}, {"enable_sort", true}}, operacion);
+            planifica(conexion, {{"enable_indexscan", "on"}}, operacion);
             // With no other criterion, only the newest of them are looked up.
             const QString claves = QStringLiteral("SELECT * FROM unnest(CAST(? AS varchar[]), CAST(? AS varchar[]))"
                                                   " k (Anio, Folio)")
