@@ -82,10 +82,11 @@ void indiceIntegro(Conexion &c)
     EXPECT_FALSE(c.existe(QStringLiteral("SELECT 1 FROM (%2 EXCEPT %1)").arg(plegados, copia)));
 }
 
-// PostgreSQL's ways of reading a part, each reached with few matters: the area's newest matters first (the
-// program's own measures), a few of them and then the trigram index's candidates, a few of them and then, the
-// candidates being too many, a walk of the area's texts.
-const Busqueda::LecturaDeTextos Lecturas[] = {{}, {20, 1000}, {20, 60}};
+// PostgreSQL's ways of reading a part, each reached with few matters: the area's newest matters first and then,
+// what they held being many or few, a walk of the area's texts or the trigram index's candidates (the program's
+// own measures); the newest matter alone and then the candidates; the newest matter alone and then, the candidates
+// being too many, a walk of the area's texts.
+const Busqueda::LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}};
 
 // The program's measures again when a test ends.
 struct LecturaDePrueba {

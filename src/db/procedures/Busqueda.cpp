@@ -141,6 +141,10 @@ std::optional<std::pair<QString, QString>> busquedaIndizada(const TextosPlegados
     return std::nullopt;
 }
 
+// How many times as many matters as PostgreSQL's first look at the area's newest read a walk may expect to read
+// to fill a part, judging by what that look found (see porPartes).
+constexpr qsizetype VecesLosRecientes = 3;
+
 // Planner settings of PostgreSQL, each a name and its value.
 using Ajustes = std::vector<std::pair<const char *, const char *>>;
 
@@ -282,6 +286,10 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 if (q.size() == filas)
                     return q;
                 *recientes = false;
+                // Found often enough there for a walk of a few times as many matters to fill the part, the text is
+                // walked for (cheaper than the index's look-up of its common sequences).
+                if (indizada && q.size() * VecesLosRecientes >= filas - q.size())
+                    return conexion.consulta(busqueda, v, operacion);
                 planifica(conexion, DelPlanificador, operacion);
             }
             if (!indizada)
