@@ -45,6 +45,9 @@ struct Medida {
     double arranque = 0; // ms
     double acceso = 0; // ms
     double verificacion = 0; // ms
+    // The login's steps, ms: from the click to the login window hidden (the check, the reads, the main window
+    // built unseen meanwhile), then to the main window shown (the user's menus), then to it painted.
+    double hastaOculto = 0, hastaMostrada = 0, hastaPintada = 0;
 };
 
 struct Usuario {
@@ -76,7 +79,8 @@ bool corre(const QString &programa, QProcessEnvironment entorno, const Usuario &
         if (partes.size() == 2)
             marcas[partes[0]] = partes[1].toLongLong();
     }
-    for (const char *m : {"splash", "fin_splash", "acceso", "clic", "ventana", "verificacion_ns"}) {
+    for (const char *m :
+        {"splash", "fin_splash", "acceso", "clic", "acceso_oculto", "ventana_mostrada", "ventana", "verificacion_ns"}) {
         if (!marcas.value(m)) {
             std::fprintf(stderr, "the run as %s failed (exit code %d, no \"%s\")\n", qPrintable(usuario.nombre),
                 p.exitCode(), m);
@@ -86,6 +90,9 @@ bool corre(const QString &programa, QProcessEnvironment entorno, const Usuario &
     medida.arranque = double(marcas["acceso"] - inicio) / 1e6;
     medida.acceso = double(marcas["ventana"] - marcas["clic"]) / 1e6;
     medida.verificacion = double(marcas["verificacion_ns"]) / 1e6;
+    medida.hastaOculto = double(marcas["acceso_oculto"] - marcas["clic"]) / 1e6;
+    medida.hastaMostrada = double(marcas["ventana_mostrada"] - marcas["acceso_oculto"]) / 1e6;
+    medida.hastaPintada = double(marcas["ventana"] - marcas["ventana_mostrada"]) / 1e6;
     return true;
 }
 
@@ -135,7 +142,7 @@ int mide(int argc, char *argv[])
     // The first run creates the database with the demo data; it is not counted.
     if (!corre(programa, entorno, usuarios[0], m))
         return 1;
-    std::vector<double> arranques, accesos, verificaciones, razones;
+    std::vector<double> arranques, accesos, verificaciones, razones, ocultos, mostradas, pintadas;
     for (int i = 0; i < corridas; ++i) {
         if (!corre(programa, entorno, usuarios[i % usuarios.size()], m))
             return 1;
@@ -143,13 +150,22 @@ int mide(int argc, char *argv[])
         accesos.push_back(m.acceso);
         verificaciones.push_back(m.verificacion);
         razones.push_back(m.acceso / m.verificacion);
+        ocultos.push_back(m.hastaOculto);
+        mostradas.push_back(m.hastaMostrada);
+        pintadas.push_back(m.hastaPintada);
     }
     std::printf("%d runs of %s, each a fresh process, on X display %s\n", corridas,
         qPrintable(QFileInfo(programa).canonicalFilePath()), qPrintable(entorno.value(QStringLiteral("DISPLAY"))));
     const double arranque = informa("start-up", arranques);
     std::printf("  (target < %.0f ms: %s)\n", MetaArranque, arranque < MetaArranque ? "met" : "MISSED");
     informa("login", accesos);
-    std::printf("\n");
+    std::printf("\n  steps of the login:\n");
+    informa("  check done", ocultos);
+    std::printf("  (click to login window hidden: the verification, the reads, the main window built meanwhile)\n");
+    informa("  window shown", mostradas);
+    std::printf("  (the user's menus applied, the window shown)\n");
+    informa("  painted", pintadas);
+    std::printf("  (the main window's first paint)\n");
     informa("verification", verificaciones);
     std::printf("  (in the same process, after its login)\n");
     std::sort(razones.begin(), razones.end());

@@ -7,7 +7,11 @@
 // libpq) and each into its own area. The stored matters vary as the generator's do, each with the key of its
 // attempt as the capture screen sends it. A fourth side times the bare INSERT's statement and its COMMIT apart, in a
 // transaction of its own, so the steps of a store print beside the ratio: the flush, the statement, the folio and
-// transaction, the text index. The sides alternate sample by sample, the concurrent cases run by run; every case
+// transaction, the text index; beside the times, each side's cost to this process per store, which the machine's
+// load changes little: its thread's CPU time and its write calls and bytes (all of a SQLite store's work; a
+// PostgreSQL server's is its own). For the instructions of each side, run it under callgrind with
+// --collect-atstart=no and --toggle-collect='TKMIDetalleDelAsunto*' or '*insertaDirecto*'. The sides alternate
+// sample by sample, the concurrent cases run by run; every case
 // runs three times and prints the median of the runs and their spread. The targets printed are the goals: a store
 // within 1.1 times the bare INSERT without the text index, and eight workstations in one area storing at 90 % of
 // the bare loop's rate. The allocator is set as the program sets it at start-up.
@@ -40,6 +44,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <iterator>
 #include <libpq-fe.h>
@@ -47,6 +52,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -82,6 +88,42 @@ Figura figura(const std::vector<double> &corridas)
 QString textoFolio(qint64 n)
 {
     return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+// What a store costs this process, which the machine's load changes little: the CPU time of the calling thread
+// (user and system, ms) and its write calls and bytes written (the database file and its log on SQLite; a
+// PostgreSQL server's work is its own, and libpq's socket calls are not counted).
+struct Gasto {
+    double cpu = 0;
+    double escrituras = 0;
+    double bytes = 0;
+};
+
+// This thread's CPU time, ms.
+double cpuDelHilo()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// This thread's write calls and bytes written so far (the CPU time is left to cpuDelHilo).
+Gasto escriturasHastaAhora()
+{
+    Gasto g;
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (io.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &linea : io.readAll().split('\n')) {
+            const QList<QByteArray> partes = linea.split(':');
+            if (partes.size() != 2)
+                continue;
+            if (partes[0] == "syscw")
+                g.escrituras = partes[1].trimmed().toDouble();
+            else if (partes[0] == "wchar")
+                g.bytes = partes[1].trimmed().toDouble();
+        }
+    }
+    return g;
 }
 
 // The row TKMIDetalleDelAsunto writes, column by column, with the folio given.
@@ -214,6 +256,9 @@ struct PorUnaConexion {
     // The steps, medians of the runs' medians, ms: the bare INSERT in a transaction of its own, its statement and its
     // COMMIT (the flush to disk) timed apart.
     Figura sentencia, confirmacion;
+    // Each side's cost to this process per store, averaged over every run: the procedure, the procedure without the
+    // text index, the bare INSERT.
+    Gasto gastoProcedimiento, gastoSinIndice, gastoDirecta;
 };
 
 // On the database with the text index (c) the procedure stores into the even areas; on its copy without it (sin)
@@ -223,7 +268,7 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
 {
     borraLoDelBanco(c);
     borraLoDelBanco(sin);
-    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}, {}, {}};
+    PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     std::printf("%s: %lld matters stored before the run\n", qPrintable(caso), r.previos);
     std::fflush(stdout);
     const QStringList areas = GeneradorAsuntos::claves();
@@ -267,22 +312,33 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
         porPasos(i);
     }
     std::vector<double> procedimiento, sinIndice, directa, razon, razonDelIndice, sentencia, confirmacion;
+    Gasto gastos[3], ninguno; // the procedure, without the index, the bare INSERT; the fourth side's is not kept
     for (int corrida = 0; corrida < Corridas; ++corrida) {
         std::vector<double> tp, ts, td, tn, tc, tpasos;
         tiempoSentencia = &tn;
         tiempoConfirmacion = &tc;
         for (int i = 0; i < veces; ++i) {
-            const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t) {
+            const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t, Gasto &gasto) {
+                // The reads of the counters stay outside what is counted.
+                const Gasto antes = escriturasHastaAhora();
+                const double cpu = cpuDelHilo();
                 const auto inicio = Reloj::now();
                 f(i);
                 t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+                gasto.cpu += cpuDelHilo() - cpu;
+                const Gasto despues = escriturasHastaAhora();
+                gasto.escrituras += despues.escrituras - antes.escrituras;
+                gasto.bytes += despues.bytes - antes.bytes;
             };
             // Each side takes each place in turn.
-            const std::pair<std::function<void(int)>, std::vector<double> *> lados[]
-                = {{guarda, &tp}, {guardaSin, &ts}, {inserta, &td}, {porPasos, &tpasos}};
+            const std::tuple<std::function<void(int)>, std::vector<double> *, Gasto *> lados[]
+                = {{guarda, &tp, &gastos[0]}, {guardaSin, &ts, &gastos[1]}, {inserta, &td, &gastos[2]},
+                    {porPasos, &tpasos, &ninguno}};
             constexpr int Lados = int(std::size(lados));
-            for (int k = 0; k < Lados; ++k)
-                mide(lados[(i + k) % Lados].first, *lados[(i + k) % Lados].second);
+            for (int k = 0; k < Lados; ++k) {
+                const auto &[f, t, gasto] = lados[(i + k) % Lados];
+                mide(f, *t, *gasto);
+            }
         }
         procedimiento.push_back(mediana(tp));
         sinIndice.push_back(mediana(ts));
@@ -299,6 +355,13 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     r.razonDelIndice = figura(razonDelIndice);
     r.sentencia = figura(sentencia);
     r.confirmacion = figura(confirmacion);
+    for (Gasto *g : {&gastos[0], &gastos[1], &gastos[2]}) {
+        const double n = double(Corridas) * veces;
+        *g = {g->cpu / n, g->escrituras / n, g->bytes / n};
+    }
+    r.gastoProcedimiento = gastos[0];
+    r.gastoSinIndice = gastos[1];
+    r.gastoDirecta = gastos[2];
     borraLoDelBanco(c);
     borraLoDelBanco(sin);
     return r;
@@ -522,6 +585,20 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             r.confirmacion.mediana, r.sentencia.mediana, r.sinIndice.mediana - r.directa.mediana,
             r.procedimiento.mediana - r.sinIndice.mediana,
             sinConfirmar > 0 ? (r.procedimiento.mediana - r.confirmacion.mediana) / sinConfirmar : 0.0);
+    }
+    // What the load changes little: this process's CPU time and its writes per store, side by side.
+    std::printf("\n%-26s %34s %34s %34s %10s\n", "per store, this process", "store: CPU ms, writes, KB",
+        "store w/o index: CPU, writes, KB", "bare INSERT: CPU, writes, KB", "CPU ratio");
+    for (const PorUnaConexion &r : unas) {
+        const auto gasto = [](const Gasto &g) {
+            return QStringLiteral("%1 %2 %3")
+                .arg(g.cpu, 10, 'f', 3)
+                .arg(g.escrituras, 10, 'f', 1)
+                .arg(g.bytes / 1024, 12, 'f', 1);
+        };
+        std::printf("%-26s %34s %34s %34s %10.2f\n", qPrintable(r.caso), qPrintable(gasto(r.gastoProcedimiento)),
+            qPrintable(gasto(r.gastoSinIndice)), qPrintable(gasto(r.gastoDirecta)),
+            r.gastoDirecta.cpu > 0 ? r.gastoProcedimiento.cpu / r.gastoDirecta.cpu : 0.0);
     }
     if (varias.empty())
         return;

@@ -3,7 +3,9 @@
 // the login window and the main window have first been painted, and when it clicks "Aceptar"; it logs in as
 // VELTA_SONDA_USUARIO with VELTA_SONDA_CLAVE once the login window is up, closes the splash at once (its fixed
 // wait is left out of the figures), and once the main window has been painted times one verification of the
-// password against VELTA_SONDA_HASH (a hash the program's code made) and ends the process.
+// password against VELTA_SONDA_HASH (a hash the program's code made) and ends the process. On the way from the
+// click to the main window it also prints when the login window hides (the check and the login's reads done) and
+// when the main window is shown, so that the login's steps can be told apart.
 
 #include <QApplication>
 #include <QEvent>
@@ -85,6 +87,13 @@ protected:
                 marca("clic");
                 QTest::mouseClick(boton, Qt::LeftButton);
             });
+        } else if (evento->type() == QEvent::Hide && !m_oculto && es(objeto, "FrmAcceso") && m_acceso) {
+            // The password checked and the login's reads done: the login window goes.
+            m_oculto = true;
+            marca("acceso_oculto");
+        } else if (evento->type() == QEvent::Show && !m_mostrada && es(objeto, "FrmInicial")) {
+            m_mostrada = true;
+            marca("ventana_mostrada");
         } else if (evento->type() == QEvent::Paint && !m_principal && es(objeto, "FrmInicial") && visible(objeto)) {
             m_principal = true;
             QTimer::singleShot(0, [] {
@@ -98,6 +107,8 @@ protected:
 
 private:
     bool m_acceso = false;
+    bool m_oculto = false;
+    bool m_mostrada = false;
     bool m_principal = false;
 };
 

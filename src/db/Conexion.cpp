@@ -592,7 +592,7 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
     for (const QVariant &v : valores) {
         // libpq ends a text at its first U+0000 and the statement would run on the shorter text; SQLite would
         // keep a text that other programs read shorter. Both refuse it alike, before anything runs.
-        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+        if (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->contains(QChar(0)))
             throw ErrorBD(NumeroError::DatoInvalido,
                 QStringLiteral("Un texto contiene el carácter nulo (U+0000), que la base de datos no admite."),
                 operacion.isEmpty() ? sql : operacion);

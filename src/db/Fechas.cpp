@@ -2,13 +2,43 @@
 
 namespace {
 const QString FormatoBD = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+// The stored form of a day and time, written digit by digit: QDateTime::toString goes through the locale's
+// formatter (some ten thousand instructions a value, and a matter binds a dozen dates). Years outside 0-9999
+// take that formatter, which writes them as it always has.
+QVariant textoBD(const QDate &dia, int hora, int minuto, int segundo)
+{
+    int anio, mes, d;
+    dia.getDate(&anio, &mes, &d);
+    if (anio < 0 || anio > 9999)
+        return QDateTime(dia, QTime(hora, minuto, segundo)).toString(FormatoBD);
+    char16_t t[19];
+    const auto cifras = [&t](int desde, int valor, int cuantas) {
+        for (int i = desde + cuantas - 1; i >= desde; --i, valor /= 10)
+            t[i] = char16_t(u'0' + valor % 10);
+    };
+    cifras(0, anio, 4);
+    t[4] = u'-';
+    cifras(5, mes, 2);
+    t[7] = u'-';
+    cifras(8, d, 2);
+    t[10] = u' ';
+    cifras(11, hora, 2);
+    t[13] = u':';
+    cifras(14, minuto, 2);
+    t[16] = u':';
+    cifras(17, segundo, 2);
+    return QString(reinterpret_cast<const QChar *>(t), 19);
 }
+} // namespace
 
 namespace Fechas {
 
 QDateTime FechaNula()
 {
-    return QDateTime(QDate(9999, 1, 1), QTime(0, 0));
+    // Made once: a local date-time looks up the time zone's rules as it is made.
+    static const QDateTime nula(QDate(9999, 1, 1), QTime(0, 0));
+    return nula;
 }
 
 bool esNula(const QDateTime &fecha)
@@ -20,14 +50,15 @@ QVariant paraBD(const QDateTime &fecha)
 {
     if (!fecha.isValid())
         return QVariant(QMetaType::fromType<QString>());
-    return alSegundo(fecha).toString(FormatoBD);
+    const QTime t = fecha.time();
+    return textoBD(fecha.date(), t.hour(), t.minute(), t.second());
 }
 
 QVariant paraBD(const QDate &fecha)
 {
     if (!fecha.isValid())
         return QVariant(QMetaType::fromType<QString>());
-    return inicioDelDia(fecha).toString(FormatoBD);
+    return textoBD(fecha, 0, 0, 0);
 }
 
 bool partesDeTexto(QStringView s, QDate &dia, QTime &hora)

@@ -27,9 +27,14 @@ void aseguraDatosEntidad(Conexion &conexion)
     });
 }
 
+bool esAnioValido(const QString &anio)
+{
+    return anio.size() == 4 && std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
 void agregaAnio(Conexion &c, const QString &anio)
 {
-    if (anio.size() != 4 || !std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); }))
+    if (!esAnioValido(anio))
         throw ErrorBD(NumeroError::DatoInvalido, QStringLiteral("El año \"%1\" no es válido.").arg(anio),
             QStringLiteral("agregar el año"));
     // Another workstation may add the same year at the same time: its row is kept.

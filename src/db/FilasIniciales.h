@@ -13,4 +13,7 @@ void aseguraConfiguracionAcceso(Conexion &conexion);
 // Writes an entity row with empty names when there is none, so that the entity screen has a row to correct.
 void aseguraDatosEntidad(Conexion &conexion);
 // Adds the year ("2027") to the year catalog unless it is there already. Every matter's year must be in it.
+// Throws ErrorBD for a year that is not four digits.
 void agregaAnio(Conexion &conexion, const QString &anio);
+// True for a year agregaAnio adds: four digits.
+bool esAnioValido(const QString &anio);

@@ -105,6 +105,29 @@ TEST_P(CapturaTest, ContadorDeFoliosPorAreaYAnio)
     }
     EXPECT_EQ(contador(QStringLiteral("001")).toInt(), 99999);
 
+    // Refused before the counter counted: an area out of folios from matters loaded up to the last one, and an
+    // area that does not exist. Nothing is counted.
+    c().ejecuta(
+        QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('99999', '2025', '002')"));
+    const struct {
+        const char *area;
+        const char *texto;
+    } rechazos[] = {
+        {"002", "El área 002 agotó sus folios del año 2025."},
+        {"009", "El área 009 no existe en el catálogo."},
+    };
+    for (const auto &r : rechazos) {
+        SCOPED_TRACE(r.area);
+        try {
+            TKMIDetalleDelAsunto(c(), asuntoDePrueba(QLatin1String(r.area), QStringLiteral("2025")));
+            ADD_FAILURE() << "stored";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.texto(), QString::fromUtf8(r.texto)) << e.texto().toStdString();
+        }
+        EXPECT_FALSE(c().existe(
+            QStringLiteral("SELECT 1 FROM FoliosArea WHERE CveArea = ? AND Anio = '2025'"), {QLatin1String(r.area)}));
+    }
+
     // An area deleted takes its counters with it.
     c().ejecuta(QStringLiteral("INSERT INTO Areas (CveArea, Nombre, FolioInicial) VALUES ('003', 'NUEVA', '00001')"));
     c().ejecuta(QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio) VALUES ('003', '2026', 7)"));

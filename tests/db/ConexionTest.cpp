@@ -154,6 +154,32 @@ TEST(FechasDesdeBD, FormasDelTextoGuardado)
     }
 }
 
+// Guards against a date bound in another form than the stored text, or with its milliseconds.
+TEST(FechasParaBD, TextoGuardado)
+{
+    const struct {
+        QVariant fecha;
+        const char *texto; // nullptr: SQL NULL
+    } casos[] = {
+        {QDateTime(QDate(2025, 7, 4), QTime(7, 5, 9, 999)), "2025-07-04 07:05:09"},
+        {QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59), Qt::UTC), "2025-12-31 23:59:59"},
+        {QDate(2025, 1, 2), "2025-01-02 00:00:00"},
+        {QDateTime(QDate(987, 3, 4), QTime(1, 2, 3)), "0987-03-04 01:02:03"},
+        {Fechas::FechaNula(), "9999-01-01 00:00:00"},
+        {QDateTime(), nullptr},
+        {QDate(), nullptr},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.fecha.toString().toStdString());
+        const QVariant v = caso.fecha.typeId() == QMetaType::QDate ? Fechas::paraBD(caso.fecha.toDate())
+                                                                   : Fechas::paraBD(caso.fecha.toDateTime());
+        EXPECT_EQ(v.isNull(), caso.texto == nullptr);
+        if (caso.texto) {
+            EXPECT_EQ(v.toString(), QLatin1String(caso.texto));
+        }
+    }
+}
+
 // Guards against rows lost when a statement runs while another query's rows are being read (PostgreSQL's
 // driver streams a forward-only result and drops what is left when the next statement starts).
 TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)

@@ -24,13 +24,118 @@ int numeroDeFolio(const QString &folio)
     return ok ? n : 0;
 }
 
+// The one text of a statement for each backend, made the first time it is needed. Each statement passes a lambda
+// of its own, which gives it texts of its own.
+template <typename Hace> const QString &porMotor(const Dialecto &dialecto, Hace hace)
+{
+    static const QString sqlite = hace(Dialecto(Motor::Sqlite));
+    static const QString postgres = hace(Dialecto(Motor::Postgres));
+    return dialecto.esPostgres() ? postgres : sqlite;
+}
+
+// The folio of a matter, five digits, from its number.
+QString textoFolio(int numero)
+{
+    return QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
+}
+
+// The first folio the screen gives, as a number (0: the area's own).
+int inicialDado(const DetalleDelAsuntoNuevo &d)
+{
+    return d.FolioInicial.trimmed().isEmpty() ? 0 : qMax(1, numeroDeFolio(d.FolioInicial));
+}
+
+// The next folio of the area and year, before the counter counts: the stored matters' highest plus one (matters
+// loaded without the counter), at least the first folio (the screen's when given, else the area's). One row when
+// the area exists. Its values: the matter's area and year, the first folio given twice.
+QString expresionSiguiente(const Dialecto &dialecto)
+{
+    return dialecto.mayor({QStringLiteral("(SELECT %1 FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?) + 1")
+                               .arg(Dialecto::entero(QStringLiteral("max(Folio)"))),
+        QStringLiteral("CASE WHEN ? > 0 THEN ? ELSE %1 END").arg(Dialecto::entero(QStringLiteral("A.FolioInicial"))),
+        QStringLiteral("1")});
+}
+
+// The new row's columns, and their values after the folio: bound ('?', see valoresTrasElFolio), the server's
+// clock (%1) and the constants of a captured matter.
+const QString ColumnasDelAsunto
+    = QStringLiteral("Folio, Anio, CveAreaEnt, CveCatAsunto, CveTipoDocto, CveTipoAsunto,"
+                     " ReferenciaAsunto, CveOrigenDocto, FechaEmision, FechaRecepcion, NombreSuscriptor,"
+                     " CargoSuscriptor, DependenciaSuscriptor, GeneroSuscriptor, CveMuniSuscriptor, CveLocaSuscriptor,"
+                     " NombreInteresado, CalleYNumInteresado, ColoniaInteresado, CveEstadoRepublica, CPInteresado,"
+                     " CveMuniInteresado, CveLocaInteresado, OtraLocalidad, TelInteresado, ResumenAsunto,"
+                     " FechaEnvioALaUAS, FechaVencimiento, CveFuncionario, CveCargo, CveArea, CveDependencia,"
+                     " CveInstruccionAsunto, CvePrioridadAsunto, Indicacion, FechaEntregaFisica, FechaDeAcuerdo,"
+                     " FechaAceptaRechazaTurno, ComenAceptaRechazaTurno, FechaActEdoAsunto, ComenActEdoAsunto,"
+                     " ReferDoctoSecretaria, FechaRespuesta, ReferDoctoRespuesta, ResumenRespuesta, TurnadoAlSec,"
+                     " FechaReturno, ObsAdicionalDelAsunto, CveEstatusSegui, CveEstatusAsunto, TipoDeRespuesta,"
+                     " MensajeSegui, TieneArchivoAdjunto, CveUsuario, TipoOperacion, FechaOperacion, AsuntoAceptado,"
+                     " UsuarioCaptura, CveAreaInt, CT, Antecedentes, FechaRecordatorio, InstrucComenSec,"
+                     " FechaActEdoAsuntoSec, IntentoCaptura");
+const QString ValoresTrasElFolio
+    = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?,"
+                     " NULL, NULL, NULL, NULL, NULL, NULL, '', ?, ?, ?, '', ?, '', '', ?, '', '', '', ?, ?, ?, ?, '',"
+                     " ?, 'NO', ?, ?, %1, ?, ?, '000', ?, '', ?, '', ?, ?");
+
+QVariantList valoresTrasElFolio(const DetalleDelAsuntoNuevo &d)
+{
+    const QDateTime nula = Fechas::FechaNula();
+    // Outside the home state the interested party has no municipality and locality: the catalog's
+    // "000"/"0000" rows stand for that.
+    // A municipality without its locality (or the reverse) names no place either.
+    const bool sinLugar = d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty();
+    const QString muniInteresado = sinLugar ? Valores::SinMunicipio : d.CveMuniInteresado;
+    const QString locaInteresado = sinLugar ? Valores::SinLocalidad : d.CveLocaInteresado;
+    const TransicionEstatus &t = Transiciones::Captura;
+    return {d.Anio, d.CveAreaEnt, d.CveCatAsunto, d.CveTipoDocto, d.CveTipoAsunto, d.ReferenciaAsunto, d.CveOrigenDocto,
+        Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion), d.NombreSuscriptor,
+        d.CargoSuscriptor, d.DependenciaSuscriptor, d.GeneroSuscriptor, d.CveMuniSuscriptor, d.CveLocaSuscriptor,
+        d.NombreInteresado, d.CalleYNumInteresado, d.ColoniaInteresado, d.CveEstadoRepublica, d.CPInteresado,
+        muniInteresado, locaInteresado, d.OtraLocalidad, d.TelInteresado, d.ResumenAsunto,
+        nula, // FechaVencimiento
+        nula, // FechaEntregaFisica
+        nula, // FechaDeAcuerdo
+        nula, // FechaAceptaRechazaTurno
+        nula, // FechaActEdoAsunto
+        nula, // FechaRespuesta
+        nula, // FechaReturno
+        d.ObsAdicionalDelAsunto, t.estatusSegui, t.estatusAsunto, t.mensajeSegui, d.CveUsuario, t.tipoOperacion,
+        t.asuntoAceptado, d.CveUsuario, textoONulo(d.CT),
+        nula, // FechaRecordatorio
+        nula, // FechaActEdoAsuntoSec
+        textoONulo(d.IntentoCaptura)};
+}
+
+// The counter's statement of sentenciaTomaFolio without what it returns.
+QString textoContador(const Dialecto &dialecto)
+{
+    return QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
+                          " SELECT A.CveArea, ?, %1 FROM Areas A WHERE A.CveArea = ?"
+                          " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2")
+        .arg(expresionSiguiente(dialecto),
+            dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")}));
+}
+
 // Takes the next folio of the area and year and locks their counter until the store ends (see
 // sentenciaTomaFolio). A store that fails gives its folio back with its rollback; a new year's first store adds
 // the year to its catalog.
 QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
+    const QString operacion = QStringLiteral("asignar el folio");
     const SentenciaDeFolio sentencia = sentenciaTomaFolio(c.dialecto(), d);
-    const auto fila = c.primerRegistro(sentencia.sql, sentencia.valores, QStringLiteral("asignar el folio"));
+    std::optional<QSqlRecord> fila;
+    if (c.dialecto().esPostgres()) {
+        fila = c.primerRegistro(sentencia.sql, sentencia.valores, operacion);
+    } else {
+        // SQLite gathers a RETURNING's rows in a table that it makes and drops on every run, which costs more than
+        // the rest of the statement: the counter is written, then read back, its transaction keeping every other
+        // writer out meanwhile.
+        const QString &contador = porMotor(c.dialecto(), [](const Dialecto &m) { return textoContador(m); });
+        c.ejecuta(contador, sentencia.valores.first(sentencia.valores.size() - 1), operacion);
+        fila = c.primerRegistro(QStringLiteral("SELECT UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)"
+                                               " FROM FoliosArea WHERE CveArea = ? AND Anio = ?"),
+            {d.Anio, d.CveAreaEnt, d.Anio}, operacion);
+    }
     if (!fila)
         throw ErrorBD(NumeroError::DatoInvalido,
             QStringLiteral("El área %1 no existe en el catálogo.").arg(d.CveAreaEnt),
@@ -39,52 +144,42 @@ QString tomaFolio(Conexion &c, const DetalleDelAsuntoNuevo &d)
     const bool anioRegistrado = fila->value(1).toInt() > 0;
     if (siguiente > FolioMaximo)
         throw ErrorBD(NumeroError::DatoInvalido,
-            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio),
-            QStringLiteral("asignar el folio"));
+            QStringLiteral("El área %1 agotó sus folios del año %2.").arg(d.CveAreaEnt, d.Anio), operacion);
     if (!anioRegistrado)
         agregaAnio(c, d.Anio);
-    return QStringLiteral("%1").arg(siguiente, 5, 10, QLatin1Char('0'));
+    return textoFolio(siguiente);
 }
 
 } // namespace
 
 SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAsuntoNuevo &d)
 {
-    // The last folio given plus one, at least the stored matters' highest plus one (matters loaded without the
-    // counter) and at least the first folio (the screen's when given, else the area's). Stores of the same area
+    // The last folio given plus one, at least the next one before the counter counts. Stores of the same area
     // and year wait here for each other. The same statement tells whether the year catalog holds the year.
-    const int inicialDado = d.FolioInicial.trimmed().isEmpty() ? 0 : qMax(1, numeroDeFolio(d.FolioInicial));
-    return {
-        QStringLiteral("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
-                       " SELECT A.CveArea, ?, %1 FROM Areas A,"
-                       " (SELECT max(Folio) AS Folio FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND Anio = ?) U"
-                       " WHERE A.CveArea = ?"
-                       " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %2"
-                       " RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)")
-            .arg(dialecto.mayor({Dialecto::entero(QStringLiteral("U.Folio")) + QStringLiteral(" + 1"),
-                     QStringLiteral("CASE WHEN ? > 0 THEN ? ELSE %1 END")
-                         .arg(Dialecto::entero(QStringLiteral("A.FolioInicial"))),
-                     QStringLiteral("1")}),
-                dialecto.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")})),
-        {d.Anio, inicialDado, inicialDado, d.CveAreaEnt, d.Anio, d.CveAreaEnt, d.Anio}};
+    const QString &sql = porMotor(dialecto, [](const Dialecto &m) {
+        return textoContador(m) + QStringLiteral(" RETURNING UltimoFolio, (SELECT count(*) FROM Anio WHERE Anio = ?)");
+    });
+    const int inicial = inicialDado(d);
+    return {sql, {d.Anio, d.CveAreaEnt, d.Anio, inicial, inicial, d.CveAreaEnt, d.Anio}};
 }
 
 namespace {
 
 QString insertaDetalleUnaVez(
     Conexion &c, const DetalleDelAsuntoNuevo &d, bool buscaElIntento, const QString &operacion);
+std::optional<QString> insertaEnUnaSentencia(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion);
 
 // The one body of both stores: the folio under the area's lock and the new row, in one transaction. An attempt
 // already stored returns its folio; one that a first send of the same attempt stored meanwhile (its commit
 // landed late) meets it at the key's unique index and returns its folio too. A store in a transaction of its own
-// on PostgreSQL leaves the attempt to that index alone, a round trip to the server less for every new matter: the
-// failure rolls the folio back before the attempt's folio is read. Within a caller's transaction, which such a
-// failure would end on PostgreSQL, and on SQLite, the attempt is looked for first.
+// leaves the attempt to that index alone, a statement less for every new matter: the failure rolls the folio back
+// before the attempt's folio is read. Within a caller's transaction, which such a failure would end on
+// PostgreSQL, the attempt is looked for first.
 QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
 {
     const bool exterior = !c.enTransaccion();
     try {
-        return insertaDetalleUnaVez(c, d, !exterior || !c.dialecto().esPostgres(), operacion);
+        return insertaDetalleUnaVez(c, d, !exterior, operacion);
     } catch (const ErrorBD &e) {
         if (!exterior || d.IntentoCaptura.isEmpty() || c.dialecto().violacion(e) != Violacion::ClaveDuplicada)
             throw;
@@ -96,62 +191,56 @@ QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QStrin
 
 QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, bool buscaElIntento, const QString &operacion)
 {
+    const QString &sql = porMotor(c.dialecto(), [](const Dialecto &m) {
+        return QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (?, %2)")
+            .arg(ColumnasDelAsunto, ValoresTrasElFolio.arg(m.ahoraEnSentencia()));
+    });
     return enTransaccion(c, [&] {
         if (buscaElIntento && !d.IntentoCaptura.isEmpty()) {
             if (const auto folio = FolioDelIntento(c, d.IntentoCaptura))
                 return *folio;
         }
+        // On PostgreSQL the folio and the row are one statement, a round trip to the server less. The area
+        // missing or out of folios, or a year to check first, take the two statements, which tell why.
+        if (c.dialecto().esPostgres() && esAnioValido(d.Anio)) {
+            if (const auto folio = insertaEnUnaSentencia(c, d, operacion))
+                return *folio;
+        }
         const QString folio = tomaFolio(c, d);
-        const QDateTime nula = Fechas::FechaNula();
-        // Outside the home state the interested party has no municipality and locality: the catalog's
-        // "000"/"0000" rows stand for that.
-        // A municipality without its locality (or the reverse) names no place either.
-        const bool sinLugar = d.CveMuniInteresado.isEmpty() || d.CveLocaInteresado.isEmpty();
-        const QString muniInteresado = sinLugar ? Valores::SinMunicipio : d.CveMuniInteresado;
-        const QString locaInteresado = sinLugar ? Valores::SinLocalidad : d.CveLocaInteresado;
-        const TransicionEstatus &t = Transiciones::Captura;
-
-        const QString ahora = c.dialecto().ahoraEnSentencia();
-        c.ejecuta(
-            QStringLiteral(
-                "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, CveCatAsunto, CveTipoDocto, CveTipoAsunto,"
-                " ReferenciaAsunto, CveOrigenDocto, FechaEmision, FechaRecepcion, NombreSuscriptor,"
-                " CargoSuscriptor, DependenciaSuscriptor, GeneroSuscriptor, CveMuniSuscriptor, CveLocaSuscriptor,"
-                " NombreInteresado, CalleYNumInteresado, ColoniaInteresado, CveEstadoRepublica, CPInteresado,"
-                " CveMuniInteresado, CveLocaInteresado, OtraLocalidad, TelInteresado, ResumenAsunto,"
-                " FechaEnvioALaUAS, FechaVencimiento, CveFuncionario, CveCargo, CveArea, CveDependencia,"
-                " CveInstruccionAsunto, CvePrioridadAsunto, Indicacion, FechaEntregaFisica, FechaDeAcuerdo,"
-                " FechaAceptaRechazaTurno, ComenAceptaRechazaTurno, FechaActEdoAsunto, ComenActEdoAsunto,"
-                " ReferDoctoSecretaria, FechaRespuesta, ReferDoctoRespuesta, ResumenRespuesta, TurnadoAlSec,"
-                " FechaReturno, ObsAdicionalDelAsunto, CveEstatusSegui, CveEstatusAsunto, TipoDeRespuesta,"
-                " MensajeSegui, TieneArchivoAdjunto, CveUsuario, TipoOperacion, FechaOperacion, AsuntoAceptado,"
-                " UsuarioCaptura, CveAreaInt, CT, Antecedentes, FechaRecordatorio, InstrucComenSec,"
-                " FechaActEdoAsuntoSec, IntentoCaptura)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, ?,"
-                " NULL, NULL, NULL, NULL, NULL, NULL, '', ?, ?, ?, '', ?, '', '', ?, '', '', '', ?, ?, ?, ?, '',"
-                " ?, 'NO', ?, ?, %1, ?, ?, '000', ?, '', ?, '', ?, ?)")
-                .arg(ahora),
-            {folio, d.Anio, d.CveAreaEnt, d.CveCatAsunto, d.CveTipoDocto, d.CveTipoAsunto, d.ReferenciaAsunto,
-                d.CveOrigenDocto, Fechas::inicioDelDia(d.FechaEmision), Fechas::inicioDelDia(d.FechaRecepcion),
-                d.NombreSuscriptor, d.CargoSuscriptor, d.DependenciaSuscriptor, d.GeneroSuscriptor, d.CveMuniSuscriptor,
-                d.CveLocaSuscriptor, d.NombreInteresado, d.CalleYNumInteresado, d.ColoniaInteresado,
-                d.CveEstadoRepublica, d.CPInteresado, muniInteresado, locaInteresado, d.OtraLocalidad, d.TelInteresado,
-                d.ResumenAsunto,
-                nula, // FechaVencimiento
-                nula, // FechaEntregaFisica
-                nula, // FechaDeAcuerdo
-                nula, // FechaAceptaRechazaTurno
-                nula, // FechaActEdoAsunto
-                nula, // FechaRespuesta
-                nula, // FechaReturno
-                d.ObsAdicionalDelAsunto, t.estatusSegui, t.estatusAsunto, t.mensajeSegui, d.CveUsuario, t.tipoOperacion,
-                t.asuntoAceptado, d.CveUsuario, textoONulo(d.CT),
-                nula, // FechaRecordatorio
-                nula, // FechaActEdoAsuntoSec
-                textoONulo(d.IntentoCaptura)},
-            operacion);
+        c.ejecuta(sql, QVariantList{folio} + valoresTrasElFolio(d), operacion);
         return folio;
     });
+}
+
+// The store as one PostgreSQL statement: the counter taken (and locked until the transaction ends) as tomaFolio
+// takes it, the year added to its catalog when missing, the row written. Nothing when it wrote nothing because
+// the area is missing or has no folio left.
+std::optional<QString> insertaEnUnaSentencia(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
+{
+    const QString &sql = porMotor(c.dialecto(), [](const Dialecto &m) {
+        return QStringLiteral(
+            "WITH Siguiente AS (SELECT A.CveArea, %1 AS Folio FROM Areas A WHERE A.CveArea = ?),"
+            " Contador AS (INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
+            " SELECT CveArea, ?, Folio FROM Siguiente WHERE Folio <= %2"
+            " ON CONFLICT (CveArea, Anio) DO UPDATE SET UltimoFolio = %3 WHERE FoliosArea.UltimoFolio < %2"
+            " RETURNING UltimoFolio),"
+            " AnioNuevo AS (INSERT INTO Anio (Anio, Descripcion) SELECT ?, ? FROM Contador"
+            " ON CONFLICT (Anio) DO NOTHING)"
+            " INSERT INTO DetalleDelAsunto (%4) SELECT lpad(CAST(UltimoFolio AS text), 5, '0'), %5 FROM Contador"
+            " RETURNING Folio")
+            .arg(expresionSiguiente(m), QString::number(FolioMaximo),
+                m.mayor({QStringLiteral("FoliosArea.UltimoFolio + 1"), QStringLiteral("excluded.UltimoFolio")}),
+                ColumnasDelAsunto, ValoresTrasElFolio.arg(m.ahoraEnSentencia()));
+    });
+    const int inicial = inicialDado(d);
+    const QVariant folio = c.valor(sql,
+        QVariantList{
+            d.CveAreaEnt, d.Anio, inicial, inicial, d.CveAreaEnt, d.Anio, d.Anio, QStringLiteral("AÑO %1").arg(d.Anio)}
+            + valoresTrasElFolio(d),
+        operacion);
+    if (folio.isNull())
+        return std::nullopt;
+    return folio.toString();
 }
 
 } // namespace

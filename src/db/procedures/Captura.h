@@ -67,10 +67,12 @@ std::optional<QString> FolioDelIntentoTerminado(Conexion &conexion, const Detall
 // locality and no origin text; in any other state it gets the "000"/"0000" place and the origin text.
 QString TKMIDetalleDelAsuntoNvaVer(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
-// The statement with which a store takes the next folio of the matter's area and year and locks their counter
-// until it ends: one INSERT ... ON CONFLICT ... RETURNING the folio and whether the year catalog holds the year
-// (values by position, '?'). Given apart so that whoever must run the very same statement can (the capture
-// benchmark's bare loop).
+// The statement that takes the next folio of the matter's area and year and locks their counter until the
+// transaction ends: one INSERT ... ON CONFLICT ... RETURNING the folio and whether the year catalog holds the year
+// (values by position, '?'). A store on PostgreSQL takes its folio within the statement that writes its row, and on
+// SQLite reads the counter back rather than return it (SQLite makes a table for a RETURNING's rows on every run);
+// this one is given apart so that whoever must take a folio as the program does can (the capture benchmark's bare
+// loop).
 struct SentenciaDeFolio {
     QString sql;
     QVariantList valores;
