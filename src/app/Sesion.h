@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class AperturaDePantallas;
 class MensajeTemporal;
 class QPrinter;
 class QStatusBar;
@@ -79,7 +80,6 @@ public:
     // The agenda of folios to work on as the user left it: the agenda hides instead of closing, so its criteria
     // and lists live as long as the program (the report screens copy its picked folios).
     EstadoAgenda Agenda;
-    QString ModoSeguimiento;
     QString ClavePadre;
     bool NoAutocompletar = false;
     QString DestinoImpresion;
@@ -104,11 +104,17 @@ public:
     QString carpetaDocumentos;
     std::function<bool(const QUrl &)> abreDocumento;
 
+    // How a screen opens the screen it hands a matter over to: the main window's layer installs the program's
+    // screens; a test may install one that records the hand-overs instead.
+    AperturaDePantallas &pantallas();
+    void instalaPantallas(std::unique_ptr<AperturaDePantallas> pantallas);
+
 private:
     // The wait banner while the database keeps a write waiting for another program's lock.
     void muestraEspera(Conexion::Espera espera);
 
     std::unique_ptr<Conexion> m_conexion;
     std::unique_ptr<Prompts> m_prompts;
+    std::unique_ptr<AperturaDePantallas> m_pantallas;
     QPointer<MensajeTemporal> m_esperaBD;
 };
