@@ -35,6 +35,8 @@ struct EstadoAgenda {
     QString TextoASeleccionar; // the pick list's edit box
     // The picked folios ("folio/year", each one handed over marked " *"), sorted as text.
     QStringList LstFoliosSeleccionados;
+    // The agenda was last left with "&Cerrar" holding picked folios: the report screens offer them.
+    bool FoliosSeleccionados = false;
 };
 
 // The user context and the other variables every screen shares, the database connection and the prompts.
@@ -76,7 +78,6 @@ public:
     bool AreaHabilitada = false;
 
     // Other shared variables.
-    QString FoliosSeleccionados = QStringLiteral("NO");
     // The agenda of folios to work on as the user left it: the agenda hides instead of closing, so its criteria
     // and lists live as long as the program (the report screens copy its picked folios).
     EstadoAgenda Agenda;
