@@ -25,14 +25,14 @@ enum class Pantalla {
 // A matter the follow-up screen is opened with: its whole key, and whether the screen looks it up at once (the
 // routing screen) or leaves the lookup to the user (the correction screen).
 struct AsuntoEntregado {
-    ClaveAsunto Clave{};
+    ClaveAsunto Clave;
     bool ConsultaInmediata = false;
 };
 
 // What the opening screen hands over; each screen takes the part its line above names. Every member has its
 // initializer, so that an opener names only the parts it hands.
 struct Entrega {
-    ClaveAsunto Clave;
+    ClaveAsunto Clave{};
     ModoSeguimiento Modo = ModoSeguimiento::Ninguno;
     bool ConsultaInmediata = false;
     // The agreement as the opener loaded it.

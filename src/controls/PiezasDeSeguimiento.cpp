@@ -128,8 +128,7 @@ void abreAsuntosEnTramite(Sesion &sesion, DatosCapturaInicial *panel, QWidget *v
         panel->AsignaAnioACombo(elegido.Anio);
         panel->EstableceArea(elegido.CveAreaEnt);
     };
-    // No matter is handed: the screen hands one back.
-    sesion.pantallas().abre(Pantalla::AsuntosEnTramite, {.Clave = {}, .AlElegirAsunto = escribe}, ventana);
+    sesion.pantallas().abre(Pantalla::AsuntosEnTramite, {.AlElegirAsunto = escribe}, ventana);
 }
 
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)

@@ -501,9 +501,7 @@ bool FrmModificoDatosAsunto::teclaPrevia(QKeyEvent *evento)
     if (tecla == Qt::Key_F4) {
         // The agenda's "&Sel. Reg." writes its folio and year into this screen.
         m_sesion.pantallas().abre(Pantalla::AgendaDeFolios,
-            {.Clave = {}, // no matter handed: the screen hands one back
-                .AlElegirAsunto = [this](const ClaveAsunto &elegido) { RecibeFolio(elegido.Folio, elegido.Anio); }},
-            this);
+            {.AlElegirAsunto = [this](const ClaveAsunto &elegido) { RecibeFolio(elegido.Folio, elegido.Anio); }}, this);
         return true;
     }
     if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
