@@ -725,8 +725,11 @@ ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite,
             try {
                 auto c = Conexion::abre(config);
                 c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {MarcaDeBanco});
-                if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+                if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad) {
+                    // Loaded by an older program: brought to the current schema, as its copy is made from it.
+                    Esquema::actualiza(*c);
                     return config;
+                }
             } catch (const ErrorBD &) {
                 // Not a loaded database: made again below.
             }

@@ -134,14 +134,13 @@ int mideCasos(Conexion &c, int veces)
 {
     int fallidos = 0;
     // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
-    // the areas.
+    // the areas. Two characters found in no summary are looked for in every one of the area's matters.
     for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
         Busqueda::Criterios b;
         b.CveAreaUsuario = area(i);
         b.CveAreaIntUsuario = QStringLiteral("000");
-        for (const Busqueda::CriterioTexto criterio : {Busqueda::Asunto, Busqueda::Suscriptor})
-            b.operadores[criterio] = Busqueda::Operador::Contenga;
-        b.textos[Busqueda::Asunto] = QStringLiteral("pizarrón");
+        b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+        b.textos[Busqueda::Asunto] = QStringLiteral("qj");
         ModeloDeConsulta modelo;
         modelo.setQuery(Busqueda::PorCriterios(c, b));
     }

@@ -339,9 +339,9 @@ ConfiguracionBD copiaSinIndicePostgres(const QString &url, const ConfiguracionBD
     }
     const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
     auto c = Conexion::abre(config);
-    // The indexes go with their columns.
-    c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN ReferenciaPlegada, DROP COLUMN"
-                              " SuscriptorPlegado, DROP COLUMN InteresadoPlegado, DROP COLUMN ResumenPlegado"));
+    // The table takes its indexes with it, the functions their triggers.
+    c->ejecuta(QStringLiteral("DROP TABLE TextoPlegado"));
+    c->ejecuta(QStringLiteral("DROP FUNCTION texto_plegado_alta, texto_plegado_cambio, texto_plegado_baja CASCADE"));
     c->ejecuta(QStringLiteral("ANALYZE DetalleDelAsunto"));
     return config;
 }

@@ -2,8 +2,6 @@
 
 #include "db/ErrorBD.h"
 
-#include <QHash>
-
 QString Dialecto::ddl(QString sentencia) const
 {
     if (esPostgres()) {
@@ -23,18 +21,6 @@ QString Dialecto::sinAcentos(const QString &expresion) const
     // Both backends have a function of this name: PostgreSQL's is created by the schema,
     // SQLite's is registered on each connection.
     return QStringLiteral("sin_acentos(%1)").arg(expresion);
-}
-
-QString Dialecto::columnaPlegada(const QString &columna) const
-{
-    if (!esPostgres())
-        return columna;
-    static const QHash<QString, QString> plegadas
-        = {{QStringLiteral("ReferenciaAsunto"), QStringLiteral("ReferenciaPlegada")},
-            {QStringLiteral("NombreSuscriptor"), QStringLiteral("SuscriptorPlegado")},
-            {QStringLiteral("NombreInteresado"), QStringLiteral("InteresadoPlegado")},
-            {QStringLiteral("ResumenAsunto"), QStringLiteral("ResumenPlegado")}};
-    return plegadas.value(columna);
 }
 
 QString Dialecto::inicioIndizado(const QString &plegado) const

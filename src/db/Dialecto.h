@@ -24,9 +24,6 @@ public:
     QString ddl(QString sentencia) const;
     // An expression folded to lower case without accents, for case- and accent-insensitive search.
     QString sinAcentos(const QString &expresion) const;
-    // The kept folded copy of a searched text column (ReferenciaAsunto, NombreSuscriptor, NombreInteresado,
-    // ResumenAsunto): PostgreSQL's stored column of the matter, SQLite's column of TextoPlegado.
-    QString columnaPlegada(const QString &columna) const;
     // The first characters of a folded text as PostgreSQL indexes them for the texts begun with; empty on SQLite,
     // which reads its folded copy in the list's order instead.
     QString inicioIndizado(const QString &plegado) const;

@@ -3,6 +3,7 @@
 #include "db/Conexion.h"
 #include "db/IndiceDeTexto.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -17,6 +18,9 @@ struct Migracion {
     QStringList soloSqlite;
     // Runs on SQLite after soloSqlite, saying how far it went.
     std::function<void(Conexion &, const IndiceDeTexto::Avance &)> despuesSqlite = {};
+    // Runs on PostgreSQL after soloPostgres, saying how far it went; then finalPostgres runs.
+    std::function<void(Conexion &, const IndiceDeTexto::Avance &)> despuesPostgres = {};
+    QStringList finalPostgres = {};
 };
 
 // Fixed-width keys are varchar, padded by the program, so that both backends compare them alike.
@@ -492,6 +496,97 @@ const QStringList TextosPlegadosPostgres = {
     QStringLiteral("ANALYZE DetalleDelAsunto"),
 };
 
+// On PostgreSQL the folded texts move from stored columns of the matter (1 GB of wide rows, whose pages a search
+// for a rare or short text read scattered over the table) to a narrow table of their own, ordered as the search
+// lists an area's matters: walking an area's whole summaries there, newest first, takes about 25 ms at a million
+// matters. A text of common words is looked for there among the area's newest matters; a rarer one through a
+// trigram index of the area and the text (btree_gin lets the area be part of it), so that only the area's
+// candidates are read. The first characters' indexes of the texts begun with move there too, and the stored columns
+// go with their indexes, so that storing a matter does not pay for both. Triggers keep the table in step with every
+// write of the matters, from any workstation, in the writer's transaction; they are made before the table is filled
+// and their lock keeps writers out until the upgrade commits.
+const QString PliegaTextos = QStringLiteral("sin_acentos(new.ReferenciaAsunto), sin_acentos(new.NombreSuscriptor),"
+                                            " sin_acentos(new.NombreInteresado), sin_acentos(new.ResumenAsunto)");
+const QStringList TextoPlegadoPostgres = {
+    QStringLiteral("CREATE EXTENSION IF NOT EXISTS btree_gin"),
+    QStringLiteral("CREATE TABLE TextoPlegado (CveAreaEnt varchar(3) NOT NULL, Anio varchar(4) NOT NULL,"
+                   " Folio varchar(5) NOT NULL, ReferenciaAsunto text, NombreSuscriptor text, NombreInteresado text,"
+                   " ResumenAsunto text, PRIMARY KEY (CveAreaEnt, Anio, Folio))"),
+    QStringLiteral("CREATE FUNCTION texto_plegado_alta() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                   " INSERT INTO TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto, NombreSuscriptor,"
+                   " NombreInteresado, ResumenAsunto) VALUES (new.CveAreaEnt, new.Anio, new.Folio, ")
+        + PliegaTextos + QStringLiteral("); RETURN NULL; END $$"),
+    QStringLiteral("CREATE FUNCTION texto_plegado_cambio() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                   " UPDATE TextoPlegado SET CveAreaEnt = new.CveAreaEnt, Anio = new.Anio, Folio = new.Folio,"
+                   " ReferenciaAsunto = sin_acentos(new.ReferenciaAsunto),"
+                   " NombreSuscriptor = sin_acentos(new.NombreSuscriptor),"
+                   " NombreInteresado = sin_acentos(new.NombreInteresado),"
+                   " ResumenAsunto = sin_acentos(new.ResumenAsunto)"
+                   " WHERE CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio AND Folio = old.Folio; RETURN NULL; END $$"),
+    QStringLiteral("CREATE FUNCTION texto_plegado_baja() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                   " DELETE FROM TextoPlegado WHERE CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio"
+                   " AND Folio = old.Folio; RETURN NULL; END $$"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoAlta AFTER INSERT ON DetalleDelAsunto FOR EACH ROW"
+                   " EXECUTE FUNCTION texto_plegado_alta()"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
+                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " FOR EACH ROW WHEN (")
+        + QString(CambioDeClaveOTextos).replace(QLatin1String(" IS NOT "), QLatin1String(" IS DISTINCT FROM "))
+        + QStringLiteral(") EXECUTE FUNCTION texto_plegado_cambio()"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto FOR EACH ROW"
+                   " EXECUTE FUNCTION texto_plegado_baja()"),
+};
+const QStringList IndicesDelTextoPlegadoPostgres = {
+    // The trigram indexes are built far faster with room to sort their entries.
+    QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Trgm_Referencia ON TextoPlegado USING gin (CveAreaEnt,"
+                   " ReferenciaAsunto gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Trgm_Suscriptor ON TextoPlegado USING gin (CveAreaEnt,"
+                   " NombreSuscriptor gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Trgm_Interesado ON TextoPlegado USING gin (CveAreaEnt,"
+                   " NombreInteresado gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Trgm_Resumen ON TextoPlegado USING gin (CveAreaEnt,"
+                   " ResumenAsunto gin_trgm_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Inicio_Referencia ON TextoPlegado (CveAreaEnt,"
+                   " left(ReferenciaAsunto, 200) text_pattern_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Inicio_Suscriptor ON TextoPlegado (CveAreaEnt,"
+                   " left(NombreSuscriptor, 200) text_pattern_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Inicio_Interesado ON TextoPlegado (CveAreaEnt,"
+                   " left(NombreInteresado, 200) text_pattern_ops)"),
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_Inicio_Resumen ON TextoPlegado (CveAreaEnt,"
+                   " left(ResumenAsunto, 200) text_pattern_ops)"),
+    QStringLiteral("RESET maintenance_work_mem"),
+    // Their indexes go with them.
+    QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN ReferenciaPlegada, DROP COLUMN SuscriptorPlegado,"
+                   " DROP COLUMN InteresadoPlegado, DROP COLUMN ResumenPlegado"),
+    QStringLiteral("ANALYZE TextoPlegado"),
+};
+
+// Copies the folded texts the matters' stored columns hold, one area at a time, in the order of the table's key.
+void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
+{
+    const QString operacion = QStringLiteral("copiar los textos de las búsquedas");
+    const qint64 total = c.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto"), {}, operacion).toLongLong();
+    QStringList areas;
+    for (QSqlQuery q
+         = c.consulta(QStringLiteral("SELECT DISTINCT CveAreaEnt FROM DetalleDelAsunto ORDER BY 1"), {}, operacion);
+         q.next();)
+        areas << q.value(0).toString();
+    qint64 hechas = 0;
+    if (avance)
+        avance(hechas, total);
+    for (const QString &area : areas) {
+        hechas += c.ejecuta(QStringLiteral("INSERT INTO TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto,"
+                                           " NombreSuscriptor, NombreInteresado, ResumenAsunto)"
+                                           " SELECT CveAreaEnt, Anio, Folio, ReferenciaPlegada, SuscriptorPlegado,"
+                                           " InteresadoPlegado, ResumenPlegado FROM DetalleDelAsunto"
+                                           " WHERE CveAreaEnt = ? ORDER BY Anio, Folio"),
+            {area}, operacion);
+        if (avance)
+            avance(hechas, total);
+    }
+}
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -513,6 +608,8 @@ const std::vector<Migracion> &migraciones()
         {14, "número de cada asunto en el índice de texto de las búsquedas en SQLite", {}, {}, NumeroDeTextoEnElAsunto},
         {15, "textos de las búsquedas guardados sin acentos", {}, TextosPlegadosPostgres, TextosPlegadosSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::llena(c, avance); }},
+        {16, "textos de las búsquedas en una tabla propia en PostgreSQL", {}, TextoPlegadoPostgres, {}, {},
+            llenaTextoPlegadoPostgres, IndicesDelTextoPlegadoPostgres},
     };
     return lista;
 }
@@ -606,11 +703,15 @@ int actualizaHasta(Conexion &conexion, int version, const Avance &avance)
                 ejecuta(conexion.dialecto().ddl(s));
             for (const QString &s : conexion.dialecto().esPostgres() ? m.soloPostgres : m.soloSqlite)
                 ejecuta(s);
-            if (m.despuesSqlite && !conexion.dialecto().esPostgres())
-                m.despuesSqlite(conexion, [&](qint64 hechas, qint64 total) {
+            const auto &despues = conexion.dialecto().esPostgres() ? m.despuesPostgres : m.despuesSqlite;
+            if (despues)
+                despues(conexion, [&](qint64 hechas, qint64 total) {
                     if (avance)
                         avance(paso, hechas, total);
                 });
+            if (conexion.dialecto().esPostgres())
+                for (const QString &s : m.finalPostgres)
+                    ejecuta(s);
             conexion.ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion)"
                                             " VALUES (?, ?, ?)"),
                 {m.version, QString::fromUtf8(m.descripcion),

@@ -7,7 +7,7 @@ class Conexion;
 
 // SQLite's copy of the searched texts of the matters (their reference, names and summary, folded as the searches
 // compare them), in the table TextoPlegado, ordered by area, year and folio as a search lists them. PostgreSQL
-// keeps the same texts in stored columns of the matter.
+// keeps a table of the same name and texts, which triggers keep in step with every write of the matters.
 //
 // A matter is in the copy once it carries a number in NumeroTexto, never given twice. A matter stored, or whose
 // key or searched texts changed, has no number: the copy does not hold it yet (storing a matter writes nothing

@@ -19,7 +19,7 @@ const char *const Textos[] = {"Solicita BECAS de transporte", "JOSÉ PÉREZ NÚ�
 // text, quotes, and terms of one or two characters (too short for SQLite's text index) or none.
 const char *const Terminos[] = {"becas", "BECAS", "Becás", "josé", "PEREZ nu", "núñez", "nunez", "50%", "%", "0% D",
     "_", "o_p", "pago_p", "\\", "c:\\r", "o'b", "\"el", "\"el güero\"", "güero", "GUERO", "aéí", "ñç", "ab", "a", "é",
-    "", " de ", "zzz", "escolar", "APOYO ESC"};
+    "", " de ", "zzz", "escolar", "APOYO ESC", "SOLICITA BECAS DE TRANSPORTE", "solicita becas de transportes"};
 
 const Busqueda::CriterioTexto Criterios[]
     = {Busqueda::Referencia, Busqueda::Suscriptor, Busqueda::Interesado, Busqueda::Asunto};
@@ -82,8 +82,28 @@ void indiceIntegro(Conexion &c)
     EXPECT_FALSE(c.existe(QStringLiteral("SELECT 1 FROM (%2 EXCEPT %1)").arg(plegados, copia)));
 }
 
+// PostgreSQL's ways of reading a part, each reached with few matters: the area's newest matters first and then,
+// what they held being many or few, a walk of the area's texts or the trigram index's candidates (the program's
+// own measures); the newest matter alone and then the candidates; the newest matter alone and then, the candidates
+// being too many, a walk of the area's texts.
+const Busqueda::LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}};
+
+// The program's measures again when a test ends.
+struct LecturaDePrueba {
+    explicit LecturaDePrueba(const Busqueda::LecturaDeTextos &lectura) { Busqueda::lecturaDeTextos() = lectura; }
+    ~LecturaDePrueba() { Busqueda::lecturaDeTextos() = {}; }
+};
+
 class BusquedaContenga : public PorMotorConDatos {
 protected:
+    // The readings to try: SQLite has one.
+    std::vector<Busqueda::LecturaDeTextos> lecturas()
+    {
+        if (!c().dialecto().esPostgres())
+            return {Lecturas[0]};
+        return {std::begin(Lecturas), std::end(Lecturas)};
+    }
+
     void SetUp() override
     {
         PorMotorConDatos::SetUp();
@@ -128,31 +148,35 @@ protected:
 // two at once.
 TEST_P(BusquedaContenga, MismasFilasQueLaComparacionDeTextos)
 {
-    int conFilas = 0;
-    for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
-        for (const char *t : Terminos) {
-            const QString termino = QString::fromUtf8(t);
-            for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
-                SCOPED_TRACE(QStringLiteral("%1 [%2] %3")
-                                 .arg(QLatin1String(Columnas[columna]), termino)
-                                 .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
-                                 .toStdString());
-                const QStringList antes = comoAntes({{columna, termino}}, operador);
-                EXPECT_EQ(ahora({{columna, termino}}, operador), antes);
-                conFilas += antes.isEmpty() ? 0 : 1;
+    for (const Busqueda::LecturaDeTextos &lectura : lecturas()) {
+        SCOPED_TRACE(QStringLiteral("lectura %1/%2").arg(lectura.recientes).arg(lectura.candidatos).toStdString());
+        const LecturaDePrueba enUso(lectura);
+        int conFilas = 0;
+        for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+            for (const char *t : Terminos) {
+                const QString termino = QString::fromUtf8(t);
+                for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+                    SCOPED_TRACE(QStringLiteral("%1 [%2] %3")
+                                     .arg(QLatin1String(Columnas[columna]), termino)
+                                     .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
+                                     .toStdString());
+                    const QStringList antes = comoAntes({{columna, termino}}, operador);
+                    EXPECT_EQ(ahora({{columna, termino}}, operador), antes);
+                    conFilas += antes.isEmpty() ? 0 : 1;
+                }
             }
         }
-    }
-    EXPECT_GT(conFilas, 2 * int(std::size(Terminos)));
-    const std::vector<std::pair<int, QString>> dobles[] = {
-        {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar")}},
-        {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar 7")}},
-        {{1, QStringLiteral("JOSE")}, {3, QStringLiteral("ab")}},
-        {{0, QStringLiteral("becas")}, {3, QStringLiteral("becas")}},
-    };
-    for (const auto &criterios : dobles) {
-        SCOPED_TRACE(criterios.back().second.toStdString());
-        EXPECT_EQ(ahora(criterios), comoAntes(criterios));
+        EXPECT_GT(conFilas, 2 * int(std::size(Terminos)));
+        const std::vector<std::pair<int, QString>> dobles[] = {
+            {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar")}},
+            {{1, QStringLiteral("pérez")}, {3, QStringLiteral("escolar 7")}},
+            {{1, QStringLiteral("JOSE")}, {3, QStringLiteral("ab")}},
+            {{0, QStringLiteral("becas")}, {3, QStringLiteral("becas")}},
+        };
+        for (const auto &criterios : dobles) {
+            SCOPED_TRACE(criterios.back().second.toStdString());
+            EXPECT_EQ(ahora(criterios), comoAntes(criterios));
+        }
     }
     indiceIntegro();
 }
@@ -279,47 +303,58 @@ TEST_P(BusquedaContenga, LasPartesSiguientesVenLoEscritoDespues)
             insertaAsunto(c(), clave(3000 + i), QStringLiteral("2026"), QStringLiteral("001"),
                 {{QStringLiteral("ResumenAsunto"), QStringLiteral("Becas y pupitres %1").arg(i)}});
     });
-    for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
-        SCOPED_TRACE(operador == Operador::Contenga ? "contiene" : "comienza con");
-        const QString texto = QStringLiteral("BECAS");
-        Busqueda::Criterios k;
-        k.CveAreaUsuario = QStringLiteral("001");
-        k.CveAreaIntUsuario = QStringLiteral("000");
-        k.operadores[Busqueda::Asunto] = operador;
-        k.textos[Busqueda::Asunto] = texto;
-        QSqlQuery q = Busqueda::PorCriterios(c(), k);
-        QStringList leidas;
-        for (int i = 0; i < 40 && q.next(); ++i)
-            leidas << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
-                    + q.value(2).toString();
-        ASSERT_EQ(leidas.size(), 40);
-        const QString ultima = leidas.last();
-        {
-            auto otra = base().conecta();
-            const QString folio = operador == Operador::Contenga ? QStringLiteral("1") : QStringLiteral("2");
-            insertaAsunto(*otra, QStringLiteral("0070") + folio, QStringLiteral("2026"), QStringLiteral("001"),
-                {{QStringLiteral("ResumenAsunto"), QStringLiteral("becas de transporte")}});
-            otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'techo' WHERE Folio = ?"),
-                {QStringLiteral("0301") + folio});
-            otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = ? WHERE Folio = ?"),
-                {QStringLiteral("0060") + folio, QStringLiteral("0302") + folio});
-            otra->ejecuta(
-                QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = ?"), {QStringLiteral("0303") + folio});
+    // Each reading and operator writes matters of folios of its own.
+    int vuelta = 0;
+    for (const Busqueda::LecturaDeTextos &lectura : lecturas())
+        for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+            SCOPED_TRACE(QStringLiteral("%1, lectura %2/%3")
+                             .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
+                             .arg(lectura.recientes)
+                             .arg(lectura.candidatos)
+                             .toStdString());
+            const LecturaDePrueba enUso(lectura);
+            const QString folio = QString::number(++vuelta);
+            const QString texto = QStringLiteral("BECAS");
+            Busqueda::Criterios k;
+            k.CveAreaUsuario = QStringLiteral("001");
+            k.CveAreaIntUsuario = QStringLiteral("000");
+            k.operadores[Busqueda::Asunto] = operador;
+            k.textos[Busqueda::Asunto] = texto;
+            QSqlQuery q = Busqueda::PorCriterios(c(), k);
+            QStringList leidas;
+            for (int i = 0; i < 40 && q.next(); ++i)
+                leidas << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
+                        + q.value(2).toString();
+            ASSERT_EQ(leidas.size(), 40);
+            const QString ultima = leidas.last();
+            {
+                auto otra = base().conecta();
+                insertaAsunto(*otra, QStringLiteral("0070") + folio, QStringLiteral("2026"), QStringLiteral("001"),
+                    {{QStringLiteral("ResumenAsunto"), QStringLiteral("becas de transporte")}});
+                otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'techo' WHERE Folio = ?"),
+                    {QStringLiteral("0301") + folio});
+                otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = ? WHERE Folio = ?"),
+                    {QStringLiteral("0060") + folio, QStringLiteral("0302") + folio});
+                otra->ejecuta(
+                    QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = ?"), {QStringLiteral("0303") + folio});
+            }
+            while (q.next())
+                leidas << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
+                        + q.value(2).toString();
+            QStringList esperadas = leidas.mid(0, 40);
+            for (const QString &clave : comoAntes({{3, texto}}, operador)) {
+                const QStringList partes = clave.split(QLatin1Char('/'));
+                const QStringList ult = ultima.split(QLatin1Char('/'));
+                if (std::pair(partes[1], partes[0]) < std::pair(ult[1], ult[0]))
+                    esperadas << clave;
+            }
+            EXPECT_EQ(leidas, esperadas);
+            // The matter stored holds the text contained; the one re-keyed begins with it.
+            EXPECT_TRUE(
+                leidas.contains(QStringLiteral("0070%1/2026/001").arg(folio)) || operador != Operador::Contenga);
+            EXPECT_TRUE(
+                leidas.contains(QStringLiteral("0060%1/2026/001").arg(folio)) || operador != Operador::ComienceCon);
         }
-        while (q.next())
-            leidas << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/')
-                    + q.value(2).toString();
-        QStringList esperadas = leidas.mid(0, 40);
-        for (const QString &clave : comoAntes({{3, texto}}, operador)) {
-            const QStringList partes = clave.split(QLatin1Char('/'));
-            const QStringList ult = ultima.split(QLatin1Char('/'));
-            if (std::pair(partes[1], partes[0]) < std::pair(ult[1], ult[0]))
-                esperadas << clave;
-        }
-        EXPECT_EQ(leidas, esperadas);
-        EXPECT_TRUE(leidas.contains(QStringLiteral("00701/2026/001")) || operador != Operador::Contenga);
-        EXPECT_TRUE(leidas.contains(QStringLiteral("00602/2026/001")) || operador != Operador::ComienceCon);
-    }
     indiceIntegro();
 }
 

@@ -52,9 +52,10 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
         duenio().ejecuta(
             QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
     if (duenio().dialecto().esPostgres()) {
-        // The folded texts' columns take their indexes with them.
-        for (const char *columna : {"ReferenciaPlegada", "SuscriptorPlegado", "InteresadoPlegado", "ResumenPlegado"})
-            duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN %1").arg(QLatin1String(columna)));
+        // The folded texts' table takes its indexes with it, the functions their triggers.
+        duenio().ejecuta(QStringLiteral("DROP TABLE TextoPlegado"));
+        for (const char *funcion : {"texto_plegado_alta", "texto_plegado_cambio", "texto_plegado_baja"})
+            duenio().ejecuta(QStringLiteral("DROP FUNCTION %1 CASCADE").arg(QLatin1String(funcion)));
     }
     if (!duenio().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.

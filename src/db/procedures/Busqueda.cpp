@@ -5,7 +5,9 @@
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Busqueda {
@@ -44,7 +46,7 @@ QString posicion(const Dialecto &d, const QString &texto, const QString &buscado
 
 // The criteria on the folded texts (names, reference, summary), each compared as "sin_acentos(text) LIKE
 // sin_acentos(pattern)" (or "=") always compared them, written over the texts' kept folded copy, or over the matter's
-// own texts folded on the fly for the matters the copy does not hold yet.
+// own texts folded on the fly for the matters SQLite's copy does not hold yet.
 struct TextosPlegados {
     struct Criterio {
         const char *columna;
@@ -54,6 +56,11 @@ struct TextosPlegados {
     std::vector<Criterio> criterios;
 
     bool vacio() const { return criterios.empty(); }
+    bool algunoComienza() const
+    {
+        return std::any_of(
+            criterios.begin(), criterios.end(), [](const Criterio &k) { return k.operador == Operador::ComienceCon; });
+    }
 
     // The conditions, each text given by `texto(columna)`, and their values.
     template <typename F> QString condiciones(const Dialecto &d, F texto, QVariantList &valores) const
@@ -67,22 +74,21 @@ struct TextosPlegados {
                 valores << k.texto;
                 continue;
             }
-            const bool contiene = k.operador == Operador::Contenga;
-            if (contiene && !d.esPostgres()) {
+            if (k.operador == Operador::Contenga) {
                 // Both sides folded hold no capital letter, so LIKE's only difference from looking the text up
-                // (ignoring ASCII case) is moot, and looking it up costs a fraction of matching the pattern at
-                // every place of the text.
-                sql += QStringLiteral(" AND instr(%1, %2) > 0").arg(t, comparado);
+                // (SQLite's LIKE ignores ASCII case) is moot, and looking it up costs a fraction of matching the
+                // pattern at every place of the text. On PostgreSQL no index answers it: the search chooses the
+                // index it reads by a condition of its own (see porPartes).
+                sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, t, comparado));
                 valores << k.texto;
                 continue;
             }
-            const QString patron
-                = (contiene ? QStringLiteral("%") : QString()) + literal(k.texto) + QStringLiteral("%");
+            const QString patron = literal(k.texto) + QStringLiteral("%");
             sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'").arg(t, comparado);
             valores << patron;
             // The same test on the text's first characters, which an index can answer; for a text no longer than
             // them it finds exactly the same rows.
-            const QString inicio = contiene ? QString() : d.inicioIndizado(t);
+            const QString inicio = d.inicioIndizado(t);
             if (!inicio.isEmpty() && k.texto.size() <= Dialecto::CaracteresDelInicioIndizado) {
                 sql += QStringLiteral(" AND %1 LIKE %2 ESCAPE '\\'").arg(inicio, comparado);
                 valores << patron;
@@ -92,9 +98,101 @@ struct TextosPlegados {
     }
 };
 
-// How far PostgreSQL's first look through the area's newest matters goes for each row of a part it is to fill
-// (see porPartes).
-constexpr int MateriasLeidasPorFila = 25;
+// The stretch of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
+// it. The whole text when short; else the stretch from its longest word (likely the rarest), since the index's cost
+// grows with every sequence of three characters it looks up, and a long phrase has a hundred. Empty when it holds
+// no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
+QString trozoIndizable(const QString &texto)
+{
+    constexpr qsizetype Largo = 24;
+    qsizetype mejor = 0, largoMejor = 0, inicio = -1;
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        const bool letra = i < texto.size() && texto.at(i).isLetterOrNumber();
+        if (letra && inicio < 0)
+            inicio = i;
+        if (!letra && inicio >= 0) {
+            if (i - inicio > largoMejor) {
+                mejor = inicio;
+                largoMejor = i - inicio;
+            }
+            inicio = -1;
+        }
+    }
+    if (largoMejor < 3)
+        return {};
+    // A character outside the basic plane is two: the text is not cut where one could be split.
+    if (texto.size() <= Largo || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
+        return texto;
+    return texto.mid(std::min(mejor, texto.size() - Largo), Largo);
+}
+
+// The text criterion whose stretch PostgreSQL's trigram index is asked for, and that stretch as a LIKE pattern;
+// none when any criterion is a beginning (its own index answers it) or no text has such a stretch.
+std::optional<std::pair<QString, QString>> busquedaIndizada(const TextosPlegados &textos)
+{
+    if (textos.algunoComienza())
+        return std::nullopt;
+    for (const TextosPlegados::Criterio &k : textos.criterios) {
+        const QString trozo = trozoIndizable(k.texto);
+        if (k.operador == Operador::Contenga && !trozo.isEmpty())
+            return std::pair{
+                QString::fromLatin1(k.columna), QStringLiteral("%") + literal(trozo) + QStringLiteral("%")};
+    }
+    return std::nullopt;
+}
+
+// How many times as many matters as PostgreSQL's first look at the area's newest read a walk may expect to read
+// to fill a part, judging by what that look found (see porPartes).
+constexpr qsizetype VecesLosRecientes = 3;
+
+// Planner settings of PostgreSQL, each a name and its value.
+using Ajustes = std::vector<std::pair<const char *, const char *>>;
+
+Ajustes operator+(Ajustes a, const Ajustes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Sets the planner's choices for the rest of the transaction, in one statement.
+void planifica(Conexion &conexion, const Ajustes &ajustes, const QString &operacion)
+{
+    QStringList s;
+    for (const auto &[ajuste, valor] : ajustes)
+        s << QStringLiteral("set_config('%1', '%2', true)").arg(QLatin1String(ajuste), QLatin1String(valor));
+    conexion.consulta(QStringLiteral("SELECT ") + s.join(QStringLiteral(", ")), {}, operacion);
+}
+
+// Each statement planned for its own values (a kept statement soon runs with one plan for any text), without
+// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays).
+const Ajustes Inicio = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}};
+// A walk of the folded texts in the list's order, each matter looked up as its texts match: an index of the texts
+// would make the planner sort every match first.
+const Ajustes Recorrido = {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}, {"enable_sort", "off"},
+    {"enable_hashjoin", "off"}, {"enable_mergejoin", "off"}};
+const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan", "on"}, {"enable_sort", "on"},
+    {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
+
+// PostgreSQL's array literal of the texts, each quoted.
+QString arreglo(const QStringList &textos)
+{
+    QStringList r;
+    for (QString t : textos)
+        r << QLatin1Char('"')
+                + t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""))
+                + QLatin1Char('"');
+    return QLatin1Char('{') + r.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+LecturaDeTextos &lecturaDeTextos()
+{
+    static LecturaDeTextos lectura;
+    return lectura;
+}
+
+namespace {
 
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
@@ -108,40 +206,47 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     const Dialecto &d = conexion.dialecto();
     const QString orden = Orden + QStringLiteral(" LIMIT ?");
     const QString area = valores.first().toString();
-    // On PostgreSQL, the folded texts are the matter's stored columns.
+    // The folded texts are read in the list's order within the area, each matter looked up only when its texts
+    // match (on SQLite, beside the matters the copy does not hold yet, compared as they are).
     QVariantList valoresPlegados;
-    const QString plegados = d.esPostgres()
-        ? textos.condiciones(
-            d, [&d](const QString &columna) { return QStringLiteral("a.") + d.columnaPlegada(columna); },
-            valoresPlegados)
-        : QString();
-    // On PostgreSQL a kept statement soon runs with one plan for any text; planned for the text given, a rare one
-    // takes a trigram index, a text begun with the index of the texts' beginnings, a frequent one walks the area's
-    // matters in the list's order and stops at the part's end, but the planner's guess of how frequent a text is
-    // can miss by far. So a text is first looked for among the area's newest matters (comparing a stored folded
-    // text costs little): when they hold the whole part, it is the part, since every later matter is older; else
-    // the search runs as planned. A text not found often enough there for one part is not looked for there again.
-    // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
-    const auto tanteo = std::make_shared<bool>(d.esPostgres() && !textos.vacio());
-    // On SQLite, the kept folded texts are read in the list's order within the area, each matter looked up only
-    // when its texts match, beside the matters the copy does not hold yet, compared as they are.
-    QString plegadosSqlite, pendientesSqlite;
-    QVariantList valoresSqlite, valoresPendientes;
-    if (!d.esPostgres() && !textos.vacio()) {
-        plegadosSqlite = textos.condiciones(
-            d, [](const QString &columna) { return QStringLiteral("t.") + columna; }, valoresSqlite);
+    const QString plegados = textos.vacio()
+        ? QString()
+        : textos.condiciones(
+            d, [](const QString &columna) { return QStringLiteral("t.") + columna; }, valoresPlegados);
+    const QString conTextos = QStringLiteral(" t JOIN DetalleDelAsunto a ON a.CveAreaEnt = t.CveAreaEnt"
+                                             " AND a.Anio = t.Anio AND a.Folio = t.Folio"
+                                             " LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
+        + condiciones;
+    const QString ordenDeTextos = QStringLiteral(" ORDER BY t.Anio DESC, t.Folio DESC LIMIT ?");
+    QString pendientesSqlite;
+    QVariantList valoresPendientes;
+    if (!d.esPostgres() && !textos.vacio())
         pendientesSqlite = textos.condiciones(
             d, [&d](const QString &columna) { return d.sinAcentos(QStringLiteral("a.") + columna); },
             valoresPendientes);
-    }
-    const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, plegadosSqlite, valoresSqlite,
-                           pendientesSqlite, valoresPendientes, area, tanteo, orden,
+    // On PostgreSQL the area's newest matters are looked at first (comparing a folded text costs little): when
+    // they hold the whole part, it is the part, since every later matter is older. Else a text contained is looked
+    // up in the trigram index of the area's texts, capped: when the matters older than the part's start that
+    // contain it are fewer than the cap, they are all there is, and the part is the newest of them; else the text
+    // is frequent enough for a walk of the area's texts to fill the part soon. A text too short for the index is
+    // walked for at once; a text begun with is left to the planner, whose index of the texts' beginnings answers
+    // it. The planner's own guess of a text's frequency can miss by far. A text not found often enough among the
+    // newest matters for one part is not looked for there again.
+    const auto recientes = std::make_shared<bool>(true);
+    const auto indizada = busquedaIndizada(textos);
+    const bool comienza = textos.algunoComienza();
+    const LecturaDeTextos lectura = lecturaDeTextos();
+    const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
+                           pendientesSqlite, valoresPendientes, area, recientes, indizada, comienza, lectura, orden,
                            operacion](const QVariantList &despues, int filas) {
-        const QString tras = despues.isEmpty() ? QString() : QStringLiteral(" AND (a.Anio, a.Folio) < (?, ?)");
+        const auto tras = [&despues](const char *tabla) {
+            return despues.isEmpty() ? QString()
+                                     : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
+        };
+        if (plegados.isEmpty())
+            return conexion.consulta(
+                Columnas + condiciones + tras("a") + orden, valores + despues + QVariantList{filas}, operacion);
         if (!conexion.dialecto().esPostgres()) {
-            if (plegadosSqlite.isEmpty())
-                return conexion.consulta(
-                    Columnas + condiciones + tras + orden, valores + despues + QVariantList{filas}, operacion);
             const QString copia
                 = QStringLiteral(
                       "SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
@@ -149,35 +254,75 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                       " FROM TextoPlegado t CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
                       " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
                       " WHERE t.CveAreaEnt = ?%1 AND a.NumeroTexto IS NOT NULL")
-                      .arg(despues.isEmpty() ? QString() : QStringLiteral(" AND (t.Anio, t.Folio) < (?, ?)"))
-                + plegadosSqlite + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
+                      .arg(tras("t"))
+                + plegados + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
             const QString pendientes
-                = Columnas + condiciones + QStringLiteral(" AND a.NumeroTexto IS NULL") + pendientesSqlite + tras;
+                = Columnas + condiciones + QStringLiteral(" AND a.NumeroTexto IS NULL") + pendientesSqlite + tras("a");
             return conexion.consulta(copia + QStringLiteral(" UNION ALL ") + pendientes
                     + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
-                QVariantList{area} + despues + valoresSqlite + valores + valores + valoresPendientes + despues
+                QVariantList{area} + despues + valoresPlegados + valores + valores + valoresPendientes + despues
                     + QVariantList{filas},
                 operacion);
         }
-        const QVariantList v = valores + valoresPlegados + despues + QVariantList{filas};
-        const QString busqueda = Columnas + condiciones + plegados + tras + orden;
+        const QString busqueda
+            = Seleccion + QStringLiteral("TextoPlegado") + conTextos + tras("t") + plegados + ordenDeTextos;
+        const QVariantList v = valores + despues + valoresPlegados + QVariantList{filas};
+        // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
         return enTransaccion(conexion, [&] {
-            conexion.ejecuta(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"), {}, operacion);
-            if (*tanteo) {
-                const QString recientes = Seleccion
-                    + QStringLiteral("(SELECT * FROM DetalleDelAsunto WHERE CveAreaEnt = ?%1"
+            const bool recorreYa = !indizada && !comienza;
+            planifica(conexion, recorreYa || *recientes ? Inicio + Recorrido : Inicio, operacion);
+            if (recorreYa)
+                return conexion.consulta(busqueda, v, operacion);
+            if (*recientes) {
+                const QString nuevos = Seleccion
+                    + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
                                      " ORDER BY Anio DESC, Folio DESC LIMIT ?)")
-                          .arg(despues.isEmpty() ? QString() : QStringLiteral(" AND (Anio, Folio) < (?, ?)"))
-                    + ConNombreDelArea + condiciones + plegados + orden;
-                QSqlQuery q = conexion.consulta(recientes,
-                    QVariantList{area} + despues + QVariantList{filas * MateriasLeidasPorFila} + valores
-                        + valoresPlegados + QVariantList{filas},
+                          .arg(tras("TextoPlegado"))
+                    + conTextos + plegados + ordenDeTextos;
+                QSqlQuery q = conexion.consulta(nuevos,
+                    QVariantList{area} + despues + QVariantList{lectura.recientes} + valores + valoresPlegados
+                        + QVariantList{filas},
                     operacion);
                 if (q.size() == filas)
                     return q;
-                *tanteo = false;
+                *recientes = false;
+                // Found often enough there for a walk of a few times as many matters to fill the part, the text is
+                // walked for (cheaper than the index's look-up of its common sequences).
+                if (indizada && q.size() * VecesLosRecientes >= filas - q.size())
+                    return conexion.consulta(busqueda, v, operacion);
+                planifica(conexion, DelPlanificador, operacion);
             }
-            return conexion.consulta(busqueda, v, operacion);
+            if (!indizada)
+                return conexion.consulta(busqueda, v, operacion);
+            // The trigram index alone finds the candidates; their texts are compared as they are read.
+            planifica(conexion, {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}},
+                operacion);
+            QSqlQuery candidatos
+                = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?")
+                        + tras("t") + plegados
+                        + QStringLiteral(" AND t.%1 LIKE sin_acentos(?) ESCAPE '\\' LIMIT ?").arg(indizada->first),
+                    QVariantList{area} + despues + valoresPlegados + QVariantList{indizada->second, lectura.candidatos},
+                    operacion);
+            if (candidatos.size() >= lectura.candidatos) {
+                planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
+                return conexion.consulta(busqueda, v, operacion);
+            }
+            QStringList anios, folios;
+            while (candidatos.next()) {
+                anios << candidatos.value(0).toString();
+                folios << candidatos.value(1).toString();
+            }
+            planifica(conexion, {{"enable_indexscan", "on"}}, operacion);
+            // With no other criterion, only the newest of them are looked up.
+            const QString claves = QStringLiteral("SELECT * FROM unnest(CAST(? AS varchar[]), CAST(? AS varchar[]))"
+                                                  " k (Anio, Folio)")
+                + (valores.size() == 1 ? QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?") : QString());
+            QVariantList valoresClaves{arreglo(anios), arreglo(folios)};
+            if (valores.size() == 1)
+                valoresClaves << filas;
+            return conexion.consulta(Columnas + condiciones + QStringLiteral(" AND (a.Anio, a.Folio) IN (") + claves
+                    + QStringLiteral(")") + orden,
+                valores + valoresClaves + QVariantList{filas}, operacion);
         });
     };
     QSqlQuery primera = parte({}, LecturaDesplazable::PrimeraLectura);

@@ -55,6 +55,15 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
 // it; for an internal area, those the area captured and routed to that internal area. Throws ErrorBD.
 QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos);
 
+// How PostgreSQL reads a part of a search by the folded texts: how many of the area's newest matters it looks at
+// first, and how many matters the trigram index may offer before the area's texts are walked instead. Tests make
+// them small to reach each way with few matters.
+struct LecturaDeTextos {
+    int recientes = 8000;
+    int candidatos = 1000;
+};
+LecturaDeTextos &lecturaDeTextos();
+
 // The statements, for the benchmark.
 QString sqlRecientesDelArea();
 QString sqlRecientesDelAreaInterna();
