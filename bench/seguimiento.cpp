@@ -128,7 +128,7 @@ void restaura(Conexion &c, const std::vector<ClaveAsunto> &claves, const std::ve
 class Pantalla {
 public:
     Pantalla(Sesion &sesion)
-        : forma(sesion)
+        : forma(sesion, nullptr, ModoSeguimiento::Consulta)
     {
         forma.show();
         panel = forma.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
@@ -166,7 +166,6 @@ std::unique_ptr<Sesion> sesionDe(std::unique_ptr<Conexion> c, PromptsDeBanco *&p
     s->CveArea = QStringLiteral("001");
     s->CveAreaInt = QStringLiteral("000");
     s->RegsARecuperar = 100;
-    s->ModoSeguimiento = QStringLiteral("Consulta");
     return s;
 }
 

@@ -1,4 +1,19 @@
-# One static library per layer, its sources found by folder so that adding a file needs no CMake edit.
+# The folders a library's sources and its users reach with #include "<folder>/...": a tree made at configure time of
+# links to the library's own folders under src/. A library sees its own tree and, through its links, those of the
+# libraries it links, so that a screen subsystem that includes another's header does not compile.
+function(velta_include_tree name folders out)
+  set(tree ${CMAKE_BINARY_DIR}/velta-include/${name})
+  file(REMOVE_RECURSE ${tree})
+  file(MAKE_DIRECTORY ${tree})
+  foreach(folder IN LISTS folders)
+    get_filename_component(leaf ${folder} NAME)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${tree}/${leaf} SYMBOLIC)
+  endforeach()
+  set(${out} ${tree} PARENT_SCOPE)
+endfunction()
+
+# One static library per layer or screen subsystem, its sources found by folder so that adding a file needs no CMake
+# edit. LINK names what it may use: the libraries below it, whose folders it may then include.
 function(velta_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;LINK" ${ARGN})
   set(sources)
@@ -10,9 +25,11 @@ function(velta_library name)
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
+  velta_include_tree(${name} "${ARG_FOLDERS}" tree)
   if(NOT sources)
     # A layer with no files yet still exists as a target, so that others can link to it.
     add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${tree})
     target_link_libraries(${name} INTERFACE ${ARG_LINK})
     return()
   endif()
@@ -29,7 +46,7 @@ function(velta_library name)
     file(WRITE ${lista} "${actual}")
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   endif()
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${tree})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "app/Sesion.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/MensajeTemporal.h"
 #include "db/Version.h"
 
@@ -57,4 +58,15 @@ void Sesion::muestraEspera(Conexion::Espera espera)
 void Sesion::cierraConexion()
 {
     m_conexion.reset();
+}
+
+AperturaDePantallas &Sesion::pantallas()
+{
+    Q_ASSERT_X(m_pantallas, "Sesion::pantallas", "no screens installed");
+    return *m_pantallas;
+}
+
+void Sesion::instalaPantallas(std::unique_ptr<AperturaDePantallas> pantallas)
+{
+    m_pantallas = std::move(pantallas);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class AperturaDePantallas;
 class MensajeTemporal;
 class QPrinter;
 class QStatusBar;
@@ -34,6 +35,8 @@ struct EstadoAgenda {
     QString TextoASeleccionar; // the pick list's edit box
     // The picked folios ("folio/year", each one handed over marked " *"), sorted as text.
     QStringList LstFoliosSeleccionados;
+    // The agenda was last left with "&Cerrar" holding picked folios: the report screens offer them.
+    bool FoliosSeleccionados = false;
 };
 
 // The user context and the other variables every screen shares, the database connection and the prompts.
@@ -75,11 +78,9 @@ public:
     bool AreaHabilitada = false;
 
     // Other shared variables.
-    QString FoliosSeleccionados = QStringLiteral("NO");
     // The agenda of folios to work on as the user left it: the agenda hides instead of closing, so its criteria
     // and lists live as long as the program (the report screens copy its picked folios).
     EstadoAgenda Agenda;
-    QString ModoSeguimiento;
     QString ClavePadre;
     bool NoAutocompletar = false;
     QString DestinoImpresion;
@@ -104,11 +105,17 @@ public:
     QString carpetaDocumentos;
     std::function<bool(const QUrl &)> abreDocumento;
 
+    // How a screen opens the screen it hands a matter over to: the main window's layer installs the program's
+    // screens; a test may install one that records the hand-overs instead.
+    AperturaDePantallas &pantallas();
+    void instalaPantallas(std::unique_ptr<AperturaDePantallas> pantallas);
+
 private:
     // The wait banner while the database keeps a write waiting for another program's lock.
     void muestraEspera(Conexion::Espera espera);
 
     std::unique_ptr<Conexion> m_conexion;
     std::unique_ptr<Prompts> m_prompts;
+    std::unique_ptr<AperturaDePantallas> m_pantallas;
     QPointer<MensajeTemporal> m_esperaBD;
 };

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-FrmAdjuntarArchivos::FrmAdjuntarArchivos(Sesion &sesion, QWidget *padre)
+FrmAdjuntarArchivos::FrmAdjuntarArchivos(Sesion &sesion, QWidget *padre, ModoSeguimiento modo)
     : QDialog(padre)
     , m_sesion(sesion)
 {
@@ -22,6 +22,7 @@ FrmAdjuntarArchivos::FrmAdjuntarArchivos(Sesion &sesion, QWidget *padre)
     setWindowTitle(QStringLiteral("Adjuntar archivos"));
     setSizeGripEnabled(true);
     VELTA_CREA(DatosCapturaInicial, m_sesion, this);
+    DatosCapturaInicial->Modo(modo);
     VELTA_CREA(CmdAdjuntar, this);
     CmdAdjuntar->setText(QStringLiteral("&Adjuntar"));
     CmdAdjuntar->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ModoSeguimiento.h"
 #include <QDialog>
 #include <QString>
 
@@ -16,7 +17,10 @@ class CmdCerrar;
 class FrmAdjuntarArchivos : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmAdjuntarArchivos(Sesion &sesion, QWidget *padre = nullptr);
+    // `modo`: the mode the main window last opened a routing or follow-up screen in, which the header panel
+    // follows.
+    explicit FrmAdjuntarArchivos(
+        Sesion &sesion, QWidget *padre = nullptr, ModoSeguimiento modo = ModoSeguimiento::Ninguno);
 
     // The folder chosen by the last "&Adjuntar"; empty when that choice was cancelled.
     QString vRutaDeJpgs() const { return m_vRutaDeJpgs; }

@@ -280,11 +280,6 @@ bool DatosCapturaInicial::eventFilter(QObject *objeto, QEvent *evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-QString DatosCapturaInicial::Modo() const
-{
-    return m_modo.isNull() ? m_sesion.ModoSeguimiento : m_modo;
-}
-
 void DatosCapturaInicial::RecuperaDatos()
 {
     // A box with nothing typed reads as five blanks.
@@ -327,7 +322,7 @@ void DatosCapturaInicial::ConsultaDatosCapturaInicial()
                         + QStringLiteral(" existe pero le corresponde a otra área interna, verifique :)"));
                 return;
             }
-        } else if (Modo() == QLatin1String("Consulta") || Modo() == QLatin1String("Seguimiento")) {
+        } else if (m_modo == ModoSeguimiento::Consulta || m_modo == ModoSeguimiento::Seguimiento) {
             MensajeError(prompts,
                 QStringLiteral("El asunto existe pero aún no ha sido turnado ni delegado a una de las áreas internas,"
                                " verifique. :)"));

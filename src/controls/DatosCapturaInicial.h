@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/ClaveAsunto.h"
+#include "db/ModoSeguimiento.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,7 +22,7 @@ class Sesion;
 
 // The head of every screen that works on a registered matter: the user picks the capturing area, types the
 // folio, picks the year and presses "..." (or Enter in any of the three); the panel looks the matter up,
-// refuses what the user may not see in the current mode (ModoSeguimiento, read at each lookup), shows the
+// refuses what the user may not see in its host's mode (read at each lookup), shows the
 // captured data read-only and keeps the matter's keys and states. A refused or failed lookup changes nothing
 // shown and raises nothing. It writes nothing to the database.
 //
@@ -112,10 +113,9 @@ public:
     void CveAreaIntUsuario(const QString &valor) { m_cveAreaIntUsuario = valor; }
     qint16 RegsARecuperar() const { return m_regsARecuperar; }
     void RegsARecuperar(qint16 valor) { m_regsARecuperar = valor; }
-    // The mode this panel's lookups follow: the one given to the panel, else the session's ModoSeguimiento.
-    // A host that gives its panel a mode leaves the session's, which other screens read, as it stands.
-    QString Modo() const;
-    void Modo(const QString &valor) { m_modo = valor; }
+    // The mode this panel's lookups and its search dialog follow: its host's.
+    ModoSeguimiento Modo() const { return m_modo; }
+    void Modo(ModoSeguimiento valor) { m_modo = valor; }
 
 signals:
     // A matter was found, allowed and shown.
@@ -137,7 +137,7 @@ private:
     void muestraLugarInteresado(bool delEstado);
 
     Sesion &m_sesion;
-    QString m_modo;
+    ModoSeguimiento m_modo = ModoSeguimiento::Ninguno;
     CmbClaveDescrip *CmbAreas = nullptr;
     ::Folio *MskFolio = nullptr;
     CmbClaveDescrip *CmbAnio = nullptr;

@@ -29,8 +29,7 @@ FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor,
     m_buscarReg->RegsARecuperar(sesion.RegsARecuperar);
     m_buscarReg->CveAreaUsuario(sesion.CveArea);
     m_buscarReg->CveAreaIntUsuario(sesion.CveAreaInt);
-    m_buscarReg->Accion(
-        sesion.ModoSeguimiento == QLatin1String("Turnar") ? QStringLiteral("TURNAR") : QStringLiteral("SEGUIMIENTO"));
+    m_buscarReg->Accion(modo() == ModoSeguimiento::Turnar ? QStringLiteral("TURNAR") : QStringLiteral("SEGUIMIENTO"));
     try {
         m_buscarReg->PreparaMpioLocaInteres();
     } catch (const ErrorBD &e) {
@@ -45,12 +44,17 @@ FrmBuscarReg::FrmBuscarReg(Sesion &sesion, DatosCapturaInicial *panelDelAbridor,
     });
 }
 
+ModoSeguimiento FrmBuscarReg::modo() const
+{
+    return m_panelDelAbridor ? m_panelDelAbridor->Modo() : ModoSeguimiento::Ninguno;
+}
+
 void FrmBuscarReg::seleccion()
 {
     if (m_panelDelAbridor) {
         m_panelDelAbridor->AsignaFolioAControl(m_buscarReg->Folio());
         m_panelDelAbridor->AsignaAnioACombo(m_buscarReg->Anio());
-        if (m_sesion.ModoSeguimiento == QLatin1String("Seguimiento"))
+        if (modo() == ModoSeguimiento::Seguimiento)
             m_panelDelAbridor->EstableceArea(m_buscarReg->CveAreaEnt());
     }
     hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DialogoSinCierre.h"
+#include "db/ModoSeguimiento.h"
 
 #include <QPointer>
 
@@ -13,8 +14,9 @@ class CmdCerrar;
 
 // "Búsqueda de registro": the search panel in a dialog that answers the matter-header panel of the screen that
 // opened it. A chosen matter's folio and year (and, in mode "Seguimiento", its capturing area) are written into
-// that panel, which looks nothing up by itself, and the dialog hides, keeping its criteria and results for the
-// next F2 on that screen. Only "Cerrar" ends it (deleting it); Esc and the window's close do nothing.
+// that panel, which looks nothing up by itself; the panel's mode is the dialog's, and the dialog hides, keeping its
+// criteria and results for the next F2 on that screen. Only "Cerrar" ends it (deleting it); Esc and the window's close
+// do nothing.
 class FrmBuscarReg : public DialogoSinCierre {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
     BuscarReg *panel() const { return m_buscarReg; }
 
 private:
+    ModoSeguimiento modo() const;
     void seleccion();
 
     Sesion &m_sesion;

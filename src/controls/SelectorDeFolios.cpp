@@ -93,7 +93,7 @@ void SelectorDeFolios::creaControles(bool ordenado)
 
 void SelectorDeFolios::carga()
 {
-    CmdFoliosAgenda->setEnabled(m_sesion.FoliosSeleccionados == QLatin1String("SI"));
+    CmdFoliosAgenda->setEnabled(m_sesion.Agenda.FoliosSeleccionados);
     try {
         for (const QStringList &fila : LeeColumnas(m_sesion.conexion(), QStringLiteral("SELECT Anio FROM Anio"), {}, 1))
             CboAnio->addItem(fila[0]);

@@ -1,5 +1,6 @@
 #include "correction/CorreccionDeAsunto.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Botones.h"
 #include "app/CorrectorOrtografico.h"
 #include "app/Generales.h"
@@ -17,6 +18,7 @@
 #include "db/procedures/Captura.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
+#include "db/procedures/VentanaPrincipal.h"
 #include "platform/Controles.h"
 
 #include <QComboBox>
@@ -33,6 +35,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The follow-up screen works in mode "Seguimiento" for the users this option is granted to.
+const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
 
 QDateTimeEdit *selectorDeFecha(const char *nombre)
 {
@@ -70,11 +75,9 @@ QLineEdit *CorreccionDeAsunto::cajaDeTexto(QLineEdit *&miembro, const char *nomb
     return miembro;
 }
 
-CorreccionDeAsunto::CorreccionDeAsunto(
-    Sesion &sesion, TraspasosDeCorreccion traspasos, const VarianteDeCorreccion &variante, QWidget *padre)
+CorreccionDeAsunto::CorreccionDeAsunto(Sesion &sesion, const VarianteDeCorreccion &variante, QWidget *padre)
     : QDialog(padre)
     , m_sesion(sesion)
-    , m_traspasos(std::move(traspasos))
     , m_variante(variante)
 {
 }
@@ -582,19 +585,37 @@ void CorreccionDeAsunto::CmdDatosAcuerdo_Click()
 {
     if (m_clave.vacia())
         return;
-    switch (m_traspasos.cambiaAcuerdo({m_clave, vCveInstruccionAsunto, vCvePrioridadAsunto, vIndicacion})) {
-    case FinDelCambioDeAcuerdo::Guardado:
+    const Entrega acuerdo{.Clave = m_clave,
+        .CveInstruccionAsunto = vCveInstruccionAsunto,
+        .CvePrioridadAsunto = vCvePrioridadAsunto,
+        .Indicacion = vIndicacion};
+    switch (m_sesion.pantallas().abre(Pantalla::CambioDeAcuerdo, acuerdo, this)) {
+    case Cierre::Guardado:
         CmdDatosAcuerdo->setEnabled(false);
         TxtFolio->setFocus();
         break;
-    case FinDelCambioDeAcuerdo::AsuntoModificado:
+    case Cierre::AsuntoModificado:
         // Another workstation moved the matter: it is looked up anew, so that the screen offers only what its
         // status now allows.
         TxtFolio->setText(m_clave.Folio);
         CboAnio->setText(m_clave.Anio);
         ConsultaAsunto();
         break;
-    case FinDelCambioDeAcuerdo::SinGuardar:
+    case Cierre::SinGuardar:
         break;
     }
+}
+
+void CorreccionDeAsunto::traspasaASeguimiento()
+{
+    ModoSeguimiento modo = ModoSeguimiento::Consulta;
+    try {
+        const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
+        if (menus.Todos || menus.Menus.contains(MenuSeguimiento))
+            modo = ModoSeguimiento::Seguimiento;
+    } catch (const ErrorBD &e) {
+        MensajeNoSeAbrioLaPantalla(m_sesion, e);
+        return;
+    }
+    m_sesion.pantallas().abre(Pantalla::Seguimiento, {.Clave = m_clave, .Modo = modo}, this);
 }

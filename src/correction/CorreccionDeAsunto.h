@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,29 +36,6 @@ class CmdCancelar;
 class CmdCerrar;
 class CmdGuardar;
 } // namespace Botones
-
-// What "Modificar &Acuerdo" hands to the agreement change: the loaded matter and its agreement as loaded.
-struct AcuerdoACambiar {
-    ClaveAsunto Clave;
-    QString CveInstruccionAsunto;
-    QString CvePrioridadAsunto;
-    QString Indicacion;
-};
-
-// How the agreement change ended: nothing stored, stored, or refused because another workstation changed the
-// matter meanwhile (the correction then looks the matter up again).
-enum class FinDelCambioDeAcuerdo { SinGuardar, Guardado, AsuntoModificado };
-
-// The screens the correction hands its loaded matter over to, each shown modally over it. A member left empty
-// opens the program's own screen.
-struct TraspasosDeCorreccion {
-    std::function<void(const ClaveAsunto &)> turnar; // the routing screen, the matter written into it
-    std::function<void(const ClaveAsunto &)> seguimiento; // the follow-up screen, its lookup left to the user
-    std::function<FinDelCambioDeAcuerdo(const AcuerdoACambiar &)> cambiaAcuerdo;
-    // The follow-up texts' change, its panel holding the folio and year, its lookup left to the user.
-    std::function<void(const ClaveAsunto &)> cambiaSeguimiento;
-    std::function<void()> agenda; // the agenda of folios to work on
-};
 
 // What sets the correction screens apart in the controls they share.
 struct VarianteDeCorreccion {
@@ -99,8 +75,7 @@ public:
     QString vIndicacion;
 
 protected:
-    CorreccionDeAsunto(
-        Sesion &sesion, TraspasosDeCorreccion traspasos, const VarianteDeCorreccion &variante, QWidget *padre);
+    CorreccionDeAsunto(Sesion &sesion, const VarianteDeCorreccion &variante, QWidget *padre);
 
     // A text box that stops typing at the column's width; a longer text written by code (EscribeEntero) is kept
     // whole, so that the save refuses it instead of storing it cut.
@@ -188,10 +163,12 @@ protected:
     virtual void CmdTurnar_Click() = 0;
     virtual void CmdDarSeguimiento_Click() = 0;
     void CmdDatosAcuerdo_Click();
+    // Hands the loaded matter to the follow-up screen, which works in the mode the user's menus allow and leaves
+    // the lookup to the user. A failure to read the menus is shown and nothing opens.
+    void traspasaASeguimiento();
     virtual void CmdDatosSeguimiento_Click() = 0;
 
     Sesion &m_sesion;
-    TraspasosDeCorreccion m_traspasos;
     // Set only by a lookup that found the matter.
     ClaveAsunto m_clave;
     std::unique_ptr<ListaDeSuscriptores> m_suscriptores;

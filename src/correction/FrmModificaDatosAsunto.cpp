@@ -1,5 +1,6 @@
 #include "correction/FrmModificaDatosAsunto.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Botones.h"
 #include "app/Generales.h"
 #include "app/Prompts.h"
@@ -17,7 +18,6 @@
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
-#include "followup/DialogoCorreccionDeSegui.h"
 #include "platform/Controles.h"
 
 #include <QAbstractButton>
@@ -53,14 +53,8 @@ QString digitosDe(const QLineEdit *caja)
 } // namespace
 
 FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, QWidget *padre)
-    : FrmModificaDatosAsunto(sesion, {}, padre)
+    : CorreccionDeAsunto(sesion, {QStringLiteral("&Dar Segui."), true, false}, padre)
 {
-}
-
-FrmModificaDatosAsunto::FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
-    : CorreccionDeAsunto(sesion, std::move(traspasos), {QStringLiteral("&Dar Segui."), true, false}, padre)
-{
-    completaTraspasos(m_sesion, this, m_traspasos);
     setObjectName(QStringLiteral("FrmModificaDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación a Datos del Asunto"));
     // Fixed border, no minimise or maximise box; the close box stays.
@@ -433,7 +427,7 @@ void FrmModificaDatosAsunto::CmdTurnar_Click()
     if (TxtFolio->text().isEmpty() || m_clave.vacia())
         return;
     ClicBotonTurnar = true;
-    m_traspasos.turnar(m_clave);
+    m_sesion.pantallas().abre(Pantalla::Turnado, {.Clave = m_clave}, this);
 }
 
 void FrmModificaDatosAsunto::CmdDarSeguimiento_Click()
@@ -441,7 +435,7 @@ void FrmModificaDatosAsunto::CmdDarSeguimiento_Click()
     if (TxtFolio->text().isEmpty() || m_clave.vacia())
         return;
     ClicBotonDarSeguimiento = true;
-    traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
+    traspasaASeguimiento();
 }
 
 void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
@@ -449,14 +443,10 @@ void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()
     // The button is never enabled; it would correct the loaded matter's response and conclusion.
     if (m_clave.vacia())
         return;
-    try {
-        FrmModificarDatosSegui dialogo(m_sesion, m_clave, vEstadoActual, this);
-        connect(&dialogo, &FrmModificarDatosSegui::DatosAlmacenados, this,
-            [this] { CmdDatosSeguimiento->setEnabled(false); });
-        dialogo.exec();
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(m_sesion, e);
-    }
+    if (m_sesion.pantallas().abre(
+            Pantalla::CorreccionDeSeguimiento, {.Clave = m_clave, .CveEstatusAsunto = vEstadoActual}, this)
+        == Cierre::Guardado)
+        CmdDatosSeguimiento->setEnabled(false);
 }
 
 bool FrmModificaDatosAsunto::teclaPrevia(QKeyEvent *evento)

@@ -25,7 +25,6 @@ class FrmModificaDatosAsunto : public CorreccionDeAsunto {
 public:
     // Fills the lists from the database; throws ErrorBD when it cannot.
     explicit FrmModificaDatosAsunto(Sesion &sesion, QWidget *padre = nullptr);
-    FrmModificaDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre = nullptr);
     ~FrmModificaDatosAsunto() override;
 
     // Empties the matter's fields; the folio, the year, the dates, the buttons and the lists stay.

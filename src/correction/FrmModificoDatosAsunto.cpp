@@ -1,5 +1,6 @@
 #include "correction/FrmModificoDatosAsunto.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Botones.h"
 #include "app/Generales.h"
 #include "app/MensajeTemporal.h"
@@ -15,13 +16,7 @@
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
-#include "db/procedures/VentanaPrincipal.h"
-#include "followup/FrmFoliosATrabajar.h"
-#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
-#include "routing/FrmCambiarSeguimiento.h"
-#include "routing/FrmModificarDatosAcuerdo.h"
-#include "routing/FrmTurnarAsunto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,15 +30,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 namespace {
 
 constexpr int AnchoClave = 2; // the catalog keys of the key-first lists
-
-const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
-const QString ModoDeSeguimiento = QStringLiteral("Seguimiento");
-const QString ModoDeConsulta = QStringLiteral("Consulta");
 
 // The lists, key first; the types of one category are read when a category is chosen.
 const QString SqlTiposDocto
@@ -73,88 +63,12 @@ QWidget *parada(QWidget *control)
     return w;
 }
 
-// The hand-overs to the program's own screens.
-void abreTurnado(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
-{
-    AbreModal(sesion, [&] { return new FrmTurnarAsunto(sesion, padre, clave); });
-}
-// The follow-up screen takes the matter and leaves its lookup to the user.
-void abreSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
-{
-    AbreSeguimiento(sesion, padre, {clave, false});
-}
-FinDelCambioDeAcuerdo abreCambioDeAcuerdo(Sesion &sesion, QWidget *padre, const AcuerdoACambiar &acuerdo)
-{
-    FrmModificarDatosAcuerdo cambio(
-        sesion, acuerdo.Clave, {acuerdo.CveInstruccionAsunto, acuerdo.CvePrioridadAsunto, acuerdo.Indicacion}, padre);
-    MuestraModal(sesion, &cambio);
-    if (cambio.DatosAlmacenadosOk())
-        return FinDelCambioDeAcuerdo::Guardado;
-    return cambio.AsuntoModificado() ? FinDelCambioDeAcuerdo::AsuntoModificado : FinDelCambioDeAcuerdo::SinGuardar;
-}
-// The agenda's "&Sel. Reg." writes its folio and year into this screen.
-void abreAgenda(Sesion &sesion, FrmModificoDatosAsunto *correccion)
-{
-    FrmFoliosATrabajar agenda(
-        sesion, [correccion](const QString &folio, const QString &anio) { correccion->RecibeFolio(folio, anio); },
-        correccion);
-    MuestraModal(sesion, &agenda);
-}
-// The follow-up change gets the folio and year in its panel and leaves the lookup to the user.
-void abreCambioDeSeguimiento(Sesion &sesion, QWidget *padre, const ClaveAsunto &clave)
-{
-    AbreModal(sesion, [&] { return new FrmCambiarSeguimiento(sesion, padre, clave.Folio, clave.Anio); });
-}
-
 } // namespace
 
-void completaTraspasos(Sesion &sesion, QWidget *ventana, TraspasosDeCorreccion &t)
+FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre, ModoSeguimiento modo)
+    : CorreccionDeAsunto(sesion, {QStringLiteral("&Seguim."), false, true}, padre)
+    , m_modo(modo)
 {
-    if (!t.turnar)
-        t.turnar = [&sesion, ventana](const ClaveAsunto &clave) { abreTurnado(sesion, ventana, clave); };
-    if (!t.seguimiento)
-        t.seguimiento = [&sesion, ventana](const ClaveAsunto &clave) { abreSeguimiento(sesion, ventana, clave); };
-    if (!t.cambiaAcuerdo)
-        t.cambiaAcuerdo = [&sesion, ventana](
-                              const AcuerdoACambiar &acuerdo) { return abreCambioDeAcuerdo(sesion, ventana, acuerdo); };
-    // The agenda hands its folios to the live correction screen only; elsewhere F4 opens nothing yet.
-    if (!t.agenda) {
-        if (auto *correccion = qobject_cast<FrmModificoDatosAsunto *>(ventana))
-            t.agenda = [&sesion, correccion] { abreAgenda(sesion, correccion); };
-        else
-            t.agenda = [] {};
-    }
-    if (!t.cambiaSeguimiento)
-        t.cambiaSeguimiento
-            = [&sesion, ventana](const ClaveAsunto &clave) { abreCambioDeSeguimiento(sesion, ventana, clave); };
-}
-
-void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos, const ClaveAsunto &clave)
-{
-    QString modo;
-    try {
-        const MenusOtorgados menus = MenusOtorgadosAlUsuario(sesion.conexion(), {sesion.CveUsuario});
-        modo = menus.Todos || menus.Menus.contains(MenuSeguimiento) ? ModoDeSeguimiento : ModoDeConsulta;
-    } catch (const ErrorBD &e) {
-        MensajeNoSeAbrioLaPantalla(sesion, e);
-        return;
-    }
-    const auto restaura
-        = qScopeGuard([&sesion, anterior = sesion.ModoSeguimiento] { sesion.ModoSeguimiento = anterior; });
-    sesion.ModoSeguimiento = modo;
-    traspasos.seguimiento(clave);
-}
-
-FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre)
-    : FrmModificoDatosAsunto(sesion, {}, padre)
-{
-}
-
-FrmModificoDatosAsunto::FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre)
-    : CorreccionDeAsunto(sesion, std::move(traspasos), {QStringLiteral("&Seguim."), false, true}, padre)
-{
-    completaTraspasos(m_sesion, this, m_traspasos);
-
     setObjectName(QStringLiteral("FrmModificoDatosAsunto"));
     setWindowTitle(QStringLiteral("Modificación de datos del asunto"));
     // No close box and no Esc: only "&Cerrar" leaves the screen. Enter presses "..." while it is the default.
@@ -473,21 +387,21 @@ void FrmModificoDatosAsunto::CmdTurnar_Click()
 {
     if (m_clave.vacia())
         return;
-    m_traspasos.turnar(m_clave);
+    m_sesion.pantallas().abre(Pantalla::Turnado, {.Clave = m_clave}, this);
 }
 
 void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
 {
     if (m_clave.vacia())
         return;
-    traspasaASeguimiento(m_sesion, m_traspasos, m_clave);
+    traspasaASeguimiento();
 }
 
 // Never enabled: it stays as the screen has it.
 void FrmModificoDatosAsunto::CmdDatosSeguimiento_Click()
 {
     if (!m_clave.vacia())
-        m_traspasos.cambiaSeguimiento(m_clave);
+        m_sesion.pantallas().abre(Pantalla::CambioDeSeguimiento, {.Clave = m_clave, .Modo = m_modo}, this);
 }
 
 void FrmModificoDatosAsunto::eligeSuscriptor(int indice)
@@ -585,7 +499,9 @@ bool FrmModificoDatosAsunto::teclaPrevia(QKeyEvent *evento)
 {
     const int tecla = evento->key();
     if (tecla == Qt::Key_F4) {
-        m_traspasos.agenda();
+        // The agenda's "&Sel. Reg." writes its folio and year into this screen.
+        m_sesion.pantallas().abre(Pantalla::AgendaDeFolios,
+            {.AlElegirAsunto = [this](const ClaveAsunto &elegido) { RecibeFolio(elegido.Folio, elegido.Anio); }}, this);
         return true;
     }
     if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "correction/CorreccionDeAsunto.h"
+#include "db/ModoSeguimiento.h"
 
 #include <QString>
 
@@ -12,12 +13,6 @@ class QLabel;
 class QLineEdit;
 struct AsuntoACorregir;
 
-// Fills the hand-overs left empty with the program's own screens, shown modally over `ventana`.
-void completaTraspasos(Sesion &sesion, QWidget *ventana, TraspasosDeCorreccion &traspasos);
-// Hands the matter to the follow-up screen, which works in the mode the user's menus allow; the mode before comes
-// back after it. A failure to read the menus is shown and nothing opens.
-void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos, const ClaveAsunto &clave);
-
 // The correction of the captured data of a matter of the user's own area: document, subscriber, interested
 // party, work centre, summary and internal observation. The clerk loads a matter by folio and year, corrects
 // it and saves it; by the matter's follow-up status and the user's role the screen offers to route it, to open
@@ -26,9 +21,10 @@ void traspasaASeguimiento(Sesion &sesion, const TraspasosDeCorreccion &traspasos
 class FrmModificoDatosAsunto : public CorreccionDeAsunto {
     Q_OBJECT
 public:
-    // Fills the lists from the database; throws ErrorBD when it cannot.
-    explicit FrmModificoDatosAsunto(Sesion &sesion, QWidget *padre = nullptr);
-    FrmModificoDatosAsunto(Sesion &sesion, TraspasosDeCorreccion traspasos, QWidget *padre = nullptr);
+    // Fills the lists from the database; throws ErrorBD when it cannot. `modo`: the mode the main window last
+    // opened a routing or follow-up screen in, which the follow-up texts' change it hands over to follows.
+    explicit FrmModificoDatosAsunto(
+        Sesion &sesion, QWidget *padre = nullptr, ModoSeguimiento modo = ModoSeguimiento::Ninguno);
     ~FrmModificoDatosAsunto() override;
 
     // Empties every field except the folio box, the year, the dates and the gender options; the lists keep
@@ -48,6 +44,8 @@ public:
     QString vTipoDeRespuesta;
 
 private:
+    const ModoSeguimiento m_modo;
+
     QGroupBox *creaDatosDocto() override;
     QGroupBox *creaDatosSuscriptor() override;
     QGroupBox *creaDatosInteresado() override;

@@ -1,9 +1,9 @@
 #include "correction/FrmReestablecerAsunto.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Botones.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/DatosCapturaInicial.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
@@ -14,13 +14,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-FrmReestablecerAsunto::FrmReestablecerAsunto(Sesion &sesion, QWidget *padre)
+FrmReestablecerAsunto::FrmReestablecerAsunto(Sesion &sesion, QWidget *padre, ModoSeguimiento modo)
     : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmReestablecerAsunto"));
     setWindowTitle(QStringLiteral("Reestablecer el asunto al punto inicial del seguimiento"));
     creaControles();
+    DatosCapturaInicial->Modo(modo);
     carga();
 }
 
@@ -85,8 +86,7 @@ void FrmReestablecerAsunto::DatosCapturaInicial_KeyDownF2EnFolio()
 
 void FrmReestablecerAsunto::DatosCapturaInicial_VerArchivosAdjuntos()
 {
-    FrmVerArchivosAdjuntos archivos(m_sesion, DatosCapturaInicial->ClaveMostrada(), this);
-    archivos.exec();
+    m_sesion.pantallas().abre(Pantalla::ArchivosAdjuntos, {.Clave = DatosCapturaInicial->ClaveMostrada()}, this);
 }
 
 void FrmReestablecerAsunto::CmdAceptar_Click()

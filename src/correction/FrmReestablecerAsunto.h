@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DialogoSinCierre.h"
+#include "db/ModoSeguimiento.h"
 
 class DatosCapturaInicial;
 class QLabel;
@@ -17,7 +18,10 @@ class CmdCerrar;
 class FrmReestablecerAsunto : public DialogoSinCierre {
     Q_OBJECT
 public:
-    explicit FrmReestablecerAsunto(Sesion &sesion, QWidget *padre = nullptr);
+    // `modo`: the mode the main window last opened a routing or follow-up screen in, which the header panel
+    // follows.
+    explicit FrmReestablecerAsunto(
+        Sesion &sesion, QWidget *padre = nullptr, ModoSeguimiento modo = ModoSeguimiento::Ninguno);
 
 private:
     void creaControles();

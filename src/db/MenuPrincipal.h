@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ModoSeguimiento.h"
+
 #include <QString>
 #include <vector>
 
@@ -16,7 +18,7 @@ enum class Tipo { Titulo, Elemento, Separador };
 enum class Apertura { Modal, SinModal, ModalSinCentrar };
 
 // The mode a screen opened from the menu works in, where the screen has more than one.
-enum class Modo { Ninguno, Turnar, Seguimiento, Consulta };
+using Modo = ModoSeguimiento;
 
 // A toolbar button that follows an item: enabled with it, and pressing it.
 struct Boton {

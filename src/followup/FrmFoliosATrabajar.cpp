@@ -329,7 +329,7 @@ void FrmFoliosATrabajar::CmdLimpiarControles_Click()
 void FrmFoliosATrabajar::CmdCerrar_Click()
 {
     guardaEstado();
-    m_sesion.FoliosSeleccionados = LstFoliosSeleccionados->count() > 0 ? Valores::Si : Valores::No;
+    m_sesion.Agenda.FoliosSeleccionados = LstFoliosSeleccionados->count() > 0;
     accept();
 }
 
@@ -337,6 +337,5 @@ void FrmFoliosATrabajar::closeEvent(QCloseEvent *evento)
 {
     // The close box unloads the agenda: the next opening starts afresh, and no report is offered its list.
     m_sesion.Agenda = EstadoAgenda{};
-    m_sesion.FoliosSeleccionados = Valores::No;
     QDialog::closeEvent(evento);
 }

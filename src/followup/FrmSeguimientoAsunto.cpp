@@ -7,14 +7,13 @@
 #include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
+#include "controls/PiezasDeSeguimiento.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Seguimiento.h"
 #include "db/procedures/SeguimientoAreasInternas.h"
 #include "db/procedures/Turnos.h"
-#include "followup/PiezasDeSeguimiento.h"
 #include "platform/Controles.h"
-#include "reports/FrmAsuntosEnTramite.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,8 +32,6 @@
 using namespace PiezasDeSeguimiento;
 
 namespace {
-
-const QString Consulta = QStringLiteral("Consulta");
 
 // The kinds of response, items 0 to 3 of every list of them.
 const QStringList TiposDeRespuesta = {TipoDeRespuesta::Favorable, TipoDeRespuesta::NoFavorable,
@@ -73,9 +70,11 @@ bool esAtendido(const QString &estatus)
 
 } // namespace
 
-FrmSeguimientoAsunto::FrmSeguimientoAsunto(Sesion &sesion, QWidget *padre, std::optional<AsuntoEntregado> entregado)
+FrmSeguimientoAsunto::FrmSeguimientoAsunto(
+    Sesion &sesion, QWidget *padre, ModoSeguimiento modo, std::optional<AsuntoEntregado> entregado)
     : DialogoSinCierre(padre)
     , m_sesion(sesion)
+    , m_modo(modo)
     , m_entregado(std::move(entregado))
 {
     setObjectName(QStringLiteral("FrmSeguimientoAsunto"));
@@ -488,6 +487,7 @@ void FrmSeguimientoAsunto::conecta()
 void FrmSeguimientoAsunto::carga()
 {
     preparaPanel(m_sesion, DatosCapturaInicial);
+    DatosCapturaInicial->Modo(m_modo);
 
     const QString &salto2 = m_sesion.DobleSalto;
     PreguntaCambioEstado = m_sesion.Saludo
@@ -751,7 +751,7 @@ void FrmSeguimientoAsunto::despliegaEnSeguimiento(const DatosSeguimiento &d)
     }
     // "SI" with another status, or another acceptance value: nothing is offered.
 
-    const bool consulta = m_sesion.ModoSeguimiento == Consulta;
+    const bool consulta = m_modo == ModoSeguimiento::Consulta;
     for (QPushButton *b : {CmdConcluir, CmdNotificarAceptacionORechazo, CmdNotificarRespuesta})
         b->setVisible(!consulta);
     FraDatosSeguimiento->setEnabled(!consulta);
@@ -835,17 +835,7 @@ void FrmSeguimientoAsunto::CmdAsuntosEnTramite_Click()
         l->clear();
     // The panel shows no matter now: its follow-up is out of reach until the next lookup.
     muestraPestanias(false);
-    AbreModal(m_sesion, [this] {
-        return new FrmAsuntosEnTramite(
-            m_sesion,
-            [this](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
-                DatosCapturaInicial->EstableceArea(m_sesion.CveArea);
-                DatosCapturaInicial->AsignaFolioAControl(folio);
-                DatosCapturaInicial->AsignaAnioACombo(anio);
-                DatosCapturaInicial->EstableceArea(cveAreaEnt);
-            },
-            this);
-    });
+    abreAsuntosEnTramite(m_sesion, DatosCapturaInicial, this, true);
 }
 
 void FrmSeguimientoAsunto::CmdCambiarRegistro_Click()
@@ -1185,9 +1175,4 @@ void FrmSeguimientoAsunto::CmdDeclinarAsunto_Click()
     bloqueaComplemento();
     MuestraMensajeAUsuario(
         QStringLiteral("El seguimiento ha sido declinado y ya no aparecerá como pendiente para su área."));
-}
-
-void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado)
-{
-    AbreModal(sesion, [&] { return new FrmSeguimientoAsunto(sesion, padre, entregado); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AperturaDePantallas.h"
 #include "app/DialogoSinCierre.h"
 #include "controls/TextoLimitado.h"
 #include "db/ClaveAsunto.h"
@@ -29,18 +30,11 @@ class CmdCerrar;
 class CmdGuardar;
 } // namespace Botones
 
-// A matter another screen hands over to the follow-up screen: its whole key, and whether the screen looks it
-// up at once (the routing screen) or leaves the lookup to the user (the correction screen).
-struct AsuntoEntregado {
-    ClaveAsunto Clave;
-    bool ConsultaInmediata = false;
-};
-
 // "Seguimiento del asunto": the receiving area looks a routed matter up, sees its captured data and its
 // agreement, and records its follow-up: acceptance, response and conclusion one after the other without
 // reloading, or the reactivation of a matter concluded for information only. In areas that follow their
 // matters up through internal areas, the internal area's tabs take the place of the area's own follow-up tab.
-// In mode "Consulta" (ModoSeguimiento) the area's own follow-up tab is read-only. Every write goes to the
+// In mode "Consulta" the area's own follow-up tab is read-only. Every write goes to the
 // matter the header panel shows, and only while the matter still stands where the screen showed it.
 // Only "Cerrar" closes it.
 class FrmSeguimientoAsunto : public DialogoSinCierre {
@@ -56,9 +50,10 @@ public:
     };
 
     // Fills the panel's lists from the database; throws ErrorBD when it cannot. A matter handed over is put
-    // into the panel when the screen is first shown.
-    explicit FrmSeguimientoAsunto(
-        Sesion &sesion, QWidget *padre = nullptr, std::optional<AsuntoEntregado> entregado = std::nullopt);
+    // into the panel when the screen is first shown. `modo`: "Seguimiento" or "Consulta", or the mode of the
+    // screen that hands a matter over.
+    explicit FrmSeguimientoAsunto(Sesion &sesion, QWidget *padre = nullptr,
+        ModoSeguimiento modo = ModoSeguimiento::Seguimiento, std::optional<AsuntoEntregado> entregado = std::nullopt);
     ~FrmSeguimientoAsunto() override;
 
     // The matter's stored history as last displayed.
@@ -122,6 +117,7 @@ private:
     QString FechaUltimaOperacionCorta() const;
 
     Sesion &m_sesion;
+    const ModoSeguimiento m_modo;
     std::optional<AsuntoEntregado> m_entregado;
     QPointer<FrmBuscarReg> m_buscarReg;
 
@@ -209,7 +205,3 @@ private:
     Botones::CmdCambiaRegistro *CmdCambiarRegistro = nullptr;
     Botones::CmdCerrar *CmdCerrar = nullptr;
 };
-
-// What the routing and correction screens' "&Seguim." do: shows the follow-up screen modally over `padre` with
-// the matter handed over; a screen that cannot be opened says why.
-void AbreSeguimiento(Sesion &sesion, QWidget *padre, const AsuntoEntregado &entregado);

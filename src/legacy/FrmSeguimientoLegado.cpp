@@ -12,16 +12,15 @@
 #include "controls/DatosCapturaInicial.h"
 #include "controls/DatosFuncionario.h"
 #include "controls/FrmBuscarReg.h"
+#include "controls/PiezasDeSeguimiento.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "db/procedures/Seguimiento.h"
 #include "db/procedures/SeguimientoLegado.h"
-#include "followup/PiezasDeSeguimiento.h"
 #include "legacy/FrmAntecedentesRechazo.h"
 #include "platform/Controles.h"
 #include "platform/PlantillaWord.h"
-#include "reports/FrmAsuntosEnTramite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,8 +42,6 @@ using namespace PiezasDeSeguimiento;
 
 namespace {
 
-const QString ModoEdicion = QStringLiteral("Seguimiento");
-const QString ModoConsulta = QStringLiteral("SeguimientoConsulta");
 const QString AreaDePlantillas = QStringLiteral("012");
 
 // The list of kinds of response these screens show; "Parcialmente Favr." is stored as the kind it names.
@@ -550,7 +547,7 @@ void FrmSeguimientoLegado::conecta()
 void FrmSeguimientoLegado::carga()
 {
     FechaHoraServidor = FechaServidor(m_sesion.conexion());
-    DatosCapturaInicial->Modo(m_consulta ? ModoConsulta : ModoEdicion);
+    DatosCapturaInicial->Modo(m_consulta ? ModoSeguimiento::SeguimientoConsulta : ModoSeguimiento::Seguimiento);
     preparaPanel(m_sesion, DatosCapturaInicial);
     DatosFuncionario->LLenaComboFuncionario();
     CmbInstruccionAsunto->LLenaCmbClaveDescrip(QStringLiteral(
@@ -855,16 +852,7 @@ void FrmSeguimientoLegado::cubreFechaVencimiento()
 
 void FrmSeguimientoLegado::CmdAsuntosEnTramite_Click()
 {
-    AbreModal(m_sesion, [this] {
-        return new FrmAsuntosEnTramite(
-            m_sesion,
-            [this](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
-                DatosCapturaInicial->AsignaFolioAControl(folio);
-                DatosCapturaInicial->AsignaAnioACombo(anio);
-                DatosCapturaInicial->EstableceArea(cveAreaEnt);
-            },
-            this);
-    });
+    abreAsuntosEnTramite(m_sesion, DatosCapturaInicial, this, false);
 }
 
 void FrmSeguimientoLegado::CmdCambiarRegistro_Click()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/AperturaDePantallas.h"
 #include "app/DialogoSinCierre.h"
 #include "controls/TextoLimitado.h"
-#include "followup/FrmSeguimientoAsunto.h"
 #include "legacy/CartasSeguimiento.h"
 
 #include <QDateTime>
@@ -42,9 +42,8 @@ class CmdCerrar;
 // conclusion or the request to correct the response, and the reactivation of a concluded matter; the special
 // area ("SP") concludes or re-routes a matter routed to it; area "012" prints template letters.
 //
-// The panel's lookups follow the screen's own mode ("Seguimiento" or "SeguimientoConsulta"); the session's
-// ModoSeguimiento, which the live screens read, is never written. Every write goes to the matter shown, only
-// while it stands in the status the screen showed, and only after the confirmation question.
+// The panel's lookups follow the screen's own mode ("Seguimiento" or "SeguimientoConsulta"). Every write goes to the
+// matter shown, only while it stands in the status the screen showed, and only after the confirmation question.
 class FrmSeguimientoLegado : public DialogoSinCierre {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "reports/FrmAsuntosEnTramite.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Botones.h"
 #include "app/ExportaAExcel.h"
 #include "app/Generales.h"
@@ -13,7 +14,6 @@
 #include "controls/ControlesDeReporte.h"
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
-#include "routing/FrmAreasQueTienenDelElAsunto.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -297,11 +297,10 @@ void FrmAsuntosEnTramite::CmdConsultarAreasInt_Click()
     if (fila < 0)
         return;
     // The row's capturing area too: two areas may hold the same folio and year.
-    FrmAreasQueTienenDelElAsunto areas(m_sesion,
-        {m_modelo->texto(fila, QStringLiteral("Folio")), m_modelo->texto(fila, QStringLiteral("Anio")),
-            m_modelo->texto(fila, QStringLiteral("CveAreaEnt"))},
+    m_sesion.pantallas().abre(Pantalla::AreasDelAsunto,
+        {.Clave = {m_modelo->texto(fila, QStringLiteral("Folio")), m_modelo->texto(fila, QStringLiteral("Anio")),
+             m_modelo->texto(fila, QStringLiteral("CveAreaEnt"))}},
         this);
-    MuestraModal(m_sesion, &areas);
 }
 
 void FrmAsuntosEnTramite::CmdExcel_Click()

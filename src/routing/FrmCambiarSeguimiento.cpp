@@ -47,13 +47,15 @@ QLineEdit *renglon(const char *nombre, int limite, QWidget *padre)
 
 } // namespace
 
-FrmCambiarSeguimiento::FrmCambiarSeguimiento(Sesion &sesion, QWidget *padre, const QString &folio, const QString &anio)
+FrmCambiarSeguimiento::FrmCambiarSeguimiento(
+    Sesion &sesion, QWidget *padre, ModoSeguimiento modo, const QString &folio, const QString &anio)
     : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("FrmCambiarSeguimiento"));
     setWindowTitle(QStringLiteral("Modificación a datos del seguimiento"));
     creaControles();
+    DatosCapturaInicial->Modo(modo);
     carga();
     // The hand-over writes the folio and year after the load, as the panel's own boxes; the user looks the
     // matter up.

@@ -2,6 +2,7 @@
 
 #include "app/DialogoSinCierre.h"
 #include "db/ClaveAsunto.h"
+#include "db/ModoSeguimiento.h"
 
 class DatosCapturaInicial;
 class QComboBox;
@@ -26,8 +27,10 @@ class FrmCambiarSeguimiento : public DialogoSinCierre {
     Q_OBJECT
 public:
     // With a folio and year (the correction screen's hand-over) the panel holds them, not looked up yet.
-    explicit FrmCambiarSeguimiento(
-        Sesion &sesion, QWidget *padre = nullptr, const QString &folio = {}, const QString &anio = {});
+    // `modo`: the mode the main window last opened a routing or follow-up screen in, which the header panel
+    // follows.
+    explicit FrmCambiarSeguimiento(Sesion &sesion, QWidget *padre = nullptr,
+        ModoSeguimiento modo = ModoSeguimiento::Ninguno, const QString &folio = {}, const QString &anio = {});
 
 private:
     void creaControles();

@@ -25,7 +25,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-FrmDelegarSeguimiento::FrmDelegarSeguimiento(Sesion &sesion, QWidget *padre)
+FrmDelegarSeguimiento::FrmDelegarSeguimiento(Sesion &sesion, QWidget *padre, ModoSeguimiento modo)
     : DialogoSinCierre(padre)
     , m_sesion(sesion)
 {
@@ -34,6 +34,7 @@ FrmDelegarSeguimiento::FrmDelegarSeguimiento(Sesion &sesion, QWidget *padre)
 
     VELTA_CREA(SSTDelegarSeguimiento, this);
     VELTA_CREA(DatosCapturaInicial, m_sesion, this);
+    DatosCapturaInicial->Modo(modo);
     SSTDelegarSeguimiento->addTab(DatosCapturaInicial, QStringLiteral("Datos del Asunto"));
     auto *marco = new QGroupBox(QStringLiteral("Areas Internas que darán seguimiento a este asunto"));
     VELTA_CREA(LstAreasInternas, marco);

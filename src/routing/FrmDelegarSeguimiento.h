@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DialogoSinCierre.h"
+#include "db/ModoSeguimiento.h"
 
 #include <QStringList>
 
@@ -22,7 +23,10 @@ class FrmDelegarSeguimiento : public DialogoSinCierre {
     Q_OBJECT
 public:
     // Fills the panel's lists from the database; throws ErrorBD when it cannot.
-    explicit FrmDelegarSeguimiento(Sesion &sesion, QWidget *padre = nullptr);
+    // `modo`: the mode the main window last opened a routing or follow-up screen in, which the header panel
+    // follows.
+    explicit FrmDelegarSeguimiento(
+        Sesion &sesion, QWidget *padre = nullptr, ModoSeguimiento modo = ModoSeguimiento::Ninguno);
 
 private:
     void muestraAsunto();

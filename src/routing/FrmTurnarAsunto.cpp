@@ -1,12 +1,12 @@
 #include "routing/FrmTurnarAsunto.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Botones.h"
 #include "app/Generales.h"
 #include "app/ImpresionReporte.h"
 #include "app/MensajeTemporal.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
@@ -15,7 +15,6 @@
 #include "db/Fechas.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Turnos.h"
-#include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Controles.h"
 #include "platform/reportes/Catalogo.h"
 #include "routing/EleccionDeReceptor.h"
@@ -40,8 +39,6 @@
 
 namespace {
 
-const QString ModoTurnar = QStringLiteral("Turnar");
-const QString ModoSeguimiento = QStringLiteral("Seguimiento");
 const QString ClicEstablecerFecha = QStringLiteral("Clic = Establecer Fecha");
 const QString NoTiene = QStringLiteral("No Tiene");
 const QString NoEsPosible = QStringLiteral("No es posible guardar el registro.\r\r");
@@ -63,13 +60,6 @@ FrmTurnarAsunto::FrmTurnarAsunto(Sesion &sesion, QWidget *padre, std::optional<C
     AlActivarse(this, [this] { alActivarse(); });
     EnterComoTab(this);
     carga();
-    // The follow-up screen looks the matter up at once, under its own year.
-    m_abreSeguimiento = [this](const ClaveAsunto &clave) { AbreSeguimiento(m_sesion, this, {clave, true}); };
-}
-
-void FrmTurnarAsunto::EstableceAperturaDeSeguimiento(std::function<void(const ClaveAsunto &)> abre)
-{
-    m_abreSeguimiento = std::move(abre);
 }
 
 void FrmTurnarAsunto::creaControles()
@@ -241,8 +231,7 @@ void FrmTurnarAsunto::conecta()
     connect(panel, &DatosCapturaInicial::KeyDownF2EnFolio, this,
         [this] { MuestraBuscarReg(m_sesion, m_datosCapturaInicial, m_buscarReg); });
     connect(panel, &DatosCapturaInicial::VerArchivosAdjuntos, this, [this] {
-        FrmVerArchivosAdjuntos visor(m_sesion, m_datosCapturaInicial->ClaveMostrada(), this);
-        MuestraModal(m_sesion, &visor);
+        m_sesion.pantallas().abre(Pantalla::ArchivosAdjuntos, {.Clave = m_datosCapturaInicial->ClaveMostrada()}, this);
     });
     connect(CmbInstruccionAsunto, &CmbClaveDescrip::Click, this, &FrmTurnarAsunto::eligeInstruccion);
     connect(CmdDeshacer, &QToolButton::clicked, this, &FrmTurnarAsunto::deshaceFecha);
@@ -257,8 +246,8 @@ void FrmTurnarAsunto::conecta()
 
 void FrmTurnarAsunto::carga()
 {
-    m_sesion.ModoSeguimiento = ModoTurnar;
     ::DatosCapturaInicial *panel = m_datosCapturaInicial;
+    panel->Modo(ModoSeguimiento::Turnar);
     panel->CveAreaIntUsuario(m_sesion.CveAreaInt);
     panel->CveAreaUsuario(m_sesion.CveArea);
     panel->RegsARecuperar(m_sesion.RegsARecuperar);
@@ -302,8 +291,7 @@ void FrmTurnarAsunto::alActivarse()
         m_asuntoEntregado.reset();
         focusNextChild();
     }
-    if (m_sesion.ModoSeguimiento == ModoTurnar)
-        focusNextChild();
+    focusNextChild();
 }
 
 bool FrmTurnarAsunto::eventFilter(QObject *objeto, QEvent *evento)
@@ -501,11 +489,9 @@ void FrmTurnarAsunto::seguimiento()
     const ClaveAsunto clave = m_datosCapturaInicial->ClaveMostrada();
     if (clave.vacia())
         return;
-    m_sesion.ModoSeguimiento = ModoSeguimiento;
-    if (m_abreSeguimiento)
-        m_abreSeguimiento(clave);
-    // The search dialog, the viewer and the panel serve this screen again.
-    m_sesion.ModoSeguimiento = ModoTurnar;
+    // The follow-up screen looks the matter up at once, under its own year; this screen keeps its own mode.
+    m_sesion.pantallas().abre(
+        Pantalla::Seguimiento, {.Clave = clave, .Modo = ModoSeguimiento::Seguimiento, .ConsultaInmediata = true}, this);
 }
 
 // The routing sheet of the matter shown (its own key, whatever the boxes hold now), with the signature space

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class CmbClaveDescrip;
@@ -50,8 +49,6 @@ public:
     ::DatosCapturaInicial *DatosCapturaInicial() const { return m_datosCapturaInicial; }
     // True while copies to officials are confirmed in the copies dialog and not yet written.
     bool CopiaParaFuncionario() const { return m_copiaParaFuncionario; }
-    // What "&Seguim." opens for the matter shown, while ModoSeguimiento reads "Seguimiento": the follow-up screen.
-    void EstableceAperturaDeSeguimiento(std::function<void(const ClaveAsunto &)> abre);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -63,7 +60,7 @@ private:
     QLayout *creaBotones();
     void conecta();
     void carga();
-    // The activation's work: the matter handed over, then the Tab keystroke of the mode "Turnar".
+    // The activation's work: the matter handed over, then the Tab keystroke of the mode "Turnar", this screen's.
     void alActivarse();
 
     void muestraAsunto();
@@ -86,7 +83,6 @@ private:
 
     Sesion &m_sesion;
     std::optional<ClaveAsunto> m_asuntoEntregado;
-    std::function<void(const ClaveAsunto &)> m_abreSeguimiento;
     bool m_copiaParaFuncionario = false;
     // A due date is chosen: the save sends the picker's date only then.
     bool HayFechaVencimiento = false;

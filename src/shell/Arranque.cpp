@@ -9,6 +9,7 @@
 #include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
 #include "shell/FrmSplash.h"
+#include "shell/PantallasDelPrograma.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -119,6 +120,7 @@ Resultado ejecuta(const Apertura &abre, std::unique_ptr<Prompts> prompts, const 
         auto conexion = abreConAviso(abre, opciones);
         r.sesion = std::make_unique<Sesion>(std::move(conexion), std::move(r.prompts));
         Sesion &s = *r.sesion;
+        s.instalaPantallas(std::make_unique<PantallasDelPrograma>(s));
         // The settings of the file the database came from; a connection opened without one takes the usual file.
         const QString &archivo = s.conexion().configuracion().archivo;
         const ConfiguracionGeneral general

@@ -79,11 +79,15 @@
 
 namespace {
 
-using Fabrica = QDialog *(*)(Sesion &, QWidget *);
+using Fabrica = QDialog *(*)(Sesion &, QWidget *, ModoSeguimiento);
 
-template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre)
+// A screen whose header panel follows a mode is handed the one in effect.
+template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre, ModoSeguimiento modo)
 {
-    return new Pantalla(sesion, padre);
+    if constexpr (std::is_constructible_v<Pantalla, Sesion &, QWidget *, ModoSeguimiento>)
+        return new Pantalla(sesion, padre, modo);
+    else
+        return new Pantalla(sesion, padre);
 }
 
 // The screens the menu opens, by their object name.
@@ -152,22 +156,6 @@ Fabrica fabricaDe(const MenuPrincipal::Elemento *e)
         if (qstrcmp(f.pantalla, e->pantalla) == 0)
             return f.fabrica;
     return nullptr;
-}
-
-// The text of the mode a screen opened from the menu works in, as ModoSeguimiento holds it.
-QString textoDeModo(MenuPrincipal::Modo modo)
-{
-    switch (modo) {
-    case MenuPrincipal::Modo::Turnar:
-        return QStringLiteral("Turnar");
-    case MenuPrincipal::Modo::Seguimiento:
-        return QStringLiteral("Seguimiento");
-    case MenuPrincipal::Modo::Consulta:
-        return QStringLiteral("Consulta");
-    case MenuPrincipal::Modo::Ninguno:
-        break;
-    }
-    return {};
 }
 
 constexpr int LadoIcono = 32;
@@ -445,9 +433,9 @@ void FrmInicial::abre(const QString &nombre)
         return;
     }
     if (e->modo != MenuPrincipal::Modo::Ninguno)
-        m_sesion.ModoSeguimiento = textoDeModo(e->modo);
+        m_modo = e->modo;
     try {
-        QDialog *pantalla = fabrica(m_sesion, this);
+        QDialog *pantalla = fabrica(m_sesion, this, m_modo);
         if (e->apertura == MenuPrincipal::Apertura::SinModal) {
             // Gone when closed, so that the next choice loads it afresh.
             connect(pantalla, &QDialog::finished, pantalla, &QObject::deleteLater);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ModoSeguimiento.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -66,6 +68,8 @@ private:
     QHash<QString, QAction *> m_menus;
     QHash<QString, QPointer<QDialog>> m_sinModal; // the modeless screen open for each item
     QStringList m_orden;
+    // The mode of the last item that named one: the screens whose header panel follows a mode open in it.
+    ModoSeguimiento m_modo = ModoSeguimiento::Ninguno;
     bool m_terminando = false;
     bool m_dobleClic = false;
     QTimer *m_clicRecordatorio = nullptr;

@@ -381,14 +381,15 @@ TEST_P(FrmBuscarRegTest, SeleccionPorModoYReuso)
 {
     QSignalSpy existe(encabezado, &DatosCapturaInicial::ExisteFolio);
     const struct {
-        const char *modo;
+        ModoSeguimiento modo;
         const char *area;
-    } casos[] = {{"Turnar", "001"}, {"Consulta", "001"}, {"Seguimiento", "002"}};
+    } casos[]
+        = {{ModoSeguimiento::Turnar, "001"}, {ModoSeguimiento::Consulta, "001"}, {ModoSeguimiento::Seguimiento, "002"}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.modo);
+        SCOPED_TRACE(int(c.modo));
         encabezado->EstableceArea(QStringLiteral("001"));
         encabezado->AsignaFolioAControl(QStringLiteral("00009"));
-        sesion().ModoSeguimiento = QString::fromLatin1(c.modo);
+        encabezado->Modo(c.modo);
         FrmBuscarReg f(sesion(), encabezado, &dialogo());
         f.show();
         eligeDelArea002(f);
@@ -400,7 +401,7 @@ TEST_P(FrmBuscarRegTest, SeleccionPorModoYReuso)
         EXPECT_TRUE(encabezado->ClaveMostrada().vacia());
     }
 
-    sesion().ModoSeguimiento = QStringLiteral("Turnar");
+    encabezado->Modo(ModoSeguimiento::Turnar);
     QPointer<FrmBuscarReg> busqueda;
     QTimer::singleShot(0, &dialogo(), [&] {
         ASSERT_TRUE(busqueda);
@@ -430,9 +431,9 @@ TEST(FrmBuscarRegEnElDemo, AbreConCincoFilasALaVista)
         SCOPED_TRACE(escala);
         const FuenteEscalada fuente(escala);
         DemoDePrueba demo;
-        demo.sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
         QDialog anfitrion;
         auto *encabezado = new DatosCapturaInicial(demo.sesion(), &anfitrion);
+        encabezado->Modo(ModoSeguimiento::Seguimiento);
         anfitrion.show();
         QPointer<FrmBuscarReg> busqueda;
         QTimer::singleShot(0, &anfitrion, [&] {

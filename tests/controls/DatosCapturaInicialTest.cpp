@@ -59,46 +59,47 @@ TEST_P(DatosCapturaInicialTest, RechazosDejanElAsuntoAnterior)
         const char *caso;
         const char *folio;
         const char *anio;
-        const char *modo;
+        ModoSeguimiento modo;
         const char *areaInt;
         QString mensaje; // empty: shown
         const char *folioPedido;
         const char *anioPedido;
     } casos[] = {
-        {"folio en blanco", "", "2026", "Turnar", "000", QStringLiteral("Proporcione un folio válido"), "00001",
-            "2026"},
-        {"año de dos cifras", "00002", "26", "Turnar", "000",
+        {"folio en blanco", "", "2026", ModoSeguimiento::Turnar, "000", QStringLiteral("Proporcione un folio válido"),
+            "00001", "2026"},
+        {"año de dos cifras", "00002", "26", ModoSeguimiento::Turnar, "000",
             QStringLiteral("Debe proporcionar el año de 4 dígitos, verifique. :("), "00002", "26"},
-        {"folio inexistente", "00099", "2026", "Turnar", "000",
+        {"folio inexistente", "00099", "2026", ModoSeguimiento::Turnar, "000",
             QStringLiteral("No existe el registro con el folio 00099 del año 2026"), "00099", "2026"},
-        {"por turnar en Seguimiento", "00002", "2026", "Seguimiento", "000", paraTurnar, "00002", "2026"},
-        {"por turnar en Consulta", "00002", "2026", "Consulta", "000", paraTurnar, "00002", "2026"},
-        {"por turnar en Turnar", "00002", "2026", "Turnar", "000", QString(), "00002", "2026"},
-        {"por turnar en SeguimientoConsulta", "00002", "2026", "SeguimientoConsulta", "000", QString(), "00002",
+        {"por turnar en Seguimiento", "00002", "2026", ModoSeguimiento::Seguimiento, "000", paraTurnar, "00002",
             "2026"},
-        {"por turnar sin modo", "00002", "2026", "", "000", QString(), "00002", "2026"},
-        {"por turnar, modo en minúsculas", "00002", "2026", "consulta", "000", QString(), "00002", "2026"},
-        {"otra área interna", "00003", "2026", "Seguimiento", "001",
+        {"por turnar en Consulta", "00002", "2026", ModoSeguimiento::Consulta, "000", paraTurnar, "00002", "2026"},
+        {"por turnar en Turnar", "00002", "2026", ModoSeguimiento::Turnar, "000", QString(), "00002", "2026"},
+        {"por turnar en SeguimientoConsulta", "00002", "2026", ModoSeguimiento::SeguimientoConsulta, "000", QString(),
+            "00002", "2026"},
+        {"por turnar sin modo", "00002", "2026", ModoSeguimiento::Ninguno, "000", QString(), "00002", "2026"},
+        {"otra área interna", "00003", "2026", ModoSeguimiento::Seguimiento, "001",
             QStringLiteral("El asunto con el folio 00003 existe pero le corresponde a otra área interna, verifique :)"),
             "00003", "2026"},
-        {"misma área interna de otra área", "00004", "2026", "Seguimiento", "000", QString(), "00004", "2026"},
-        {"área interna de otra área", "00004", "2026", "Seguimiento", "001",
+        {"misma área interna de otra área", "00004", "2026", ModoSeguimiento::Seguimiento, "000", QString(), "00004",
+            "2026"},
+        {"área interna de otra área", "00004", "2026", ModoSeguimiento::Seguimiento, "001",
             QStringLiteral("El asunto con el folio 00004 existe pero le corresponde a otra área interna, verifique :)"),
             "00004", "2026"},
-        {"su área interna", "00001", "2026", "Seguimiento", "001", QString(), "00001", "2026"},
+        {"su área interna", "00001", "2026", ModoSeguimiento::Seguimiento, "001", QString(), "00001", "2026"},
     };
     QSignalSpy existe(panel, &DatosCapturaInicial::ExisteFolio);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         existe.clear();
-        sesion().ModoSeguimiento = QStringLiteral("Turnar");
+        panel->Modo(ModoSeguimiento::Turnar);
         panel->CveAreaIntUsuario(QStringLiteral("000"));
         busca(QStringLiteral("00001"));
         ASSERT_EQ(existe.count(), 1);
         existe.clear();
         prompts().limpia();
 
-        sesion().ModoSeguimiento = QString::fromUtf8(c.modo);
+        panel->Modo(c.modo);
         panel->CveAreaIntUsuario(QString::fromLatin1(c.areaInt));
         busca(QString::fromLatin1(c.folio), QString::fromLatin1(c.anio));
         EXPECT_EQ(panel->Folio(), QString::fromLatin1(c.folioPedido));

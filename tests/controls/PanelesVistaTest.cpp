@@ -58,7 +58,6 @@ TEST(PanelesVista, PanelesDelDemo)
     ScriptedPrompts &prompts = demo.prompts();
     if (sesion.RegsARecuperar <= 0)
         sesion.RegsARecuperar = 20;
-    sesion.ModoSeguimiento = QStringLiteral("Seguimiento");
     const auto asunto = sesion.conexion().primerRegistro(
         QStringLiteral("SELECT Folio, Anio, CveAreaEnt FROM DetalleDelAsunto WHERE CveAreaEnt = ? AND"
                        " CveFuncionario IS NOT NULL AND FechaVencimiento < ? ORDER BY Anio DESC, Folio DESC"),
@@ -87,6 +86,7 @@ TEST(PanelesVista, PanelesDelDemo)
     anfitrion.setWindowTitle(QStringLiteral("Encabezado y acuerdo"));
     auto *layout = new QVBoxLayout(&anfitrion);
     auto *encabezado = new DatosCapturaInicial(sesion, &anfitrion);
+    encabezado->Modo(ModoSeguimiento::Seguimiento);
     auto *acuerdo = new DatosAcuerdo(sesion, &anfitrion);
     layout->addWidget(encabezado);
     layout->addWidget(acuerdo);

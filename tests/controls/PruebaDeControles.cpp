@@ -1,5 +1,7 @@
 #include "controls/PruebaDeControles.h"
 
+#include "shell/PantallasDelPrograma.h"
+
 void PruebaDeControles::SetUp()
 {
     PorMotorConDatos::SetUp();
@@ -8,6 +10,7 @@ void PruebaDeControles::SetUp()
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
     m_sesion = std::make_unique<Sesion>(std::move(m_conexion), std::move(prompts));
+    m_sesion->instalaPantallas(std::make_unique<PantallasDelPrograma>(*m_sesion));
     m_dialogo = std::make_unique<QDialog>();
     m_layout = new QVBoxLayout(m_dialogo.get());
     alojaControles();

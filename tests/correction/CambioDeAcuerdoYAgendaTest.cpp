@@ -28,7 +28,6 @@ protected:
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG not set";
         m_s = std::make_unique<SesionDePrueba>(GetParam());
-        m_s->sesion().ModoSeguimiento = QStringLiteral("Turnar");
         insertaAsuntoTurnado(m_s->c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"),
             {QStringLiteral("001")}, {{QStringLiteral("TipoOperacion"), QStringLiteral("AT")}});
         m_forma = std::make_unique<FrmModificoDatosAsunto>(m_s->sesion());
@@ -125,8 +124,7 @@ TEST_P(CambioDeAcuerdoYAgendaTest, F4AbreLaAgendaYEntregaElFolio)
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("CmdAgregar")), Qt::LeftButton);
             auto *lista = d->findChild<QListWidget *>(QStringLiteral("LstFoliosSeleccionados"));
             ASSERT_EQ(lista->count(), 1);
-            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                lista->visualItemRect(lista->item(0)).center());
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
             QTest::mouseClick(
                 d->findChild<Botones::CmdSeleccionar *>(QStringLiteral("CmdSeleccionar"))->boton(), Qt::LeftButton);
         });

@@ -39,7 +39,7 @@ protected:
     void abrePrueba()
     {
         prueba.reset();
-        prueba = std::make_unique<FrmModificaDatosAsunto>(s->sesion(), traspasosRegistrados());
+        prueba = std::make_unique<FrmModificaDatosAsunto>(s->sesion());
         muestra(prueba.get());
     }
     QWidget *ventana() const override { return prueba.get(); }
@@ -240,7 +240,8 @@ TEST_P(FrmModificaDatosAsuntoTest, RevisionesEnSuOrden)
     };
     const Cambio sinLocalidad = [this] {
         borraCT();
-        this->eligePorClave(this->parInteresado()->findChildren<CmbClaveDescrip *>().at(0), QStringLiteral("010"), true);
+        this->eligePorClave(
+            this->parInteresado()->findChildren<CmbClaveDescrip *>().at(0), QStringLiteral("010"), true);
     };
     const Cambio sinSuscriptor = [this] { escribeEn(this->suscriptores(), QString()); };
     const Cambio capturaAntes = [this] {
@@ -414,7 +415,7 @@ TEST_P(FrmModificaDatosAsuntoTest, Traspasos)
     EXPECT_TRUE(prueba->ClicBotonDarSeguimiento);
     EXPECT_EQ(traspasos[2].a, QStringLiteral("acuerdo"));
     EXPECT_EQ(traspasos[2].clave, (ClaveAsunto{"00012", "2025", "001"}));
-    EXPECT_EQ(traspasos[2].acuerdo.Indicacion, QStringLiteral("ATENDER"));
+    EXPECT_EQ(traspasos[2].entrega.Indicacion, QStringLiteral("ATENDER"));
     EXPECT_FALSE(habilitado("CmdDatosAcuerdo"));
 
     // F4 opens nothing here; an empty folio box hands nothing over.

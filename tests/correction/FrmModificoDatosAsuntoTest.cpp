@@ -316,8 +316,8 @@ TEST_P(FrmModificoDatosAsuntoTest, RevisionesAntesDeGuardar)
                 escribe("TxtReferencia", QString());
             },
             NoEsPosible + "Falta seleccionar el tipo de documento. :(", QString()},
-        {"sin origen", [&] { vacia("CboOrigenDocto"); },
-            NoEsPosible + "Falta seleccionar el origen del documento. :(", "REF-00001"},
+        {"sin origen", [&] { vacia("CboOrigenDocto"); }, NoEsPosible + "Falta seleccionar el origen del documento. :(",
+            "REF-00001"},
         {"emisión después de la recepción, sin referencia",
             [&] {
                 escribe("TxtReferencia", QString());
@@ -626,7 +626,7 @@ TEST_P(FrmModificoDatosAsuntoTest, F3PegaElSuscriptor)
 }
 
 // Guards against a hand-over of no matter, of a folio typed after the load, of the wrong agreement, in the wrong
-// mode or without the mode given back, and the agreement button left on after a stored change.
+// mode, and the agreement button left on after a stored change.
 TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
 {
     for (const QString &sql : {QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'TURNA')"),
@@ -641,8 +641,6 @@ TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
     insertaAsuntoTurnado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"));
     insertaAsuntoTurnado(c(), QStringLiteral("00004"), QStringLiteral("2026"), QStringLiteral("001"), {},
         {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")}});
-    s->sesion().ModoSeguimiento = QStringLiteral("Turnar");
-
     carga(QStringLiteral("00001"));
     escribe("TxtFolio", QStringLiteral("00003"));
     clic("CmdTurnar");
@@ -663,17 +661,16 @@ TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
     ASSERT_EQ(traspasos.size(), 4u);
     EXPECT_EQ(traspasos[1].a, QStringLiteral("seguimiento"));
     EXPECT_EQ(traspasos[1].clave, (ClaveAsunto{"00003", "2026", "001"}));
-    EXPECT_EQ(traspasos[1].modo, QStringLiteral("Seguimiento"));
+    EXPECT_EQ(traspasos[1].modo, ModoSeguimiento::Seguimiento);
     EXPECT_EQ(traspasos[2].a, QStringLiteral("acuerdo"));
-    EXPECT_EQ(traspasos[2].acuerdo.Clave, (ClaveAsunto{"00003", "2026", "001"}));
-    EXPECT_EQ(traspasos[2].acuerdo.CveInstruccionAsunto, QStringLiteral("C"));
-    EXPECT_EQ(traspasos[2].acuerdo.CvePrioridadAsunto, QStringLiteral("1"));
-    EXPECT_EQ(traspasos[2].acuerdo.Indicacion, QStringLiteral("ATENDER"));
-    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_EQ(traspasos[2].clave, (ClaveAsunto{"00003", "2026", "001"}));
+    EXPECT_EQ(traspasos[2].entrega.CveInstruccionAsunto, QStringLiteral("C"));
+    EXPECT_EQ(traspasos[2].entrega.CvePrioridadAsunto, QStringLiteral("1"));
+    EXPECT_EQ(traspasos[2].entrega.Indicacion, QStringLiteral("ATENDER"));
 
     // The follow-up opens in the mode the user's menus grant.
-    for (const auto &[usuario, rol, modo] :
-        {std::tuple{"turna", "rol02", "Seguimiento"}, std::tuple{"consulta", "rol06", "Consulta"}}) {
+    for (const auto &[usuario, rol, modo] : {std::tuple{"turna", "rol02", ModoSeguimiento::Seguimiento},
+             std::tuple{"consulta", "rol06", ModoSeguimiento::Consulta}}) {
         SCOPED_TRACE(usuario);
         s->sesion().CveUsuario = QString::fromLatin1(usuario);
         s->sesion().ClaveRol = QString::fromLatin1(rol);
@@ -681,8 +678,7 @@ TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
         carga(QStringLiteral("00004"));
         clic("CmdDarSeguimiento");
         ASSERT_EQ(traspasos.size(), 1u);
-        EXPECT_EQ(traspasos[0].modo, QString::fromLatin1(modo));
-        EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+        EXPECT_EQ(traspasos[0].modo, modo);
     }
 
     // After "&Limpiar" "&Seguim." stays enabled but hands nothing over; F4 opens the agenda.

@@ -32,7 +32,6 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG not set";
         m_s = std::make_unique<SesionDePrueba>(GetParam());
         m_s->sesion().Saludo = QStringLiteral("Prueba\r\r");
-        m_s->sesion().ModoSeguimiento = QStringLiteral("Turnar");
         // The same folio and year in both areas, each routed with internal areas of both owners, follow-up of an
         // internal area, a copy to an official, a reminder and a physical delivery.
         for (const char *area : {"001", "002"})
@@ -67,7 +66,7 @@ protected:
 
     void abre()
     {
-        m_forma = std::make_unique<FrmReestablecerAsunto>(m_s->sesion());
+        m_forma = std::make_unique<FrmReestablecerAsunto>(m_s->sesion(), nullptr, ModoSeguimiento::Turnar);
         m_forma->show();
         panel = m_forma->findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
         aceptar = m_forma->findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"));
@@ -208,7 +207,8 @@ TEST_P(FrmReestablecerAsuntoTest, NadaSeEscribeSinoSeCompleta)
                                            " WHERE CveAreaEnt = '001'"));
             },
             Prompts::Respuesta::Si, cambiado, false},
-        {"falla la segunda escritura", [this] { m_s->duenio().ejecuta(QStringLiteral("DROP TABLE SeguimientoAreaInterna")); },
+        {"falla la segunda escritura",
+            [this] { m_s->duenio().ejecuta(QStringLiteral("DROP TABLE SeguimientoAreaInterna")); },
             Prompts::Respuesta::Si,
             QStringLiteral("Prueba\r\rLa operación de almacenar no se realizó. Inténtelo nuevamente y si el error"
                            " persiste, reportelo para asesorarle.\r\r"),

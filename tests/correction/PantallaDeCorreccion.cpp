@@ -3,6 +3,7 @@
 #include "app/Botones.h"
 #include "controls/CmbClaveDescrip.h"
 #include "db/Fechas.h"
+#include "support/AperturasDePrueba.h"
 #include "support/AsuntosDePrueba.h"
 
 #include <QAbstractButton>
@@ -61,31 +62,47 @@ void PantallaDeCorreccion::SetUp()
             {QStringLiteral("CveMuniSuscriptor"), QStringLiteral("010")},
             {QStringLiteral("CveLocaSuscriptor"), QStringLiteral("0002")},
             {QStringLiteral("CT"), QStringLiteral("25DPR0001A")}});
+    registraTraspasos();
     abre();
 }
 
 void PantallaDeCorreccion::abre()
 {
     forma.reset();
-    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), traspasosRegistrados());
+    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), nullptr, ModoSeguimiento::Turnar);
     muestra(forma.get());
 }
 
-TraspasosDeCorreccion PantallaDeCorreccion::traspasosRegistrados()
+// Names the screen each hand-over asks for as the tests write it.
+namespace {
+
+QString nombreDe(Pantalla pantalla)
 {
-    TraspasosDeCorreccion t;
-    t.turnar = [this](const ClaveAsunto &clave) {
-        traspasos.push_back({QStringLiteral("turnar"), clave, s->sesion().ModoSeguimiento, {}});
-    };
-    t.seguimiento = [this](const ClaveAsunto &clave) {
-        traspasos.push_back({QStringLiteral("seguimiento"), clave, s->sesion().ModoSeguimiento, {}});
-    };
-    t.cambiaAcuerdo = [this](const AcuerdoACambiar &acuerdo) {
-        traspasos.push_back({QStringLiteral("acuerdo"), acuerdo.Clave, s->sesion().ModoSeguimiento, acuerdo});
-        return acuerdoAlmacenado ? FinDelCambioDeAcuerdo::Guardado : FinDelCambioDeAcuerdo::SinGuardar;
-    };
-    t.agenda = [this] { traspasos.push_back({QStringLiteral("agenda"), {}, s->sesion().ModoSeguimiento, {}}); };
-    return t;
+    switch (pantalla) {
+    case Pantalla::Turnado:
+        return QStringLiteral("turnar");
+    case Pantalla::Seguimiento:
+        return QStringLiteral("seguimiento");
+    case Pantalla::CambioDeAcuerdo:
+        return QStringLiteral("acuerdo");
+    case Pantalla::AgendaDeFolios:
+        return QStringLiteral("agenda");
+    case Pantalla::CambioDeSeguimiento:
+        return QStringLiteral("seguimiento-cambio");
+    default:
+        ADD_FAILURE() << "the correction screen opened another screen: " << int(pantalla);
+        return {};
+    }
+}
+
+} // namespace
+
+void PantallaDeCorreccion::registraTraspasos()
+{
+    AperturasDePrueba::instala(s->sesion(), [this](Pantalla pantalla, const Entrega &entrega) {
+        traspasos.push_back({nombreDe(pantalla), entrega.Clave, entrega.Modo, entrega});
+        return pantalla == Pantalla::CambioDeAcuerdo && acuerdoAlmacenado ? Cierre::Guardado : Cierre::SinGuardar;
+    });
 }
 
 void PantallaDeCorreccion::muestra(QWidget *w)

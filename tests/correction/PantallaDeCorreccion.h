@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AperturaDePantallas.h"
 #include "correction/FrmModificoDatosAsunto.h"
 #include "support/SesionDePrueba.h"
 
@@ -19,10 +20,10 @@ class QTextEdit;
 
 // What the correction screen handed over, and to whom.
 struct Traspaso {
-    QString a; // "turnar", "seguimiento", "acuerdo" or "agenda"
+    QString a; // "turnar", "seguimiento", "acuerdo", "agenda" or "seguimiento-cambio"
     ClaveAsunto clave;
-    QString modo; // ModoSeguimiento while the other screen was open
-    AcuerdoACambiar acuerdo;
+    ModoSeguimiento modo; // the mode handed to the other screen
+    Entrega entrega;
 };
 
 // The texts both correction screens answer a save with.
@@ -58,8 +59,8 @@ protected:
     void SetUp() override;
     // Opens the screen again (after changing the user context).
     void abre();
-    // Hand-overs that record themselves in `traspasos` instead of opening other screens.
-    TraspasosDeCorreccion traspasosRegistrados();
+    // Installs in the session hand-overs that record themselves in `traspasos` instead of opening other screens.
+    void registraTraspasos();
     // Shows the screen and waits until it is the active window.
     static void muestra(QWidget *w);
 

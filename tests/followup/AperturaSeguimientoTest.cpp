@@ -80,7 +80,6 @@ TEST_P(Apertura, MateriaEntregada)
 TEST_P(Apertura, DesdeElTurnado)
 {
     turnado(QStringLiteral("00001"), {}, {}, QStringLiteral("2025"));
-    sesion().ModoSeguimiento = QStringLiteral("Turnar");
     FrmTurnarAsunto turnar(sesion());
     turnar.show();
     auto *suPanel = turnar.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
@@ -92,8 +91,8 @@ TEST_P(Apertura, DesdeElTurnado)
             auto *seguimiento = qobject_cast<FrmSeguimientoAsunto *>(dialogo);
             ASSERT_NE(seguimiento, nullptr);
             vista = true;
-            EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Seguimiento"));
             auto *panel = seguimiento->findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
+            EXPECT_EQ(panel->Modo(), ModoSeguimiento::Seguimiento);
             EXPECT_EQ(panel->ClaveMostrada(),
                 (ClaveAsunto{QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001")}));
             EXPECT_TRUE(seguimiento->findChild<QTabWidget *>(QStringLiteral("SSTSeguimiento"))
@@ -101,7 +100,7 @@ TEST_P(Apertura, DesdeElTurnado)
             pulsa(seguimiento->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton());
         });
     EXPECT_TRUE(vista);
-    EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_EQ(suPanel->Modo(), ModoSeguimiento::Turnar);
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join(QLatin1Char('|')).toStdString();
 }
 
@@ -111,7 +110,7 @@ TEST_P(Apertura, EnEsperaDeSerTurnado)
 {
     turnado(QStringLiteral("00001"));
     insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
-    sesion().ModoSeguimiento = QStringLiteral("Turnar");
+    modo = ModoSeguimiento::Turnar;
     abre();
     carga(QStringLiteral("00001"));
     ASSERT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));

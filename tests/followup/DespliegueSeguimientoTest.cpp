@@ -74,10 +74,10 @@ TEST_P(Despliegue, AreaPropia)
                 {QStringLiteral("TipoDeRespuesta"), QString::fromLatin1(k.tipoGuardado)},
                 {QStringLiteral("ComenAceptaRechazaTurno"), QStringLiteral("COMENTARIO ") + QLatin1String(k.folio)},
                 {QStringLiteral("FechaAceptaRechazaTurno"), QDateTime(QDate(2026, 3, 6), QTime(9, 5, 7))}});
-    abre();
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.folio);
-        sesion().ModoSeguimiento = QString::fromLatin1(k.modo);
+        modo = modoDe(k.modo);
+        abre();
         carga(QString::fromLatin1(k.folio));
         ASSERT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::Seguimiento));
         EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::SeguimientoAreaInt));
@@ -157,7 +157,7 @@ TEST_P(Despliegue, AreasInternas)
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.caso);
         sesion().CveAreaInt = QString::fromLatin1(k.areaInt);
-        sesion().ModoSeguimiento = QString::fromLatin1(k.modo);
+        modo = modoDe(k.modo);
         abre();
         carga(QString::fromLatin1(k.folio));
         EXPECT_TRUE(pestaniaVisible(FrmSeguimientoAsunto::DetalleDelTurno));

@@ -345,7 +345,7 @@ TEST_P(Escrituras, Reactivacion)
     turnado(QStringLiteral("00003"),
         {{QStringLiteral("CveEstatusSegui"), QStringLiteral("CONCLUIDOA")},
             {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
-    sesion().ModoSeguimiento = QStringLiteral("Consulta");
+    modo = ModoSeguimiento::Consulta;
     abre();
     auto *etiqueta = hijo<QLabel>("LblReactivarAsunto");
     auto *boton = hijo<QPushButton>("CmdReactivaAsunto");
@@ -403,7 +403,9 @@ TEST_P(Escrituras, Reactivacion)
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE Folio = '00001'")));
 
     // Loaded again it is followed up like any routed matter (outside "Consulta").
-    sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
+    modo = ModoSeguimiento::Seguimiento;
+    abre();
+    boton = hijo<QPushButton>("CmdReactivaAsunto");
     carga(QStringLiteral("00001"));
     vaATab(FrmSeguimientoAsunto::Seguimiento);
     EXPECT_FALSE(boton->isVisible());

@@ -261,7 +261,7 @@ TEST_P(FrmFoliosATrabajarTest, AgregarQuitarYEntregar)
     QTest::mouseClick(selReg()->boton(), Qt::LeftButton);
     EXPECT_FALSE(m_forma->isVisible());
     EXPECT_EQ(m_entregados, std::vector<Entregado>({{"00002", "2026"}}));
-    EXPECT_EQ(m_s->sesion().FoliosSeleccionados, QStringLiteral("NO"));
+    EXPECT_FALSE(m_s->sesion().Agenda.FoliosSeleccionados);
 
     // Opened again as it was left; the handed folio can be picked again, and a text without a year hands none.
     abre();
@@ -290,7 +290,7 @@ TEST_P(FrmFoliosATrabajarTest, CerrarConservaYCuadroDeCierreDescarta)
     agrega(QStringLiteral("00003/2026"));
     cerrar();
     EXPECT_FALSE(m_forma->isVisible());
-    EXPECT_EQ(m_s->sesion().FoliosSeleccionados, QStringLiteral("SI"));
+    EXPECT_TRUE(m_s->sesion().Agenda.FoliosSeleccionados);
     EXPECT_EQ(m_s->sesion().Agenda.LstFoliosSeleccionados, QStringList{QStringLiteral("00003/2026")});
 
     abre();
@@ -310,17 +310,17 @@ TEST_P(FrmFoliosATrabajarTest, CerrarConservaYCuadroDeCierreDescarta)
     mostrar();
     EXPECT_EQ(aSeleccionar()->Elementos(), QStringList{QStringLiteral("00001/2026")});
     cerrar();
-    EXPECT_EQ(m_s->sesion().FoliosSeleccionados, QStringLiteral("NO"));
+    EXPECT_FALSE(m_s->sesion().Agenda.FoliosSeleccionados);
 
     // The close box: everything is gone, and the flag reads "NO" even though the list held an item.
     abre();
     agrega(QStringLiteral("00001/2026"));
     cerrar();
-    ASSERT_EQ(m_s->sesion().FoliosSeleccionados, QStringLiteral("SI"));
+    ASSERT_TRUE(m_s->sesion().Agenda.FoliosSeleccionados);
     abre();
     m_forma->close();
     EXPECT_FALSE(m_forma->isVisible());
-    EXPECT_EQ(m_s->sesion().FoliosSeleccionados, QStringLiteral("NO"));
+    EXPECT_FALSE(m_s->sesion().Agenda.FoliosSeleccionados);
     EXPECT_TRUE(m_s->sesion().Agenda.LstFoliosSeleccionados.isEmpty());
     abre();
     EXPECT_FALSE(criteriosFijos());

@@ -8,15 +8,7 @@ namespace {
 using R = Prompts::Respuesta;
 
 // The follow-up screen on a server of the test's own.
-class GuardadoTrasReinicio : public PantallaEnServidorPropio<PantallaDeSeguimiento> {
-protected:
-    void SetUp() override
-    {
-        PantallaEnServidorPropio::SetUp();
-        if (t)
-            sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
-    }
-};
+class GuardadoTrasReinicio : public PantallaEnServidorPropio<PantallaDeSeguimiento> { };
 
 // Guards the first store after the server restarted while the screen was open: the acceptance is stored at the
 // first press, its stamp read from the restarted server, and no failure is shown.

@@ -26,10 +26,15 @@ protected:
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         t = std::make_unique<SesionDePrueba>(GetParam());
-        sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
     }
 
     Sesion &sesion() { return t->sesion(); }
+    // A table's "Consulta" or "Seguimiento".
+    static ModoSeguimiento modoDe(const char *texto)
+    {
+        return QLatin1String(texto) == QLatin1String("Consulta") ? ModoSeguimiento::Consulta
+                                                                 : ModoSeguimiento::Seguimiento;
+    }
     Conexion &c() { return t->c(); }
     ScriptedPrompts &prompts() { return t->prompts(); }
 
@@ -54,7 +59,7 @@ protected:
 
     void abre(std::optional<AsuntoEntregado> entregado = std::nullopt)
     {
-        forma = std::make_unique<FrmSeguimientoAsunto>(sesion(), nullptr, entregado);
+        forma = std::make_unique<FrmSeguimientoAsunto>(sesion(), nullptr, modo, entregado);
         forma->show();
         QApplication::setActiveWindow(forma.get());
     }
@@ -91,5 +96,6 @@ protected:
     }
 
     std::unique_ptr<SesionDePrueba> t;
+    ModoSeguimiento modo = ModoSeguimiento::Seguimiento; // the mode the next abre() hands the screen
     std::unique_ptr<FrmSeguimientoAsunto> forma;
 };

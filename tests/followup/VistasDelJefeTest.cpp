@@ -32,7 +32,6 @@ void comoJefe(Sesion &s)
     s.ClaveRol = QStringLiteral("rol02");
     s.CveArea = QStringLiteral("002");
     s.CveAreaInt = QStringLiteral("000");
-    s.ModoSeguimiento = QStringLiteral("Turnar");
 }
 
 void guarda(QWidget *w, const QString &carpeta, const QString &nombre)
@@ -78,7 +77,7 @@ TEST(VistasDelJefe, AgendaRecordatoriosYReestablecer)
                            " ORDER BY Anio DESC, Folio DESC"),
             {sesion.CveArea, QStringLiteral("PARATURNAR")});
         ASSERT_TRUE(asunto);
-        FrmReestablecerAsunto reestablecer(sesion);
+        FrmReestablecerAsunto reestablecer(sesion, nullptr, ModoSeguimiento::Turnar);
         reestablecer.show();
         consultaEnPanel(reestablecer.findChild<DatosCapturaInicial *>(), sesion.CveArea, asunto->value(0).toString(),
             asunto->value(1).toString());

@@ -164,7 +164,6 @@ TEST_P(AsuntosLegados, SeAbrenEnLasPantallasVivas)
         k.escribe(c(), folio);
     }
 
-    sesion().ModoSeguimiento = QStringLiteral("Seguimiento");
     FrmSeguimientoAsunto vivo(sesion());
     vivo.show();
     QApplication::setActiveWindow(&vivo);

@@ -3,6 +3,7 @@
 #include "app/Botones.h"
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
+#include "followup/FrmSeguimientoAsunto.h"
 #include "legacy/FrmSeguimiento.h"
 #include "legacy/FrmSeguimientoConsulta.h"
 #include "support/AsuntosDePrueba.h"
@@ -26,8 +27,8 @@ inline QDateTime fecha(const QSqlRecord &r, const char *campo)
     return Fechas::desdeBD(r.value(QLatin1String(campo)));
 }
 
-// The older follow-up screens over a fresh database of either backend, user "prueba" of area "001", the
-// session's mode left at "Consulta" so that a screen that wrote it would show.
+// The older follow-up screens over a fresh database of either backend, user "prueba" of area "001", each screen
+// in its own mode.
 class PantallaLegado : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override
@@ -35,7 +36,6 @@ protected:
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         t = std::make_unique<SesionDePrueba>(GetParam());
-        sesion().ModoSeguimiento = QStringLiteral("Consulta");
         c().ejecuta(QStringLiteral("INSERT INTO EstatusAsunto VALUES ('TRAMITAREA', 'POR CORREGIR')"));
     }
 

@@ -44,9 +44,9 @@ void eligeClave(CmbClaveDescrip *combo, const QString &clave, int ancho, Extremo
     FAIL() << combo->objectName().toStdString() << " lists no " << clave.toStdString();
 }
 
-// Guards the two forms against drifting from each other and against writing the session's mode, which the
-// live follow-up screen and the shared panels read: each form looks up and writes by its own mode, and once it
-// is closed the live screen still refuses and locks as the session's mode says. No menu item opens either.
+// Guards the two forms against drifting from each other and against changing the mode of the live follow-up
+// screen: each form looks up and writes by its own mode, and once it is closed the live screen still refuses and
+// locks as its own mode says. No menu item opens either.
 TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
 {
     const QString noTurnado = QStringLiteral(
@@ -62,7 +62,7 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
         EXPECT_EQ(forma->windowTitle(),
             consulta ? QStringLiteral("Consulta de Seguimiento") : QStringLiteral("Seguimiento de asuntos por area"));
         EXPECT_EQ(hijo<::DatosCapturaInicial>("DatosCapturaInicial")->Modo(),
-            consulta ? QStringLiteral("SeguimientoConsulta") : QStringLiteral("Seguimiento"));
+            consulta ? ModoSeguimiento::SeguimientoConsulta : ModoSeguimiento::Seguimiento);
         EXPECT_TRUE(pestaniaVisible(FrmSeguimientoLegado::DatosDelAsunto));
         for (int i = 1; i <= 4; ++i)
             EXPECT_FALSE(pestaniaVisible(i)) << i;
@@ -106,16 +106,15 @@ TEST_P(Legado, LasDosFormasSeConstruyenSinTocarElModoDeLaSesion)
         QTest::mouseClick(hijo<Botones::CmdCerrar>("CmdCerrar")->boton(), Qt::LeftButton);
         EXPECT_FALSE(forma->isVisible());
         forma.reset();
-        EXPECT_EQ(sesion().ModoSeguimiento, QStringLiteral("Consulta"));
 
-        // The live screen after it, in the session's mode "Consulta": it refuses what waits to be routed and
-        // shows the matter just written read-only.
+        // The live screen after it, in mode "Consulta": it refuses what waits to be routed and shows the matter
+        // just written read-only.
         prompts().limpia();
-        FrmSeguimientoAsunto vivo(sesion());
+        FrmSeguimientoAsunto vivo(sesion(), nullptr, ModoSeguimiento::Consulta);
         vivo.show();
         QApplication::setActiveWindow(&vivo);
         auto *panel = vivo.findChild<::DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
-        EXPECT_EQ(panel->Modo(), QStringLiteral("Consulta"));
+        EXPECT_EQ(panel->Modo(), ModoSeguimiento::Consulta);
         consultaEnPanel(panel, QStringLiteral("001"), QStringLiteral("00003"), QStringLiteral("2026"));
         EXPECT_EQ(prompts().textos(), QStringList{noTurnado});
         consultaEnPanel(panel, QStringLiteral("001"), escrito, QStringLiteral("2026"));

@@ -135,7 +135,7 @@ TEST_P(FrmRepSecTest, ElSelectorDeFolios)
 // agenda was left empty.
 TEST_P(FrmRepSecTest, FoliosDeLaAgenda)
 {
-    m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
+    m_s->sesion().Agenda.FoliosSeleccionados = true;
     m_s->sesion().Agenda.LstFoliosSeleccionados = {QStringLiteral("00012/2026 *"), QStringLiteral("00003/2025")};
     abre();
     ASSERT_TRUE(agenda->isEnabled());
@@ -149,7 +149,7 @@ TEST_P(FrmRepSecTest, FoliosDeLaAgenda)
 // a date in another form, and the list kept after a successful letter.
 TEST_P(FrmRepSecTest, LlenaLaCartaEnElOrdenDeLaLista)
 {
-    m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
+    m_s->sesion().Agenda.FoliosSeleccionados = true;
     m_s->sesion().Agenda.LstFoliosSeleccionados = {QStringLiteral("00012/2026 *")};
     abre();
     agrega(QStringLiteral("00003"), QStringLiteral("2025"));
@@ -188,7 +188,7 @@ TEST_P(FrmRepSecTest, CadaLineaSeLeeEnUnRenglon)
         GTEST_SKIP() << "LibreOffice is not installed";
     if (GetParam() != Motor::Sqlite)
         GTEST_SKIP() << "the letter's layout does not depend on the database";
-    m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
+    m_s->sesion().Agenda.FoliosSeleccionados = true;
     m_s->sesion().Agenda.LstFoliosSeleccionados = {QStringLiteral("00012/2026 *")};
     abre();
     QTest::mouseClick(agenda, Qt::LeftButton);
@@ -251,7 +251,7 @@ TEST_P(FrmRepSecTest, FallasConElMensajeDeWord)
 // Guards against a list longer than the template's lines being half written.
 TEST_P(FrmRepSecTest, MasAsuntosQueLineasSeRechaza)
 {
-    m_s->sesion().FoliosSeleccionados = QStringLiteral("SI");
+    m_s->sesion().Agenda.FoliosSeleccionados = true;
     for (int i = 0; i < 16; ++i)
         m_s->sesion().Agenda.LstFoliosSeleccionados << QStringLiteral("00012/2026");
     abre();

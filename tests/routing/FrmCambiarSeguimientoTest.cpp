@@ -36,7 +36,6 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG not set";
         m_s = std::make_unique<SesionDePrueba>(GetParam());
         s().BarraEstado = &m_barra;
-        s().ModoSeguimiento = QStringLiteral("Turnar");
         const QVariantMap textos{{QStringLiteral("ComenAceptaRechazaTurno"), QStringLiteral("PREVIO AREA")},
             {QStringLiteral("ReferDoctoRespuesta"), QStringLiteral("REF AREA")},
             {QStringLiteral("ResumenRespuesta"), QStringLiteral("RESPUESTA AREA")},
@@ -72,7 +71,7 @@ protected:
 
     void abre()
     {
-        m_forma = std::make_unique<FrmCambiarSeguimiento>(s());
+        m_forma = std::make_unique<FrmCambiarSeguimiento>(s(), nullptr, ModoSeguimiento::Turnar);
         m_forma->show();
         m_forma->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
@@ -296,7 +295,8 @@ TEST_P(FrmCambiarSeguimientoTest, CargaFallidaOtroRegistroYF2)
 TEST_P(FrmCambiarSeguimientoTest, TraspasoDeLaCorreccion)
 {
     s().AreaHabilitada = false;
-    m_forma = std::make_unique<FrmCambiarSeguimiento>(s(), nullptr, QStringLiteral("00001"), QStringLiteral("2025"));
+    m_forma = std::make_unique<FrmCambiarSeguimiento>(
+        s(), nullptr, ModoSeguimiento::Turnar, QStringLiteral("00001"), QStringLiteral("2025"));
     m_forma->show();
     m_forma->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));

@@ -9,6 +9,7 @@
 #include "followup/FrmSeguimientoAsunto.h"
 #include "platform/Reporte.h"
 #include "routing/FrmTurnarCopia.h"
+#include "support/AperturasDePrueba.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
 
@@ -248,7 +249,7 @@ TEST_P(FrmTurnarAsuntoTest, PantallaVacia)
     EXPECT_FALSE(habilitado("CmdCambiarRegistro"));
     EXPECT_TRUE(texto("LblMensajeAUsuario").isEmpty());
     EXPECT_FALSE(hijo<QPushButton>("CmdSeguimiento")->isVisible());
-    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_EQ(forma->DatosCapturaInicial()->Modo(), ModoSeguimiento::Turnar);
     EXPECT_EQ(forma->DatosCapturaInicial()->CveAreaQTurnaAsunto(), QStringLiteral("001"));
     EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate().addDays(3));
     EXPECT_EQ(internas()->count(), 4);
@@ -746,16 +747,19 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
     ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
     EXPECT_TRUE(folio->text().isEmpty());
 
-    QList<std::pair<ClaveAsunto, QString>> aperturas;
-    forma->EstableceAperturaDeSeguimiento([&](const ClaveAsunto &clave) {
-        aperturas.append({clave, s->sesion().ModoSeguimiento});
+    QList<std::pair<ClaveAsunto, ModoSeguimiento>> aperturas;
+    AperturasDePrueba::instala(s->sesion(), [&](Pantalla pantalla, const Entrega &entrega) {
+        EXPECT_EQ(pantalla, Pantalla::Seguimiento);
+        EXPECT_TRUE(entrega.ConsultaInmediata);
+        aperturas.append({entrega.Clave, entrega.Modo});
+        return Cierre::SinGuardar;
     });
     muestra(QStringLiteral("00021"));
     click(hijo<QPushButton>("CmdSeguimiento"));
     ASSERT_EQ(aperturas.size(), 1);
     EXPECT_EQ(aperturas.first().first, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
-    EXPECT_EQ(aperturas.first().second, QStringLiteral("Seguimiento"));
-    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_EQ(aperturas.first().second, ModoSeguimiento::Seguimiento);
+    EXPECT_EQ(forma->DatosCapturaInicial()->Modo(), ModoSeguimiento::Turnar);
 
     clic("CmdCambiarRegistro");
     click(hijo<QPushButton>("CmdSeguimiento"));
@@ -831,7 +835,7 @@ TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
     });
     click(hijo<QPushButton>("CmdSeguimiento"));
     EXPECT_EQ(vista, (ClaveAsunto{QStringLiteral("00021"), anio(), QStringLiteral("001")}));
-    EXPECT_EQ(s->sesion().ModoSeguimiento, QStringLiteral("Turnar"));
+    EXPECT_EQ(forma->DatosCapturaInicial()->Modo(), ModoSeguimiento::Turnar);
     EXPECT_TRUE(prompts().vacio()) << prompts().textos().join('|').toStdString();
 }
 

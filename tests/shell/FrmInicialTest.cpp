@@ -1,4 +1,5 @@
 #include "shell/FrmInicial.h"
+#include "controls/DatosCapturaInicial.h"
 #include "db/FilasRequeridas.h"
 #include "db/MenuPrincipal.h"
 #include "support/DialogoModal.h"
@@ -425,7 +426,37 @@ TEST(FrmInicial, AbrePantallasModalesCentradasSobreLaVentana)
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return barra->currentMessage() == QStringLiteral("Seleccione una opción del menú."); }));
     }
-    EXPECT_TRUE(t.sesion().ModoSeguimiento.isEmpty());
+    // None of them named a mode: a screen that follows one still opens in none.
+    abreModal(ventana.menu(QStringLiteral("MnuCambiarSegui")),
+        [](QDialog *d) { EXPECT_EQ(d->findChild<DatosCapturaInicial *>()->Modo(), ModoSeguimiento::Ninguno); });
+}
+
+// Guards the mode the menu hands on: a routing or follow-up item's mode reaches its screen's header panel, and
+// the screens without a mode of their own (the follow-up change, the reset) open in the last one named, as the
+// office has always had them.
+TEST(FrmInicial, LosMenusEntreganSuModo)
+{
+    SesionDePrueba t;
+    FrmInicial ventana(t.sesion());
+    ventana.show();
+    const auto modoDelPanel = [&](const char *menu) {
+        ModoSeguimiento modo = ModoSeguimiento::Ninguno;
+        abreModal(ventana.menu(QString::fromLatin1(menu)),
+            [&](QDialog *d) { modo = d->findChild<DatosCapturaInicial *>()->Modo(); });
+        return modo;
+    };
+    EXPECT_EQ(modoDelPanel("MnuReestablecerAsunto"), ModoSeguimiento::Ninguno);
+    const struct {
+        const char *menu;
+        ModoSeguimiento modo;
+    } casos[] = {{"MnuSeguimientoConsulta", ModoSeguimiento::Consulta},
+        {"MnuSeguimientoAsunto", ModoSeguimiento::Seguimiento}, {"MnuTurnarAsunto", ModoSeguimiento::Turnar}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.menu);
+        EXPECT_EQ(modoDelPanel(c.menu), c.modo);
+        EXPECT_EQ(modoDelPanel("MnuCambiarSegui"), c.modo);
+        EXPECT_EQ(modoDelPanel("MnuReestablecerAsunto"), c.modo);
+    }
 }
 
 // Guards against the hint vanishing as soon as the pointer runs over a menu item or a toolbar button, none of

@@ -1,6 +1,7 @@
 #include "support/DemoDePrueba.h"
 
 #include "db/DatosDemo.h"
+#include "shell/PantallasDelPrograma.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -21,6 +22,7 @@ DemoDePrueba::DemoDePrueba()
     if (!fila)
         return;
     Sesion &s = *m_sesion;
+    s.instalaPantallas(std::make_unique<PantallasDelPrograma>(s));
     s.CveUsuario = QStringLiteral("admin");
     s.Saludo = QStringLiteral("Admin\r\r");
     s.CveArea = fila->value(0).toString();

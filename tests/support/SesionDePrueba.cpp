@@ -1,6 +1,7 @@
 #include "support/SesionDePrueba.h"
 
 #include "db/Esquema.h"
+#include "shell/PantallasDelPrograma.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -74,6 +75,8 @@ std::unique_ptr<SesionDePrueba> SesionDePrueba::otraEstacion()
 void SesionDePrueba::ponUsuario()
 {
     Sesion &s = *m_sesion;
+    // The program's own screens behind the hand-overs; a test that records them installs its own.
+    s.instalaPantallas(std::make_unique<PantallasDelPrograma>(s));
     s.CveUsuario = QStringLiteral("prueba");
     s.NombreUsuario = QStringLiteral("USUARIO DE PRUEBA");
     s.Saludo = QStringLiteral("Prueba\r\r");

@@ -679,7 +679,6 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
             hojas << f.value(QStringLiteral("Folio")).toString() + QLatin1Char('/')
                     + f.value(QStringLiteral("Anio")).toString();
     };
-    sesion->ModoSeguimiento = QStringLiteral("Turnar");
     auto muestraEnTurno = [&](FrmTurnarAsunto &turno) {
         turno.show();
         turno.DatosCapturaInicial()->AsignaFolioAControl(QStringLiteral("00001"));
@@ -715,7 +714,6 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
 
     // Acceptance, response and conclusion by the receiving area.
     {
-        sesion->ModoSeguimiento = QStringLiteral("Seguimiento");
         FrmSeguimientoAsunto seguimiento(*sesion);
         seguimiento.show();
         auto *panel = seguimiento.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial"));
@@ -1195,7 +1193,6 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         // Routing "Por Area" to the second area, which reaches its head, then the routing sheet saved as PDF from
         // the preview, under the name the dialog suggests.
         {
-            sesion.ModoSeguimiento = QStringLiteral("Turnar");
             FrmTurnarAsunto turno(sesion);
             turno.show();
             consultaEnPanel(turno.DatosCapturaInicial(), QStringLiteral("001"), QStringLiteral("00001"), anio);
@@ -1253,7 +1250,6 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         for (const char *menu : {"MnuProcesos", "MnuCambiarSegui", "MnuCatalogos"})
             EXPECT_FALSE(ventana.menu(QString::fromLatin1(menu))->isEnabled()) << menu;
     }
-    sesion.ModoSeguimiento = QStringLiteral("Seguimiento");
     FrmSeguimientoAsunto seguimiento(sesion);
     seguimiento.show();
     consultaEnPanel(seguimiento.findChild<DatosCapturaInicial *>(QStringLiteral("DatosCapturaInicial")),

@@ -1,9 +1,9 @@
-#include "followup/PiezasDeSeguimiento.h"
+#include "controls/PiezasDeSeguimiento.h"
 
+#include "app/AperturaDePantallas.h"
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "capture/FrmVerArchivosAdjuntos.h"
 #include "controls/DatosAcuerdo.h"
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
@@ -115,9 +115,20 @@ void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscar
     QObject::connect(panel, &DatosCapturaInicial::KeyDownF2EnFolio, ventana,
         [&sesion, panel, &buscarReg] { MuestraBuscarReg(sesion, panel, buscarReg); });
     QObject::connect(panel, &DatosCapturaInicial::VerArchivosAdjuntos, ventana, [&sesion, panel, ventana] {
-        FrmVerArchivosAdjuntos visor(sesion, panel->ClaveMostrada(), ventana);
-        MuestraModal(sesion, &visor);
+        sesion.pantallas().abre(Pantalla::ArchivosAdjuntos, {.Clave = panel->ClaveMostrada()}, ventana);
     });
+}
+
+void abreAsuntosEnTramite(Sesion &sesion, DatosCapturaInicial *panel, QWidget *ventana, bool desdeElAreaDelUsuario)
+{
+    const auto escribe = [&sesion, panel, desdeElAreaDelUsuario](const ClaveAsunto &elegido) {
+        if (desdeElAreaDelUsuario)
+            panel->EstableceArea(sesion.CveArea);
+        panel->AsignaFolioAControl(elegido.Folio);
+        panel->AsignaAnioACombo(elegido.Anio);
+        panel->EstableceArea(elegido.CveAreaEnt);
+    };
+    sesion.pantallas().abre(Pantalla::AsuntosEnTramite, {.AlElegirAsunto = escribe}, ventana);
 }
 
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel)

@@ -62,6 +62,10 @@ QTabWidget *creaPestanias(Sesion &sesion, QTabWidget *&pestanias, DatosCapturaIn
 // matter shown, both modal over `ventana`.
 void conectaPanel(Sesion &sesion, DatosCapturaInicial *panel, QPointer<FrmBuscarReg> &buscarReg, QWidget *ventana);
 
+// "&Pendien.": the matters in process, modal over `ventana`; the one chosen is written into the header panel (its
+// folio, year and capturing area, after the user's own area when `desdeElAreaDelUsuario`), not looked up.
+void abreAsuntosEnTramite(Sesion &sesion, DatosCapturaInicial *panel, QWidget *ventana, bool desdeElAreaDelUsuario);
+
 // The header panel set to the user: the years and areas to choose from, the user's area shown, the user's area
 // and internal area, and how many records a lookup brings. Throws ErrorBD when the lists cannot be read.
 void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel);
