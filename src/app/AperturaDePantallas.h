@@ -42,7 +42,7 @@ struct Entrega {
     // The matter's status as the opener loaded it.
     QString CveEstatusAsunto{};
     // A matter chosen in the screen opened, written back into the opener (a folio without a year or area leaves
-    // those parts empty).
+    // those parts empty). Without one, the choice is not written back.
     std::function<void(const ClaveAsunto &)> AlElegirAsunto{};
 };
 

@@ -65,7 +65,8 @@ Cierre PantallasDelPrograma::abre(Pantalla pantalla, const Entrega &e, QWidget *
         FrmFoliosATrabajar agenda(
             s,
             [&e](const QString &folio, const QString &anio) {
-                e.AlElegirAsunto({folio, anio, {}});
+                if (e.AlElegirAsunto)
+                    e.AlElegirAsunto({folio, anio, {}});
             },
             padre);
         MuestraModal(s, &agenda);
@@ -76,7 +77,8 @@ Cierre PantallasDelPrograma::abre(Pantalla pantalla, const Entrega &e, QWidget *
             return new FrmAsuntosEnTramite(
                 s,
                 [&e](const QString &folio, const QString &anio, const QString &cveAreaEnt) {
-                    e.AlElegirAsunto({folio, anio, cveAreaEnt});
+                    if (e.AlElegirAsunto)
+                        e.AlElegirAsunto({folio, anio, cveAreaEnt});
                 },
                 padre);
         });
