@@ -9,9 +9,9 @@
 // transaction of its own, so the steps of a store print beside the ratio: the flush, the statement, the folio and
 // transaction, the text index; beside the times, each side's cost to this process per store, which the machine's
 // load changes little: its thread's CPU time and its write calls and bytes (all of a SQLite store's work; a
-// PostgreSQL server's is its own). For the instructions of each side, run it under callgrind with
-// --collect-atstart=no and --toggle-collect='TKMIDetalleDelAsunto*' or '*insertaDirecto*'. The sides alternate
-// sample by sample, the concurrent cases run by run; every case
+// PostgreSQL server's is its own), and on SQLite the pages it wrote to the log. For the instructions of each side,
+// run it under callgrind with --collect-atstart=no and --toggle-collect='TKMIDetalleDelAsunto*' or
+// '*insertaDirecto*'. The sides alternate sample by sample, the concurrent cases run by run; every case
 // runs three times and prints the median of the runs and their spread. The targets printed are the goals: a store
 // within 1.1 times the bare INSERT without the text index, and eight workstations in one area storing at 90 % of
 // the bare loop's rate. The allocator is set as the program sets it at start-up.
@@ -39,6 +39,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDriver>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -49,6 +50,7 @@
 #include <iterator>
 #include <libpq-fe.h>
 #include <memory>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -97,7 +99,21 @@ struct Gasto {
     double cpu = 0;
     double escrituras = 0;
     double bytes = 0;
+    double paginas = 0; // pages the store wrote to SQLite's log; none counted on PostgreSQL
 };
+
+// The pages this SQLite connection has written to its log so far (0 on PostgreSQL): what a store writes, whatever
+// the machine's load and disk.
+double paginasEscritas(Conexion &c)
+{
+    const QVariant manejador = c.db().driver()->handle();
+    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return 0;
+    int actual = 0, maximo = 0;
+    sqlite3_db_status(
+        *static_cast<sqlite3 *const *>(manejador.data()), SQLITE_DBSTATUS_CACHE_WRITE, &actual, &maximo, 0);
+    return actual;
+}
 
 // This thread's CPU time, ms.
 double cpuDelHilo()
@@ -318,26 +334,29 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
         tiempoSentencia = &tn;
         tiempoConfirmacion = &tc;
         for (int i = 0; i < veces; ++i) {
-            const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t, Gasto &gasto) {
-                // The reads of the counters stay outside what is counted.
-                const Gasto antes = escriturasHastaAhora();
-                const double cpu = cpuDelHilo();
-                const auto inicio = Reloj::now();
-                f(i);
-                t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-                gasto.cpu += cpuDelHilo() - cpu;
-                const Gasto despues = escriturasHastaAhora();
-                gasto.escrituras += despues.escrituras - antes.escrituras;
-                gasto.bytes += despues.bytes - antes.bytes;
-            };
+            const auto mide
+                = [&](const std::function<void(int)> &f, Conexion &conexion, std::vector<double> &t, Gasto &gasto) {
+                      // The reads of the counters stay outside what is counted.
+                      const double paginas = paginasEscritas(conexion);
+                      const Gasto antes = escriturasHastaAhora();
+                      const double cpu = cpuDelHilo();
+                      const auto inicio = Reloj::now();
+                      f(i);
+                      t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+                      gasto.cpu += cpuDelHilo() - cpu;
+                      const Gasto despues = escriturasHastaAhora();
+                      gasto.escrituras += despues.escrituras - antes.escrituras;
+                      gasto.bytes += despues.bytes - antes.bytes;
+                      gasto.paginas += paginasEscritas(conexion) - paginas;
+                  };
             // Each side takes each place in turn.
-            const std::tuple<std::function<void(int)>, std::vector<double> *, Gasto *> lados[]
-                = {{guarda, &tp, &gastos[0]}, {guardaSin, &ts, &gastos[1]}, {inserta, &td, &gastos[2]},
-                    {porPasos, &tpasos, &ninguno}};
+            const std::tuple<std::function<void(int)>, Conexion *, std::vector<double> *, Gasto *> lados[]
+                = {{guarda, &c, &tp, &gastos[0]}, {guardaSin, &sin, &ts, &gastos[1]}, {inserta, &sin, &td, &gastos[2]},
+                    {porPasos, &sin, &tpasos, &ninguno}};
             constexpr int Lados = int(std::size(lados));
             for (int k = 0; k < Lados; ++k) {
-                const auto &[f, t, gasto] = lados[(i + k) % Lados];
-                mide(f, *t, *gasto);
+                const auto &[f, conexion, t, gasto] = lados[(i + k) % Lados];
+                mide(f, *conexion, *t, *gasto);
             }
         }
         procedimiento.push_back(mediana(tp));
@@ -357,7 +376,7 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     r.confirmacion = figura(confirmacion);
     for (Gasto *g : {&gastos[0], &gastos[1], &gastos[2]}) {
         const double n = double(Corridas) * veces;
-        *g = {g->cpu / n, g->escrituras / n, g->bytes / n};
+        *g = {g->cpu / n, g->escrituras / n, g->bytes / n, g->paginas / n};
     }
     r.gastoProcedimiento = gastos[0];
     r.gastoSinIndice = gastos[1];
@@ -587,16 +606,18 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             sinConfirmar > 0 ? (r.procedimiento.mediana - r.confirmacion.mediana) / sinConfirmar : 0.0);
     }
     // What the load changes little: this process's CPU time and its writes per store, side by side.
-    std::printf("\n%-26s %34s %34s %34s %10s\n", "per store, this process", "store: CPU ms, writes, KB",
-        "store w/o index: CPU, writes, KB", "bare INSERT: CPU, writes, KB", "CPU ratio");
+    // SQLite's log pages are the pages each store changed: the row's, one per index, the counter's.
+    std::printf("\n%-26s %40s %40s %40s %10s\n", "per store, this process", "store: CPU ms, writes, KB, log pages",
+        "store w/o index: CPU, writes, KB, pages", "bare INSERT: CPU, writes, KB, pages", "CPU ratio");
     for (const PorUnaConexion &r : unas) {
         const auto gasto = [](const Gasto &g) {
-            return QStringLiteral("%1 %2 %3")
+            return QStringLiteral("%1 %2 %3 %4")
                 .arg(g.cpu, 10, 'f', 3)
-                .arg(g.escrituras, 10, 'f', 1)
-                .arg(g.bytes / 1024, 12, 'f', 1);
+                .arg(g.escrituras, 8, 'f', 1)
+                .arg(g.bytes / 1024, 9, 'f', 1)
+                .arg(g.paginas, 10, 'f', 2);
         };
-        std::printf("%-26s %34s %34s %34s %10.2f\n", qPrintable(r.caso), qPrintable(gasto(r.gastoProcedimiento)),
+        std::printf("%-26s %40s %40s %40s %10.2f\n", qPrintable(r.caso), qPrintable(gasto(r.gastoProcedimiento)),
             qPrintable(gasto(r.gastoSinIndice)), qPrintable(gasto(r.gastoDirecta)),
             r.gastoDirecta.cpu > 0 ? r.gastoProcedimiento.cpu / r.gastoDirecta.cpu : 0.0);
     }
