@@ -399,11 +399,12 @@ QString copiaSinIndice(const QString &ruta)
     if (!QFile::copy(ruta, copia))
         throw std::runtime_error("cannot copy " + ruta.toStdString());
     auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
-    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja"})
+    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja", "TR_Asunto_UltimaFilaBaja",
+             "TR_Asunto_UltimaFilaCambio"})
         c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
     for (const char *t : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
         c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
-    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
+    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
     c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     return copia;
 }
