@@ -16,8 +16,9 @@
 // within 1.1 times the bare INSERT without the text index, and eight workstations in one area storing at 90 % of
 // the bare loop's rate. The allocator is set as the program sets it at start-up.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
-//                           another number of matters than VELTA_BENCH_N. Its copy without the text index is the
-//                           same name with "-sin-indice" added, made anew on each run
+//                           another number of matters than VELTA_BENCH_N. Its copies without the text index are
+//                           the same name with "-sin-indice", "-sin-indice-directa" and "-sin-indice-pasos" added,
+//                           made anew on each run
 //   VELTA_BENCH_N           matters already stored (default 1000000)
 //   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench_captura is
 //                           created and loaded with the same matters, and copied to velta_bench_captura_sin without
@@ -278,21 +279,26 @@ struct PorUnaConexion {
 };
 
 // On the database with the text index (c) the procedure stores into the even areas; on its copy without it (sin)
-// the procedure stores into the even areas and the bare INSERT into the odd ones (each area's next folios after
-// its stored ones); the three alternate store by store; three runs.
-PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &caso, int veces)
+// the procedure stores into the even areas too, and on two more copies without it the bare INSERT
+// stores into the odd ones (each area's next folios after its stored ones); the four alternate store by store;
+// three runs. Each side has a connection of its own (on SQLite, a file of its own): a connection that served two
+// sides found its caches warmer than one that served one, which alone made a store look 1.09 times slower than
+// the same store on a copy of the same file.
+PorUnaConexion midePorUnaConexion(
+    Conexion &c, Conexion &sin, Conexion &paraDirecta, Conexion &paraPasos, const QString &caso, int veces)
 {
-    borraLoDelBanco(c);
-    borraLoDelBanco(sin);
+    for (Conexion *k : {&c, &sin, &paraDirecta, &paraPasos})
+        borraLoDelBanco(*k);
     PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     std::printf("%s: %lld matters stored before the run\n", qPrintable(caso), r.previos);
     std::fflush(stdout);
     const QStringList areas = GeneradorAsuntos::claves();
     std::vector<qint64> siguiente(size_t(GeneradorAsuntos::Areas));
     for (int a = 1; a < GeneradorAsuntos::Areas; a += 2)
-        siguiente[size_t(a)] = sin.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
-                                                        " WHERE CveAreaEnt = ? AND Anio = ?"),
-                                      {areas.at(a), anioActual()})
+        siguiente[size_t(a)] = paraDirecta
+                                   .valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
+                                                         " WHERE CveAreaEnt = ? AND Anio = ?"),
+                                       {areas.at(a), anioActual()})
                                    .toString()
                                    .toLongLong()
             + 1;
@@ -301,7 +307,7 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     const auto guardaSin = [&](int i) { TKMIDetalleDelAsunto(sin, nuevo(semilla++, areas.at(2 * (i % 10)))); };
     const auto inserta = [&](int i) {
         const int a = 2 * (i % 10) + 1;
-        insertaDirecto(sin, nuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
+        insertaDirecto(paraDirecta, nuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
     };
     // The bare INSERT again, in a transaction of its own, its statement and its COMMIT timed apart (into the odd
     // areas too, after the bare INSERT's folios).
@@ -310,11 +316,11 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
         const int a = 2 * (i % 10) + 1;
         const DetalleDelAsuntoNuevo d = nuevo(semilla++, areas.at(a));
         const QString folio = textoFolio(siguiente[size_t(a)]++);
-        sin.iniciaTransaccion();
+        paraPasos.iniciaTransaccion();
         const auto inicio = Reloj::now();
-        insertaDirecto(sin, d, folio);
+        insertaDirecto(paraPasos, d, folio);
         const auto escrito = Reloj::now();
-        sin.confirmaTransaccion();
+        paraPasos.confirmaTransaccion();
         const auto confirmado = Reloj::now();
         if (tiempoSentencia) {
             tiempoSentencia->push_back(std::chrono::duration<double, std::milli>(escrito - inicio).count());
@@ -351,8 +357,8 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
                   };
             // Each side takes each place in turn.
             const std::tuple<std::function<void(int)>, Conexion *, std::vector<double> *, Gasto *> lados[]
-                = {{guarda, &c, &tp, &gastos[0]}, {guardaSin, &sin, &ts, &gastos[1]}, {inserta, &sin, &td, &gastos[2]},
-                    {porPasos, &sin, &tpasos, &ninguno}};
+                = {{guarda, &c, &tp, &gastos[0]}, {guardaSin, &sin, &ts, &gastos[1]},
+                    {inserta, &paraDirecta, &td, &gastos[2]}, {porPasos, &paraPasos, &tpasos, &ninguno}};
             constexpr int Lados = int(std::size(lados));
             for (int k = 0; k < Lados; ++k) {
                 const auto &[f, conexion, t, gasto] = lados[(i + k) % Lados];
@@ -381,8 +387,8 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     r.gastoProcedimiento = gastos[0];
     r.gastoSinIndice = gastos[1];
     r.gastoDirecta = gastos[2];
-    borraLoDelBanco(c);
-    borraLoDelBanco(sin);
+    for (Conexion *k : {&c, &sin, &paraDirecta, &paraPasos})
+        borraLoDelBanco(*k);
     return r;
 }
 
@@ -406,6 +412,21 @@ QString copiaSinIndice(const QString &ruta)
         c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
     c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
     c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
+    return copia;
+}
+
+// Another copy of a SQLite file, its name the file's with the suffix added, made anew on each run.
+QString otraCopia(const QString &ruta, const QString &sufijo)
+{
+    const QString copia = ruta + sufijo;
+    for (const QString &f : {copia, copia + QStringLiteral("-wal"), copia + QStringLiteral("-shm")})
+        QFile::remove(f);
+    {
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        c->ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    if (!QFile::copy(ruta, copia))
+        throw std::runtime_error("cannot copy " + ruta.toStdString());
     return copia;
 }
 
@@ -660,24 +681,31 @@ int main(int argc, char *argv[])
         std::vector<Concurrencia> varias;
         GeneradorAsuntos::asegura(rutaSqlite, cantidad);
         const QString rutaSinIndice = copiaSinIndice(rutaSqlite);
+        const QString rutaDirecta = otraCopia(rutaSinIndice, QStringLiteral("-directa"));
+        const QString rutaPasos = otraCopia(rutaSinIndice, QStringLiteral("-pasos"));
         for (const char *sincronia : {"NORMAL", "FULL"}) {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
             auto sin = Conexion::abre(ConfiguracionBD::sqlite(rutaSinIndice));
-            for (Conexion *k : {c.get(), sin.get()})
+            auto directa = Conexion::abre(ConfiguracionBD::sqlite(rutaDirecta));
+            auto pasos = Conexion::abre(ConfiguracionBD::sqlite(rutaPasos));
+            for (Conexion *k : {c.get(), sin.get(), directa.get(), pasos.get()})
                 k->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
-            unas.push_back(midePorUnaConexion(
-                *c, *sin, QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
+            unas.push_back(midePorUnaConexion(*c, *sin, *directa, *pasos,
+                QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
         }
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
             const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(urlPg, rutaSqlite, cantidad);
-            auto sin = Conexion::abre(copiaSinIndicePostgres(urlPg, config));
+            const ConfiguracionBD configSin = copiaSinIndicePostgres(urlPg, config);
+            auto sin = Conexion::abre(configSin);
+            auto directa = Conexion::abre(configSin);
+            auto pasos = Conexion::abre(configSin);
             auto c = Conexion::abre(config);
             const QString durable = QStringLiteral("fsync=%1 synchronous_commit=%2")
                                         .arg(c->valor(QStringLiteral("SHOW fsync")).toString(),
                                             c->valor(QStringLiteral("SHOW synchronous_commit")).toString());
-            unas.push_back(midePorUnaConexion(*c, *sin, QStringLiteral("PostgreSQL"), veces));
+            unas.push_back(midePorUnaConexion(*c, *sin, *directa, *pasos, QStringLiteral("PostgreSQL"), veces));
             std::printf("PostgreSQL server: %s\n", qPrintable(durable));
             const QString area = GeneradorAsuntos::claves().at(0);
             TKMIDetalleDelAsunto(*c, GeneradorAsuntos::asuntoNuevo(0, area)); // the area's counter row exists
