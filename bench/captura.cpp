@@ -9,15 +9,16 @@
 // transaction of its own, so the steps of a store print beside the ratio: the flush, the statement, the folio and
 // transaction, the text index; beside the times, each side's cost to this process per store, which the machine's
 // load changes little: its thread's CPU time and its write calls and bytes (all of a SQLite store's work; a
-// PostgreSQL server's is its own). For the instructions of each side, run it under callgrind with
-// --collect-atstart=no and --toggle-collect='TKMIDetalleDelAsunto*' or '*insertaDirecto*'. The sides alternate
-// sample by sample, the concurrent cases run by run; every case
+// PostgreSQL server's is its own), and on SQLite the pages it wrote to the log. For the instructions of each side,
+// run it under callgrind with --collect-atstart=no and --toggle-collect='TKMIDetalleDelAsunto*' or
+// '*insertaDirecto*'. The sides alternate sample by sample, the concurrent cases run by run; every case
 // runs three times and prints the median of the runs and their spread. The targets printed are the goals: a store
 // within 1.1 times the bare INSERT without the text index, and eight workstations in one area storing at 90 % of
 // the bare loop's rate. The allocator is set as the program sets it at start-up.
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
-//                           another number of matters than VELTA_BENCH_N. Its copy without the text index is the
-//                           same name with "-sin-indice" added, made anew on each run
+//                           another number of matters than VELTA_BENCH_N. Its copies without the text index are
+//                           the same name with "-sin-indice", "-sin-indice-directa" and "-sin-indice-pasos" added,
+//                           made anew on each run
 //   VELTA_BENCH_N           matters already stored (default 1000000)
 //   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench_captura is
 //                           created and loaded with the same matters, and copied to velta_bench_captura_sin without
@@ -39,6 +40,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDriver>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -49,6 +51,7 @@
 #include <iterator>
 #include <libpq-fe.h>
 #include <memory>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -97,7 +100,21 @@ struct Gasto {
     double cpu = 0;
     double escrituras = 0;
     double bytes = 0;
+    double paginas = 0; // pages the store wrote to SQLite's log; none counted on PostgreSQL
 };
+
+// The pages this SQLite connection has written to its log so far (0 on PostgreSQL): what a store writes, whatever
+// the machine's load and disk.
+double paginasEscritas(Conexion &c)
+{
+    const QVariant manejador = c.db().driver()->handle();
+    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return 0;
+    int actual = 0, maximo = 0;
+    sqlite3_db_status(
+        *static_cast<sqlite3 *const *>(manejador.data()), SQLITE_DBSTATUS_CACHE_WRITE, &actual, &maximo, 0);
+    return actual;
+}
 
 // This thread's CPU time, ms.
 double cpuDelHilo()
@@ -262,21 +279,26 @@ struct PorUnaConexion {
 };
 
 // On the database with the text index (c) the procedure stores into the even areas; on its copy without it (sin)
-// the procedure stores into the even areas and the bare INSERT into the odd ones (each area's next folios after
-// its stored ones); the three alternate store by store; three runs.
-PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &caso, int veces)
+// the procedure stores into the even areas too, and on two more copies without it the bare INSERT
+// stores into the odd ones (each area's next folios after its stored ones); the four alternate store by store;
+// three runs. Each side has a connection of its own (on SQLite, a file of its own): a connection that served two
+// sides found its caches warmer than one that served one, which alone made a store look 1.09 times slower than
+// the same store on a copy of the same file.
+PorUnaConexion midePorUnaConexion(
+    Conexion &c, Conexion &sin, Conexion &paraDirecta, Conexion &paraPasos, const QString &caso, int veces)
 {
-    borraLoDelBanco(c);
-    borraLoDelBanco(sin);
+    for (Conexion *k : {&c, &sin, &paraDirecta, &paraPasos})
+        borraLoDelBanco(*k);
     PorUnaConexion r{caso, cuenta(c), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     std::printf("%s: %lld matters stored before the run\n", qPrintable(caso), r.previos);
     std::fflush(stdout);
     const QStringList areas = GeneradorAsuntos::claves();
     std::vector<qint64> siguiente(size_t(GeneradorAsuntos::Areas));
     for (int a = 1; a < GeneradorAsuntos::Areas; a += 2)
-        siguiente[size_t(a)] = sin.valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
-                                                        " WHERE CveAreaEnt = ? AND Anio = ?"),
-                                      {areas.at(a), anioActual()})
+        siguiente[size_t(a)] = paraDirecta
+                                   .valor(QStringLiteral("SELECT max(Folio) FROM DetalleDelAsunto"
+                                                         " WHERE CveAreaEnt = ? AND Anio = ?"),
+                                       {areas.at(a), anioActual()})
                                    .toString()
                                    .toLongLong()
             + 1;
@@ -285,7 +307,7 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     const auto guardaSin = [&](int i) { TKMIDetalleDelAsunto(sin, nuevo(semilla++, areas.at(2 * (i % 10)))); };
     const auto inserta = [&](int i) {
         const int a = 2 * (i % 10) + 1;
-        insertaDirecto(sin, nuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
+        insertaDirecto(paraDirecta, nuevo(semilla++, areas.at(a)), textoFolio(siguiente[size_t(a)]++));
     };
     // The bare INSERT again, in a transaction of its own, its statement and its COMMIT timed apart (into the odd
     // areas too, after the bare INSERT's folios).
@@ -294,11 +316,11 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
         const int a = 2 * (i % 10) + 1;
         const DetalleDelAsuntoNuevo d = nuevo(semilla++, areas.at(a));
         const QString folio = textoFolio(siguiente[size_t(a)]++);
-        sin.iniciaTransaccion();
+        paraPasos.iniciaTransaccion();
         const auto inicio = Reloj::now();
-        insertaDirecto(sin, d, folio);
+        insertaDirecto(paraPasos, d, folio);
         const auto escrito = Reloj::now();
-        sin.confirmaTransaccion();
+        paraPasos.confirmaTransaccion();
         const auto confirmado = Reloj::now();
         if (tiempoSentencia) {
             tiempoSentencia->push_back(std::chrono::duration<double, std::milli>(escrito - inicio).count());
@@ -318,26 +340,29 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
         tiempoSentencia = &tn;
         tiempoConfirmacion = &tc;
         for (int i = 0; i < veces; ++i) {
-            const auto mide = [&](const std::function<void(int)> &f, std::vector<double> &t, Gasto &gasto) {
-                // The reads of the counters stay outside what is counted.
-                const Gasto antes = escriturasHastaAhora();
-                const double cpu = cpuDelHilo();
-                const auto inicio = Reloj::now();
-                f(i);
-                t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-                gasto.cpu += cpuDelHilo() - cpu;
-                const Gasto despues = escriturasHastaAhora();
-                gasto.escrituras += despues.escrituras - antes.escrituras;
-                gasto.bytes += despues.bytes - antes.bytes;
-            };
+            const auto mide
+                = [&](const std::function<void(int)> &f, Conexion &conexion, std::vector<double> &t, Gasto &gasto) {
+                      // The reads of the counters stay outside what is counted.
+                      const double paginas = paginasEscritas(conexion);
+                      const Gasto antes = escriturasHastaAhora();
+                      const double cpu = cpuDelHilo();
+                      const auto inicio = Reloj::now();
+                      f(i);
+                      t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+                      gasto.cpu += cpuDelHilo() - cpu;
+                      const Gasto despues = escriturasHastaAhora();
+                      gasto.escrituras += despues.escrituras - antes.escrituras;
+                      gasto.bytes += despues.bytes - antes.bytes;
+                      gasto.paginas += paginasEscritas(conexion) - paginas;
+                  };
             // Each side takes each place in turn.
-            const std::tuple<std::function<void(int)>, std::vector<double> *, Gasto *> lados[]
-                = {{guarda, &tp, &gastos[0]}, {guardaSin, &ts, &gastos[1]}, {inserta, &td, &gastos[2]},
-                    {porPasos, &tpasos, &ninguno}};
+            const std::tuple<std::function<void(int)>, Conexion *, std::vector<double> *, Gasto *> lados[]
+                = {{guarda, &c, &tp, &gastos[0]}, {guardaSin, &sin, &ts, &gastos[1]},
+                    {inserta, &paraDirecta, &td, &gastos[2]}, {porPasos, &paraPasos, &tpasos, &ninguno}};
             constexpr int Lados = int(std::size(lados));
             for (int k = 0; k < Lados; ++k) {
-                const auto &[f, t, gasto] = lados[(i + k) % Lados];
-                mide(f, *t, *gasto);
+                const auto &[f, conexion, t, gasto] = lados[(i + k) % Lados];
+                mide(f, *conexion, *t, *gasto);
             }
         }
         procedimiento.push_back(mediana(tp));
@@ -357,13 +382,13 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, const QString &cas
     r.confirmacion = figura(confirmacion);
     for (Gasto *g : {&gastos[0], &gastos[1], &gastos[2]}) {
         const double n = double(Corridas) * veces;
-        *g = {g->cpu / n, g->escrituras / n, g->bytes / n};
+        *g = {g->cpu / n, g->escrituras / n, g->bytes / n, g->paginas / n};
     }
     r.gastoProcedimiento = gastos[0];
     r.gastoSinIndice = gastos[1];
     r.gastoDirecta = gastos[2];
-    borraLoDelBanco(c);
-    borraLoDelBanco(sin);
+    for (Conexion *k : {&c, &sin, &paraDirecta, &paraPasos})
+        borraLoDelBanco(*k);
     return r;
 }
 
@@ -380,12 +405,28 @@ QString copiaSinIndice(const QString &ruta)
     if (!QFile::copy(ruta, copia))
         throw std::runtime_error("cannot copy " + ruta.toStdString());
     auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
-    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja"})
+    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja", "TR_Asunto_UltimaFilaBaja",
+             "TR_Asunto_UltimaFilaCambio"})
         c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
     for (const char *t : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
         c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
-    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
+    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
     c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
+    return copia;
+}
+
+// Another copy of a SQLite file, its name the file's with the suffix added, made anew on each run.
+QString otraCopia(const QString &ruta, const QString &sufijo)
+{
+    const QString copia = ruta + sufijo;
+    for (const QString &f : {copia, copia + QStringLiteral("-wal"), copia + QStringLiteral("-shm")})
+        QFile::remove(f);
+    {
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+        c->ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    if (!QFile::copy(ruta, copia))
+        throw std::runtime_error("cannot copy " + ruta.toStdString());
     return copia;
 }
 
@@ -587,16 +628,18 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             sinConfirmar > 0 ? (r.procedimiento.mediana - r.confirmacion.mediana) / sinConfirmar : 0.0);
     }
     // What the load changes little: this process's CPU time and its writes per store, side by side.
-    std::printf("\n%-26s %34s %34s %34s %10s\n", "per store, this process", "store: CPU ms, writes, KB",
-        "store w/o index: CPU, writes, KB", "bare INSERT: CPU, writes, KB", "CPU ratio");
+    // SQLite's log pages are the pages each store changed: the row's, one per index, the counter's.
+    std::printf("\n%-26s %40s %40s %40s %10s\n", "per store, this process", "store: CPU ms, writes, KB, log pages",
+        "store w/o index: CPU, writes, KB, pages", "bare INSERT: CPU, writes, KB, pages", "CPU ratio");
     for (const PorUnaConexion &r : unas) {
         const auto gasto = [](const Gasto &g) {
-            return QStringLiteral("%1 %2 %3")
+            return QStringLiteral("%1 %2 %3 %4")
                 .arg(g.cpu, 10, 'f', 3)
-                .arg(g.escrituras, 10, 'f', 1)
-                .arg(g.bytes / 1024, 12, 'f', 1);
+                .arg(g.escrituras, 8, 'f', 1)
+                .arg(g.bytes / 1024, 9, 'f', 1)
+                .arg(g.paginas, 10, 'f', 2);
         };
-        std::printf("%-26s %34s %34s %34s %10.2f\n", qPrintable(r.caso), qPrintable(gasto(r.gastoProcedimiento)),
+        std::printf("%-26s %40s %40s %40s %10.2f\n", qPrintable(r.caso), qPrintable(gasto(r.gastoProcedimiento)),
             qPrintable(gasto(r.gastoSinIndice)), qPrintable(gasto(r.gastoDirecta)),
             r.gastoDirecta.cpu > 0 ? r.gastoProcedimiento.cpu / r.gastoDirecta.cpu : 0.0);
     }
@@ -638,24 +681,31 @@ int main(int argc, char *argv[])
         std::vector<Concurrencia> varias;
         GeneradorAsuntos::asegura(rutaSqlite, cantidad);
         const QString rutaSinIndice = copiaSinIndice(rutaSqlite);
+        const QString rutaDirecta = otraCopia(rutaSinIndice, QStringLiteral("-directa"));
+        const QString rutaPasos = otraCopia(rutaSinIndice, QStringLiteral("-pasos"));
         for (const char *sincronia : {"NORMAL", "FULL"}) {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
             auto sin = Conexion::abre(ConfiguracionBD::sqlite(rutaSinIndice));
-            for (Conexion *k : {c.get(), sin.get()})
+            auto directa = Conexion::abre(ConfiguracionBD::sqlite(rutaDirecta));
+            auto pasos = Conexion::abre(ConfiguracionBD::sqlite(rutaPasos));
+            for (Conexion *k : {c.get(), sin.get(), directa.get(), pasos.get()})
                 k->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
-            unas.push_back(midePorUnaConexion(
-                *c, *sin, QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
+            unas.push_back(midePorUnaConexion(*c, *sin, *directa, *pasos,
+                QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
         }
         if (urlPg.isEmpty()) {
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         } else {
             const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(urlPg, rutaSqlite, cantidad);
-            auto sin = Conexion::abre(copiaSinIndicePostgres(urlPg, config));
+            const ConfiguracionBD configSin = copiaSinIndicePostgres(urlPg, config);
+            auto sin = Conexion::abre(configSin);
+            auto directa = Conexion::abre(configSin);
+            auto pasos = Conexion::abre(configSin);
             auto c = Conexion::abre(config);
             const QString durable = QStringLiteral("fsync=%1 synchronous_commit=%2")
                                         .arg(c->valor(QStringLiteral("SHOW fsync")).toString(),
                                             c->valor(QStringLiteral("SHOW synchronous_commit")).toString());
-            unas.push_back(midePorUnaConexion(*c, *sin, QStringLiteral("PostgreSQL"), veces));
+            unas.push_back(midePorUnaConexion(*c, *sin, *directa, *pasos, QStringLiteral("PostgreSQL"), veces));
             std::printf("PostgreSQL server: %s\n", qPrintable(durable));
             const QString area = GeneradorAsuntos::claves().at(0);
             TKMIDetalleDelAsunto(*c, GeneradorAsuntos::asuntoNuevo(0, area)); // the area's counter row exists

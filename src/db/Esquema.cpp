@@ -562,6 +562,49 @@ const QStringList IndicesDelTextoPlegadoPostgres = {
     QStringLiteral("ANALYZE TextoPlegado"),
 };
 
+// On SQLite the index of NumeroTexto, which found the matters the copy of the folded texts does not hold yet, took
+// one more page into the log with every store (a tenth of a store's time). Those matters are now of two kinds,
+// found without it: the ones stored since the copy was last brought up to date, whose row numbers are above the
+// last row it took (a new row is numbered above the highest); and the ones whose key or searched texts changed
+// since, which keep 0 in NumeroTexto, in a small index of those alone. NULL is still "not in the copy", a number
+// above 0 "in the copy". A VACUUM may number the rows anew: the last row is kept with its key, and alDia, finding
+// another row under its number, looks for the matters without a number over the whole table once. A delete of
+// the last row takes the one before it; a change of its key is kept with it.
+const QString UltimaFilaAnterior
+    = QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimaFila = coalesce((SELECT max(rowid) FROM DetalleDelAsunto"
+                     " WHERE rowid < old.rowid), 0); UPDATE BusquedaTextoAlDia SET (CveAreaEntFila, AnioFila,"
+                     " FolioFila) = (SELECT CveAreaEnt, Anio, Folio FROM DetalleDelAsunto WHERE rowid = UltimaFila);");
+const QStringList PendientesSinIndiceSqlite = {
+    // The matters the copy does not hold yet, found through the index that goes below.
+    QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = 0 WHERE NumeroTexto IS NULL"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoBaja"),
+    QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"),
+    QStringLiteral("ALTER TABLE BusquedaTextoAlDia ADD COLUMN UltimaFila integer NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE BusquedaTextoAlDia ADD COLUMN CveAreaEntFila varchar(3)"),
+    QStringLiteral("ALTER TABLE BusquedaTextoAlDia ADD COLUMN AnioFila varchar(4)"),
+    QStringLiteral("ALTER TABLE BusquedaTextoAlDia ADD COLUMN FolioFila varchar(5)"),
+    QStringLiteral("UPDATE BusquedaTextoAlDia SET (UltimaFila, CveAreaEntFila, AnioFila, FolioFila) = (SELECT rowid,"
+                   " CveAreaEnt, Anio, Folio FROM DetalleDelAsunto ORDER BY rowid DESC LIMIT 1)"
+                   " WHERE EXISTS (SELECT 1 FROM DetalleDelAsunto)"),
+    QStringLiteral("CREATE INDEX IX_Asunto_TextoPendiente ON DetalleDelAsunto (NumeroTexto) WHERE NumeroTexto = 0"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
+                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto > 0 AND (")
+        + CambioDeClaveOTextos + QStringLiteral(") BEGIN ") + RetiraClave
+        + QStringLiteral(" UPDATE DetalleDelAsunto SET NumeroTexto = 0 WHERE rowid = new.rowid; END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto > 0 BEGIN ")
+        + RetiraClave + QStringLiteral(" END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_UltimaFilaBaja AFTER DELETE ON DetalleDelAsunto"
+                   " WHEN old.rowid = (SELECT UltimaFila FROM BusquedaTextoAlDia) BEGIN ")
+        + UltimaFilaAnterior + QStringLiteral(" END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_UltimaFilaCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt ON"
+                   " DetalleDelAsunto WHEN new.rowid = (SELECT UltimaFila FROM BusquedaTextoAlDia) BEGIN"
+                   " UPDATE BusquedaTextoAlDia SET CveAreaEntFila = new.CveAreaEnt, AnioFila = new.Anio,"
+                   " FolioFila = new.Folio; END"),
+};
+
 // Copies the folded texts the matters' stored columns hold, one area at a time, in the order of the table's key.
 void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
 {
@@ -610,6 +653,9 @@ const std::vector<Migracion> &migraciones()
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::llena(c, avance); }},
         {16, "textos de las búsquedas en una tabla propia en PostgreSQL", {}, TextoPlegadoPostgres, {}, {},
             llenaTextoPlegadoPostgres, IndicesDelTextoPlegadoPostgres},
+        {17, "asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite", {}, {},
+            PendientesSinIndiceSqlite,
+            [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
     };
     return lista;
 }

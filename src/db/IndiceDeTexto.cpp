@@ -17,7 +17,36 @@ const QString CopiaDeTextos
                      " sin_acentos(NombreSuscriptor), sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto)"
                      " FROM DetalleDelAsunto WHERE ");
 
+// The last row the copy took still holds the matter it held then: the rows were not numbered anew since.
+const QString UltimaFilaIntacta
+    = QStringLiteral("(SELECT UltimaFila = 0 OR EXISTS (SELECT 1 FROM DetalleDelAsunto a WHERE a.rowid = m.UltimaFila"
+                     " AND a.CveAreaEnt = m.CveAreaEntFila AND a.Anio = m.AnioFila AND a.Folio = m.FolioFila)"
+                     " FROM BusquedaTextoAlDia m)");
+
+// Numbers the rows that the condition picks (its values first), in the order they were stored, after the last
+// number given, and says how many.
+qint64 numera(Conexion &conexion, const QString &condicion, const QVariantList &valores)
+{
+    const qint64 ultimo
+        = conexion.valor(QStringLiteral("SELECT UltimoId FROM BusquedaTextoAlDia"), {}, Operacion).toLongLong();
+    const qint64 numerados
+        = conexion.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = n.Numero FROM (SELECT rowid AS"
+                                          " Fila, ? + row_number() OVER (ORDER BY rowid) AS Numero FROM"
+                                          " DetalleDelAsunto WHERE %1) n WHERE DetalleDelAsunto.rowid = n.Fila")
+                               .arg(condicion),
+            QVariantList{ultimo} + valores, Operacion);
+    conexion.ejecuta(QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = ?"), {ultimo + numerados}, Operacion);
+    return numerados;
+}
+
 } // namespace
+
+QString filasPendientes()
+{
+    return QStringLiteral("SELECT rowid AS Fila FROM DetalleDelAsunto WHERE rowid > (SELECT UltimaFila FROM"
+                          " BusquedaTextoAlDia) AND NumeroTexto IS NULL UNION ALL SELECT rowid FROM DetalleDelAsunto"
+                          " WHERE NumeroTexto = 0");
+}
 
 void alDia(Conexion &conexion, const Avance &avance)
 {
@@ -25,8 +54,11 @@ void alDia(Conexion &conexion, const Avance &avance)
         return;
     // Most searches find nothing to do: they read that much and write nothing.
     if (!conexion.enTransaccion()
-        && !conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE NumeroTexto"
-                                           " IS NULL) OR EXISTS (SELECT 1 FROM TextoRetirado)"),
+        && !conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE rowid >"
+                                           " (SELECT UltimaFila FROM BusquedaTextoAlDia))"
+                                           " OR EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE NumeroTexto = 0)"
+                                           " OR EXISTS (SELECT 1 FROM TextoRetirado) OR NOT ")
+                + UltimaFilaIntacta,
             {}, Operacion))
         return;
     enTransaccion(conexion, [&] {
@@ -35,34 +67,54 @@ void alDia(Conexion &conexion, const Avance &avance)
                                         " (SELECT CveAreaEnt, Anio, Folio FROM TextoRetirado)"),
             {}, Operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM TextoRetirado"), {}, Operacion);
+        const qint64 ultimaFila
+            = conexion.valor(QStringLiteral("SELECT UltimaFila FROM BusquedaTextoAlDia"), {}, Operacion).toLongLong();
+        // Rows numbered anew (a VACUUM): a matter the copy does not hold may now lie below the last row it took.
+        // The whole table is read once for those.
+        if (!conexion.valor(QStringLiteral("SELECT ") + UltimaFilaIntacta, {}, Operacion).toBool())
+            conexion.ejecuta(
+                QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = 0 WHERE NumeroTexto IS NULL AND rowid <= ?"),
+                {ultimaFila}, Operacion);
+        const qint64 hastaFila
+            = conexion.valor(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM DetalleDelAsunto"), {}, Operacion)
+                  .toLongLong();
         const qint64 total
             = conexion
-                  .valor(
-                      QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE NumeroTexto IS NULL"), {}, Operacion)
+                  .valor(QStringLiteral("SELECT (SELECT count(*) FROM DetalleDelAsunto WHERE rowid > ?)"
+                                        " + (SELECT count(*) FROM DetalleDelAsunto WHERE NumeroTexto = 0)"),
+                      {ultimaFila}, Operacion)
                   .toLongLong();
-        for (qint64 hechas = 0; hechas < total;) {
+        qint64 hechas = 0;
+        const auto informa = [&] {
             if (avance)
-                avance(hechas, total);
-            const qint64 ultimo
-                = conexion.valor(QStringLiteral("SELECT UltimoId FROM BusquedaTextoAlDia"), {}, Operacion).toLongLong();
-            // The next numbers, in the order the matters were stored.
-            const qint64 numerados
-                = conexion.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = n.Numero FROM (SELECT"
-                                                  " Fila, ? + row_number() OVER (ORDER BY Fila) AS Numero FROM"
-                                                  " (SELECT rowid AS Fila FROM DetalleDelAsunto WHERE NumeroTexto IS"
-                                                  " NULL ORDER BY rowid LIMIT ?)) n WHERE DetalleDelAsunto.rowid ="
-                                                  " n.Fila"),
-                    {ultimo, Parte}, Operacion);
+                avance(qMin(hechas, total), total);
+        };
+        // The matters stored since, a part of the row numbers at a time.
+        for (qint64 desde = ultimaFila; desde < hastaFila; desde += Parte) {
+            informa();
+            const QString partida = QStringLiteral("rowid > ? AND rowid <= ?");
+            const QVariantList valores{desde, desde + Parte};
+            conexion.ejecuta(CopiaDeTextos + partida, valores, Operacion);
+            hechas += numera(conexion, partida, valores);
+        }
+        // The matters whose key or texts changed, a part at a time: each part numbered leaves the index.
+        const QString pendientes = QStringLiteral("rowid IN (SELECT rowid FROM DetalleDelAsunto WHERE NumeroTexto = 0"
+                                                  " ORDER BY rowid LIMIT ?)");
+        for (;;) {
+            informa();
+            conexion.ejecuta(CopiaDeTextos + pendientes, {Parte}, Operacion);
+            const qint64 numerados = numera(conexion, pendientes, {Parte});
             if (numerados == 0)
                 break;
-            conexion.ejecuta(CopiaDeTextos + QStringLiteral("NumeroTexto > ? AND NumeroTexto <= ?"),
-                {ultimo, ultimo + numerados}, Operacion);
-            conexion.ejecuta(
-                QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = ?"), {ultimo + numerados}, Operacion);
-            hechas = qMin(total, hechas + numerados);
+            hechas += numerados;
         }
-        if (avance)
-            avance(total, total);
+        // The last row now taken, with its matter's key (none when the table is empty).
+        conexion.ejecuta(QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimaFila = ?, (CveAreaEntFila, AnioFila,"
+                                        " FolioFila) = (SELECT CveAreaEnt, Anio, Folio FROM DetalleDelAsunto"
+                                        " WHERE rowid = ?)"),
+            {hastaFila, hastaFila}, Operacion);
+        hechas = total;
+        informa();
     });
 }
 
@@ -79,7 +131,8 @@ void llena(Conexion &conexion, const Avance &avance)
             conexion.ejecuta(CopiaDeTextos + QStringLiteral("rowid > ? AND rowid <= ? AND NumeroTexto IS NOT NULL"),
                 {desde, desde + Parte}, Operacion);
         }
-        alDia(conexion, avance);
+        if (avance)
+            avance(ultima, ultima);
     });
 }
 

@@ -412,4 +412,78 @@ TEST(IndiceDeTextoAnterior, SeActualizaSinIndizarDeNuevo)
     indiceIntegro(*c);
 }
 
+// Guards SQLite's search against missing a matter the copy of the folded texts does not hold yet, or listing one
+// twice, when the row numbers that tell those matters move: the newest matter deleted and its number given to the
+// next one stored, rows numbered anew (as a VACUUM may do) with the newest matters then below the last row the copy
+// took, a real VACUUM, the newest matter replaced without its delete being seen, and its key changed.
+TEST(IndiceDeTextoPorFilas, NingunAsuntoSePierdeNiSeRepite)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    Esquema::actualiza(*c);
+    cargaDatosMinimos(*c);
+    int siguiente = 0;
+    const auto inserta = [&](const QString &resumen) {
+        insertaAsunto(*c, QStringLiteral("%1").arg(++siguiente, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
+            QStringLiteral("001"), {{QStringLiteral("ResumenAsunto"), resumen}});
+    };
+    for (int i = 0; i < 40; ++i)
+        inserta(QStringLiteral("Solicitud de becas %1").arg(i));
+    const QString ultimoFolio = QStringLiteral("SELECT Folio FROM DetalleDelAsunto ORDER BY rowid DESC LIMIT 1");
+
+    struct Paso {
+        const char *paso;
+        std::function<void()> escribe;
+    };
+    const Paso pasos[] = {
+        {"baja del más reciente y otro guardado en su número de fila",
+            [&] {
+                const qint64 fila = c->valor(QStringLiteral("SELECT max(rowid) FROM DetalleDelAsunto")).toLongLong();
+                c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE rowid = ?"), {fila});
+                inserta(QStringLiteral("Pupitres para la escuela"));
+                ASSERT_EQ(c->valor(QStringLiteral("SELECT max(rowid) FROM DetalleDelAsunto")).toLongLong(), fila);
+            }},
+        {"filas numeradas de nuevo",
+            [&] {
+                for (int i = 0; i < 20; ++i)
+                    inserta(QStringLiteral("Techo de la escuela %1").arg(i));
+                // Ten rows out of the middle, and every row after them ten numbers lower, their order kept.
+                c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE rowid BETWEEN 10 AND 19"));
+                c->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET rowid = -rowid WHERE rowid > 19"));
+                c->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET rowid = -rowid - 10 WHERE rowid < 0"));
+            }},
+        {"VACUUM",
+            [&] {
+                inserta(QStringLiteral("Becas de transporte"));
+                c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE rowid BETWEEN 3 AND 5"));
+                inserta(QStringLiteral("Pupitres y techo"));
+                c->ejecuta(QStringLiteral("VACUUM"));
+            }},
+        {"el más reciente reemplazado",
+            [&] {
+                c->ejecuta(QStringLiteral("INSERT OR REPLACE INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt,"
+                                          " ResumenAsunto) VALUES (?, '2026', '001', 'Ventanas rotas')"),
+                    {c->valor(ultimoFolio)});
+            }},
+        {"clave del más reciente cambiada",
+            [&] {
+                c->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = '90000', ResumenAsunto = 'Becas rotas'"
+                                          " WHERE rowid = (SELECT max(rowid) FROM DetalleDelAsunto)"));
+                inserta(QStringLiteral("Techo nuevo"));
+            }},
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.paso);
+        // The copy up to date before the step, as after any search.
+        IndiceDeTexto::alDia(*c);
+        ASSERT_NO_FATAL_FAILURE(p.escribe());
+        for (const char *t : {"becas", "pupitres", "techo", "ventanas", "rotas", "escuela 1"}) {
+            const QString termino = QString::fromUtf8(t);
+            SCOPED_TRACE(termino.toStdString());
+            EXPECT_EQ(ahora(*c, {{3, termino}}), comoAntes(*c, {{3, termino}}));
+        }
+        indiceIntegro(*c);
+    }
+}
+
 } // namespace

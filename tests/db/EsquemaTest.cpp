@@ -59,11 +59,12 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     }
     if (!duenio().dialecto().esPostgres()) {
         // The triggers go with the tables they are on.
-        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"));
-        duenio().ejecuta(QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoBaja"));
+        for (const char *disparador : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja",
+                 "TR_Asunto_UltimaFilaBaja", "TR_Asunto_UltimaFilaCambio"})
+            duenio().ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(disparador)));
         for (const char *tabla : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
             duenio().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
-        duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_NumeroTexto"));
+        duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
         duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     }
     // The key of each capture's attempt.

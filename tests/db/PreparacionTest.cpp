@@ -225,9 +225,11 @@ TEST_F(PreparacionTest, CerrarLaSesionActualizaLasEstadisticasTrasUnCambioGrande
 // statistics its session would have gathered are left for a later close.
 TEST_F(PreparacionTest, CerrarLaSesionNoEsperaAUnArchivoBloqueado)
 {
+    abreBaseDeDatos(incrustada());
     {
-        auto c = abreBaseDeDatos(incrustada());
-        // The matters were stored after the file's last analysis, which found none.
+        // The matters were stored after the file's last analysis, which found none. (Through a connection that
+        // read no matter, whose close leaves the statistics alone.)
+        auto c = Conexion::abre(ConfiguracionBD::sqlite(incrustada().ruta));
         c->ejecuta(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'DetalleDelAsunto'"));
     }
     auto sesion = abreBaseDeDatos(incrustada());

@@ -361,7 +361,12 @@ TEST(ArranqueConActualizacion, LaActualizacionLargaMuestraSuAvance)
         }
         const QString indice = QStringLiteral("textos de las búsquedas guardados sin acentos");
         EXPECT_TRUE(pasos.contains(QStringLiteral("%1 [-1]").arg(indice))) << pasos.join(u'\n').toStdString();
-        EXPECT_EQ(pasos.last(), QStringLiteral("%1: %2 de %2 [100]").arg(indice).arg(Asuntos))
+        // The matters are copied into the searches' texts by the last version, matter by matter.
+        const QString copia
+            = QStringLiteral("asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite");
+        EXPECT_TRUE(pasos.contains(QStringLiteral("%1: 0 de %2 [0]").arg(copia).arg(Asuntos)))
+            << pasos.join(u'\n').toStdString();
+        EXPECT_EQ(pasos.last(), QStringLiteral("%1: %2 de %2 [100]").arg(copia).arg(Asuntos))
             << pasos.join(u'\n').toStdString();
     }
 }

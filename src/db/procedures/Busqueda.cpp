@@ -253,11 +253,15 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                       " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
                       " FROM TextoPlegado t CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
                       " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
-                      " WHERE t.CveAreaEnt = ?%1 AND a.NumeroTexto IS NOT NULL")
+                      " WHERE t.CveAreaEnt = ?%1 AND a.NumeroTexto > 0")
                       .arg(tras("t"))
                 + plegados + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
-            const QString pendientes
-                = Columnas + condiciones + QStringLiteral(" AND a.NumeroTexto IS NULL") + pendientesSqlite + tras("a");
+            // The few matters the copy does not hold yet drive their part, whatever else the planner could walk.
+            const QString pendientes = Seleccion
+                + QStringLiteral("(%1) p CROSS JOIN DetalleDelAsunto a ON a.rowid ="
+                                 " p.Fila LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
+                      .arg(IndiceDeTexto::filasPendientes())
+                + condiciones + pendientesSqlite + tras("a");
             return conexion.consulta(copia + QStringLiteral(" UNION ALL ") + pendientes
                     + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
                 QVariantList{area} + despues + valoresPlegados + valores + valores + valoresPendientes + despues
