@@ -125,6 +125,45 @@ QVariant paraEnlazar(const QVariant &v)
     }
 }
 
+// contiene(texto, buscado): 1 when the text holds the one sought, 0 when not, NULL when either is NULL. It compares
+// bytes, as instr() compares two texts (in UTF-8 a character's bytes never start inside another's), but with the C
+// library's search: instr() steps a character at a time, which was half of a walk over an area's summaries.
+void sqliteContiene(sqlite3_context *contexto, int argc, sqlite3_value **argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    const unsigned char *texto = sqlite3_value_text(argv[0]);
+    const int bytesTexto = sqlite3_value_bytes(argv[0]);
+    const unsigned char *buscado = sqlite3_value_text(argv[1]);
+    const int bytesBuscado = sqlite3_value_bytes(argv[1]);
+    if (!texto || !buscado) {
+        sqlite3_result_error_nomem(contexto);
+        return;
+    }
+    sqlite3_result_int(contexto, memmem(texto, size_t(bytesTexto), buscado, size_t(bytesBuscado)) != nullptr);
+}
+
+// comienza(texto, inicio): 1 when the text begins with the other, 0 when not, NULL when either is NULL; bytes
+// compared as contiene() compares them, where LIKE 'inicio%' matched its pattern at every row.
+void sqliteComienza(sqlite3_context *contexto, int argc, sqlite3_value **argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    const unsigned char *texto = sqlite3_value_text(argv[0]);
+    const int bytesTexto = sqlite3_value_bytes(argv[0]);
+    const unsigned char *inicio = sqlite3_value_text(argv[1]);
+    const int bytesInicio = sqlite3_value_bytes(argv[1]);
+    if (!texto || !inicio) {
+        sqlite3_result_error_nomem(contexto);
+        return;
+    }
+    sqlite3_result_int(contexto, bytesInicio <= bytesTexto && std::memcmp(texto, inicio, size_t(bytesInicio)) == 0);
+}
+
 void sqliteSinAcentos(sqlite3_context *contexto, int argc, sqlite3_value **argv)
 {
     if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -482,6 +521,10 @@ void Conexion::registraFuncionesSqlite()
     sqlite3 *h = *static_cast<sqlite3 *const *>(manejador.data());
     sqlite3_create_function_v2(
         h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteSinAcentos, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(
+        h, "contiene", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteContiene, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(
+        h, "comienza", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteComienza, nullptr, nullptr, nullptr);
     sqlite3_busy_handler(h, &Conexion::esperaPorBloqueo, this);
 }
 

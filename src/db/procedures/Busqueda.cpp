@@ -79,7 +79,15 @@ struct TextosPlegados {
                 // (SQLite's LIKE ignores ASCII case) is moot, and looking it up costs a fraction of matching the
                 // pattern at every place of the text. On PostgreSQL no index answers it: the search chooses the
                 // index it reads by a condition of its own (see porPartes).
-                sql += QStringLiteral(" AND %1 > 0").arg(posicion(d, t, comparado));
+                // SQLite's contiene() looks it up with the C library's search (see Conexion).
+                sql += d.esPostgres() ? QStringLiteral(" AND %1 > 0").arg(posicion(d, t, comparado))
+                                      : QStringLiteral(" AND contiene(%1, %2)").arg(t, comparado);
+                valores << k.texto;
+                continue;
+            }
+            if (!d.esPostgres()) {
+                // SQLite's comienza() compares the text's first bytes (see Conexion).
+                sql += QStringLiteral(" AND comienza(%1, %2)").arg(t, comparado);
                 valores << k.texto;
                 continue;
             }
