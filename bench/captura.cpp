@@ -392,30 +392,7 @@ PorUnaConexion midePorUnaConexion(
     return r;
 }
 
-// A copy of the SQLite file without the searches' text index: its triggers, tables, index and column dropped.
-QString copiaSinIndice(const QString &ruta)
-{
-    const QString copia = ruta + QStringLiteral("-sin-indice");
-    for (const QString &f : {copia, copia + QStringLiteral("-wal"), copia + QStringLiteral("-shm")})
-        QFile::remove(f);
-    {
-        auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        c->ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    if (!QFile::copy(ruta, copia))
-        throw std::runtime_error("cannot copy " + ruta.toStdString());
-    auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
-    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja", "TR_Asunto_UltimaFilaBaja",
-             "TR_Asunto_UltimaFilaCambio"})
-        c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
-    for (const char *t : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
-        c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
-    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
-    c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
-    return copia;
-}
-
-// Another copy of a SQLite file, its name the file's with the suffix added, made anew on each run.
+// A copy of a SQLite file, its name the file's with the suffix added, made anew on each run.
 QString otraCopia(const QString &ruta, const QString &sufijo)
 {
     const QString copia = ruta + sufijo;
@@ -427,6 +404,21 @@ QString otraCopia(const QString &ruta, const QString &sufijo)
     }
     if (!QFile::copy(ruta, copia))
         throw std::runtime_error("cannot copy " + ruta.toStdString());
+    return copia;
+}
+
+// A copy of the SQLite file without the searches' text index: its triggers, tables, index and column dropped.
+QString copiaSinIndice(const QString &ruta)
+{
+    const QString copia = otraCopia(ruta, QStringLiteral("-sin-indice"));
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
+    for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja", "TR_Asunto_UltimaFilaBaja",
+             "TR_Asunto_UltimaFilaCambio"})
+        c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
+    for (const char *t : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
+        c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
+    c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     return copia;
 }
 

@@ -125,43 +125,42 @@ QVariant paraEnlazar(const QVariant &v)
     }
 }
 
-// contiene(texto, buscado): 1 when the text holds the one sought, 0 when not, NULL when either is NULL. It compares
-// bytes, as instr() compares two texts (in UTF-8 a character's bytes never start inside another's), but with the C
-// library's search: instr() steps a character at a time, which was half of a walk over an area's summaries.
-void sqliteContiene(sqlite3_context *contexto, int argc, sqlite3_value **argv)
+// The two texts' bytes given to `compara`, as SQLite's result: NULL when either is NULL. Both compare bytes, as
+// instr() compares two texts (in UTF-8 a character's bytes never start inside another's).
+template <typename Compara>
+void comparaTextos(sqlite3_context *contexto, int argc, sqlite3_value **argv, Compara compara)
 {
     if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(contexto);
         return;
     }
     const unsigned char *texto = sqlite3_value_text(argv[0]);
-    const int bytesTexto = sqlite3_value_bytes(argv[0]);
-    const unsigned char *buscado = sqlite3_value_text(argv[1]);
-    const int bytesBuscado = sqlite3_value_bytes(argv[1]);
-    if (!texto || !buscado) {
+    const auto bytesTexto = size_t(sqlite3_value_bytes(argv[0]));
+    const unsigned char *otro = sqlite3_value_text(argv[1]);
+    const auto bytesOtro = size_t(sqlite3_value_bytes(argv[1]));
+    if (!texto || !otro) {
         sqlite3_result_error_nomem(contexto);
         return;
     }
-    sqlite3_result_int(contexto, memmem(texto, size_t(bytesTexto), buscado, size_t(bytesBuscado)) != nullptr);
+    sqlite3_result_int(contexto, compara(texto, bytesTexto, otro, bytesOtro));
 }
 
-// comienza(texto, inicio): 1 when the text begins with the other, 0 when not, NULL when either is NULL; bytes
-// compared as contiene() compares them, where LIKE 'inicio%' matched its pattern at every row.
+// contiene(texto, buscado): 1 when the text holds the one sought, with the C library's search (instr() steps a
+// character at a time, which was half of a walk over an area's summaries).
+void sqliteContiene(sqlite3_context *contexto, int argc, sqlite3_value **argv)
+{
+    comparaTextos(contexto, argc, argv, [](const void *texto, size_t n, const void *buscado, size_t m) {
+        return memmem(texto, n, buscado, m) != nullptr;
+    });
+}
+
+// comienza(texto, inicio): 1 when the text begins with the other, where LIKE 'inicio%' matched its pattern at
+// every row.
 void sqliteComienza(sqlite3_context *contexto, int argc, sqlite3_value **argv)
 {
-    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(contexto);
-        return;
-    }
-    const unsigned char *texto = sqlite3_value_text(argv[0]);
-    const int bytesTexto = sqlite3_value_bytes(argv[0]);
-    const unsigned char *inicio = sqlite3_value_text(argv[1]);
-    const int bytesInicio = sqlite3_value_bytes(argv[1]);
-    if (!texto || !inicio) {
-        sqlite3_result_error_nomem(contexto);
-        return;
-    }
-    sqlite3_result_int(contexto, bytesInicio <= bytesTexto && std::memcmp(texto, inicio, size_t(bytesInicio)) == 0);
+    comparaTextos(contexto, argc, argv, [](const void *texto, size_t n, const void *inicio, size_t m) {
+        return m <= n && std::memcmp(texto, inicio, m) == 0;
+    });
 }
 
 void sqliteSinAcentos(sqlite3_context *contexto, int argc, sqlite3_value **argv)

@@ -444,7 +444,22 @@ const QString CambioDeClaveOTextos
     = QStringLiteral("old.Folio IS NOT new.Folio OR old.Anio IS NOT new.Anio OR ") + CambioDeTextosIndizados;
 const QString RetiraClave = QStringLiteral("INSERT OR IGNORE INTO TextoRetirado (CveAreaEnt, Anio, Folio) VALUES"
                                            " (old.CveAreaEnt, old.Anio, old.Folio);");
-const QStringList TextosPlegadosSqlite = {
+// The triggers of a matter in the copy (`enLaCopia`, a condition on old): a change of its key or searched texts, or
+// its delete, leaves its key for alDia to take out, and a change gives it `pendiente` as its NumeroTexto.
+QStringList disparadoresDelTextoPlegado(const QString &enLaCopia, const QString &pendiente)
+{
+    return {QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
+                           " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                           " WHEN %1 AND (")
+                .arg(enLaCopia)
+            + CambioDeClaveOTextos + QStringLiteral(") BEGIN ") + RetiraClave
+            + QStringLiteral(" UPDATE DetalleDelAsunto SET NumeroTexto = %1 WHERE rowid = new.rowid; END")
+                  .arg(pendiente),
+        QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto WHEN %1 BEGIN ")
+                .arg(enLaCopia)
+            + RetiraClave + QStringLiteral(" END")};
+}
+const QStringList TextosPlegadosSqlite = QStringList{
     QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoCambio"),
     QStringLiteral("DROP TRIGGER TR_Asunto_NumeroTextoBaja"),
     QStringLiteral("DROP TABLE BusquedaTexto"),
@@ -454,15 +469,7 @@ const QStringList TextosPlegadosSqlite = {
                    " ResumenAsunto text, PRIMARY KEY (CveAreaEnt, Anio, Folio)) WITHOUT ROWID"),
     QStringLiteral("CREATE TABLE TextoRetirado (CveAreaEnt varchar(3) NOT NULL, Anio varchar(4) NOT NULL,"
                    " Folio varchar(5) NOT NULL, PRIMARY KEY (CveAreaEnt, Anio, Folio)) WITHOUT ROWID"),
-    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
-                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
-                   " WHEN old.NumeroTexto IS NOT NULL AND (")
-        + CambioDeClaveOTextos + QStringLiteral(") BEGIN ") + RetiraClave
-        + QStringLiteral(" UPDATE DetalleDelAsunto SET NumeroTexto = NULL WHERE rowid = new.rowid; END"),
-    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto"
-                   " WHEN old.NumeroTexto IS NOT NULL BEGIN ")
-        + RetiraClave + QStringLiteral(" END"),
-};
+} + disparadoresDelTextoPlegado(QStringLiteral("old.NumeroTexto IS NOT NULL"), QStringLiteral("NULL"));
 // On PostgreSQL the folded texts are stored columns of the matter, computed by the server with every write. Each
 // has a trigram index for the texts contained (the area's newest matters are read first, see Busqueda) and an
 // index of its first characters within the area for the texts begun with: a text that begins no summary is
@@ -574,7 +581,7 @@ const QString UltimaFilaAnterior
     = QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimaFila = coalesce((SELECT max(rowid) FROM DetalleDelAsunto"
                      " WHERE rowid < old.rowid), 0); UPDATE BusquedaTextoAlDia SET (CveAreaEntFila, AnioFila,"
                      " FolioFila) = (SELECT CveAreaEnt, Anio, Folio FROM DetalleDelAsunto WHERE rowid = UltimaFila);");
-const QStringList PendientesSinIndiceSqlite = {
+const QStringList PendientesSinIndiceSqlite = QStringList{
     // The matters the copy does not hold yet, found through the index that goes below.
     QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = 0 WHERE NumeroTexto IS NULL"),
     QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"),
@@ -588,14 +595,7 @@ const QStringList PendientesSinIndiceSqlite = {
                    " CveAreaEnt, Anio, Folio FROM DetalleDelAsunto ORDER BY rowid DESC LIMIT 1)"
                    " WHERE EXISTS (SELECT 1 FROM DetalleDelAsunto)"),
     QStringLiteral("CREATE INDEX IX_Asunto_TextoPendiente ON DetalleDelAsunto (NumeroTexto) WHERE NumeroTexto = 0"),
-    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
-                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
-                   " WHEN old.NumeroTexto > 0 AND (")
-        + CambioDeClaveOTextos + QStringLiteral(") BEGIN ") + RetiraClave
-        + QStringLiteral(" UPDATE DetalleDelAsunto SET NumeroTexto = 0 WHERE rowid = new.rowid; END"),
-    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto"
-                   " WHEN old.NumeroTexto > 0 BEGIN ")
-        + RetiraClave + QStringLiteral(" END"),
+} + disparadoresDelTextoPlegado(QStringLiteral("old.NumeroTexto > 0"), QStringLiteral("0")) + QStringList{
     QStringLiteral("CREATE TRIGGER TR_Asunto_UltimaFilaBaja AFTER DELETE ON DetalleDelAsunto"
                    " WHEN old.rowid = (SELECT UltimaFila FROM BusquedaTextoAlDia) BEGIN ")
         + UltimaFilaAnterior + QStringLiteral(" END"),
