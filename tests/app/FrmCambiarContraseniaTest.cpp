@@ -179,6 +179,20 @@ TEST_F(CambioDeContrasenia, ControlesCaptionYCerrar)
     EXPECT_TRUE(t.prompts().vacio());
 }
 
+// Guards against a change written without the stored password read when the screen opened (nothing to compare
+// with, so an administrator's reset could be undone): the screen says it could not read it and offers no Aceptar.
+TEST(CambioDeContraseniaSinLectura, SinLaContraseniaLeidaNoSeCambia)
+{
+    SesionDePrueba t;
+    t.c().ejecuta(QStringLiteral("ALTER TABLE Usuarios RENAME TO UsuariosAparte"));
+    FrmCambiarContrasenia pantalla(t.sesion());
+    pantalla.show();
+    ASSERT_EQ(t.prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(t.prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el usuario.")))
+        << t.prompts().ultimo().texto.toStdString();
+    EXPECT_FALSE(pantalla.findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->isEnabled());
+}
+
 // Guards against the user's change undoing an administrator's reset made while the screen was open (both
 // backends): the change is refused with the message the users screen shows for a row changed meanwhile, the
 // administrator's password stays, and a change made after the notice goes through.
