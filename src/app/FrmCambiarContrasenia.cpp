@@ -42,6 +42,21 @@ FrmCambiarContrasenia::FrmCambiarContrasenia(Sesion &sesion, QWidget *padre)
     setTabOrder(CmdAceptar, CmdCerrar);
     TxtContrasenia->setFocus();
     TomaSoloSusTeclas(this, false);
+    leeGuardada();
+}
+
+void FrmCambiarContrasenia::leeGuardada()
+{
+    // The change overwrites only the password read here: an administrator's reset made while the screen is open
+    // is refused rather than undone. Without a read there is nothing to compare with, so nothing is written.
+    try {
+        m_leida = ContraseniaGuardada(m_sesion.conexion(), m_sesion.CveUsuario);
+    } catch (const ErrorBD &e) {
+        m_leida.reset();
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible consultar el usuario.") + m_sesion.DobleSalto + e.numeroYTexto());
+    }
+    CmdAceptar->setEnabled(m_leida.has_value());
 }
 
 void FrmCambiarContrasenia::creaCampos()
@@ -87,13 +102,24 @@ void FrmCambiarContrasenia::CmdAceptar_Click()
         limpia();
         return;
     }
+    if (!m_leida)
+        return;
+    std::optional<QString> guardada;
     try {
-        CambiarContrasenia(m_sesion.conexion(), {m_sesion.CveUsuario, TxtContrasenia->text()});
+        guardada = CambiarContrasenia(m_sesion.conexion(), {m_sesion.CveUsuario, TxtContrasenia->text(), *m_leida});
     } catch (const ErrorBD &e) {
         // The boxes keep what was typed, so that the user can try again.
         MensajeError(prompts, m_sesion.Saludo + TextoDeFallaAlAlmacenar(Mensajes::NoSeAlmacenoReporte, e));
         return;
     }
+    if (!guardada) {
+        // As the users screen does: the user is told, and the next change compares with what is stored now.
+        MensajeError(prompts, Mensajes::RegistroModificado);
+        limpia();
+        leeGuardada();
+        return;
+    }
+    m_leida = *guardada;
     prompts.mensaje(QStringLiteral("Contraseña Modificada"), TituloCambio, Prompts::Icono::Informativo);
     limpia();
 }

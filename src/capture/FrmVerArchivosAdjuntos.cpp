@@ -78,15 +78,29 @@ void FrmVerArchivosAdjuntos::carga()
     }
 }
 
+bool FrmVerArchivosAdjuntos::localiza(int fila)
+{
+    m_rutaActual.clear();
+    try {
+        m_rutaActual
+            = LocalizaAdjunto(m_sesion.conexion(), m_sesion.CarpetaAdjuntos, m_clave, m_archivos.at(fila).RutaArchivo);
+    } catch (const ErrorBD &e) {
+        MensajeError(m_sesion.prompts(),
+            QStringLiteral("No fue posible consultar el asunto.") + m_sesion.DobleSalto + e.numeroYTexto());
+        return false;
+    }
+    return true;
+}
+
 void FrmVerArchivosAdjuntos::vistaPrevia(int fila)
 {
     if (fila < 0 || fila >= m_archivos.size())
         return;
-    m_rutaActual = RutaDeAdjunto(m_sesion.CarpetaAdjuntos, m_clave, m_archivos.at(fila).RutaArchivo);
-    CmdImprimir->Enabled(true);
+    const bool localizado = localiza(fila);
+    CmdImprimir->Enabled(localizado);
     // A missing or unreadable file shows no picture rather than the previous file's.
     QPixmap imagen;
-    if (!imagen.load(m_rutaActual))
+    if (!localizado || !imagen.load(m_rutaActual))
         Imagen->clear();
     else
         Imagen->setPixmap(imagen);
@@ -94,7 +108,9 @@ void FrmVerArchivosAdjuntos::vistaPrevia(int fila)
 
 void FrmVerArchivosAdjuntos::abre()
 {
-    if (m_rutaActual.isEmpty())
+    const int fila = lista->currentRow();
+    // Looked for again: a copy that an attach under way was still naming at the preview has its name now.
+    if (fila < 0 || fila >= m_archivos.size() || !localiza(fila))
         return;
     if (!QFileInfo(m_rutaActual).isFile()) {
         MensajeError(m_sesion.prompts(), QStringLiteral("No se encuentra el archivo ") + m_rutaActual);

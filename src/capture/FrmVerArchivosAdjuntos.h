@@ -16,7 +16,8 @@ class CmdImprimir;
 
 // "Ver archivos adjuntos": the files attached to the matter its opener shows (the key of the opener's header
 // panel), a preview of the one clicked, and "&Imprimir" to open it in the desktop's default application.
-// It writes nothing.
+// It writes no row; a file that an interrupted attach left under its marked temporary name while its row was
+// stored is given its name before it is shown.
 class FrmVerArchivosAdjuntos : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ public:
 
 private:
     void carga();
+    // Where the entry's file is read (an interrupted attach's marked copy given its name first); false, said to
+    // the user, when the database cannot be asked.
+    bool localiza(int fila);
     void vistaPrevia(int fila);
     void abre();
 

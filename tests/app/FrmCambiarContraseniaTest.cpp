@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -16,10 +18,11 @@ protected:
     {
         t.c().ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = 'prueba'"),
             {Contrasenias::hash(QStringLiteral("Actual1"))});
-        pantalla.show();
+        pantalla.emplace(t.sesion());
+        pantalla->show();
     }
 
-    QLineEdit *caja(const char *nombre) { return pantalla.findChild<QLineEdit *>(QString::fromLatin1(nombre)); }
+    QLineEdit *caja(const char *nombre) { return pantalla->findChild<QLineEdit *>(QString::fromLatin1(nombre)); }
 
     void escribe(const QString &nueva, const QString &confirma)
     {
@@ -29,7 +32,7 @@ protected:
 
     void acepta()
     {
-        QTest::mouseClick(pantalla.findChild<QPushButton *>(QStringLiteral("CmdAceptar")), Qt::LeftButton);
+        QTest::mouseClick(pantalla->findChild<QPushButton *>(QStringLiteral("CmdAceptar")), Qt::LeftButton);
     }
 
     QString clave()
@@ -38,7 +41,8 @@ protected:
     }
 
     SesionDePrueba t;
-    FrmCambiarContrasenia pantalla{t.sesion()};
+    // Opened once the stored password is set: the screen reads it when it opens.
+    std::optional<FrmCambiarContrasenia> pantalla;
 };
 
 struct CasoCambio {
@@ -81,14 +85,14 @@ TEST_F(CambioDeContrasenia, CasosDelBotonAceptar)
         EXPECT_EQ(t.prompts().ultimo().icono, caso.icono);
         for (const char *nombre : {"TxtContrasenia", "TxtConfirmaContrasenia"})
             EXPECT_TRUE(caja(nombre)->text().isEmpty()) << nombre;
-        EXPECT_EQ(pantalla.focusWidget(), caja("TxtContrasenia"));
+        EXPECT_EQ(pantalla->focusWidget(), caja("TxtContrasenia"));
         if (caso.mensaje == noCoinciden) {
             EXPECT_EQ(clave(), antes);
         }
         EXPECT_TRUE(Contrasenias::esHash(clave()));
         // What the next login checks.
         EXPECT_TRUE(Contrasenias::verifica(caso.vigente, clave()));
-        EXPECT_TRUE(pantalla.isVisible());
+        EXPECT_TRUE(pantalla->isVisible());
     }
     EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("Otra77abc"), clave()));
 }
@@ -155,24 +159,91 @@ TEST_F(CambioDeContrasenia, FalloAlAlmacenarMuestraElErrorYConservaLoEscrito)
 // password.
 TEST_F(CambioDeContrasenia, ControlesCaptionYCerrar)
 {
-    EXPECT_EQ(pantalla.windowTitle(), QStringLiteral("Cambio de Contraseña"));
-    EXPECT_FALSE(pantalla.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Cambio de Contraseña"));
+    EXPECT_FALSE(pantalla->windowFlags() & Qt::WindowCloseButtonHint);
     QStringList cajas;
-    for (const QLineEdit *c : pantalla.findChildren<QLineEdit *>())
+    for (const QLineEdit *c : pantalla->findChildren<QLineEdit *>())
         cajas << c->objectName();
     EXPECT_EQ(cajas, QStringList({QStringLiteral("TxtContrasenia"), QStringLiteral("TxtConfirmaContrasenia")}));
     QStringList etiquetas;
-    for (const QLabel *l : pantalla.findChildren<QLabel *>())
+    for (const QLabel *l : pantalla->findChildren<QLabel *>())
         etiquetas << l->text();
     EXPECT_EQ(etiquetas, QStringList({QStringLiteral("Contraseña nueva:"), QStringLiteral("Confirma contraseña:")}));
-    EXPECT_EQ(pantalla.focusWidget(), caja("TxtContrasenia"));
+    EXPECT_EQ(pantalla->focusWidget(), caja("TxtContrasenia"));
     EXPECT_EQ(caja("TxtContrasenia")->maxLength(), 10);
-    EXPECT_EQ(pantalla.findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->text(), QStringLiteral("&Aceptar"));
-    QPushButton *cerrar = pantalla.findChild<QPushButton *>(QStringLiteral("CmdCerrar"));
+    EXPECT_EQ(pantalla->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->text(), QStringLiteral("&Aceptar"));
+    QPushButton *cerrar = pantalla->findChild<QPushButton *>(QStringLiteral("CmdCerrar"));
     EXPECT_EQ(cerrar->text(), QStringLiteral("&Cerrar"));
     QTest::mouseClick(cerrar, Qt::LeftButton);
-    EXPECT_FALSE(pantalla.isVisible());
+    EXPECT_FALSE(pantalla->isVisible());
     EXPECT_TRUE(t.prompts().vacio());
 }
+
+// Guards against a change written without the stored password read when the screen opened (nothing to compare
+// with, so an administrator's reset could be undone): the screen says it could not read it and offers no Aceptar.
+TEST(CambioDeContraseniaSinLectura, SinLaContraseniaLeidaNoSeCambia)
+{
+    SesionDePrueba t;
+    t.c().ejecuta(QStringLiteral("ALTER TABLE Usuarios RENAME TO UsuariosAparte"));
+    FrmCambiarContrasenia pantalla(t.sesion());
+    pantalla.show();
+    ASSERT_EQ(t.prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(t.prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible consultar el usuario.")))
+        << t.prompts().ultimo().texto.toStdString();
+    EXPECT_FALSE(pantalla.findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->isEnabled());
+}
+
+// Guards against the user's change undoing an administrator's reset made while the screen was open (both
+// backends): the change is refused with the message the users screen shows for a row changed meanwhile, the
+// administrator's password stays, and a change made after the notice goes through.
+class CambioDeContraseniaEnAmbos : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        t = std::make_unique<SesionDePrueba>(GetParam());
+    }
+    QString clave()
+    {
+        return t->c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'prueba'")).toString();
+    }
+    std::unique_ptr<SesionDePrueba> t;
+};
+
+TEST_P(CambioDeContraseniaEnAmbos, ReinicioDelAdministradorMientrasEstaAbierta)
+{
+    t->c().ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = 'prueba'"),
+        {Contrasenias::hash(QStringLiteral("Actual1"))});
+    FrmCambiarContrasenia pantalla(t->sesion());
+    pantalla.show();
+    auto *nueva = pantalla.findChild<QLineEdit *>(QStringLiteral("TxtContrasenia"));
+    auto *confirma = pantalla.findChild<QLineEdit *>(QStringLiteral("TxtConfirmaContrasenia"));
+    auto *aceptar = pantalla.findChild<QPushButton *>(QStringLiteral("CmdAceptar"));
+
+    // The administrator resets the password from another workstation.
+    t->otraEstacion()->c().ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = 'prueba'"),
+        {Contrasenias::hash(QStringLiteral("Reinicio1"))});
+    QTest::keyClicks(nueva, QStringLiteral("Nueva9"));
+    QTest::keyClicks(confirma, QStringLiteral("Nueva9"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(t->prompts().mostrados().size(), 1u);
+    EXPECT_EQ(t->prompts().ultimo().texto, Mensajes::RegistroModificado);
+    EXPECT_EQ(t->prompts().ultimo().icono, Prompts::Icono::Critico);
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("Reinicio1"), clave()));
+    EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("Nueva9"), clave()));
+    EXPECT_TRUE(nueva->text().isEmpty());
+    EXPECT_TRUE(pantalla.isVisible());
+
+    // Told of the reset, the user may still change the password.
+    t->prompts().limpia();
+    QTest::keyClicks(nueva, QStringLiteral("Nueva9"));
+    QTest::keyClicks(confirma, QStringLiteral("Nueva9"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(t->prompts().textos(), QStringList{QStringLiteral("Contraseña Modificada")});
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("Nueva9"), clave()));
+}
+
+VELTA_EN_AMBOS_MOTORES(CambioDeContraseniaEnAmbos);
 
 } // namespace

@@ -117,6 +117,32 @@ TEST_P(FrmVerArchivosAdjuntosTest, SinArchivos)
     EXPECT_FALSE(forma.findChild<QToolButton *>(QStringLiteral("CmdImprimir"))->isVisible());
 }
 
+// Guards against a file whose row was stored but whose attach was killed before the copy took its name ("No se
+// encuentra" until the next attach): the viewer gives the marked copy its name, shows it and opens it.
+TEST_P(FrmVerArchivosAdjuntosTest, CopiaMarcadaDeUnAdjuntoInterrumpido)
+{
+    adjunta("001", "Firmado.png", "00001-4.png", QTime(13, 0), Qt::yellow, false);
+    const QDir dir(carpeta.filePath(QStringLiteral("2026/001/00001")));
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::yellow);
+    ASSERT_TRUE(imagen.save(dir.filePath(QStringLiteral(".adjunto-0123abcd-00001-4.png")), "PNG"));
+
+    FrmVerArchivosAdjuntos forma(s->sesion(), clave("00001", "001"));
+    forma.show();
+    auto *lista = forma.findChild<QListWidget *>(QStringLiteral("lista"));
+    ASSERT_EQ(lista->count(), 4);
+    ASSERT_EQ(lista->item(3)->text(), QStringLiteral("Firmado.png"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+    const QPixmap vista = forma.findChild<QLabel *>(QStringLiteral("Imagen"))->pixmap();
+    ASSERT_FALSE(vista.isNull());
+    EXPECT_EQ(vista.toImage().pixelColor(0, 0), QColor(Qt::yellow));
+    QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdImprimir")), Qt::LeftButton);
+    EXPECT_TRUE(s->prompts().vacio()) << s->prompts().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(abiertos, QStringList{dir.filePath(QStringLiteral("00001-4.png"))});
+    EXPECT_EQ(dir.entryList({QStringLiteral("*00001-4.png")}, QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("00001-4.png")});
+}
+
 VELTA_EN_AMBOS_MOTORES(FrmVerArchivosAdjuntosTest);
 
 } // namespace

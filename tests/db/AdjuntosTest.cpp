@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +71,139 @@ protected:
             r << a.NombreArchivo + QLatin1Char('=') + a.RutaArchivo;
         r.sort();
         return r;
+    }
+
+    // Where a workstation killed amid an attach stops.
+    enum class Paso {
+        Copiado, // its copies made, waiting for the matter, which another workstation holds
+        Marcado, // its copy marked with the name chosen, inside the INSERT of its row
+        Confirmado, // its commit done, before its copy takes its name
+    };
+
+    // Attaches the files of the source folder to the matter from a child process (another workstation) and kills it
+    // (SIGKILL) at the step. On SQLite the child stops itself there (the database's own hooks, in the INSERT and
+    // after the commit); on PostgreSQL the server holds it there a few seconds (triggers) while this watches the
+    // folder.
+    void adjuntaYMata(Paso paso, const QStringList &nombres)
+    {
+        const QDir carpeta(QFileInfo(RutaDeAdjunto(adjuntos.path(), clave, QStringLiteral("x"))).path());
+        const auto copias = [&] {
+            return QDir(carpeta).entryList({QStringLiteral(".adjunto-????????")}, QDir::Files | QDir::Hidden).size();
+        };
+        const auto marcada = [&] {
+            return !QDir(carpeta)
+                        .entryList({QStringLiteral(".adjunto-????????") + QLatin1Char('-') + nombres.last()},
+                            QDir::Files | QDir::Hidden)
+                        .isEmpty();
+        };
+        const qsizetype antes = copias();
+        const bool postgres = GetParam() == Motor::Postgres;
+        std::unique_ptr<Conexion> otra;
+        if (paso == Paso::Copiado) {
+            otra = base().conecta();
+            otra->iniciaTransaccion();
+            if (postgres)
+                otra->consulta(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = '00001' FOR UPDATE"));
+            else
+                otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = Folio WHERE Folio = '00001'"));
+        } else if (postgres) {
+            duenio().ejecuta(QStringLiteral("CREATE FUNCTION un_momento() RETURNS trigger AS $$ BEGIN"
+                                            " PERFORM pg_sleep(3); RETURN NEW; END $$ LANGUAGE plpgsql"));
+            duenio().ejecuta(paso == Paso::Marcado
+                    ? QStringLiteral("CREATE TRIGGER un_momento BEFORE INSERT ON ArchivosAdjuntos"
+                                     " FOR EACH ROW EXECUTE FUNCTION un_momento()")
+                    : QStringLiteral("CREATE CONSTRAINT TRIGGER un_momento AFTER INSERT ON ArchivosAdjuntos"
+                                     " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION un_momento()"));
+        }
+        int aviso[2];
+        ASSERT_EQ(::pipe(aviso), 0);
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            ::close(aviso[0]);
+            static int avisoDelHijo = -1;
+            avisoDelHijo = aviso[1];
+            // Tells the parent and waits to be killed.
+            static const auto detente = [] {
+                (void)!::write(avisoDelHijo, "x", 1);
+                for (;;)
+                    ::pause();
+            };
+            try {
+                auto propia = base().conecta();
+                if (!postgres && paso != Paso::Copiado) {
+                    sqlite3 *h = *static_cast<sqlite3 *const *>(propia->db().driver()->handle().data());
+                    if (paso == Paso::Marcado)
+                        sqlite3_update_hook(
+                            h,
+                            [](void *, int, const char *, const char *tabla, sqlite3_int64) {
+                                if (qstricmp(tabla, "ArchivosAdjuntos") == 0)
+                                    detente();
+                            },
+                            nullptr);
+                    else
+                        sqlite3_wal_hook(
+                            h,
+                            [](void *, sqlite3 *, const char *, int) -> int {
+                                detente();
+                                return SQLITE_OK;
+                            },
+                            nullptr);
+                }
+                AdjuntaArchivos(*propia, adjuntos.path(), clave, origen.path(), nombres, QStringLiteral("prueba"));
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        ::close(aviso[1]);
+        const auto espera = [](const std::function<bool()> &listo) {
+            for (int i = 0; i < 400 && !listo(); ++i)
+                ::usleep(25000);
+            return listo();
+        };
+        if (paso == Paso::Copiado) {
+            EXPECT_TRUE(espera([&] { return copias() >= antes + nombres.size(); })) << "no copies made";
+            ::usleep(100000);
+        } else if (!postgres) {
+            char x = 0;
+            EXPECT_EQ(::read(aviso[0], &x, 1), 1) << "the attach did not reach the step";
+        } else {
+            EXPECT_TRUE(espera(marcada)) << "no copy marked";
+            // The INSERT that follows the mark is quick; the commit is held for three seconds.
+            if (paso == Paso::Confirmado)
+                ::usleep(500000);
+        }
+        ::close(aviso[0]);
+        ::kill(hijo, SIGKILL);
+        ::waitpid(hijo, nullptr, 0);
+        otra.reset();
+        if (postgres && paso != Paso::Copiado) {
+            // The server ends what the killed workstation began: it commits a commit under way, and rolls back
+            // the rest; the trigger goes once the killed session has.
+            if (paso == Paso::Confirmado) {
+                EXPECT_TRUE(espera([&] {
+                    return c().existe(
+                        QStringLiteral("SELECT 1 FROM ArchivosAdjuntos WHERE NombreArchivo = ?"), {nombres.last()});
+                })) << "the commit was not made";
+            }
+            duenio().ejecuta(QStringLiteral("DROP TRIGGER un_momento ON ArchivosAdjuntos"));
+            duenio().ejecuta(QStringLiteral("DROP FUNCTION un_momento()"));
+        }
+    }
+
+    // The notes of attaches under way, at the attachments folder's root.
+    QStringList notas() const
+    {
+        return QDir(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso"))).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    // Sets the last write of every file in the folder a day and an hour back.
+    static void envejece(const QString &carpeta)
+    {
+        const time_t antes = ::time(nullptr) - 25 * 3600;
+        const struct timeval veces[2] = {{antes, 0}, {antes, 0}};
+        for (const QString &nombre : QDir(carpeta).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_EQ(::utimes(QFile::encodeName(QDir(carpeta).filePath(nombre)).constData(), veces), 0);
     }
 
     const ClaveAsunto clave{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")};
@@ -220,43 +357,21 @@ TEST_P(AdjuntosTest, NombreConMarcasDeSustitucion)
 }
 
 // Guards against what attaches interrupted midway leave piling up in a matter's folder, or taking the names of
-// the files they attached: the next attach to the folder removes their copies (or gives a copy whose row was
-// committed the row's name), and never touches a temporary that a live attach holds nor a file that a row names,
-// whatever its name.
+// the files they attached: the next attach to the folder gives a copy whose row was committed the row's name,
+// removes at once a copy marked with a name no row gives (its attach held the matter and is over), and removes
+// other copies once they are a day old; it never touches a temporary that a live attach holds nor a file that a
+// row names, whatever its name.
 TEST_P(AdjuntosTest, TemporalesDeUnAdjuntoInterrumpido)
 {
     const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001/"));
     // A file the user attached under a temporary's name.
     escribe(origen.filePath(QStringLiteral(".adjunto-00c0ffee")), "adjuntado");
     adjunta({QStringLiteral(".adjunto-00c0ffee")});
-    // An attach killed midway: another workstation holds the matter, so the attach waits with its copies made,
-    // and is killed then.
-    auto otra = base().conecta();
-    otra->iniciaTransaccion();
-    if (GetParam() == Motor::Postgres)
-        otra->consulta(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = '00001' FOR UPDATE"));
-    else
-        otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET Folio = Folio WHERE Folio = '00001'"));
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        try {
-            auto propia = base().conecta();
-            AdjuntaArchivos(*propia, adjuntos.path(), clave, origen.path(),
-                {QStringLiteral("anexo.jpg"), QStringLiteral("foto.jpg")}, QStringLiteral("prueba"));
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
+    // An attach killed midway, its copies made.
+    adjuntaYMata(Paso::Copiado, {QStringLiteral("anexo.jpg"), QStringLiteral("foto.jpg")});
     const auto temporales
         = [&] { return QDir(carpeta).entryList({QStringLiteral(".adjunto-????????")}, QDir::Files | QDir::Hidden); };
-    for (int i = 0; i < 400 && temporales().size() < 2; ++i)
-        ::usleep(25000);
-    ::usleep(100000);
-    ::kill(hijo, SIGKILL);
-    ::waitpid(hijo, nullptr, 0);
-    otra.reset();
-    ASSERT_GE(temporales().size(), 2) << "the killed attach left its copies";
+    ASSERT_EQ(temporales().size(), 3) << "the killed attach left its copies";
     // One another workstation is copying right now: it holds its lock.
     escribe(carpeta + QStringLiteral(".adjunto-0badcafe"), "copiando");
     const int viva = ::open(QFile::encodeName(carpeta + QStringLiteral(".adjunto-0badcafe")).constData(), O_RDWR);
@@ -271,13 +386,19 @@ TEST_P(AdjuntosTest, TemporalesDeUnAdjuntoInterrumpido)
     escribe(carpeta + QStringLiteral(".adjunto-0000dcba-perdido.pdf"), "perdido");
 
     adjunta({QStringLiteral("oficio.jpg")});
+    // The copies left a moment ago stay: on a shared folder whose locks another workstation does not see, they
+    // could be an attach under way. A day later they go; the copy that is locked, and the file a row names, stay.
+    EXPECT_EQ(temporales().size(), 4);
+    envejece(carpeta);
+    adjunta({QStringLiteral("FOTO.JPG")});
     EXPECT_EQ(temporales(), QStringList({".adjunto-00c0ffee", ".adjunto-0badcafe"}));
     EXPECT_EQ(lee(carpeta + QStringLiteral(".adjunto-00c0ffee")), QByteArray("adjuntado"));
     EXPECT_TRUE(QFileInfo::exists(carpeta + QStringLiteral(".adjunto-nota")));
     EXPECT_EQ(lee(carpeta + QStringLiteral("informe.pdf")), QByteArray("informe"));
     EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("*perdido*")}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(filas(),
-        QStringList({".adjunto-00c0ffee=.adjunto-00c0ffee", "informe.pdf=informe.pdf", "oficio.jpg=oficio.jpg"}));
+        QStringList({".adjunto-00c0ffee=.adjunto-00c0ffee", "FOTO.JPG=FOTO.JPG", "informe.pdf=informe.pdf",
+            "oficio.jpg=oficio.jpg"}));
     ::close(viva);
     // Nothing of the killed attach is left under a name of its files: they keep their plain names.
     EXPECT_FALSE(QFileInfo::exists(carpeta + QStringLiteral("anexo.jpg")));
@@ -285,6 +406,68 @@ TEST_P(AdjuntosTest, TemporalesDeUnAdjuntoInterrumpido)
     adjunta({QStringLiteral("anexo.jpg")});
     EXPECT_TRUE(filas().contains(QStringLiteral("anexo.jpg=anexo.jpg")));
     EXPECT_EQ(lee(carpeta + QStringLiteral("anexo.jpg")), QByteArray("imagen anexo.jpg"));
+}
+
+// Guards against what a workstation killed at any step of an attach leaves behind: a file whose row was committed
+// is always found (by the viewer at once, or given its name by an attach to any matter a day later, never
+// removed); a copy whose row was not is removed by an attach to another matter once it is a day old, and not
+// before; no note of it is left.
+TEST_P(AdjuntosTest, MuerteEnCadaPaso)
+{
+    const ClaveAsunto otro{QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001")};
+    insertaAsuntoCapturado(c(), otro.Folio, otro.Anio, otro.CveAreaEnt);
+    const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001"));
+    const auto sueltos
+        = [&] { return QDir(carpeta).entryList({QStringLiteral(".adjunto-*")}, QDir::Files | QDir::Hidden); };
+    struct Caso {
+        const char *que;
+        Paso paso;
+        bool conFila;
+        bool visor; // the viewer looks for the file before any other attach
+    };
+    const Caso casos[] = {
+        {"killed with its copy made, waiting for the matter", Paso::Copiado, false, false},
+        {"killed with its copy marked, before the commit", Paso::Marcado, false, false},
+        {"killed after the commit, before the renaming; found by an attach", Paso::Confirmado, true, false},
+        {"killed after the commit, before the renaming; found by the viewer", Paso::Confirmado, true, true},
+    };
+    int n = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const QString nombre = QStringLiteral("oficio%1.pdf").arg(++n);
+        const QByteArray contenido = "contenido " + nombre.toUtf8();
+        escribe(origen.filePath(nombre), contenido);
+        adjuntaYMata(caso.paso, {nombre});
+        const QStringList dejados = sueltos();
+        ASSERT_EQ(dejados.size(), 1) << dejados.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(dejados.first().endsWith(QLatin1Char('-') + nombre), caso.paso != Paso::Copiado);
+        EXPECT_EQ(notas().size(), 1);
+        EXPECT_EQ(filas().contains(nombre + QLatin1Char('=') + nombre), caso.conFila);
+
+        if (caso.visor) {
+            const QString ruta = LocalizaAdjunto(c(), adjuntos.path(), clave, nombre);
+            EXPECT_EQ(ruta, QDir(carpeta).filePath(nombre));
+            EXPECT_EQ(lee(ruta), contenido);
+            EXPECT_TRUE(sueltos().isEmpty());
+        }
+
+        // Attaches to another matter soon after leave it all: its owner could still be at work.
+        const QStringList antes = sueltos();
+        for (const char *cuando : {"pronto", "un dia despues"}) {
+            const QString ajeno = QStringLiteral("%1-%2.jpg").arg(QString::fromLatin1(cuando)).arg(n);
+            escribe(origen.filePath(ajeno), "ajeno");
+            AdjuntaArchivos(c(), adjuntos.path(), otro, origen.path(), {ajeno}, QStringLiteral("prueba"));
+            if (qstrcmp(cuando, "pronto") == 0) {
+                EXPECT_EQ(sueltos(), antes);
+                EXPECT_EQ(notas().size(), 1);
+                envejece(carpeta);
+                envejece(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso")));
+            }
+        }
+        EXPECT_TRUE(sueltos().isEmpty()) << sueltos().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(notas().isEmpty()) << notas().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(lee(QDir(carpeta).filePath(nombre)), caso.conFila ? contenido : QByteArray());
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(AdjuntosTest);

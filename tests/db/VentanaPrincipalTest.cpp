@@ -1,5 +1,6 @@
 #include "db/procedures/VentanaPrincipal.h"
 #include "db/Contrasenias.h"
+#include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "support/BaseDePrueba.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,8 +128,11 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaGuardaElHashDeLaNueva)
         fijaClave(QStringLiteral("prueba"),
             caso.almacenada.startsWith(QLatin1String("hash:")) ? Contrasenias::hash(caso.almacenada.mid(5))
                                                                : caso.almacenada);
-        CambiarContrasenia(c(), {QStringLiteral("prueba"), caso.nueva});
+        const std::optional<QString> guardada = CambiarContrasenia(
+            c(), {QStringLiteral("prueba"), caso.nueva, ContraseniaGuardada(c(), QStringLiteral("prueba"))});
         const QString despues = claveDe(QStringLiteral("prueba"));
+        ASSERT_TRUE(guardada);
+        EXPECT_EQ(*guardada, despues);
         EXPECT_TRUE(Contrasenias::esHash(despues));
         // What the next login checks.
         EXPECT_TRUE(Contrasenias::verifica(caso.nueva, despues));
@@ -144,15 +150,18 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaGuardaElHashDeLaNueva)
 TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
 {
     try {
-        CambiarContrasenia(c(), {QStringLiteral("nadie"), QStringLiteral("Nueva2")});
+        CambiarContrasenia(c(), {QStringLiteral("nadie"), QStringLiteral("Nueva2"), QVariant()});
         ADD_FAILURE() << "a missing user was reported as changed";
     } catch (const ErrorBD &e) {
         EXPECT_EQ(e.numero(), NumeroError::SinResultado);
     }
 
+    EXPECT_THROW(ContraseniaGuardada(c(), QStringLiteral("nadie")), ErrorBD);
+
     saltaActualizaciones();
     try {
-        CambiarContrasenia(c(), {QStringLiteral("prueba"), QStringLiteral("Nueva2")});
+        CambiarContrasenia(c(),
+            {QStringLiteral("prueba"), QStringLiteral("Nueva2"), ContraseniaGuardada(c(), QStringLiteral("prueba"))});
         ADD_FAILURE() << "an update that changed no row was reported as success";
     } catch (const ErrorBD &e) {
         EXPECT_EQ(e.numero(), NumeroError::SinResultado);
@@ -160,17 +169,76 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaSinFilaCambiadaFalla)
     EXPECT_EQ(claveDe(QStringLiteral("prueba")), QString());
 }
 
+// Guards against the user's own change undoing an administrator's reset made after the change was offered: a
+// reset committed before the change, and one still under way when the change starts (the change waits for it
+// and then finds it), both leave the administrator's password; a change offered after the reset goes through.
+TEST_P(VentanaPrincipalBD, CambiarContraseniaNoSobrescribeUnCambioPosterior)
+{
+    const QString usuario = QStringLiteral("prueba");
+    enum class Reinicio { Confirmado, EnCurso };
+    for (const Reinicio reinicio : {Reinicio::Confirmado, Reinicio::EnCurso}) {
+        SCOPED_TRACE(reinicio == Reinicio::Confirmado ? "committed before the change" : "under way");
+        fijaClave(usuario, Contrasenias::hash(QStringLiteral("Actual1")));
+        const QVariant leida = ContraseniaGuardada(c(), usuario);
+        const QString delAdministrador = Contrasenias::hash(QStringLiteral("Reinicio1"));
+        pid_t hijo = -1;
+        if (reinicio == Reinicio::Confirmado) {
+            base().conecta()->ejecuta(
+                QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ?"), {delAdministrador, usuario});
+        } else {
+            // Another workstation's reset holds the row (on SQLite the write lock) for half a second, then commits.
+            int aviso[2];
+            ASSERT_EQ(::pipe(aviso), 0);
+            hijo = ::fork();
+            ASSERT_GE(hijo, 0);
+            if (hijo == 0) {
+                try {
+                    auto otra = base().conecta();
+                    otra->iniciaTransaccion();
+                    otra->ejecuta(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ?"),
+                        {delAdministrador, usuario});
+                    (void)!::write(aviso[1], "x", 1);
+                    ::usleep(500000);
+                    otra->confirmaTransaccion();
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            ::close(aviso[1]);
+            char x = 0;
+            ASSERT_EQ(::read(aviso[0], &x, 1), 1) << "the reset did not start";
+            ::close(aviso[0]);
+        }
+        const std::optional<QString> guardada = CambiarContrasenia(c(), {usuario, QStringLiteral("Nueva2"), leida});
+        if (hijo > 0) {
+            int estado = -1;
+            ::waitpid(hijo, &estado, 0);
+            EXPECT_EQ(estado, 0) << "the reset failed";
+        }
+        EXPECT_FALSE(guardada) << "the change went through";
+        EXPECT_EQ(claveDe(usuario), delAdministrador);
+
+        // Offered again after the reset, the change is made.
+        const std::optional<QString> otraVez
+            = CambiarContrasenia(c(), {usuario, QStringLiteral("Nueva2"), ContraseniaGuardada(c(), usuario)});
+        ASSERT_TRUE(otraVez);
+        EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("Nueva2"), claveDe(usuario)));
+    }
+}
+
 // Guards against a password that cannot be hashed (a workstation short of memory) escaping as anything but the
 // procedure's error, which the screen reports, and against it touching the stored password.
 TEST_P(VentanaPrincipalBD, CambiarContraseniaSinMemoriaParaCifrarFallaSinEscribir)
 {
     const QString antes = claveDe(QStringLiteral("prueba"));
+    const QVariant leida = ContraseniaGuardada(c(), QStringLiteral("prueba"));
     std::optional<ErrorBD> error;
     {
         PocaMemoria limite;
         ASSERT_TRUE(limite.activo());
         try {
-            CambiarContrasenia(c(), {QStringLiteral("prueba"), QStringLiteral("Nueva2")});
+            CambiarContrasenia(c(), {QStringLiteral("prueba"), QStringLiteral("Nueva2"), leida});
         } catch (const ErrorBD &e) {
             error = e;
         }

@@ -19,6 +19,14 @@ QList<ArchivoAdjunto> TKMSArchivosAdjuntos(Conexion &conexion, const ClaveAsunto
 // Where a stored attachment lies under the attachments folder: <Anio>/<CveAreaEnt>/<Folio>/<stored name>.
 QString RutaDeAdjunto(const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo);
 
+// Where an attached file is to be read, given the stored name a row of the matter gives it: the path RutaDeAdjunto
+// says, after giving it its name when only the copy an interrupted attach marked with that name is there (a
+// workstation killed between the attach's commit and the copy's renaming) and the row still names it. When the
+// attach that marked the copy is alive and does not name it within two seconds, the marked copy's own path (it is
+// whole). The plain path when neither is there. Throws ErrorBD when the row cannot be checked.
+QString LocalizaAdjunto(
+    Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo);
+
 // TKMIAdjuntarArchivos: records one file attached to the matter: the name the user knows it by, the name it is
 // stored under in the matter's folder, the user and the server's time. Throws ErrorBD; a matter that already
 // has a file of that name throws NumeroError::ArchivoYaAdjuntado with the name as the error's text, writing
@@ -39,9 +47,11 @@ void TKMIAdjuntarArchivos(Conexion &conexion, const ClaveAsunto &clave, const QS
 // once that transaction can no longer commit, files whose rows were stored take their names (and this returns),
 // others are removed (NumeroError::ConexionPerdida); when the server cannot be asked the outcome stays unknown
 // (NumeroError::ResultadoIncierto) and the copies stay for the next attach. A matter that is not on file is refused
-// (NumeroError::SinResultado) before its folder is made. The next attach to the folder first resolves what
-// interrupted attaches left (".adjunto-" and eight hex digits, then the name chosen, which no live attach holds
-// locked): a copy whose row was committed takes the name the row gives it, any other is removed; a file that a row
-// names is never removed.
+// (NumeroError::SinResultado) before its folder is made. Every attach first resolves what interrupted attaches left
+// (".adjunto-" and eight hex digits, then the name chosen, which no live attach holds locked) in the matter's
+// folder and, through the notes each copy leaves at the root (".adjuntos-en-curso") until it is resolved, in any
+// other: a copy whose row was committed takes the name the row gives it; any other is removed once it is a day old
+// (long past any attach), or, in the matter's own folder with its row locked, at once when it was marked with a
+// name no row gives. A file that a row names is never removed.
 void AdjuntaArchivos(Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave,
     const QString &carpetaOrigen, const QStringList &nombres, const QString &CveUsuario);

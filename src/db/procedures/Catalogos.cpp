@@ -33,11 +33,9 @@ bool mismoValor(const QVariant &a, const QVariant &b)
     return a.toString() == b.toString();
 }
 
-enum class Fila { Inexistente, Modificada, Igual };
+} // namespace
 
-// Locks the row of the key for the rest of the transaction and tells whether it still holds what the screen
-// showed.
-Fila bloqueaYCompara(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+FilaComparada BloqueaYCompara(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
     const ValoresMostrados &mostrados, const QString &operacion)
 {
     const QStringList columnas = mostrados.keys();
@@ -48,14 +46,12 @@ Fila bloqueaYCompara(Conexion &conexion, const TablaCatalogo &tabla, const QVari
             + conexion.dialecto().paraActualizar(),
         clave, operacion);
     if (!fila)
-        return Fila::Inexistente;
+        return FilaComparada::Inexistente;
     for (const QString &columna : columnas)
         if (!mismoValor(fila->value(columna), mostrados.value(columna)))
-            return Fila::Modificada;
-    return Fila::Igual;
+            return FilaComparada::Modificada;
+    return FilaComparada::Igual;
 }
-
-} // namespace
 
 QString FormaDeClave(FormaClave forma, int ancho, const QString &texto)
 {
@@ -162,12 +158,12 @@ ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla,
         if (!bloqueaPadre(conexion, tabla, clave.value(0)))
             return ResultadoCambio::PadreInexistente;
         // The row is locked before it is compared: no other workstation can change it between the two.
-        switch (bloqueaYCompara(conexion, tabla, clave, mostrados, operacion)) {
-        case Fila::Inexistente:
+        switch (BloqueaYCompara(conexion, tabla, clave, mostrados, operacion)) {
+        case FilaComparada::Inexistente:
             return ResultadoCambio::Inexistente;
-        case Fila::Modificada:
+        case FilaComparada::Modificada:
             return ResultadoCambio::Modificado;
-        case Fila::Igual:
+        case FilaComparada::Igual:
             break;
         }
         if (tabla.columnas.isEmpty())
@@ -218,12 +214,12 @@ Baja EliminaDeCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QLi
         return enTransaccion(conexion, [&] {
             // The row is locked first: a matter written meanwhile by another workstation waits for this
             // transaction, or is already visible to the guards.
-            switch (bloqueaYCompara(conexion, tabla, clave, mostrados, operacion)) {
-            case Fila::Inexistente:
+            switch (BloqueaYCompara(conexion, tabla, clave, mostrados, operacion)) {
+            case FilaComparada::Inexistente:
                 return Baja{ResultadoBaja::Inexistente, {}};
-            case Fila::Modificada:
+            case FilaComparada::Modificada:
                 return Baja{ResultadoBaja::Modificado, {}};
-            case Fila::Igual:
+            case FilaComparada::Igual:
                 break;
             }
             if (std::optional<QString> rechazo = RevisaGuardias(conexion, guardias, clave))

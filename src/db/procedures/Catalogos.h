@@ -50,6 +50,12 @@ struct TablaCatalogo {
 // two workstations never silently undo each other's change.
 using ValoresMostrados = QMap<QString, QVariant>;
 
+// Inside the caller's transaction: locks the row of the key for the rest of it and tells whether the row still
+// holds every value of `mostrados` (a null value: none). Writes nothing; throws ErrorBD.
+enum class FilaComparada { Inexistente, Modificada, Igual };
+FilaComparada BloqueaYCompara(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
+    const ValoresMostrados &mostrados, const QString &operacion);
+
 enum class ResultadoAlta { Insertado, ClaveExistente, PadreInexistente };
 // Modificado: the row no longer holds what the screen showed (another workstation changed it); nothing written.
 enum class ResultadoCambio { Actualizado, Inexistente, PadreInexistente, Modificado };

@@ -3,8 +3,11 @@
 #include "db/Conexion.h"
 #include "db/Contrasenias.h"
 #include "db/Dominios.h"
+#include "db/ErrorBD.h"
+#include "db/procedures/Catalogos.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 MenusOtorgados MenusOtorgadosAlUsuario(Conexion &conexion, const ParamMenusOtorgados &p)
 {
@@ -27,17 +30,45 @@ MenusOtorgados MenusOtorgadosAlUsuario(Conexion &conexion, const ParamMenusOtorg
     return r;
 }
 
-void CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p)
+namespace {
+
+const QString ErrorSinUsuario = QStringLiteral("No se encontró el usuario %1.");
+
+} // namespace
+
+QVariant ContraseniaGuardada(Conexion &conexion, const QString &CveUsuario)
+{
+    const QString operacion = QStringLiteral("CambiarContrasenia");
+    const std::optional<QSqlRecord> fila = conexion.primerRegistro(
+        QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?"), {CveUsuario}, operacion);
+    if (!fila)
+        throw ErrorBD(NumeroError::SinResultado, ErrorSinUsuario.arg(CveUsuario), operacion);
+    return fila->value(0);
+}
+
+std::optional<QString> CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p)
 {
     const QString operacion = QStringLiteral("CambiarContrasenia");
     // The slow hashing runs before the write lock is taken.
     const QString nueva = Contrasenias::hash(p.ContraseniaNueva);
-    enTransaccion(conexion, [&] {
+    const TablaCatalogo usuarios{QStringLiteral("Usuarios"), {QStringLiteral("CveUsuario")}, {QStringLiteral("Clave")}};
+    return enTransaccion(conexion, [&]() -> std::optional<QString> {
+        // Compared with the row locked, as the users screen does: an administrator's reset since the read is
+        // never overwritten.
+        switch (
+            BloqueaYCompara(conexion, usuarios, {p.CveUsuario}, {{QStringLiteral("Clave"), p.ClaveLeida}}, operacion)) {
+        case FilaComparada::Inexistente:
+            throw ErrorBD(NumeroError::SinResultado, ErrorSinUsuario.arg(p.CveUsuario), operacion);
+        case FilaComparada::Modificada:
+            return std::nullopt;
+        case FilaComparada::Igual:
+            break;
+        }
         const int filas = conexion.ejecuta(
             QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE CveUsuario = ?"), {nueva, p.CveUsuario}, operacion);
         if (filas != 1)
-            throw ErrorBD(NumeroError::SinResultado, QStringLiteral("No se encontró el usuario %1.").arg(p.CveUsuario),
-                operacion);
+            throw ErrorBD(NumeroError::SinResultado, ErrorSinUsuario.arg(p.CveUsuario), operacion);
+        return nueva;
     });
 }
 

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 class Conexion;
 
@@ -24,15 +26,23 @@ struct MenusOtorgados {
 // without rows, is granted nothing. Reads only; throws ErrorBD when a query fails.
 MenusOtorgados MenusOtorgadosAlUsuario(Conexion &conexion, const ParamMenusOtorgados &p);
 
+// The user's stored password (its hash, or null when none is stored), read when the change is offered so that
+// the change overwrites nothing written since. Reads only; throws ErrorBD (NumeroError::SinResultado) when the
+// user has no row.
+QVariant ContraseniaGuardada(Conexion &conexion, const QString &CveUsuario);
+
 struct ParamCambiarContrasenia {
     QString CveUsuario;
     QString ContraseniaNueva;
+    QVariant ClaveLeida; // what ContraseniaGuardada read
 };
 
 // Replaces the user's password by the Argon2id hash of the new one (the empty password included) in one
-// transaction. Throws ErrorBD (NumeroError::SinResultado) when no row or more than one changed, so that success
-// means exactly the user's row was written; throws ErrorBD when the statement fails.
-void CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p);
+// transaction, the row locked and compared first with ClaveLeida. Returns the hash now stored (what the next
+// change compares with); nothing, writing nothing, when the row no longer holds ClaveLeida (an administrator reset
+// the password meanwhile, say). Throws ErrorBD (NumeroError::SinResultado) when no row or more than one changed,
+// so that success means exactly the user's row was written; throws ErrorBD when the statement fails.
+std::optional<QString> CambiarContrasenia(Conexion &conexion, const ParamCambiarContrasenia &p);
 
 struct ParamGuardarComentario {
     QString Comentario;
