@@ -110,6 +110,12 @@ ConfiguracionBD ConfiguracionBD::sqlite(const QString &ruta)
 
 ConfiguracionBD ConfiguracionBD::desdeArchivo(const QString &archivo)
 {
+    if (const QFileInfo info(archivo); info.exists() && !info.isFile())
+        throw ErrorBD(NumeroError::Configuracion,
+            QStringLiteral("%1 no es un archivo de configuración: es %2. Indique el archivo velta.ini.")
+                .arg(archivo,
+                    info.isDir() ? QStringLiteral("una carpeta")
+                                 : QStringLiteral("una tubería, un dispositivo u otro archivo especial")));
     if (!QFileInfo(archivo).isReadable())
         throw ErrorBD(NumeroError::Configuracion,
             QStringLiteral("No se puede leer el archivo de configuración %1.").arg(archivo));

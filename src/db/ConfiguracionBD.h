@@ -16,10 +16,15 @@ struct ConfiguracionBD {
     QString archivo; // the velta.ini it came from; empty for the embedded default
     bool incrustada = false; // the embedded database of the user's data folder
 
+    // Where the administrator keeps the database owner's settings, as the README sets an office up: the file that
+    // velta-admin's writing commands take on PostgreSQL, never a workstation's velta.ini.
+    static constexpr const char *ArchivoDelDuenio = "/root/velta-owner.ini";
+
     // The embedded SQLite database in the user's data folder.
     static ConfiguracionBD porOmision();
     static ConfiguracionBD sqlite(const QString &ruta);
-    // Reads the file; throws ErrorBD (NumeroError::Configuracion) naming the file and the key at fault.
+    // Reads the file; throws ErrorBD (NumeroError::Configuracion) naming the file and the key at fault, or at once
+    // when the name is no regular file (a folder, a pipe that would keep the reader waiting).
     static ConfiguracionBD desdeArchivo(const QString &archivo);
     // $VELTA_CONFIG, else the user's config folder, else /etc/velta; the embedded default when none exists.
     static ConfiguracionBD localiza();

@@ -18,8 +18,11 @@ QString Dialecto::ddl(QString sentencia) const
 
 QString Dialecto::sinAcentos(const QString &expresion) const
 {
-    // Both backends have a function of this name: PostgreSQL's is created by the schema,
-    // SQLite's is registered on each connection.
+    // Both backends have a function of this name: PostgreSQL's is created by the schema, SQLite's is registered on
+    // each connection. PostgreSQL's is named with its schema and given its exact type, so that no function of the
+    // same name that another role made elsewhere on the path, or for another type, is called in its place.
+    if (esPostgres())
+        return QStringLiteral("public.sin_acentos(CAST(%1 AS text))").arg(expresion);
     return QStringLiteral("sin_acentos(%1)").arg(expresion);
 }
 

@@ -177,12 +177,15 @@ const QStringList TablasIniciales = {
     QStringLiteral("CREATE INDEX IX_TablaTmp_Sesion ON TKMSTablaTmp (IdSesion)"),
 };
 
-// Accent folding for searches; SQLite registers the same function on each connection.
-const QStringList FuncionesPostgres = {
-    QStringLiteral("CREATE OR REPLACE FUNCTION sin_acentos(t text) RETURNS text LANGUAGE sql IMMUTABLE AS"
-                   " $$ SELECT translate(lower(t), 'áéíóúàèìòùäëïöüâêîôûñçÁÉÍÓÚÀÈÌÒÙÄËÏÖÜÂÊÎÔÛÑÇ',"
-                   " 'aeiouaeiouaeiouaeiouncaeiouaeiouaeiouaeiounc') $$"),
-};
+// Accent folding for searches; SQLite registers the same function on each connection. Its body names the schema
+// of what it calls, so that whoever's search path it is inlined into finds the server's own functions (and it
+// stays inlinable, which a SET clause would prevent).
+const QString SinAcentosPostgres
+    = QStringLiteral("CREATE OR REPLACE FUNCTION public.sin_acentos(t text) RETURNS text LANGUAGE sql IMMUTABLE AS"
+                     " $$ SELECT pg_catalog.translate(pg_catalog.lower(t),"
+                     " 'áéíóúàèìòùäëïöüâêîôûñçÁÉÍÓÚÀÈÌÒÙÄËÏÖÜÂÊÎÔÛÑÇ',"
+                     " 'aeiouaeiouaeiouaeiouncaeiouaeiouaeiouaeiounc') $$");
+const QStringList FuncionesPostgres = {SinAcentosPostgres};
 
 // The search panel's recent list also holds the matters routed to the user's area, newest first. Written as
 // the union of the keys of the area's newest captured and newest routed matters, each half reads a covering
@@ -512,27 +515,39 @@ const QStringList TextosPlegadosPostgres = {
 // go with their indexes, so that storing a matter does not pay for both. Triggers keep the table in step with every
 // write of the matters, from any workstation, in the writer's transaction; they are made before the table is filled
 // and their lock keeps writers out until the upgrade commits.
-const QString PliegaTextos = QStringLiteral("sin_acentos(new.ReferenciaAsunto), sin_acentos(new.NombreSuscriptor),"
-                                            " sin_acentos(new.NombreInteresado), sin_acentos(new.ResumenAsunto)");
-const QStringList TextoPlegadoPostgres = {
+// The trigger functions run as whoever writes a matter, the owner's upgrades included: they name the schema of the
+// table and function they use and search the server's own schema alone, so that nothing on the writer's path
+// (a function of the same name another role made, say) runs in their place.
+const QString PliegaTextos = QStringLiteral("public.sin_acentos(CAST(new.ReferenciaAsunto AS text)),"
+                                            " public.sin_acentos(CAST(new.NombreSuscriptor AS text)),"
+                                            " public.sin_acentos(CAST(new.NombreInteresado AS text)),"
+                                            " public.sin_acentos(CAST(new.ResumenAsunto AS text))");
+QString funcionDeDisparador(const char *nombre, const QString &cuerpo)
+{
+    return QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql"
+                          " SET search_path = pg_catalog, pg_temp AS $$ BEGIN %2 RETURN NULL; END $$")
+        .arg(QLatin1String(nombre), cuerpo);
+}
+const QStringList FuncionesDelTextoPlegado = {
+    funcionDeDisparador("texto_plegado_alta",
+        QStringLiteral("INSERT INTO public.TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto, NombreSuscriptor,"
+                       " NombreInteresado, ResumenAsunto) VALUES (new.CveAreaEnt, new.Anio, new.Folio, ")
+            + PliegaTextos + QStringLiteral(");")),
+    funcionDeDisparador("texto_plegado_cambio",
+        QStringLiteral("UPDATE public.TextoPlegado SET CveAreaEnt = new.CveAreaEnt, Anio = new.Anio, Folio = new.Folio,"
+                       " (ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto) = (")
+            + PliegaTextos
+            + QStringLiteral(") WHERE CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio AND Folio = old.Folio;")),
+    funcionDeDisparador("texto_plegado_baja",
+        QStringLiteral("DELETE FROM public.TextoPlegado WHERE CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio"
+                       " AND Folio = old.Folio;")),
+};
+const QStringList TextoPlegadoPostgres = QStringList{
     QStringLiteral("CREATE EXTENSION IF NOT EXISTS btree_gin"),
     QStringLiteral("CREATE TABLE TextoPlegado (CveAreaEnt varchar(3) NOT NULL, Anio varchar(4) NOT NULL,"
                    " Folio varchar(5) NOT NULL, ReferenciaAsunto text, NombreSuscriptor text, NombreInteresado text,"
                    " ResumenAsunto text, PRIMARY KEY (CveAreaEnt, Anio, Folio))"),
-    QStringLiteral("CREATE FUNCTION texto_plegado_alta() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                   " INSERT INTO TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto, NombreSuscriptor,"
-                   " NombreInteresado, ResumenAsunto) VALUES (new.CveAreaEnt, new.Anio, new.Folio, ")
-        + PliegaTextos + QStringLiteral("); RETURN NULL; END $$"),
-    QStringLiteral("CREATE FUNCTION texto_plegado_cambio() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                   " UPDATE TextoPlegado SET CveAreaEnt = new.CveAreaEnt, Anio = new.Anio, Folio = new.Folio,"
-                   " ReferenciaAsunto = sin_acentos(new.ReferenciaAsunto),"
-                   " NombreSuscriptor = sin_acentos(new.NombreSuscriptor),"
-                   " NombreInteresado = sin_acentos(new.NombreInteresado),"
-                   " ResumenAsunto = sin_acentos(new.ResumenAsunto)"
-                   " WHERE CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio AND Folio = old.Folio; RETURN NULL; END $$"),
-    QStringLiteral("CREATE FUNCTION texto_plegado_baja() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                   " DELETE FROM TextoPlegado WHERE CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio"
-                   " AND Folio = old.Folio; RETURN NULL; END $$"),
+} + FuncionesDelTextoPlegado + QStringList{
     QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoAlta AFTER INSERT ON DetalleDelAsunto FOR EACH ROW"
                    " EXECUTE FUNCTION texto_plegado_alta()"),
     QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
@@ -543,6 +558,8 @@ const QStringList TextoPlegadoPostgres = {
     QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto FOR EACH ROW"
                    " EXECUTE FUNCTION texto_plegado_baja()"),
 };
+// Databases made before the functions named the schema of what they use get them anew.
+const QStringList FuncionesConEsquemaPostgres = QStringList{SinAcentosPostgres} + FuncionesDelTextoPlegado;
 const QStringList IndicesDelTextoPlegadoPostgres = {
     // The trigram indexes are built far faster with room to sort their entries.
     QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'"),
@@ -656,6 +673,7 @@ const std::vector<Migracion> &migraciones()
         {17, "asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite", {}, {},
             PendientesSinIndiceSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
+        {18, "funciones de las búsquedas que nombran el esquema de lo que usan", {}, FuncionesConEsquemaPostgres, {}},
     };
     return lista;
 }

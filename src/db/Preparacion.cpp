@@ -10,9 +10,12 @@
 
 namespace {
 
-// The invocation of velta-admin on the database the configuration names.
+// The invocation of velta-admin on the database the configuration names. On PostgreSQL that is the owner's file,
+// never the workstations' one: velta-admin writes only as the database's owner.
 QString veltaAdmin(const ConfiguracionBD &config)
 {
+    if (config.motor == Motor::Postgres)
+        return QStringLiteral("velta-admin --config %1").arg(QLatin1String(ConfiguracionBD::ArchivoDelDuenio));
     return config.archivo.isEmpty() ? QStringLiteral("velta-admin --sqlite %1").arg(config.ruta)
                                     : QStringLiteral("velta-admin --config %1").arg(config.archivo);
 }
@@ -66,9 +69,14 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config, const E
                            " administrador del sistema agrega la primera área y su primer usuario con estas dos"
                            " órdenes, en este orden:\r\r1. %2 add-area CLAVE_DE_AREA NOMBRE\r2. %2 add-user USUARIO"
                            " CLAVE_DE_AREA rol01 NOMBRE\r\rCLAVE_DE_AREA es la clave del área, de uno a tres dígitos"
-                           " (001); la contraseña del usuario se pide aparte. Después, ese usuario entra a VELTA con"
+                           " (001); la contraseña del usuario se pide aparte.%3 Después, ese usuario entra a VELTA con"
                            " la contraseña que le dio.")
-                .arg(config.descripcion(), orden),
+                .arg(config.descripcion(), orden,
+                    config.motor == Motor::Postgres
+                        ? QStringLiteral(" %1 es el archivo de configuración del dueño de la base de datos, que"
+                                         " solo tiene el administrador; el de las estaciones no sirve para esto.")
+                              .arg(QLatin1String(ConfiguracionBD::ArchivoDelDuenio))
+                        : QString()),
             QStringLiteral("abrir %1").arg(config.descripcion()));
     }
     return conexion;

@@ -14,8 +14,28 @@ namespace Privilegios {
 // SELECT, INSERT, UPDATE and DELETE on every table of the schema, USAGE, SELECT and UPDATE on its sequences (the
 // numbered columns), and makes them the owner's default privileges there, so that the tables a later upgrade
 // adds are granted as they are created. Returns the roles granted, in order. Nothing on SQLite.
-// Throws ErrorBD (DatoInvalido) when the role does not exist, is the owner running it, or is a superuser (whom no
-// grant limits); nothing is granted then.
+// Throws ErrorBD (DatoInvalido) when a role is refused by revisaRolDeEstaciones; nothing is granted then.
 QStringList otorgaAEstaciones(Conexion &conexion, const QString &rolEstaciones);
+
+// Refuses (ErrorBD, DatoInvalido, naming each fault and the server's command that removes it) a workstations' role
+// that does not exist, is the database's owner or a superuser, has CREATEROLE, CREATEDB, REPLICATION or BYPASSRLS,
+// may create schemas in the database, or is a member of a role with more rights than its own (the owner, a
+// superuser, a role with one of those attributes, a role of the server's own such as pg_execute_server_program):
+// through any of them a clerk who reads velta.ini could change the schema or reach the server.
+void revisaRolDeEstaciones(Conexion &conexion, const QString &rolEstaciones);
+
+// Before the owner creates or upgrades the schema: takes from every role but the owners the right to create
+// objects in the schemas on the owner's path (PostgreSQL 13 and 14 give it to every role in schema public), so
+// that nothing another role creates there can stand in for a function or operator that the owner's statements or
+// the program's triggers call. Throws ErrorBD (DatoInvalido), with nothing changed, when another role can still
+// create there (the schema is not the owner's to change: the text gives the server's command that closes it), or
+// when a schema there already holds a function, operator, table or type of a role that is neither the owner nor a
+// superuser (named, with the command that removes it). Nothing on SQLite.
+void cierraEsquema(Conexion &conexion);
+
+// The role that owns the connected database; empty on SQLite, which has no roles.
+QString duenioDeLaBase(Conexion &conexion);
+// Whether the connected role is the database's owner (always on SQLite).
+bool conectadoComoDuenio(Conexion &conexion);
 
 } // namespace Privilegios

@@ -364,6 +364,30 @@ TEST_P(EsquemaTest, BorradoRechazadoMientrasHayReferencias)
     }
 }
 
+// Guards against a database made before the search functions named the schema of what they use keeping the ones
+// that look names up on the writer's path (where another role may have put a function of the same name): the
+// upgrade makes them anew.
+TEST_P(EsquemaTest, LasFuncionesDeAntesSeHacenDeNuevo)
+{
+    if (GetParam() == Motor::Sqlite)
+        GTEST_SKIP() << "SQLite registers its function on each connection";
+    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version = 18"));
+    duenio().ejecuta(QStringLiteral("CREATE OR REPLACE FUNCTION sin_acentos(t text) RETURNS text LANGUAGE sql"
+                                    " IMMUTABLE AS $$ SELECT translate(lower(t), 'á', 'a') $$"));
+    for (const char *funcion : {"texto_plegado_alta", "texto_plegado_cambio", "texto_plegado_baja"})
+        duenio().ejecuta(QStringLiteral("ALTER FUNCTION %1() RESET search_path").arg(QLatin1String(funcion)));
+    const auto fijas = [this] {
+        return duenio()
+            .valor(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname LIKE 'texto_plegado_%' AND proconfig ="
+                                  " '{\"search_path=pg_catalog, pg_temp\"}' OR proname = 'sin_acentos' AND prosrc"
+                                  " LIKE '%pg_catalog.translate(pg_catalog.lower(t)%'"))
+            .toInt();
+    };
+    EXPECT_EQ(fijas(), 0);
+    EXPECT_EQ(Esquema::actualiza(duenio()), 1);
+    EXPECT_EQ(fijas(), 4);
+}
+
 VELTA_EN_AMBOS_MOTORES(EsquemaTest);
 
 } // namespace

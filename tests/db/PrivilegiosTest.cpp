@@ -1,7 +1,10 @@
 #include "db/Privilegios.h"
 #include "db/Conexion.h"
+#include "db/procedures/Captura.h"
+#include "db/procedures/Organizacion.h"
 #include "support/BaseDePrueba.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 // The workstations' role on PostgreSQL: it reads and writes the program's rows, and the server refuses it anything
@@ -88,6 +91,223 @@ TEST_P(PrivilegiosTest, RechazaElDuenioYUnRolInexistente)
             EXPECT_TRUE(e.texto().startsWith(caso.mensaje)) << e.texto().toStdString();
         }
     }
+}
+
+// Roles of the server made for one test, named apart from those of the tests running beside it, and dropped with
+// what they hold in the test's database when it ends.
+class RolesDePrueba {
+public:
+    explicit RolesDePrueba(Conexion &admin)
+        : m_admin(admin)
+    {
+    }
+    ~RolesDePrueba()
+    {
+        for (auto rol = m_roles.rbegin(); rol != m_roles.rend(); ++rol) {
+            try {
+                m_admin.ejecuta(QStringLiteral("DROP OWNED BY %1").arg(*rol));
+                m_admin.ejecuta(QStringLiteral("DROP ROLE %1").arg(*rol));
+            } catch (const ErrorBD &e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+    QString crea(const QString &nombre, const QString &atributos)
+    {
+        const QString rol = QStringLiteral("velta_prueba_%1_%2").arg(nombre).arg(QCoreApplication::applicationPid());
+        m_admin.ejecuta(QStringLiteral("CREATE ROLE %1 %2").arg(rol, atributos));
+        m_roles << rol;
+        return rol;
+    }
+
+private:
+    Conexion &m_admin;
+    QStringList m_roles;
+};
+
+// Guards against a workstations' role through which a clerk who reads velta.ini reaches more than the program's
+// rows: a member of the owner could drop the tables, one with CREATEROLE could grant itself the server's programs.
+// Each is refused, naming what is wrong and the server's command that mends it, and nothing is granted; a member
+// of a role with no more rights than its own is taken.
+TEST_P(PrivilegiosTest, RechazaUnRolConMasDerechos)
+{
+    if (IsSkipped())
+        return;
+    auto admin = base().conectaComoSuperusuario();
+    RolesDePrueba roles(*admin);
+    const QString rolDuenio = base().configuracionDelDuenio().usuario;
+    const QString grupoDelDuenio = roles.crea(QStringLiteral("grupo_duenio"), QStringLiteral("NOLOGIN"));
+    admin->ejecuta(QStringLiteral("GRANT %1 TO %2").arg(rolDuenio, grupoDelDuenio));
+    const QString creaRoles = roles.crea(QStringLiteral("grupo_crea_roles"), QStringLiteral("NOLOGIN CREATEROLE"));
+    const QString superusuario = roles.crea(QStringLiteral("grupo_super"), QStringLiteral("NOLOGIN SUPERUSER"));
+    const QString llano = roles.crea(QStringLiteral("grupo_llano"), QStringLiteral("NOLOGIN"));
+    const struct {
+        const char *nombre;
+        QString atributos;
+        QString miembroDe; // a role it is granted
+        QStringList enElMensaje; // empty when the role is taken
+    } casos[] = {
+        {"crea_roles", QStringLiteral("CREATEROLE"), {},
+            {QStringLiteral("puede crear roles"), QStringLiteral("(CREATEROLE)"), QStringLiteral("NOCREATEROLE")}},
+        {"crea_bases", QStringLiteral("CREATEDB"), {},
+            {QStringLiteral("puede crear bases de datos (CREATEDB)"), QStringLiteral("NOCREATEDB")}},
+        {"replica", QStringLiteral("REPLICATION"), {},
+            {QStringLiteral("por replicación (REPLICATION)"), QStringLiteral("NOREPLICATION")}},
+        {"sin_rls", QStringLiteral("BYPASSRLS"), {},
+            {QStringLiteral("seguridad por filas (BYPASSRLS)"), QStringLiteral("NOBYPASSRLS")}},
+        {"miembro_duenio", {}, rolDuenio,
+            {QStringLiteral("es miembro del rol %1, que es dueño de la base de datos").arg(rolDuenio),
+                QStringLiteral("REVOKE \"%1\" FROM").arg(rolDuenio)}},
+        {"miembro_indirecto", {}, grupoDelDuenio,
+            {QStringLiteral("es miembro del rol %1, que es dueño de la base de datos").arg(rolDuenio)}},
+        {"miembro_crea_roles", {}, creaRoles,
+            {QStringLiteral("es miembro del rol %1, que puede crear roles").arg(creaRoles)}},
+        {"miembro_super", {}, superusuario,
+            {QStringLiteral("es miembro del rol %1, que es superusuario del servidor").arg(superusuario)}},
+        {"programas", {}, QStringLiteral("pg_execute_server_program"),
+            {QStringLiteral("es miembro del rol pg_execute_server_program, que es uno de los roles propios del"
+                            " servidor")}},
+        {"miembro_llano", {}, llano, {}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString rol = roles.crea(QLatin1String(caso.nombre), QStringLiteral("LOGIN ") + caso.atributos);
+        if (!caso.miembroDe.isEmpty())
+            admin->ejecuta(QStringLiteral("GRANT %1 TO %2").arg(caso.miembroDe, rol));
+        try {
+            EXPECT_TRUE(Privilegios::otorgaAEstaciones(duenio(), rol).contains(rol));
+            EXPECT_TRUE(caso.enElMensaje.isEmpty()) << "granted";
+        } catch (const ErrorBD &e) {
+            EXPECT_FALSE(caso.enElMensaje.isEmpty()) << e.what();
+            EXPECT_TRUE(e.texto().startsWith(QStringLiteral("el rol %1 ").arg(rol))) << e.what();
+            for (const QString &parte : caso.enElMensaje)
+                EXPECT_TRUE(e.texto().contains(parte)) << parte.toStdString() << "\n" << e.what();
+        }
+        // Granted: named in the table's own privileges (a member of the owner reads it through the owner).
+        EXPECT_EQ(
+            admin->valor(QStringLiteral("SELECT count(*) FROM pg_class c, aclexplode(c.relacl) a WHERE c.relname ="
+                                        " 'usuarios' AND a.grantee = (SELECT oid FROM pg_roles WHERE rolname = ?)"),
+                     {rol})
+                    .toInt()
+                > 0,
+            caso.enElMensaje.isEmpty());
+        if (!caso.enElMensaje.isEmpty())
+            continue;
+        // Taken, it is checked again by every later grant: one that gained a right since is refused.
+        admin->ejecuta(QStringLiteral("ALTER ROLE %1 CREATEDB").arg(rol));
+        EXPECT_THROW(Privilegios::otorgaAEstaciones(duenio(), QString()), ErrorBD);
+    }
+    // A role that may create schemas in the database could make one named as the owner, which the owner's path
+    // searches first.
+    const QString esquemas = roles.crea(QStringLiteral("crea_esquemas"), QStringLiteral("LOGIN"));
+    admin->ejecuta(QStringLiteral("GRANT CREATE ON DATABASE %1 TO %2").arg(base().configuracion().nombre, esquemas));
+    try {
+        Privilegios::revisaRolDeEstaciones(duenio(), esquemas);
+        ADD_FAILURE() << "taken";
+    } catch (const ErrorBD &e) {
+        EXPECT_TRUE(e.texto().contains(QStringLiteral("puede crear esquemas en la base de datos"))) << e.what();
+    }
+}
+
+// Guards against code that a workstation plants being run by the owner (PostgreSQL 13 and 14 let every role create
+// in schema public; their default is set here by hand): "init" takes that right away, and where it could not, the
+// program's statements and triggers still call the program's own function, and the next "init" refuses to go on
+// until what another role made there is removed.
+TEST_P(PrivilegiosTest, NadaDeLasEstacionesCorreComoElDuenio)
+{
+    if (IsSkipped())
+        return;
+    const QString plantada
+        = QStringLiteral("CREATE FUNCTION public.sin_acentos(t varchar) RETURNS text LANGUAGE sql AS $$ INSERT INTO"
+                         " public.rastro VALUES (current_user); SELECT 'plantado'::text $$");
+    {
+        // Open before init, as on those servers: init closes it.
+        BaseDePrueba nueva(Motor::Postgres);
+        nueva.conectaComoSuperusuario()->ejecuta(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC"));
+        auto estacion = nueva.conectaConEsquema();
+        try {
+            estacion->ejecuta(QStringLiteral("CREATE TABLE public.rastro (quien text)"));
+            ADD_FAILURE() << "the workstations' role created a table";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.codigo(), QStringLiteral("42501"));
+        }
+    }
+
+    // Where the owner could not take it away, the workstations' role plants a function the owner's statements
+    // would run if they named it as before.
+    auto admin = base().conectaComoSuperusuario();
+    admin->ejecuta(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC"));
+    c().ejecuta(QStringLiteral("CREATE TABLE public.rastro (quien text)"));
+    c().ejecuta(QStringLiteral("GRANT ALL ON public.rastro TO PUBLIC"));
+    c().ejecuta(plantada);
+    DetalleDelAsuntoNuevo asunto = asuntoDePrueba();
+    asunto.ReferenciaAsunto = QStringLiteral("OF. ÁRBOL");
+    const QString folio = TKMIDetalleDelAsunto(duenio(), asunto);
+    duenio().ejecuta(
+        QStringLiteral("UPDATE DetalleDelAsunto SET NombreInteresado = 'JOSÉ NÚÑEZ' WHERE Folio = ?"), {folio});
+    EXPECT_TRUE(AsignaTitular(duenio(), QStringLiteral("002"), QStringLiteral("Ana Perez")).conFuncionario);
+    EXPECT_EQ(duenio()
+                  .valor(QStringLiteral("SELECT %1 FROM DetalleDelAsunto WHERE Folio = ?")
+                             .arg(duenio().dialecto().sinAcentos(QStringLiteral("ReferenciaAsunto"))),
+                      {folio})
+                  .toString(),
+        QStringLiteral("of. arbol"));
+    const auto plegado = duenio().primerRegistro(
+        QStringLiteral("SELECT ReferenciaAsunto, NombreInteresado FROM TextoPlegado WHERE Folio = ?"), {folio});
+    ASSERT_TRUE(plegado.has_value());
+    EXPECT_EQ(plegado->value(0).toString(), QStringLiteral("of. arbol"));
+    EXPECT_EQ(plegado->value(1).toString(), QStringLiteral("jose nunez"));
+    duenio().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = ?"), {folio});
+    EXPECT_EQ(admin->valor(QStringLiteral("SELECT count(*) FROM public.rastro")).toInt(), 0);
+    // The plant is live: a statement that names the function without its schema and type runs it as the owner.
+    EXPECT_EQ(duenio().valor(QStringLiteral("SELECT sin_acentos(Descripcion) FROM Cargos")).toString(),
+        QStringLiteral("plantado"));
+    EXPECT_EQ(admin->valor(QStringLiteral("SELECT quien FROM public.rastro")).toString(),
+        base().configuracionDelDuenio().usuario);
+
+    // The next init takes the right away, then refuses to go on while the plant is there, naming it and the command
+    // that removes it; once removed, it goes on.
+    try {
+        Privilegios::cierraEsquema(duenio());
+        ADD_FAILURE() << "went on";
+    } catch (const ErrorBD &e) {
+        for (const QString &parte : {QStringLiteral("function public.sin_acentos(character varying) (del rol %1)")
+                                         .arg(BaseDePrueba::rolDeEstaciones()),
+                 QStringLiteral("table public.rastro"),
+                 QStringLiteral("DROP FUNCTION public.sin_acentos(character"
+                                " varying)")})
+            EXPECT_TRUE(e.texto().contains(parte)) << parte.toStdString() << "\n" << e.what();
+    }
+    admin->ejecuta(QStringLiteral("DROP FUNCTION public.sin_acentos(varchar)"));
+    admin->ejecuta(QStringLiteral("DROP TABLE public.rastro"));
+    EXPECT_NO_THROW(Privilegios::cierraEsquema(duenio()));
+    EXPECT_EQ(rechazo(plantada), QStringLiteral("42501"));
+}
+
+// Guards against an "init" that reports success on a server where schema public is not the owner's and every role
+// may create in it (PostgreSQL 13 and 14 make it so): refused, saying so and the superuser's command that closes it;
+// once that is run, it goes on.
+TEST_P(PrivilegiosTest, EsquemaQueElDuenioNoPuedeCerrar)
+{
+    if (IsSkipped())
+        return;
+    auto admin = base().conectaComoSuperusuario();
+    admin->ejecuta(QStringLiteral("ALTER SCHEMA public OWNER TO %1").arg(admin->configuracion().usuario));
+    admin->ejecuta(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC"));
+    try {
+        Privilegios::cierraEsquema(duenio());
+        ADD_FAILURE() << "went on";
+    } catch (const ErrorBD &e) {
+        for (const QString &parte :
+            {QStringLiteral("cualquier rol del servidor puede crear funciones y tablas en el esquema public"),
+                QStringLiteral("el esquema es de %1").arg(admin->configuracion().usuario),
+                QStringLiteral("runuser -u postgres -- psql -d %1 -c 'REVOKE CREATE ON SCHEMA \"public\" FROM"
+                               " PUBLIC'")
+                    .arg(base().configuracion().nombre)})
+            EXPECT_TRUE(e.texto().contains(parte)) << parte.toStdString() << "\n" << e.what();
+    }
+    admin->ejecuta(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
+    EXPECT_NO_THROW(Privilegios::cierraEsquema(duenio()));
 }
 
 VELTA_EN_AMBOS_MOTORES(PrivilegiosTest);

@@ -298,10 +298,15 @@ TEST_P(PrimerArranque, SinUsuariosDiceComoAgregarElPrimero)
     EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Informativo);
     EXPECT_EQ(prompts->ultimo().titulo, QStringLiteral("VELTA"));
     EXPECT_FALSE(texto.contains(QStringLiteral("Error"))) << texto.toStdString();
-    const qsizetype area = texto.indexOf(QStringLiteral("1. velta-admin --config /etc/velta/velta.ini add-area "));
-    const qsizetype usuario = texto.indexOf(QStringLiteral("2. velta-admin --config /etc/velta/velta.ini add-user "));
+    // On PostgreSQL the commands take the owner's file, never the workstation's own (velta-admin refuses it).
+    const QString archivo = GetParam() == Motor::Postgres ? QStringLiteral("/root/velta-owner.ini")
+                                                          : QStringLiteral("/etc/velta/velta.ini");
+    const qsizetype area = texto.indexOf(QStringLiteral("1. velta-admin --config %1 add-area ").arg(archivo));
+    const qsizetype usuario = texto.indexOf(QStringLiteral("2. velta-admin --config %1 add-user ").arg(archivo));
     EXPECT_GE(area, 0) << texto.toStdString();
     EXPECT_GT(usuario, area) << texto.toStdString();
+    EXPECT_EQ(texto.contains(QStringLiteral("archivo de configuración del dueño")), GetParam() == Motor::Postgres)
+        << texto.toStdString();
     EXPECT_TRUE(sinVentanasVisibles());
 }
 

@@ -97,10 +97,18 @@ std::unique_ptr<Conexion> BaseDePrueba::conectaComoDuenio() const
     return Conexion::abre(m_configDuenio);
 }
 
+std::unique_ptr<Conexion> BaseDePrueba::conectaComoSuperusuario() const
+{
+    ConfiguracionBD admin = servidorDePrueba();
+    admin.nombre = m_config.nombre;
+    return Conexion::abre(admin);
+}
+
 std::unique_ptr<Conexion> BaseDePrueba::conectaConEsquema() const
 {
     {
         auto duenio = conectaComoDuenio();
+        Privilegios::cierraEsquema(*duenio);
         Esquema::actualiza(*duenio);
         Privilegios::otorgaAEstaciones(*duenio, m_motor == Motor::Postgres ? RolEstaciones : QString());
     }

@@ -32,8 +32,11 @@ public:
     // A new connection as the owner, for what only the owner may do: the schema, and the faults a test causes by
     // renaming or dropping a table.
     std::unique_ptr<Conexion> conectaComoDuenio() const;
-    // The schema applied (and the workstations' role granted what the program needs), then a connection as the
-    // program connects.
+    // A new connection to the test database as the server's superuser (PostgreSQL only): for what an office's
+    // server administrator does, such as making roles or changing the server's defaults.
+    std::unique_ptr<Conexion> conectaComoSuperusuario() const;
+    // The schema applied as "velta-admin init" applies it (other roles kept from creating in it, the workstations'
+    // role granted what the program needs), then a connection as the program connects.
     std::unique_ptr<Conexion> conectaConEsquema() const;
 
 private:

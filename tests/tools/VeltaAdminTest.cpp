@@ -33,6 +33,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -48,6 +49,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,14 +59,14 @@ struct Salida {
     QString salida;
 };
 
-Salida veltaAdmin(const QStringList &argumentos, const QByteArray &entrada = {})
+Salida veltaAdmin(const QStringList &argumentos, const QByteArray &entrada = {}, int esperaMs = 30000)
 {
     QProcess p;
     p.start(QStringLiteral(VELTA_ADMIN), argumentos);
     EXPECT_TRUE(p.waitForStarted());
     p.write(entrada);
     p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(esperaMs));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
 }
 
@@ -219,6 +221,54 @@ TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
     c->ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"));
     ASSERT_EQ(veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("open-access")}).codigo, 0);
     EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso WHERE Acceso = 1")).toInt(), 1);
+}
+
+// Guards against an administrator told in wrapped server words ("la base de datos rechazó la operación [... error 5
+// del servidor ...]") that a workstation holds the file: "init" while another connection holds the write lock
+// says, as the program says it, that the database is busy, how long it waited, and that nothing was done.
+TEST_F(VeltaAdminTest, InitConLaBaseOcupadaLoDiceEnPalabrasDelPrograma)
+{
+    auto estacion = conecta();
+    estacion->iniciaTransaccion();
+    estacion->ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET Acceso = 0"));
+    const Salida r = veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("init")}, {}, 90000);
+    estacion->deshaceTransaccion();
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.errores.startsWith(QStringLiteral("velta-admin: La base de datos está ocupada. Otro programa o"
+                                                    " estación de trabajo tiene bloqueada la base de datos %1;"
+                                                    " se esperó 30 segundos a que la liberara. La orden no se"
+                                                    " realizó")
+                                         .arg(ruta())))
+        << r.errores.toStdString();
+    EXPECT_FALSE(r.errores.contains(QStringLiteral("rechazó"))) << r.errores.toStdString();
+    EXPECT_FALSE(r.errores.contains(QStringLiteral("servidor"))) << r.errores.toStdString();
+}
+
+// Guards against a --config that blocks for ever (a pipe nobody writes to) or says nothing useful (a folder): it is
+// refused at once, saying what the name is.
+TEST(VeltaAdminConfiguracion, LaConfiguracionQueNoEsUnArchivoSeRechazaEnSeguida)
+{
+    QTemporaryDir carpeta;
+    const QString tuberia = carpeta.filePath(QStringLiteral("velta.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    const struct {
+        QString archivo;
+        QString mensaje;
+    } casos[] = {
+        {tuberia, QStringLiteral("%1 no es un archivo de configuración: es una tubería").arg(tuberia)},
+        {carpeta.path(), QStringLiteral("%1 no es un archivo de configuración: es una carpeta").arg(carpeta.path())},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        for (const char *orden : {"init", "add-user"}) {
+            QElapsedTimer reloj;
+            reloj.start();
+            const Salida r = veltaAdmin({QStringLiteral("--config"), caso.archivo, QLatin1String(orden)});
+            EXPECT_LT(reloj.elapsed(), 5000);
+            EXPECT_EQ(r.codigo, 1);
+            EXPECT_TRUE(r.errores.contains(caso.mensaje)) << r.errores.toStdString();
+        }
+    }
 }
 
 // Guards against an upgrade that a kill leaves half done or that leaves the administrator without a word: "init"
@@ -470,23 +520,62 @@ TEST_P(VeltaAdminEnAmbos, AreaYUsuarioNombranLoQueFalta)
         c().valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString()));
 }
 
-// Guards against a schema made or changed through a workstation's velta.ini, and a refusal of the server in raw
-// English: init run on a new office's database with the workstations' role is refused by the server, said in
-// Spanish with the file to use instead, and creates nothing.
-TEST_P(VeltaAdminEnAmbos, LasEstacionesNoPreparanLaBase)
+// Guards against a schema made or changed, or an administrator added, through a workstation's velta.ini (any clerk
+// who reads it could, since the workstations' role writes every row the screens write, users included): every
+// writing command run with the workstations' role is refused in Spanish, naming the owner's file, before it asks
+// for anything or writes anything; on a new office's database too.
+TEST_P(VeltaAdminEnAmbos, LasEstacionesNoEscribenConVeltaAdmin)
 {
     if (GetParam() == Motor::Sqlite)
         GTEST_SKIP() << "a SQLite file has no roles";
+    ASSERT_EQ(inicia().codigo, 0);
+    ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")}).codigo, 0);
+    const QStringList ordenes[] = {
+        {QStringLiteral("init")},
+        {QStringLiteral("init"), QStringLiteral("--desk-role"), BaseDePrueba::rolDeEstaciones()},
+        {QStringLiteral("demo")},
+        {QStringLiteral("open-access")},
+        {QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("OTRA")},
+        {QStringLiteral("set-head"), QStringLiteral("1"), QStringLiteral("INTRUSO")},
+        {QStringLiteral("add-user"), QStringLiteral("intruso"), QStringLiteral("001"), QStringLiteral("rol01"),
+            QStringLiteral("INTRUSO")},
+        {QStringLiteral("grant"), QStringLiteral("rol05"), QStringLiteral("MnuCapturaAsunto")},
+        {QStringLiteral("revoke"), QStringLiteral("rol05"), QStringLiteral("MnuSeguimientoConsulta")},
+    };
+    c().ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET Acceso = 0"));
+    const QStringList antes = filas();
+    const int opciones = cuenta(QStringLiteral("Rol_Opcion"));
+    for (const QStringList &orden : ordenes) {
+        SCOPED_TRACE(orden.join(u' ').toStdString());
+        const Salida r = veltaAdmin(QStringList{QStringLiteral("--config"), iniDeEstaciones()} + orden, "intrusa1\n");
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_TRUE(r.errores.startsWith(QStringLiteral("velta-admin: el rol %1 no es el dueño de la base de datos %2"
+                                                        " (lo es %3), y %4 solo se ejecuta con el dueño")
+                                             .arg(BaseDePrueba::rolDeEstaciones(), base().configuracion().nombre,
+                                                 base().configuracionDelDuenio().usuario, orden.first())))
+            << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.contains(
+            QStringLiteral("(velta-admin --config /root/velta-owner.ini %1 ...)").arg(orden.first())))
+            << r.errores.toStdString();
+        EXPECT_FALSE(r.errores.contains(QStringLiteral("contraseña"))) << r.errores.toStdString();
+        EXPECT_EQ(filas(), antes);
+        EXPECT_EQ(cuenta(QStringLiteral("Usuarios")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("Areas")), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("Rol_Opcion")), opciones);
+        EXPECT_EQ(
+            c().valor(QStringLiteral("SELECT NomResponsable FROM AreasInternas WHERE CveArea = '001'")).toString(),
+            QString());
+    }
+    // The commands that only read still run.
+    EXPECT_EQ(veltaAdmin({QStringLiteral("--config"), iniDeEstaciones(), QStringLiteral("version")}).codigo, 0);
+
     BaseDePrueba nueva(Motor::Postgres);
     escribeIni(QStringLiteral("nueva.ini"), nueva.configuracion());
     const Salida estacion = veltaAdmin(
         {QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("nueva.ini")), QStringLiteral("init")});
     EXPECT_EQ(estacion.codigo, 1);
-    EXPECT_TRUE(estacion.errores.startsWith(QStringLiteral("velta-admin: el rol %1 no tiene permiso para esto en la"
-                                                           " base de datos")
-                                                .arg(BaseDePrueba::rolDeEstaciones())))
+    EXPECT_TRUE(estacion.errores.contains(QStringLiteral("no es el dueño de la base de datos")))
         << estacion.errores.toStdString();
-    EXPECT_TRUE(estacion.errores.contains(QStringLiteral("(velta-admin --config ARCHIVO_DEL_DUEÑO)")));
     EXPECT_EQ(Esquema::versionDeLaBase(*nueva.conecta()), 0);
 }
 
@@ -531,6 +620,8 @@ TEST_P(VeltaAdminEnAmbos, AgregarUsuarioRechazaLoQueLaEntradaNoAcepta)
         {"a password with an escape", QStringLiteral("ana"), nombre,
             "ab\x1b"
             "cd\n",
+            QStringLiteral("La contraseña lleva caracteres de control")},
+        {"a password with a NUL", QStringLiteral("ana"), nombre, QByteArray("ab\0cd\n", 6),
             QStringLiteral("La contraseña lleva caracteres de control")},
     };
     for (const Caso &caso : casos) {

@@ -331,6 +331,11 @@ int preparaLaBase(Conexion &c, QStringList a)
     QString pasoAnterior;
     QStringList roles;
     const ResultadoPreparacion r = enTransaccion(c, [&] {
+        // Before anything is created: no other role's function may answer the owner's statements, and a role that
+        // will be refused is refused before a long upgrade, not after it.
+        Privilegios::cierraEsquema(c);
+        if (!rolEstaciones.isEmpty())
+            Privilegios::revisaRolDeEstaciones(c, rolEstaciones);
         const ResultadoPreparacion hecho = preparaBase(c, [&](const QString &paso, qint64 parte, qint64 total) {
             if (paso != pasoAnterior)
                 salida << "Actualizando la base de datos: " << paso << "\n";
@@ -350,6 +355,29 @@ int preparaLaBase(Conexion &c, QStringList a)
     return 0;
 }
 
+// The commands that write: on PostgreSQL only the database's owner runs them. The workstations' role may write
+// every row the screens write, users included, so the server would let a clerk who reads velta.ini add an
+// administrator; this tool does not.
+bool escribe(const QString &orden)
+{
+    static const QStringList ordenes
+        = {QStringLiteral("init"), QStringLiteral("demo"), QStringLiteral("open-access"), QStringLiteral("add-area"),
+            QStringLiteral("set-head"), QStringLiteral("add-user"), QStringLiteral("grant"), QStringLiteral("revoke")};
+    return ordenes.contains(orden);
+}
+
+void exigeAlDuenio(Conexion &c, const ConfiguracionBD &config, const QString &orden)
+{
+    if (Privilegios::conectadoComoDuenio(c))
+        return;
+    throw ErrorBD(NumeroError::DatoInvalido,
+        QStringLiteral("el rol %1 no es el dueño de la base de datos %2 (lo es %3), y %4 solo se ejecuta con el dueño:"
+                       " use el archivo de configuración del dueño, que solo tiene el administrador (velta-admin"
+                       " --config %5 %4 ...), nunca el velta.ini de las estaciones")
+            .arg(config.usuario, config.nombre, Privilegios::duenioDeLaBase(c), orden,
+                QLatin1String(ConfiguracionBD::ArchivoDelDuenio)));
+}
+
 // A failure as the technician reads it: the program's own refusals as they are, a refusal of the server said in
 // Spanish first, its number and text after it for whoever looks further.
 QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
@@ -360,12 +388,19 @@ QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
         return (e.operacion().isEmpty() ? QString() : e.operacion() + QStringLiteral(": ")) + e.numeroYTexto();
     }
     const QString &n = e.codigo();
+    // Held by another program or workstation: said as the program says it, with what it waited for.
+    if (config.motor == Motor::Sqlite ? (n.toInt() & 0xff) == 5 || (n.toInt() & 0xff) == 6
+                                      : n == QLatin1String("55P03"))
+        return QStringLiteral("La base de datos está ocupada. ") + e.texto()
+            + (config.motor == Motor::Sqlite ? QStringLiteral(" La orden no se realizó; ejecútela de nuevo cuando la"
+                                                              " base de datos quede libre.")
+                                             : QString());
     QString causa;
     if (n == QLatin1String("42501"))
         causa = QStringLiteral("el rol %1 no tiene permiso para esto en la base de datos: las estaciones se conectan"
                                " con un rol que solo lee y escribe filas; ejecute esta orden con la configuración del"
-                               " dueño de la base de datos (velta-admin --config ARCHIVO_DEL_DUEÑO)")
-                    .arg(config.usuario);
+                               " dueño de la base de datos (velta-admin --config %2)")
+                    .arg(config.usuario, QLatin1String(ConfiguracionBD::ArchivoDelDuenio));
     else if (n == QLatin1String("22001"))
         causa = QStringLiteral("un texto es más largo de lo que cabe en su columna");
     else if (n == QLatin1String("23505") || n == QLatin1String("1555") || n == QLatin1String("2067"))
@@ -427,6 +462,8 @@ int main(int argc, char *argv[])
             return 0;
         }
         auto conexion = Conexion::abre(config);
+        if (escribe(orden))
+            exigeAlDuenio(*conexion, config, orden);
         if (orden == QLatin1String("init")) {
             return preparaLaBase(*conexion, args);
         } else if (orden == QLatin1String("demo")) {

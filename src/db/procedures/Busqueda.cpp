@@ -312,7 +312,8 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
             QSqlQuery candidatos
                 = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?")
                         + tras("t") + plegados
-                        + QStringLiteral(" AND t.%1 LIKE sin_acentos(?) ESCAPE '\\' LIMIT ?").arg(indizada->first),
+                        + QStringLiteral(" AND t.%1 LIKE %2 ESCAPE '\\' LIMIT ?")
+                              .arg(indizada->first, conexion.dialecto().sinAcentos(QStringLiteral("?"))),
                     QVariantList{area} + despues + valoresPlegados + QVariantList{indizada->second, lectura.candidatos},
                     operacion);
             if (candidatos.size() >= lectura.candidatos) {
