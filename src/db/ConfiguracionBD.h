@@ -15,6 +15,9 @@ struct ConfiguracionBD {
     QString contrasenia;
     QString archivo; // the velta.ini it came from; empty for the embedded default
     bool incrustada = false; // the embedded database of the user's data folder
+    // Opened to read only (velta-admin version): a SQLite file that does not exist is refused, not created, and
+    // the connection refuses every write; nothing of the database changes.
+    bool soloLectura = false;
 
     // The embedded SQLite database in the user's data folder.
     static ConfiguracionBD porOmision();

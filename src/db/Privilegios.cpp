@@ -78,4 +78,15 @@ QStringList otorgaAEstaciones(Conexion &c, const QString &rolEstaciones)
     });
 }
 
+bool puedeCambiarElEsquema(Conexion &c)
+{
+    if (!c.dialecto().esPostgres())
+        return false;
+    return c
+        .valor(QStringLiteral("SELECT r.rolsuper OR pg_has_role(current_user, d.datdba, 'USAGE') FROM pg_database d,"
+                              " pg_roles r WHERE d.datname = current_database() AND r.rolname = current_user"),
+            {}, QStringLiteral("leer el rol con que se conecta la estación"))
+        .toBool();
+}
+
 } // namespace Privilegios

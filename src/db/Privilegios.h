@@ -18,4 +18,9 @@ namespace Privilegios {
 // grant limits); nothing is granted then.
 QStringList otorgaAEstaciones(Conexion &conexion, const QString &rolEstaciones);
 
+// True when the connection's role may change the schema: it owns the database (or is a member of the owner's
+// role) or is a superuser. A workstation connected so holds, in its velta.ini, a password that can drop every
+// table. Always false on SQLite.
+bool puedeCambiarElEsquema(Conexion &conexion);
+
 } // namespace Privilegios
