@@ -214,7 +214,7 @@ Conexion::~Conexion()
         if (db.isOpen()) {
             if (m_profundidad > 0)
                 db.rollback();
-            if (!m_dialecto.esPostgres())
+            if (!m_dialecto.esPostgres() && !m_config.soloLectura)
                 optimizaAlCerrar();
             db.close();
         }
@@ -246,13 +246,24 @@ QSqlDatabase Conexion::db() const
 void Conexion::abreSqlite()
 {
     const QString operacion = QStringLiteral("abrir %1").arg(m_config.descripcion());
-    QDir().mkpath(QFileInfo(m_config.ruta).absolutePath());
+    if (m_config.soloLectura && !QFileInfo(m_config.ruta).isFile())
+        throw ErrorBD(
+            NumeroError::Configuracion, QStringLiteral("no existe el archivo %1").arg(m_config.ruta), operacion);
+    if (!m_config.soloLectura)
+        QDir().mkpath(QFileInfo(m_config.ruta).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     db.setDatabaseName(m_config.ruta);
     if (!db.open())
         throw falla(db.lastError(), operacion);
     registraFuncionesSqlite();
     ejecuta(QStringLiteral("PRAGMA foreign_keys = ON"), {}, operacion);
+    // The journal's mode is the file's own, and the statistics are written into it: neither is a reader's. A
+    // connection opened read-only would leave its log files behind; this one refuses every change instead, and
+    // removes them as it closes.
+    if (m_config.soloLectura) {
+        ejecuta(QStringLiteral("PRAGMA query_only = ON"), {}, operacion);
+        return;
+    }
     consulta(QStringLiteral("PRAGMA journal_mode = WAL"), {}, operacion);
     ejecuta(QStringLiteral("PRAGMA synchronous = NORMAL"), {}, operacion);
     consulta(QStringLiteral("PRAGMA analysis_limit = %1").arg(FilasPorAnalisis), {}, operacion);
@@ -315,6 +326,9 @@ void Conexion::abrePostgres()
                              .arg(QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
                                  QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs)));
     conectaPostgres(QStringLiteral("abrir %1").arg(m_config.descripcion()));
+    if (m_config.soloLectura)
+        ejecuta(QStringLiteral("SET default_transaction_read_only = on"), {},
+            QStringLiteral("abrir %1").arg(m_config.descripcion()));
 }
 
 void Conexion::conectaPostgres(const QString &operacion)

@@ -15,6 +15,9 @@ struct ConfiguracionBD {
     QString contrasenia;
     QString archivo; // the velta.ini it came from; empty for the embedded default
     bool incrustada = false; // the embedded database of the user's data folder
+    // Opened to read only (velta-admin version): a SQLite file that does not exist is refused, not created, and
+    // the connection refuses every write; nothing of the database changes.
+    bool soloLectura = false;
 
     // Where the administrator keeps the database owner's settings, as the README sets an office up: the file that
     // velta-admin's writing commands take on PostgreSQL, never a workstation's velta.ini.

@@ -280,4 +280,16 @@ QStringList otorgaAEstaciones(Conexion &c, const QString &rolEstaciones)
     });
 }
 
+bool puedeCambiarElEsquema(Conexion &c)
+{
+    if (!c.dialecto().esPostgres())
+        return false;
+    return c
+        .valor(QStringLiteral("SELECT r.rolsuper OR pg_catalog.pg_has_role(current_user, d.datdba, 'USAGE')"
+                              " FROM pg_catalog.pg_database d, pg_catalog.pg_roles r WHERE d.datname ="
+                              " pg_catalog.current_database() AND r.rolname = current_user"),
+            {}, QStringLiteral("leer el rol con que se conecta la estación"))
+        .toBool();
+}
+
 } // namespace Privilegios

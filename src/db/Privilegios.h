@@ -37,5 +37,9 @@ void cierraEsquema(Conexion &conexion);
 QString duenioDeLaBase(Conexion &conexion);
 // Whether the connected role is the database's owner (always on SQLite).
 bool conectadoComoDuenio(Conexion &conexion);
+// True when the connection's role may change the schema: it owns the database (or is a member of the owner's
+// role) or is a superuser. A workstation connected so holds, in its velta.ini, a password that can drop every
+// table. Always false on SQLite.
+bool puedeCambiarElEsquema(Conexion &conexion);
 
 } // namespace Privilegios

@@ -4,6 +4,7 @@
 #include "db/Conexion.h"
 #include "db/ConsejoDePermisos.h"
 #include "db/Preparacion.h"
+#include "db/Privilegios.h"
 #include "db/procedures/Acceso.h"
 #include "shell/FrmAcceso.h"
 #include "shell/FrmActualizacion.h"
@@ -55,6 +56,25 @@ void avisaSiLaContraseniaEstaALaVista(Sesion &s)
                                        " cualquier usuario de este equipo puede leerlo. Pida a la persona"
                                        " responsable del sistema que lo proteja con el comando:\r\r%2")
                             .arg(config.archivo, ordenParaProteger(config.archivo)),
+        Mensajes::TituloSistema, Prompts::Icono::Advertencia);
+}
+
+// Release 1.0 gave the workstations the owner's settings: a role that can drop every table, whose password every
+// clerk can read. Said once, and the program goes on; the README's section says how to move the office.
+void avisaSiSeConectaComoDuenio(Sesion &s)
+{
+    if (!Privilegios::puedeCambiarElEsquema(s.conexion()))
+        return;
+    const ConfiguracionBD &config = s.conexion().configuracion();
+    s.prompts().mensaje(
+        QStringLiteral("Esta estación se conecta a la base de datos con el rol %1, que puede cambiar y borrar sus"
+                       " tablas%2. Las estaciones deben conectarse con el rol de las estaciones, que solo lee y escribe"
+                       " filas. Pida a la persona responsable del sistema que siga la sección \"Moving an office to"
+                       " the workstations' role\" del README de VELTA.")
+            .arg(config.usuario,
+                config.archivo.isEmpty()
+                    ? QString()
+                    : QStringLiteral(", y su contraseña está en el archivo de configuración %1").arg(config.archivo)),
         Mensajes::TituloSistema, Prompts::Icono::Advertencia);
 }
 
@@ -128,6 +148,7 @@ Resultado ejecuta(const Apertura &abre, std::unique_ptr<Prompts> prompts, const 
         s.CarpetaAdjuntos = general.carpetaAdjuntos;
         s.CarpetaReportes = general.carpetaReportes;
         avisaSiLaContraseniaEstaALaVista(s);
+        avisaSiSeConectaComoDuenio(s);
 
         if (const auto rechazo = revisaAcceso(s)) {
             s.cierraConexion();

@@ -299,6 +299,15 @@ QString versionDe(const QString &fuentes)
         .trimmed();
 }
 
+// The same for the build a package is made from (scripts/package), which may fetch history and may refuse.
+Resultado versionParaPaqueteDe(const QString &fuentes)
+{
+    return ejecuta(QStringLiteral(VELTA_CMAKE),
+        {QStringLiteral("-DVELTA_RELEASE=" VELTA_RELEASE), QStringLiteral("-DVELTA_SOURCES=") + fuentes,
+            QStringLiteral("-DVELTA_PACKAGE=ON"), QStringLiteral("-P"),
+            QStringLiteral(VELTA_SOURCE "/cmake/VeltaVersion.cmake")});
+}
+
 bool esMasNueva(const QString &nueva, const QString &anterior)
 {
     return ejecuta(
@@ -381,6 +390,67 @@ TEST_F(PaqueteTest, LaVersionSiguienteSeInstalaSobreLaAnterior)
     EXPECT_EQ(verificacion.salida + verificacion.errores, QString());
     for (const char *archivo : {"usr/bin/velta", "usr/bin/velta-admin", "usr/share/doc/velta/copyright"})
         EXPECT_TRUE(QFileInfo::exists(raiz + u'/' + QLatin1String(archivo))) << archivo;
+}
+
+// Guards against a package made from a shallow clone (git clone --depth 1), numbered by the one commit it holds
+// (1.0.1) and so older to apt than every package made before it: built for a package, the clone first fetches the
+// rest of its history and is numbered as its branch; when the repository it came from cannot be reached, the build
+// stops, saying why and what to run. Any other build of it is numbered as sources without git, never counted.
+TEST(VersionDelPaquete, UnClonSuperficialSeCompletaOSeRechaza)
+{
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    if (git.isEmpty())
+        GTEST_SKIP() << "no git on this machine";
+    QTemporaryDir carpeta;
+    const QString rama = carpeta.filePath(QStringLiteral("rama"));
+    ASSERT_TRUE(QDir().mkpath(rama));
+    ejecutaBien(git, {QStringLiteral("init"), QStringLiteral("-q")}, rama);
+    for (const char *mensaje : {"primera", "segunda", "tercera"})
+        ejecutaBien(git,
+            {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
+                QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"),
+                QStringLiteral("--allow-empty"), QStringLiteral("-q"), QStringLiteral("-m"), QLatin1String(mensaje)},
+            rama);
+    const QString cuenta = QStringLiteral(VELTA_RELEASE ".3");
+    ASSERT_EQ(versionDe(rama), cuenta);
+    const auto clona = [&](const char *nombre) {
+        const QString destino = carpeta.filePath(QLatin1String(nombre));
+        ejecutaBien(git,
+            {QStringLiteral("clone"), QStringLiteral("-q"), QStringLiteral("--depth"), QStringLiteral("1"),
+                QStringLiteral("file://") + rama, destino});
+        return destino;
+    };
+    const auto superficial = [&](const QString &clon) {
+        return ejecutaBien(git, {QStringLiteral("rev-parse"), QStringLiteral("--is-shallow-repository")}, clon)
+            .trimmed();
+    };
+
+    // A build that makes no package: numbered as sources without git, older than every counted one.
+    const QString clon = clona("clon");
+    ASSERT_EQ(superficial(clon), QStringLiteral("true"));
+    const QString sinCuenta = versionDe(clon);
+    EXPECT_TRUE(sinCuenta.startsWith(QStringLiteral(VELTA_RELEASE ".0+"))) << sinCuenta.toStdString();
+    EXPECT_TRUE(esMasNueva(cuenta, sinCuenta)) << sinCuenta.toStdString();
+
+    // For a package: the rest of the history fetched, and the branch's count.
+    const Resultado completado = versionParaPaqueteDe(clon);
+    EXPECT_EQ(completado.codigo, 0) << completado.errores.toStdString();
+    EXPECT_EQ(completado.salida.trimmed(), cuenta);
+    EXPECT_EQ(superficial(clon), QStringLiteral("false"));
+
+    // The repository it came from is gone: no version at all, and the reason and the command to run.
+    const QString huerfano = clona("huerfano");
+    ASSERT_TRUE(QDir(rama).removeRecursively());
+    const Resultado rechazado = versionParaPaqueteDe(huerfano);
+    EXPECT_NE(rechazado.codigo, 0) << rechazado.salida.toStdString();
+    EXPECT_EQ(rechazado.salida, QString());
+    const QString dice = rechazado.errores.simplified();
+    for (const QString &parte : {QStringLiteral("is a shallow clone (git clone --depth): it holds 1 of its branch's"
+                                                " commits, so its package would be numbered " VELTA_RELEASE ".1"),
+             QStringLiteral("Run 'git -C %1 fetch --unshallow'").arg(huerfano),
+             QStringLiteral("then run scripts/package again.")})
+        EXPECT_TRUE(dice.contains(parte)) << dice.toStdString();
+    EXPECT_EQ(superficial(huerfano), QStringLiteral("true"));
 }
 
 // One package for the three checks: making it takes CPack several seconds.

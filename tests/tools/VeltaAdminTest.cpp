@@ -34,6 +34,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -50,6 +51,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,10 +160,14 @@ TEST_F(VeltaAdminTest, AgregarUsuarioLeeLaContraseniaDeLaEntrada)
 
 } // namespace
 
-// Runs a program in a home of its own, without a display or any velta.ini of this machine.
-Salida ejecutaEnCasa(const QString &programa, const QStringList &argumentos, const QString &casa)
+// Runs a program in a home of its own, without a display or any velta.ini of this machine (but the one `config`
+// names, when given, as $VELTA_CONFIG).
+Salida ejecutaEnCasa(
+    const QString &programa, const QStringList &argumentos, const QString &casa, const QString &config = {})
 {
     QProcessEnvironment entorno;
+    if (!config.isEmpty())
+        entorno.insert(QStringLiteral("VELTA_CONFIG"), config);
     entorno.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     entorno.insert(QStringLiteral("HOME"), casa);
     entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -206,6 +212,22 @@ TEST(ProgramasEnLaTerminal, InformanSinPantallaYSinCrearNada)
             << r.salida.toStdString() << r.errores.toStdString();
         EXPECT_EQ(QDir(casa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
+}
+
+// Guards against "version" refused to a clerk who may not read velta.ini (50003 instead of the program's version):
+// the program's version, then why the database's is not told, status 0.
+TEST(ProgramasEnLaTerminal, VersionSinConfiguracionLegibleDiceLaDelPrograma)
+{
+    QTemporaryDir casa;
+    const QString ini = casa.filePath(QStringLiteral("etc/velta.ini"));
+    const Salida r = ejecutaEnCasa(QStringLiteral(VELTA_ADMIN), {QStringLiteral("version")}, casa.path(), ini);
+    EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+    EXPECT_EQ(r.salida,
+        QStringLiteral("VELTA " VELTA_VERSION ", esquema de base de datos %1\n").arg(Esquema::versionDelPrograma()));
+    EXPECT_EQ(r.errores,
+        QStringLiteral("velta-admin: aviso: no se muestra la versión de la base de datos: No se puede leer el archivo"
+                       " de configuración %1.\n")
+            .arg(ini));
 }
 
 // Guards against an office locked out by its own gate panel having no way back in: open-access opens a closed
@@ -699,6 +721,127 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
     }
 }
 
+// The README, as the project ships it.
+QString textoDelReadme();
+
+// Guards against an office of release 1.0, whose workstations hold the owner's settings, left without a way to the
+// workstations' role, and a workstation connected as the owner saying nothing: from a database at schema 14 and a
+// workstation's file naming the owner, the README's steps ("Moving an office to the workstations' role") run with
+// velta-admin; the workstation says once at start that it connects as the owner, and works without a word once
+// its file names the workstations' role. "version" tells the database's schema beside the program's at each step,
+// and changes nothing (the SQLite file stays byte for byte as it was).
+TEST_P(VeltaAdminEnAmbos, UnaOficinaDeLaVersionUnoPasaAlRolDeLasEstaciones)
+{
+    const bool postgres = GetParam() == Motor::Postgres;
+    const int programa = Esquema::versionDelPrograma();
+    BaseDePrueba oficina(GetParam());
+    {
+        auto duenio = oficina.conectaComoDuenio();
+        Esquema::actualizaHasta(*duenio, 14);
+        cargaUsuariosDeAcceso(*duenio);
+    }
+    // Release 1.0's workstation file names the owner; the administrator's own file (step 2) holds the same.
+    escribeIni(QStringLiteral("estacion.ini"), oficina.configuracionDelDuenio());
+    escribeIni(QStringLiteral("duenio.ini"), oficina.configuracionDelDuenio());
+    const QString estacion = m_carpeta.filePath(QStringLiteral("estacion.ini"));
+    const QString duenio = m_carpeta.filePath(QStringLiteral("duenio.ini"));
+    const auto version = [&](const QString &ini) {
+        return veltaAdmin({QStringLiteral("--config"), ini, QStringLiteral("version")});
+    };
+    const auto contenido = [&] {
+        QFile f(oficina.configuracion().ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto arranca = [&](ScriptedPrompts *prompts, const QString &usuario, Sesion **sesion) {
+        Arranque::Opciones opciones;
+        opciones.esperaSplashMs = 0;
+        opciones.alMostrarAcceso = [usuario](FrmAcceso &acceso) {
+            QTimer::singleShot(0, &acceso, [&acceso, usuario] {
+                if (!usuario.isEmpty())
+                    tecleaYAcepta(acceso, usuario, QStringLiteral("secreta1"));
+                if (acceso.isVisible())
+                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
+                        Qt::LeftButton);
+            });
+        };
+        opciones.abreVentanaPrincipal = [sesion](Sesion &s, bool) { *sesion = &s; };
+        return Arranque::Main(ConfiguracionBD::desdeArchivo(estacion), std::unique_ptr<Prompts>(prompts), opciones);
+    };
+
+    // Before the upgrade: "version" says init is due, and reads without writing; the new release refuses to work.
+    const auto archivos
+        = [&] { return QFileInfo(oficina.configuracion().ruta).dir().entryList(QDir::Files | QDir::Hidden); };
+    const QByteArray antes = contenido();
+    const QStringList archivosAntes = archivos();
+    const Salida vieja = version(duenio);
+    EXPECT_EQ(vieja.codigo, 0) << vieja.errores.toStdString();
+    EXPECT_TRUE(vieja.salida.endsWith(QStringLiteral("\nbase de datos 14, programa %1: actualícela con velta-admin"
+                                                     " --config %2 init\n")
+                                          .arg(programa)
+                                          .arg(duenio)))
+        << vieja.salida.toStdString();
+    EXPECT_EQ(Esquema::versionDeLaBase(*oficina.conectaComoDuenio()), 14);
+    if (!postgres) {
+        EXPECT_EQ(contenido(), antes);
+        EXPECT_EQ(archivos(), archivosAntes);
+    }
+    // (A SQLite file is upgraded by the program itself as it opens it.)
+    if (postgres) {
+        auto *prompts = new ScriptedPrompts;
+        Sesion *sesion = nullptr;
+        // The result owns the prompts: kept while they are read.
+        const Arranque::Resultado r = arranca(prompts, {}, &sesion);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::ErrorDeConexion);
+        EXPECT_TRUE(prompts->ultimo().texto.contains(QStringLiteral("tiene la versión 14 del esquema")))
+            << prompts->ultimo().texto.toStdString();
+    }
+
+    // Step 3 (the workstations' role of step 1 is the test cluster's): the upgrade and the grants.
+    const Salida init = veltaAdmin(QStringList{QStringLiteral("--config"), duenio, QStringLiteral("init")}
+        + (postgres ? QStringList{QStringLiteral("--desk-role"), BaseDePrueba::rolDeEstaciones()} : QStringList{}));
+    ASSERT_EQ(init.codigo, 0) << init.errores.toStdString();
+    const QString alDia = QStringLiteral("\nbase de datos %1, programa %1\n").arg(programa);
+    EXPECT_TRUE(version(duenio).salida.endsWith(alDia)) << version(duenio).salida.toStdString();
+
+    // The workstation still connects as the owner: it says so once, naming the file and this README section, and
+    // goes on to the login.
+    {
+        auto *prompts = new ScriptedPrompts;
+        Sesion *sesion = nullptr;
+        const Arranque::Resultado r = arranca(prompts, {}, &sesion);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::AccesoAbandonado) << prompts->textos().join('|').toStdString();
+        if (postgres) {
+            ASSERT_EQ(prompts->mostrados().size(), 1u) << prompts->textos().join('|').toStdString();
+            EXPECT_EQ(prompts->ultimo().texto,
+                QStringLiteral("Esta estación se conecta a la base de datos con el rol %1, que puede cambiar y borrar"
+                               " sus tablas, y su contraseña está en el archivo de configuración %2. Las estaciones"
+                               " deben conectarse con el rol de las estaciones, que solo lee y escribe filas. Pida a"
+                               " la persona responsable del sistema que siga la sección \"Moving an office to the"
+                               " workstations' role\" del README de VELTA.")
+                    .arg(oficina.configuracionDelDuenio().usuario, estacion));
+            EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Advertencia);
+            EXPECT_TRUE(textoDelReadme().contains(QStringLiteral("\n## Moving an office to the workstations' role\n")));
+        } else {
+            EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+        }
+    }
+
+    // Step 4: the workstation's file names the workstations' role; it starts without a word, and stores a matter.
+    // (Step 5, the owner's new password, is tried by hand: the tests' server checks no password.)
+    escribeIni(QStringLiteral("estacion.ini"), oficina.configuracion());
+    EXPECT_TRUE(version(estacion).salida.endsWith(alDia)) << version(estacion).salida.toStdString();
+    auto *prompts = new ScriptedPrompts;
+    Sesion *sesion = nullptr;
+    const Arranque::Resultado r = arranca(prompts, QStringLiteral("Ana"), &sesion);
+    ASSERT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
+    EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+    ASSERT_NE(sesion, nullptr);
+    EXPECT_EQ(sesion->conexion().configuracion().usuario, oficina.configuracion().usuario);
+    const QString folio = TKMIDetalleDelAsunto(sesion->conexion(), asuntoDePrueba());
+    EXPECT_TRUE(sesion->conexion().existe(
+        QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = ? AND CveAreaEnt = '001'"), {folio}));
+}
+
 // Guards against a new office that cannot work without the demo data: on a database made only by velta-admin (init,
 // add-area, add-user) and the officials an office enters in its catalog, the new administrator logs in through
 // the login screen, captures a matter, routes it to an internal area and prints its routing sheet, then accepts,
@@ -1051,6 +1194,67 @@ std::vector<RolDelReadme> rolesDelReadme()
         roles.push_back(r);
     }
     return roles;
+}
+
+// Guards against the README's folder step leaving what an earlier release made inside the folders to the clerk who
+// made it (release 1.0: folders "ana:ana 755", files 644): its commands, run as it gives them on a copy of such
+// folders, leave every folder the clerks' group's with mode 2770 and every file readable and writable by the group.
+TEST(Readme, LasCarpetasDeUnaVersionAnteriorQuedanDelGrupo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the README's commands run as root";
+    QTemporaryDir raiz;
+    const QString srv = raiz.filePath(QStringLiteral("srv"));
+    const QString grupo = QStringLiteral("users"); // stands for the clerks' group
+    const QString anterior = srv + QStringLiteral("/adjuntos/2025/001/00001");
+    ASSERT_TRUE(QDir().mkpath(anterior));
+    ASSERT_TRUE(QDir().mkpath(srv + QStringLiteral("/reportes/viejos")));
+    for (const QString &archivo : {anterior + QStringLiteral("/oficio.pdf"),
+             srv
+                 + QStringLiteral("/reportes/viejos/"
+                                  "lista.pdf")}) {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(ejecutaEnCasa(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                      QStringLiteral("chown -R nobody:nogroup %1 && find %1 -type d -exec chmod 755 {} + && find %1"
+                                     " -type f -exec chmod 644 {} +")
+                          .arg(srv)},
+                  raiz.path())
+                  .codigo,
+        0);
+
+    // The README's lines that name the folders, with the test's folder and group.
+    QStringList ordenes;
+    for (const QString &linea : textoDelReadme().split(u'\n'))
+        if (linea.contains(QStringLiteral("/srv/velta/reportes /srv/velta/adjuntos")))
+            ordenes << linea.section(QStringLiteral(" #"), 0, 0)
+                           .replace(QStringLiteral("/srv/velta"), srv)
+                           .replace(QStringLiteral(" velta "), u' ' + grupo + u' ');
+    ASSERT_EQ(ordenes.size(), 4) << ordenes.join(u'\n').toStdString();
+    const Salida r = ejecutaEnCasa(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-e"), QStringLiteral("-c"), ordenes.join(QStringLiteral("\n"))}, raiz.path());
+    ASSERT_EQ(r.codigo, 0) << r.errores.toStdString() << ordenes.join(u'\n').toStdString();
+
+    struct stat grupoDe { };
+    for (const QString &carpeta : {QStringLiteral("reportes"), QStringLiteral("adjuntos")}) {
+        ASSERT_EQ(::stat(QFile::encodeName(srv + u'/' + carpeta).constData(), &grupoDe), 0);
+        const gid_t clerks = grupoDe.st_gid;
+        for (QDirIterator it(srv + u'/' + carpeta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                 QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString ruta = it.next();
+            SCOPED_TRACE(ruta.toStdString());
+            struct stat s { };
+            ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &s), 0);
+            EXPECT_EQ(s.st_gid, clerks);
+            if (S_ISDIR(s.st_mode))
+                EXPECT_EQ(s.st_mode & 07777, 02770u);
+            else
+                EXPECT_EQ(s.st_mode & 0060, 0060u);
+        }
+    }
 }
 
 // Guards against a README that sends a reader to a menu item by a caption the menu does not show ("Captura de

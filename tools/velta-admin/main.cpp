@@ -47,7 +47,8 @@ int uso(bool pedido = false)
                "  demo                       carga los datos de demostración en una base de datos sin áreas ni\n"
                "                             usuarios\n"
                "  version                    muestra la versión del programa y la del esquema de base de datos\n"
-               "                             que escribe, sin abrir ninguna base de datos\n"
+               "                             que escribe y, cuando puede leer la configuración, la versión del\n"
+               "                             esquema de la base de datos, sin crear ni cambiar nada en ella\n"
                "  help                       muestra esta ayuda\n"
                "  open-access                deja entrar de nuevo al programa cuando el panel de configuración\n"
                "                             cerró el acceso\n"
@@ -424,6 +425,50 @@ QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
         + QStringLiteral("error %1 del servidor: %2]").arg(e.codigo(), e.texto());
 }
 
+// The schema version of the database beside the program's: whether "init" is still due. The database is opened to
+// read only: no SQLite file is created, nothing is upgraded.
+int diceVersionDeLaBase(ConfiguracionBD config)
+{
+    const int programa = Esquema::versionDelPrograma();
+    if (config.motor == Motor::Sqlite && !QFileInfo::exists(config.ruta)) {
+        salida << "base de datos sin crear (" << config.ruta << " no existe; la crea " << base(config)
+               << " init), programa " << programa << "\n";
+        return 0;
+    }
+    config.soloLectura = true;
+    int version = 0;
+    try {
+        version = Esquema::versionDeLaBase(*Conexion::abre(config));
+    } catch (const ErrorBD &e) {
+        falla(enEspaniol(e, config));
+        return 1;
+    }
+    salida << "base de datos " << version << ", programa " << programa;
+    if (version < programa)
+        salida << ": actualícela con " << base(config) << " init";
+    else if (version > programa)
+        salida << ": la base de datos es de una versión más nueva del programa; instálela";
+    salida << "\n";
+    return 0;
+}
+
+// "version": the program's version, which needs no configuration (a clerk outside the group that reads velta.ini
+// gets it too), then the database's when the configuration can be read.
+int diceVersiones(const std::optional<ConfiguracionBD> &elegida)
+{
+    salida << "VELTA " << VersionDelPaquete() << ", esquema de base de datos " << Esquema::versionDelPrograma() << "\n";
+    salida.flush();
+    ConfiguracionBD config;
+    try {
+        config = elegida ? *elegida : ConfiguracionBD::localiza();
+    } catch (const ErrorBD &e) {
+        avisa(QStringLiteral("no se muestra la versión de la base de datos: %1").arg(e.texto()));
+        return 0;
+    }
+    avisaSiTodosLeen(config);
+    return diceVersionDeLaBase(config);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -453,14 +498,11 @@ int main(int argc, char *argv[])
         // The commands that only report open no database, and so create no file.
         if (orden == QLatin1String("help") || orden == QLatin1String("-h"))
             return uso(true);
+        if (orden == QLatin1String("version"))
+            return diceVersiones(elegida ? std::optional(config) : std::nullopt);
         if (!elegida)
             config = ConfiguracionBD::localiza();
         avisaSiTodosLeen(config);
-        if (orden == QLatin1String("version")) {
-            salida << "VELTA " << VersionDelPaquete() << ", esquema de base de datos " << Esquema::versionDelPrograma()
-                   << "\n";
-            return 0;
-        }
         auto conexion = Conexion::abre(config);
         if (escribe(orden))
             exigeAlDuenio(*conexion, config, orden);
