@@ -605,6 +605,14 @@ const QStringList PendientesSinIndiceSqlite = QStringList{
                    " FolioFila = new.Folio; END"),
 };
 
+// Today's reminders list every area's matters: the reminder index starts with the date, so that the day's rows are
+// found without the area (the login's notice, which asks for one area, reads the same index). The former index,
+// area first, made that list read every matter.
+const QStringList RecordatoriosDeTodasLasAreas = {
+    QStringLiteral("DROP INDEX IX_Asunto_Recordatorio"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio ON DetalleDelAsunto (FechaRecordatorio, CveAreaEnt)"),
+};
+
 // Copies the folded texts the matters' stored columns hold, one area at a time, in the order of the table's key.
 void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
 {
@@ -656,6 +664,7 @@ const std::vector<Migracion> &migraciones()
         {17, "asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite", {}, {},
             PendientesSinIndiceSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
+        {18, "índice de los recordatorios del día de todas las áreas", RecordatoriosDeTodasLasAreas, {}, {}},
     };
     return lista;
 }
