@@ -11,6 +11,7 @@
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/FilasIniciales.h"
 #include "db/FilasRequeridas.h"
 #include "db/MenuPrincipal.h"
 #include "db/procedures/Busqueda.h"
@@ -21,6 +22,7 @@
 #include "shell/Arranque.h"
 #include "shell/DatosAcceso.h"
 #include "shell/FrmInicial.h"
+#include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogoModal.h"
 #include "support/LecturaDeArchivos.h"
@@ -47,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1003,20 +1006,12 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         0);
     // Items every user reaches, granted or not.
     const QStringList fijos = {QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuAcercaDe")};
-    for (const RolDelReadme &rol : roles) {
-        SCOPED_TRACE(rol.rol.toStdString());
-        if (!rol.concesion.isEmpty()) {
-            const Salida r = admin(rol.concesion);
-            ASSERT_EQ(r.codigo, 0) << r.errores.toStdString();
-        }
-        const QString usuario = QStringLiteral("u") + rol.rol;
-        ASSERT_EQ(admin({QStringLiteral("add-user"), usuario, QStringLiteral("1"), rol.rol, QStringLiteral("USUARIO")},
-                      "clave-1\n")
-                      .codigo,
-            0);
-
-        auto *prompts = new ScriptedPrompts;
-        std::unique_ptr<FrmInicial> ventana;
+    // The reminders' item follows the login's notice, as the README says below its table: enabled only for rol02
+    // and rol06, on a day when a matter of the user's area has that day as its reminder date.
+    const QString recordatorio = QStringLiteral("MnuRecordarFolios");
+    const QStringList conAviso = {QStringLiteral("rol02"), QStringLiteral("rol06")};
+    const auto entra = [&](const QString &usuario, ScriptedPrompts *&prompts, std::unique_ptr<FrmInicial> &ventana) {
+        prompts = new ScriptedPrompts;
         Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
         opciones.esperaSplashMs = 0;
         opciones.alMostrarAcceso = [usuario](FrmAcceso &acceso) {
@@ -1031,6 +1026,37 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
             ConfiguracionBD::desdeArchivo(iniDeEstaciones()), std::unique_ptr<Prompts>(prompts), opciones);
         ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
         ASSERT_TRUE(ventana);
+    };
+    // Opens the item as the user does; returns the screen that opened, with no message shown.
+    const auto abre = [](FrmInicial &ventana, ScriptedPrompts &prompts, const QString &nombre) {
+        const QWidgetList antes = QApplication::topLevelWidgets();
+        QString abierta = abreYCierraModal([&] { ventana.menu(nombre)->trigger(); }, [](QDialog *) {});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) && w->isVisible() && qobject_cast<QDialog *>(w)) {
+                abierta = w->objectName();
+                w->close();
+            }
+        EXPECT_TRUE(prompts.vacio()) << prompts.textos().join('|').toStdString();
+        prompts.limpia();
+        return abierta;
+    };
+    for (const RolDelReadme &rol : roles) {
+        SCOPED_TRACE(rol.rol.toStdString());
+        if (!rol.concesion.isEmpty()) {
+            const Salida r = admin(rol.concesion);
+            ASSERT_EQ(r.codigo, 0) << r.errores.toStdString();
+        }
+        const QString usuario = QStringLiteral("u") + rol.rol;
+        ASSERT_EQ(admin({QStringLiteral("add-user"), usuario, QStringLiteral("1"), rol.rol, QStringLiteral("USUARIO")},
+                      "clave-1\n")
+                      .codigo,
+            0);
+
+        ScriptedPrompts *prompts = nullptr;
+        std::unique_ptr<FrmInicial> ventana;
+        entra(usuario, prompts, ventana);
+        if (HasFatalFailure())
+            return;
         // The administrator's row names no screen: every item it reaches is tried.
         QStringList pantallas = rol.pantallas;
         QStringList habilitadas;
@@ -1040,9 +1066,7 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
                 && !fijos.contains(nombre))
                 habilitadas << nombre;
         }
-        // The reminders' item is enabled on a day with reminders only (the login's notice says so), and this
-        // office has none yet: its grant is looked up instead.
-        const QString recordatorio = QStringLiteral("MnuRecordarFolios");
+        // This office has no reminders yet: the item is greyed for every role, and its grant is looked up instead.
         EXPECT_FALSE(ventana->menu(recordatorio)->isEnabled());
         if (pantallas.removeAll(recordatorio) > 0) {
             EXPECT_TRUE(c().existe(
@@ -1058,20 +1082,35 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         prompts->limpia();
         for (const QString &nombre : std::as_const(pantallas)) {
             SCOPED_TRACE(nombre.toStdString());
-            const QWidgetList antes = QApplication::topLevelWidgets();
-            const QString modal = abreYCierraModal([&] { ventana->menu(nombre)->trigger(); }, [](QDialog *) {});
-            QString abierta = modal;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (!antes.contains(w) && w->isVisible() && qobject_cast<QDialog *>(w)) {
-                    abierta = w->objectName();
-                    w->close();
-                }
-            EXPECT_FALSE(abierta.isEmpty()) << "no screen opened";
-            EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
-            prompts->limpia();
+            EXPECT_FALSE(abre(*ventana, *prompts, nombre).isEmpty()) << "no screen opened";
         }
         ventana.reset();
     }
+
+    // A day with a reminder of the users' area: the item is enabled, and opens the list, only for the roles of the
+    // notice that are granted it; the administrator's stays greyed.
+    const QString area
+        = c().valor(QStringLiteral("SELECT CveArea FROM Usuarios WHERE CveUsuario = 'urol01'")).toString();
+    agregaAnio(c(), QString::number(QDate::currentDate().year()));
+    insertaAsunto(c(), QStringLiteral("00001"), QString::number(QDate::currentDate().year()), area,
+        {{QStringLiteral("FechaRecordatorio"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
+    for (const RolDelReadme &rol : roles) {
+        SCOPED_TRACE(rol.rol.toStdString() + " on a day with reminders");
+        ScriptedPrompts *prompts = nullptr;
+        std::unique_ptr<FrmInicial> ventana;
+        entra(QStringLiteral("u") + rol.rol, prompts, ventana);
+        if (HasFatalFailure())
+            return;
+        const bool habilitado = conAviso.contains(rol.rol) && rol.pantallas.contains(recordatorio);
+        EXPECT_EQ(ventana->menu(recordatorio)->isEnabled(), habilitado);
+        if (habilitado) {
+            EXPECT_EQ(abre(*ventana, *prompts, recordatorio), QStringLiteral("FrmRecordarFolios"));
+        }
+        ventana.reset();
+    }
+    EXPECT_TRUE(std::any_of(roles.begin(), roles.end(), [&](const RolDelReadme &r) {
+        return conAviso.contains(r.rol) && r.pantallas.contains(recordatorio);
+    })) << "no role of the README's table is given the reminders";
 }
 
 // Guards against a new office that cannot route between its areas without demo data or SQL: two areas set up
