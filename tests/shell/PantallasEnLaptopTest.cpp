@@ -237,17 +237,21 @@ protected:
                 const auto valor
                     = [&] { return lista ? lista->currentText() : pestanias->tabText(pestanias->currentIndex()); };
                 QScrollBar *barra = area->verticalScrollBar();
-                const int antes = barra->value();
-                const bool haciaAbajo = antes < barra->maximum();
+                const bool haciaAbajo = barra->value() < barra->maximum();
                 const QString visto = valor();
                 const QPointF centro = QRectF(control->rect()).center();
-                QWheelEvent rueda(centro, control->mapToGlobal(centro), QPoint(), QPoint(0, haciaAbajo ? -120 : 120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(control, &rueda);
-                EXPECT_EQ(valor(), visto)
-                    << control->objectName().toStdString() << ": the wheel changed a list box or tab without the focus";
-                EXPECT_NE(barra->value(), antes)
-                    << control->objectName().toStdString() << ": the wheel over a list box or tab bar did not scroll";
+                // One notch where the content has room to scroll, then one back: whichever entry or tab is shown,
+                // one of them would change it.
+                for (const int grados : {haciaAbajo ? -120 : 120, haciaAbajo ? 120 : -120}) {
+                    const int desde = barra->value();
+                    QWheelEvent rueda(centro, control->mapToGlobal(centro), QPoint(), QPoint(0, grados), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(control, &rueda);
+                    EXPECT_EQ(valor(), visto) << control->objectName().toStdString()
+                                              << ": the wheel changed a list box or tab without the focus";
+                    EXPECT_NE(barra->value(), desde) << control->objectName().toStdString()
+                                                     << ": the wheel over a list box or tab bar did not scroll";
+                }
             }
         }
     }
