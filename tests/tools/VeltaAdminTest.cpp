@@ -1010,7 +1010,9 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
     // and rol06, on a day when a matter of the user's area has that day as its reminder date.
     const QString recordatorio = QStringLiteral("MnuRecordarFolios");
     const QStringList conAviso = {QStringLiteral("rol02"), QStringLiteral("rol06")};
-    const auto entra = [&](const QString &usuario, ScriptedPrompts *&prompts, std::unique_ptr<FrmInicial> &ventana) {
+    // The session lives in arranque, for as long as the main window.
+    const auto entra = [&](const QString &usuario, ScriptedPrompts *&prompts, std::unique_ptr<FrmInicial> &ventana,
+                           Arranque::Resultado &arranque) {
         prompts = new ScriptedPrompts;
         Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
         opciones.esperaSplashMs = 0;
@@ -1022,7 +1024,7 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
                         Qt::LeftButton);
             });
         };
-        Arranque::Resultado arranque = Arranque::Main(
+        arranque = Arranque::Main(
             ConfiguracionBD::desdeArchivo(iniDeEstaciones()), std::unique_ptr<Prompts>(prompts), opciones);
         ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
         ASSERT_TRUE(ventana);
@@ -1054,7 +1056,8 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
 
         ScriptedPrompts *prompts = nullptr;
         std::unique_ptr<FrmInicial> ventana;
-        entra(usuario, prompts, ventana);
+        Arranque::Resultado arranque;
+        entra(usuario, prompts, ventana, arranque);
         if (HasFatalFailure())
             return;
         // The administrator's row names no screen: every item it reaches is tried.
@@ -1098,7 +1101,8 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         SCOPED_TRACE(rol.rol.toStdString() + " on a day with reminders");
         ScriptedPrompts *prompts = nullptr;
         std::unique_ptr<FrmInicial> ventana;
-        entra(QStringLiteral("u") + rol.rol, prompts, ventana);
+        Arranque::Resultado arranque;
+        entra(QStringLiteral("u") + rol.rol, prompts, ventana, arranque);
         if (HasFatalFailure())
             return;
         const bool habilitado = conAviso.contains(rol.rol) && rol.pantallas.contains(recordatorio);
