@@ -1,7 +1,7 @@
 // Times the agenda of folios to work on, today's reminders and the matter reset on a database of generated
 // matters, on SQLite and PostgreSQL:
 //   - "&Mostrar Folios" for today (every user of an area), for one user's month and for the whole area with no
-//     limit of days, each up to the pick list filled; today's reminders of an area up to the grid's model filled.
+//     limit of days, each up to the pick list filled; today's reminders of every area up to the grid's model filled.
 //     The same statements also run through the bare client library (sqlite3, libpq) and the ratio is printed.
 //   - the reset of a random matter (in the status it is in), the whole transaction.
 //   VELTA_BENCH_AGENDA_DB  the SQLite file (default /tmp/velta-bench-agenda.sqlite); generated when it does not
@@ -85,12 +85,10 @@ Sentencia sentenciaFolios(const QString &area, const QString &usuario, const QDa
     return s;
 }
 
-// What FoliosARecordar runs.
-Sentencia sentenciaRecordatorios(const QString &area, const QDate &dia)
+// What FoliosARecordar runs: its own statement.
+Sentencia sentenciaRecordatorios(const QDate &dia)
 {
-    return {QStringLiteral("SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto"
-                           " WHERE CveAreaEnt = ? AND FechaRecordatorio = ? ORDER BY Anio || Folio"),
-        {area, Fechas::inicioDelDia(dia)}};
+    return {sqlFoliosARecordar(), {Fechas::inicioDelDia(dia)}};
 }
 
 struct Lectura {
@@ -121,12 +119,12 @@ std::vector<Lectura> lecturas(int veces)
             veces},
         {"agenda: whole area since 2005", [=](quint64 i) { return sentenciaFolios(areaDe(i), {}, {}, {}); },
             [=](Conexion &c, quint64 i) { return agenda(c, areaDe(i), {}, {}, {}); }, 1000, std::max(veces / 10, 5)},
-        {"today's reminders", [=](quint64 i) { return sentenciaRecordatorios(areaDe(i), hoy); },
-            [=](Conexion &c, quint64 i) {
+        {"today's reminders, every area", [=](quint64) { return sentenciaRecordatorios(hoy); },
+            [=](Conexion &c, quint64) {
                 ModeloDeRegistros modelo({{QStringLiteral("Folio"), QStringLiteral("Folio")},
                     {QStringLiteral("Anio"), QStringLiteral("Año")},
                     {QStringLiteral("ResumenAsunto"), QStringLiteral("Asunto")}});
-                QSqlQuery q = FoliosARecordar(c, areaDe(i), hoy);
+                QSqlQuery q = FoliosARecordar(c, hoy);
                 modelo.carga(q);
                 return qint64(modelo.rowCount());
             },

@@ -86,7 +86,7 @@ QVariantList valores(const Consulta &c, quint64 &semilla)
         return {cveArea, RegsARecuperar, cveArea, RegsARecuperar, RegsARecuperar};
     if (nombre == "RecientesConOR")
         return {cveArea, cveArea, RegsARecuperar};
-    return {cveArea, QDate::currentDate()};
+    return {QDate::currentDate()}; // Recordatorio: every area's
 }
 
 // The values as text, as both raw libraries get them (dates in the stored form).

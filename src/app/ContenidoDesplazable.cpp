@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <optional>
@@ -85,6 +86,12 @@ protected:
         case QEvent::Wheel:
             if (cambiaConLaRueda(objeto) && !static_cast<QWidget *>(objeto)->hasFocus())
                 return desplazaLoQueLoContiene(static_cast<QWidget *>(objeto), static_cast<QWheelEvent *>(evento));
+            // A tab bar switches its tab with the wheel: inside a scrolled window, without the focus, the window
+            // scrolls instead; elsewhere it keeps its own behaviour.
+            if (auto *pestanias = qobject_cast<QTabBar *>(objeto); pestanias && !pestanias->hasFocus()) {
+                if (areaQueLoContiene(pestanias))
+                    return desplazaLoQueLoContiene(pestanias, static_cast<QWheelEvent *>(evento));
+            }
             break;
         case QEvent::FocusIn:
             siguePorTeclado(static_cast<QWidget *>(objeto), static_cast<QFocusEvent *>(evento)->reason());

@@ -16,6 +16,7 @@ bool DesplazaContenido(QWidget *forma, const QSize &cabe);
 
 // Installs, once for the application, the rules every scrolled part of a window follows: the wheel over a list box,
 // a date box or a spin box changes its value only when that control has the keyboard focus, and otherwise scrolls
-// what holds it; a control that gets the focus by the keyboard (Tab, Backtab, a mnemonic) or by the program is
-// brought into view in the window's scrolled content, one clicked is not.
+// what holds it; so does the wheel over a tab bar inside a scrolled part, which switches the tab only with the focus; a
+// control that gets the focus by the keyboard (Tab, Backtab, a mnemonic) or by the program is brought into view in the
+// window's scrolled content, one clicked is not.
 void InstalaReglasDeDesplazamiento();

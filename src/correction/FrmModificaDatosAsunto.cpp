@@ -121,13 +121,18 @@ QGroupBox *FrmModificaDatosAsunto::creaDatosInteresado()
     rejilla->addWidget(creaEtiqueta(QStringLiteral("CP.:"), MskCodigoPostal, f), 3, 0);
     rejilla->addLayout(cp, 3, 1);
 
+    // The municipality pair (home state) and the free-text locality (another state) take turns in one place, which
+    // keeps the pair's room while it is hidden: showing a matter's origin never makes the screen grow.
+    QSizePolicy reservado = CmbMuniLocaInteresado->sizePolicy();
+    reservado.setRetainSizeWhenHidden(true);
+    CmbMuniLocaInteresado->setSizePolicy(reservado);
     auto *lugar = new QGridLayout;
     lugar->addWidget(creaEtiqueta(QStringLiteral("Origen:"), CmbEstado, f), 0, 0);
     lugar->addWidget(CmbEstado, 0, 1);
     lugar->addWidget(CmbMuniLocaInteresado, 1, 0, 1, 2);
-    lugar->addWidget(LblOrigen, 2, 0);
-    lugar->addWidget(TxtOtroOrigen, 2, 1);
-    lugar->addWidget(CCT1, 3, 0, 1, 2);
+    lugar->addWidget(LblOrigen, 1, 0, Qt::AlignTop);
+    lugar->addWidget(TxtOtroOrigen, 1, 1, Qt::AlignTop);
+    lugar->addWidget(CCT1, 2, 0, 1, 2);
     lugar->setColumnStretch(1, 1);
     ponLugar(rejilla, lugar);
     return marco;

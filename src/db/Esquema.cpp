@@ -622,6 +622,14 @@ const QStringList PendientesSinIndiceSqlite = QStringList{
                    " FolioFila = new.Folio; END"),
 };
 
+// Today's reminders list every area's matters: the reminder index starts with the date, so that the day's rows are
+// found without the area (the login's notice, which asks for one area, reads the same index). The former index,
+// area first, made that list read every matter.
+const QStringList RecordatoriosDeTodasLasAreas = {
+    QStringLiteral("DROP INDEX IX_Asunto_Recordatorio"),
+    QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio ON DetalleDelAsunto (FechaRecordatorio, CveAreaEnt)"),
+};
+
 // Copies the folded texts the matters' stored columns hold, one area at a time, in the order of the table's key.
 void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
 {
@@ -674,6 +682,7 @@ const std::vector<Migracion> &migraciones()
             PendientesSinIndiceSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
         {18, "funciones de las búsquedas que nombran el esquema de lo que usan", {}, FuncionesConEsquemaPostgres, {}},
+        {19, "índice de los recordatorios del día de todas las áreas", RecordatoriosDeTodasLasAreas, {}, {}},
     };
     return lista;
 }

@@ -80,7 +80,7 @@ void FrmRecordarFolios::carga()
 {
     CentraForma(m_sesion, this);
     try {
-        QSqlQuery filas = FoliosARecordar(m_sesion.conexion(), m_sesion.CveArea, QDate::currentDate());
+        QSqlQuery filas = FoliosARecordar(m_sesion.conexion(), QDate::currentDate());
         m_modelo->carga(filas);
         // Folio and year as wide as they need; the summary takes the rest.
         AjusteDeRejilla::AnchosAlContenido(DGFoliosARecordar, m_modelo->columna(Asunto));

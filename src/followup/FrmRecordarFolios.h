@@ -11,8 +11,9 @@ namespace Botones {
 class CmdCerrar;
 }
 
-// "Folios a recordar el día de hoy": the matters of the user's area whose reminder date is the workstation's
-// day, read when the screen opens, with the summary of the row under the cursor. Writes nothing.
+// "Folios a recordar el día de hoy": the matters of every area whose reminder date is the workstation's day, read
+// when the screen opens, in year and folio order (then the capturing area), with the summary of the row under the
+// cursor. Writes nothing. The login's notice of reminders counts only the user's area.
 class FrmRecordarFolios : public QDialog {
     Q_OBJECT
 public:

@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -168,6 +171,55 @@ TEST_F(Desplazable, ElTecladoTraeElControlALaVista)
     EXPECT_TRUE(aLaVista(ultima));
     primera->setFocus();
     EXPECT_TRUE(aLaVista(primera)) << "the program's focus move left the box out of view";
+}
+
+// Guards against the wheel switching the tab of a scrolled window that the clerk only scrolled over ("Datos del
+// Acuerdo" to "Datos del Asunto"): without the keyboard focus the tab bar keeps its tab and the window scrolls, either
+// way; with it, the wheel switches the tab.
+TEST(DesplazableConPestanias, LaRuedaSobreLasPestaniasDesplazaLaVentana)
+{
+    QDialog forma;
+    auto *contenido = new QVBoxLayout;
+    auto *primera = new QLineEdit;
+    contenido->addWidget(primera);
+    auto *pestanias = new QTabWidget;
+    pestanias->addTab(new QLabel(QStringLiteral("Folio")), QStringLiteral("Datos del Asunto"));
+    pestanias->addTab(new QLabel(QStringLiteral("Instrucción")), QStringLiteral("Datos del Acuerdo"));
+    pestanias->setMinimumHeight(500);
+    contenido->addWidget(pestanias);
+    auto *principal = new QVBoxLayout(&forma);
+    principal->addLayout(contenido);
+    ASSERT_TRUE(DesplazaContenido(&forma, QSize(400, 300)));
+    forma.show();
+    forma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    QScrollBar *barra = forma.findChild<QScrollArea *>(QStringLiteral("AreaDesplazable"))->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    QTabBar *barraDePestanias = pestanias->tabBar();
+    QTest::mouseClick(primera, Qt::LeftButton);
+    QTest::mouseClick(barraDePestanias, Qt::LeftButton, {}, barraDePestanias->tabRect(1).center());
+    ASSERT_EQ(pestanias->currentIndex(), 1);
+    ASSERT_FALSE(barraDePestanias->hasFocus());
+    const auto rueda = [&](int grados) {
+        const QPointF centro = QRectF(barraDePestanias->rect()).center();
+        QWheelEvent evento(centro, barraDePestanias->mapToGlobal(centro), QPoint(), QPoint(0, grados), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(barraDePestanias, &evento);
+    };
+    rueda(-120);
+    EXPECT_GT(barra->value(), 0) << "the window did not scroll";
+    const int abajo = barra->value();
+    rueda(120);
+    EXPECT_EQ(pestanias->currentIndex(), 1) << "the wheel switched the tab without the focus";
+    EXPECT_LT(barra->value(), abajo) << "the window did not scroll back";
+
+    // Chosen with the keyboard, the tab bar takes the wheel.
+    QTest::keyClick(primera, Qt::Key_Tab);
+    ASSERT_TRUE(barraDePestanias->hasFocus());
+    const int quieto = barra->value();
+    rueda(120);
+    EXPECT_EQ(pestanias->currentIndex(), 0);
+    EXPECT_EQ(barra->value(), quieto);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // 125 % (QT_SCALE_FACTOR=1.25, what a 1920x1080 laptop uses), and a 1280x720 one. The platform's screen and scale
 // are set when the program starts, so CTest runs this suite once per desktop (tests/CMakeLists.txt). Each screen
 // opens with its frame inside the screen's available geometry and every command button of the window in view
-// (what does not fit scrolls down, never sideways, and the wheel over its list boxes scrolls it), and keeps its size
-// and place when a tab is first shown, a matter is shown or a report is printed. With VELTA_CAPTURAS naming a folder,
-// the menu's screens are also saved as pictures to look at (before and after the matter is shown), e.g. under xvfb-run
-// -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
+// (what does not fit scrolls down, never sideways, and the wheel over its list boxes and tab bars scrolls it), and
+// keeps its size and place when a tab is first shown, a matter is shown or a report is printed. With VELTA_CAPTURAS
+// naming a folder, the menu's screens are also saved as pictures to look at (before and after the matter is shown),
+// e.g. under xvfb-run -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
 
 #include "admin/FrmCatRol_Opcion.h"
 #include "app/Botones.h"
@@ -217,28 +217,41 @@ protected:
         }
     }
 
-    // One notch of the wheel over each list box of the scrolled content that the clerk has not chosen with the
-    // keyboard: it keeps its value, and the content scrolls.
+    // One notch of the wheel over each list box and tab bar of the scrolled content that the clerk has not chosen
+    // with the keyboard: it keeps its value or tab, and the content scrolls.
     static void ruedaSobreListas(QWidget *w)
     {
         for (QScrollArea *area : w->findChildren<QScrollArea *>(QStringLiteral("AreaDesplazable"))) {
             if (area->window() != w || area->verticalScrollBar()->maximum() == 0)
                 continue;
-            for (QComboBox *lista : area->widget()->findChildren<QComboBox *>()) {
-                if (!lista->isVisible() || !lista->isEnabled() || lista->hasFocus())
+            QList<QWidget *> controles;
+            for (QComboBox *lista : area->widget()->findChildren<QComboBox *>())
+                controles << lista;
+            for (QTabBar *pestanias : area->widget()->findChildren<QTabBar *>())
+                controles << pestanias;
+            for (QWidget *control : std::as_const(controles)) {
+                if (!control->isVisible() || !control->isEnabled() || control->hasFocus())
                     continue;
+                auto *lista = qobject_cast<QComboBox *>(control);
+                auto *pestanias = qobject_cast<QTabBar *>(control);
+                const auto valor
+                    = [&] { return lista ? lista->currentText() : pestanias->tabText(pestanias->currentIndex()); };
                 QScrollBar *barra = area->verticalScrollBar();
-                const int antes = barra->value();
-                const bool haciaAbajo = antes < barra->maximum();
-                const QString valor = lista->currentText();
-                const QPointF centro = QRectF(lista->rect()).center();
-                QWheelEvent rueda(centro, lista->mapToGlobal(centro), QPoint(), QPoint(0, haciaAbajo ? -120 : 120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(lista, &rueda);
-                EXPECT_EQ(lista->currentText(), valor)
-                    << lista->objectName().toStdString() << ": the wheel changed a list box without the focus";
-                EXPECT_NE(barra->value(), antes)
-                    << lista->objectName().toStdString() << ": the wheel over a list box did not scroll";
+                const bool haciaAbajo = barra->value() < barra->maximum();
+                const QString visto = valor();
+                const QPointF centro = QRectF(control->rect()).center();
+                // One notch where the content has room to scroll, then one back: whichever entry or tab is shown,
+                // one of them would change it.
+                for (const int grados : {haciaAbajo ? -120 : 120, haciaAbajo ? 120 : -120}) {
+                    const int desde = barra->value();
+                    QWheelEvent rueda(centro, control->mapToGlobal(centro), QPoint(), QPoint(0, grados), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(control, &rueda);
+                    EXPECT_EQ(valor(), visto) << control->objectName().toStdString()
+                                              << ": the wheel changed a list box or tab without the focus";
+                    EXPECT_NE(barra->value(), desde) << control->objectName().toStdString()
+                                                     << ": the wheel over a list box or tab bar did not scroll";
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "db/Contrasenias.h"
 #include "db/DatosDemo.h"
 #include "db/Esquema.h"
+#include "db/FilasIniciales.h"
 #include "db/FilasRequeridas.h"
 #include "db/MenuPrincipal.h"
 #include "db/procedures/Busqueda.h"
@@ -21,6 +22,7 @@
 #include "shell/Arranque.h"
 #include "shell/DatosAcceso.h"
 #include "shell/FrmInicial.h"
+#include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogoModal.h"
 #include "support/LecturaDeArchivos.h"
@@ -49,6 +51,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1298,6 +1301,42 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         0);
     // Items every user reaches, granted or not.
     const QStringList fijos = {QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuAcercaDe")};
+    // The reminders' item follows the login's notice, as the README says below its table: enabled only for rol02
+    // and rol06, on a day when a matter of the user's area has that day as its reminder date.
+    const QString recordatorio = QStringLiteral("MnuRecordarFolios");
+    const QStringList conAviso = {QStringLiteral("rol02"), QStringLiteral("rol06")};
+    // The session lives in arranque, for as long as the main window.
+    const auto entra = [&](const QString &usuario, ScriptedPrompts *&prompts, std::unique_ptr<FrmInicial> &ventana,
+                           Arranque::Resultado &arranque) {
+        prompts = new ScriptedPrompts;
+        Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
+        opciones.esperaSplashMs = 0;
+        opciones.alMostrarAcceso = [usuario](FrmAcceso &acceso) {
+            QTimer::singleShot(0, &acceso, [&acceso, usuario] {
+                tecleaYAcepta(acceso, usuario, QStringLiteral("clave-1"));
+                if (acceso.isVisible())
+                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
+                        Qt::LeftButton);
+            });
+        };
+        arranque = Arranque::Main(
+            ConfiguracionBD::desdeArchivo(iniDeEstaciones()), std::unique_ptr<Prompts>(prompts), opciones);
+        ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
+        ASSERT_TRUE(ventana);
+    };
+    // Opens the item as the user does; returns the screen that opened, with no message shown.
+    const auto abre = [](FrmInicial &ventana, ScriptedPrompts &prompts, const QString &nombre) {
+        const QWidgetList antes = QApplication::topLevelWidgets();
+        QString abierta = abreYCierraModal([&] { ventana.menu(nombre)->trigger(); }, [](QDialog *) {});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) && w->isVisible() && qobject_cast<QDialog *>(w)) {
+                abierta = w->objectName();
+                w->close();
+            }
+        EXPECT_TRUE(prompts.vacio()) << prompts.textos().join('|').toStdString();
+        prompts.limpia();
+        return abierta;
+    };
     for (const RolDelReadme &rol : roles) {
         SCOPED_TRACE(rol.rol.toStdString());
         if (!rol.concesion.isEmpty()) {
@@ -1310,22 +1349,12 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
                       .codigo,
             0);
 
-        auto *prompts = new ScriptedPrompts;
+        ScriptedPrompts *prompts = nullptr;
         std::unique_ptr<FrmInicial> ventana;
-        Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
-        opciones.esperaSplashMs = 0;
-        opciones.alMostrarAcceso = [usuario](FrmAcceso &acceso) {
-            QTimer::singleShot(0, &acceso, [&acceso, usuario] {
-                tecleaYAcepta(acceso, usuario, QStringLiteral("clave-1"));
-                if (acceso.isVisible())
-                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
-                        Qt::LeftButton);
-            });
-        };
-        Arranque::Resultado arranque = Arranque::Main(
-            ConfiguracionBD::desdeArchivo(iniDeEstaciones()), std::unique_ptr<Prompts>(prompts), opciones);
-        ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
-        ASSERT_TRUE(ventana);
+        Arranque::Resultado arranque;
+        entra(usuario, prompts, ventana, arranque);
+        if (HasFatalFailure())
+            return;
         // The administrator's row names no screen: every item it reaches is tried.
         QStringList pantallas = rol.pantallas;
         QStringList habilitadas;
@@ -1335,9 +1364,7 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
                 && !fijos.contains(nombre))
                 habilitadas << nombre;
         }
-        // The reminders' item is enabled on a day with reminders only (the login's notice says so), and this
-        // office has none yet: its grant is looked up instead.
-        const QString recordatorio = QStringLiteral("MnuRecordarFolios");
+        // This office has no reminders yet: the item is greyed for every role, and its grant is looked up instead.
         EXPECT_FALSE(ventana->menu(recordatorio)->isEnabled());
         if (pantallas.removeAll(recordatorio) > 0) {
             EXPECT_TRUE(c().existe(
@@ -1353,20 +1380,36 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         prompts->limpia();
         for (const QString &nombre : std::as_const(pantallas)) {
             SCOPED_TRACE(nombre.toStdString());
-            const QWidgetList antes = QApplication::topLevelWidgets();
-            const QString modal = abreYCierraModal([&] { ventana->menu(nombre)->trigger(); }, [](QDialog *) {});
-            QString abierta = modal;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (!antes.contains(w) && w->isVisible() && qobject_cast<QDialog *>(w)) {
-                    abierta = w->objectName();
-                    w->close();
-                }
-            EXPECT_FALSE(abierta.isEmpty()) << "no screen opened";
-            EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
-            prompts->limpia();
+            EXPECT_FALSE(abre(*ventana, *prompts, nombre).isEmpty()) << "no screen opened";
         }
         ventana.reset();
     }
+
+    // A day with a reminder of the users' area: the item is enabled, and opens the list, only for the roles of the
+    // notice that are granted it; the administrator's stays greyed.
+    const QString area
+        = c().valor(QStringLiteral("SELECT CveArea FROM Usuarios WHERE CveUsuario = 'urol01'")).toString();
+    agregaAnio(c(), QString::number(QDate::currentDate().year()));
+    insertaAsunto(c(), QStringLiteral("00001"), QString::number(QDate::currentDate().year()), area,
+        {{QStringLiteral("FechaRecordatorio"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
+    for (const RolDelReadme &rol : roles) {
+        SCOPED_TRACE(rol.rol.toStdString() + " on a day with reminders");
+        ScriptedPrompts *prompts = nullptr;
+        std::unique_ptr<FrmInicial> ventana;
+        Arranque::Resultado arranque;
+        entra(QStringLiteral("u") + rol.rol, prompts, ventana, arranque);
+        if (HasFatalFailure())
+            return;
+        const bool habilitado = conAviso.contains(rol.rol) && rol.pantallas.contains(recordatorio);
+        EXPECT_EQ(ventana->menu(recordatorio)->isEnabled(), habilitado);
+        if (habilitado) {
+            EXPECT_EQ(abre(*ventana, *prompts, recordatorio), QStringLiteral("FrmRecordarFolios"));
+        }
+        ventana.reset();
+    }
+    EXPECT_TRUE(std::any_of(roles.begin(), roles.end(), [&](const RolDelReadme &r) {
+        return conAviso.contains(r.rol) && r.pantallas.contains(recordatorio);
+    })) << "no role of the README's table is given the reminders";
 }
 
 // Guards against a new office that cannot route between its areas without demo data or SQL: two areas set up

@@ -6,7 +6,6 @@
 #include "db/Fechas.h"
 #include "db/FilasIniciales.h"
 #include "db/Version.h"
-#include "db/procedures/Agenda.h"
 
 #include <QSqlRecord>
 
@@ -140,8 +139,11 @@ TKMSOpcionesGralesPorAreaResultado TKMSOpcionesGralesPorArea(
 
 bool ExistenRecordatoriosDelDia(Conexion &conexion, const QString &cveArea, const QDate &dia)
 {
-    // The reminders list's own query, so that the notice never announces a matter the list does not show.
-    return FoliosARecordar(conexion, cveArea, dia).next();
+    // The reminders list's day (which lists every area's matters), narrowed to the area: the notice never announces
+    // a matter the list does not show.
+    return conexion.existe(
+        QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE FechaRecordatorio = ? AND CveAreaEnt = ?"),
+        {Fechas::inicioDelDia(dia), cveArea}, QStringLiteral("folios a recordar"));
 }
 
 bool sp_UQWConfiguracion(Conexion &conexion, const QDate &fechaUltimaVersion, int criticidad, bool acceso,

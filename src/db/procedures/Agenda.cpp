@@ -5,14 +5,12 @@
 
 QString sqlFoliosARecordar()
 {
-    // Ordered by an expression, so that the day's few rows are found through the reminder index and sorted,
-    // instead of walking the whole area in year and folio order (about 250 ms at 50,000 matters an area).
+    // The day's few rows are found through the reminder index, whose first column is the date, and sorted.
     return QStringLiteral("SELECT Folio, Anio, ResumenAsunto FROM DetalleDelAsunto"
-                          " WHERE CveAreaEnt = ? AND FechaRecordatorio = ? ORDER BY Anio || Folio");
+                          " WHERE FechaRecordatorio = ? ORDER BY Anio, Folio, CveAreaEnt");
 }
 
-QSqlQuery FoliosARecordar(Conexion &conexion, const QString &cveArea, const QDate &dia)
+QSqlQuery FoliosARecordar(Conexion &conexion, const QDate &dia)
 {
-    return conexion.consulta(
-        sqlFoliosARecordar(), {cveArea, Fechas::inicioDelDia(dia)}, QStringLiteral("folios a recordar"));
+    return conexion.consulta(sqlFoliosARecordar(), {Fechas::inicioDelDia(dia)}, QStringLiteral("folios a recordar"));
 }

@@ -6,9 +6,9 @@
 
 class Conexion;
 
-// The matters of the area whose reminder date is the day (stored at midnight), ordered by year and folio, with
-// Folio, Anio and ResumenAsunto. The login's notice asks it too (ExistenRecordatoriosDelDia). Throws ErrorBD.
-// (The agenda's folios are read with FoliosCapturados, Reportes.h.)
-QSqlQuery FoliosARecordar(Conexion &conexion, const QString &cveArea, const QDate &dia);
-// Its statement (values: the area and the day's start), for the benchmark.
+// The matters of every area whose reminder date is the day (stored at midnight), ordered by year, folio and
+// capturing area, with Folio, Anio and ResumenAsunto. Throws ErrorBD. (The login's notice asks only for the user's
+// area: ExistenRecordatoriosDelDia; the agenda's folios are read with FoliosCapturados, Reportes.h.)
+QSqlQuery FoliosARecordar(Conexion &conexion, const QDate &dia);
+// Its statement (value: the day's start), for the benchmarks.
 QString sqlFoliosARecordar();
