@@ -492,9 +492,9 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
     const QString estado = error.nativeErrorCode();
     const bool limiteDelGuardado = estado == QLatin1String("57014") && m_profundidad > 0 && !m_transaccionLarga;
     if (m_dialecto.esPostgres() && (estado == QLatin1String("55P03") || limiteDelGuardado)) {
-        // What the whole save waited, however many rows it met.
+        // What the whole save waited, however many rows it met; one code for the office, whichever limit ended it.
         const qint64 esperado = m_profundidad > 0 ? m_relojGuardado.elapsed() : m_relojSentencia.elapsed();
-        return ErrorBD::delMotor(error.nativeErrorCode(),
+        return ErrorBD::delMotor(QStringLiteral("55P03"),
             QStringLiteral("Otra estación de trabajo está modificando %1; se esperó %2 segundos a que terminara y la"
                            " operación no se realizó. Inténtelo nuevamente en unos momentos.")
                 .arg(datosEsperados(error.databaseText()), QString::number(qRound(esperado / 1000.0))),
