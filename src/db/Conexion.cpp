@@ -33,7 +33,14 @@ constexpr int HolguraDeLaEsperaMs = 500;
 // of the save's start.
 constexpr int MargenSinRespuestaMs = 15000;
 constexpr int PasoDeEsperaMs = 50; // how often a wait for a locked file is reported
+// The limit of a statement that is no save's (a long read, a report, the schema's upgrade).
 constexpr int TiempoLimiteSentenciaMs = 220000;
+// How long opening a connection may take before the server is taken for unreachable (libpq's own minimum is 2 s).
+constexpr int EsperaDeConexionS = 10;
+constexpr int EsperaDeConexionMinimaS = 2;
+// A session that the server ended (restarted, or the session terminated) answers the next statement at once with
+// its end; a network gone silent takes the system's limit to show. Only the first is a read to send again.
+constexpr int SesionYaTerminadaMs = 2000;
 // A PostgreSQL statement of a transaction still unanswered after this long is shown as a wait: it waits, most
 // likely, on another workstation's lock.
 constexpr int MomentoAntesDeAvisarMs = 700;
@@ -110,6 +117,27 @@ QString datosEsperados(const QString &textoDelServidor)
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
+
+// libpq's options of a PostgreSQL connection: how long opening it may take, and the keepalive probes and the limit
+// on unacknowledged data (LimiteSinAcuseMs) of the workstation's side.
+QString opcionesDeConexion(int esperaS)
+{
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                          "keepalives_count=%4;tcp_user_timeout=%5")
+        .arg(QString::number(esperaS), QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
+            QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs));
+}
+
+// A statement that only reads, by its text: sent again on a reopened connection, it changes nothing.
+bool soloLee(const QString &sql)
+{
+    static const QRegularExpression lectura(
+        QStringLiteral("^\\s*(SELECT|WITH|VALUES|SHOW)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escritura(
+        QStringLiteral("\\b(INSERT|UPDATE|DELETE|MERGE|TRUNCATE|COPY|NEXTVAL|SETVAL|PG_ADVISORY_\\w+)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return lectura.match(sql).hasMatch() && !escritura.match(sql).hasMatch();
+}
 
 QVariant paraEnlazar(const QVariant &v)
 {
@@ -321,10 +349,7 @@ void Conexion::abrePostgres()
     db.setDatabaseName(m_config.nombre);
     db.setUserName(m_config.usuario);
     db.setPassword(m_config.contrasenia);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=%1;keepalives_interval=%2;"
-                                        "keepalives_count=%3;tcp_user_timeout=%4")
-                             .arg(QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
-                                 QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs)));
+    db.setConnectOptions(opcionesDeConexion(EsperaDeConexionS));
     conectaPostgres(QStringLiteral("abrir %1").arg(m_config.descripcion()));
     if (m_config.soloLectura)
         ejecuta(QStringLiteral("SET default_transaction_read_only = on"), {},
@@ -366,8 +391,9 @@ void Conexion::limiteInactivoEnTransaccion(int milisegundos)
 
 bool Conexion::esperaAlServidor(qint64 esperado)
 {
-    // Only a transaction's statement waits on another workstation's lock; a long read is no such wait.
-    if (m_profundidad == 0)
+    // Only a save waits on another workstation's lock, from the start of its transaction on (the connection
+    // reopened, BEGIN); a long read is no such wait.
+    if (m_profundidad == 0 && !m_iniciando)
         return true;
     if (m_esperaDelServidor) {
         anuncia(Espera::Sigue);
@@ -375,22 +401,47 @@ bool Conexion::esperaAlServidor(qint64 esperado)
         m_esperaDelServidor = true;
         anuncia(Espera::Empieza);
     }
-    // The server ends a save's wait at the save's limit: past it and the margin, nobody is answering.
-    if (m_transaccionLarga || m_relojGuardado.elapsed() < m_esperaMaxima + m_margenSinRespuesta)
+    // The server ends a save's statement at the save's limit: past it and the margin, nobody is answering.
+    if (m_transaccionLarga || !sinTiempo())
         return true;
     m_sinRespuesta = true;
     return false;
 }
 
+bool Conexion::sinTiempo() const
+{
+    return m_relojGuardado.elapsed() >= m_esperaMaxima + m_margenSinRespuesta;
+}
+
+QString Conexion::inicioPostgres() const
+{
+    // A save's statements are bounded from the first one on, in the same round trip as BEGIN: each waits for the
+    // server (a lock, or several one after another) only what remains of the save's limit.
+    if (m_transaccionLarga)
+        return m_dialecto.inicioTransaccion();
+    return m_dialecto.inicioTransaccion() + QStringLiteral("; SET LOCAL statement_timeout = %1").arg(m_esperaMaxima);
+}
+
 void Conexion::limitaLaEsperaAlResto(const QString &operacion)
 {
-    if (!m_dialecto.esPostgres() || m_profundidad == 0 || m_transaccionLarga)
+    if (!m_dialecto.esPostgres() || m_profundidad == 0)
         return;
+    if (m_transaccionLarga) {
+        // A long operation begun inside a save: its statements may run long.
+        if (!std::exchange(m_sentenciasAcotadas, false))
+            return;
+        const QSqlQuery q = sentencia(QStringLiteral("SET LOCAL statement_timeout = %1").arg(TiempoLimiteSentenciaMs));
+        if (!q.isActive())
+            throw falla(q.lastError(), operacion);
+        return;
+    }
     const qint64 resto = qMax<qint64>(1, m_esperaMaxima - m_relojGuardado.elapsed());
     if (resto > m_esperaVigente - HolguraDeLaEsperaMs)
         return;
-    // For the rest of this transaction only: the next one starts with the whole limit again.
-    const QSqlQuery q = sentencia(QStringLiteral("SET LOCAL lock_timeout = %1").arg(resto));
+    // For the rest of this transaction only: the next one starts with the whole limit again. The lock's limit
+    // names the row waited for; the statement's bounds the statement that meets one held row after another.
+    const QSqlQuery q
+        = sentencia(QStringLiteral("SET LOCAL lock_timeout = %1; SET LOCAL statement_timeout = %1").arg(resto));
     if (!q.isActive())
         throw falla(q.lastError(), operacion);
     m_esperaVigente = int(resto);
@@ -450,10 +501,14 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
     const bool sinRespuesta = std::exchange(m_sinRespuesta, false);
     if (escriturasCruzadas(error))
         return ErrorBD::escriturasCruzadas(operacion);
-    if (m_dialecto.esPostgres() && error.nativeErrorCode() == QLatin1String("55P03")) {
-        // What the whole save waited, however many rows it met.
+    // A lock waited for past the save's limit (lock_timeout), or a save's statement that met one held row after
+    // another until the limit passed (statement_timeout: the program cancels no statement of its own).
+    const QString estado = error.nativeErrorCode();
+    const bool limiteDelGuardado = estado == QLatin1String("57014") && m_profundidad > 0 && !m_transaccionLarga;
+    if (m_dialecto.esPostgres() && (estado == QLatin1String("55P03") || limiteDelGuardado)) {
+        // What the whole save waited, however many rows it met; one code for the office, whichever limit ended it.
         const qint64 esperado = m_profundidad > 0 ? m_relojGuardado.elapsed() : m_relojSentencia.elapsed();
-        return ErrorBD::delMotor(error.nativeErrorCode(),
+        return ErrorBD::delMotor(QStringLiteral("55P03"),
             QStringLiteral("Otra estación de trabajo está modificando %1; se esperó %2 segundos a que terminara y la"
                            " operación no se realizó. Inténtelo nuevamente en unos momentos.")
                 .arg(datosEsperados(error.databaseText()), QString::number(qRound(esperado / 1000.0))),
@@ -472,11 +527,7 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
         return delServidor;
     m_rota = true;
     if (sinRespuesta)
-        return ErrorBD(NumeroError::ConexionPerdida,
-            QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: no respondió en %2"
-                           " segundos.")
-                .arg(servidorYPuerto(), QString::number(qRound(m_relojGuardado.elapsed() / 1000.0))),
-            operacion);
+        return noRespondio(m_relojGuardado.elapsed(), operacion);
     if (error.nativeErrorCode() == QLatin1String("25P03"))
         return ErrorBD(NumeroError::ConexionPerdida,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: el servidor terminó la"
@@ -490,6 +541,14 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
     return ErrorBD(NumeroError::ConexionPerdida, texto, operacion);
 }
 
+ErrorBD Conexion::noRespondio(qint64 esperado, const QString &operacion) const
+{
+    return ErrorBD(NumeroError::ConexionPerdida,
+        QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: no respondió en %2 segundos.")
+            .arg(servidorYPuerto(), QString::number(qRound(esperado / 1000.0))),
+        operacion);
+}
+
 QString Conexion::servidorYPuerto() const
 {
     // Concatenated: a host's own "%1" is never taken for a place to fill.
@@ -501,13 +560,28 @@ void Conexion::restablece()
     if (!m_rota || m_profundidad > 0)
         return;
     olvidaEstadoDeLaConexion();
-    db().close();
+    QSqlDatabase db = this->db();
+    db.close();
     m_rota = false;
+    // Inside a save's start, opening the connection takes no more than what remains of the save's time.
+    int esperaS = EsperaDeConexionS;
+    if (m_iniciando && !m_transaccionLarga) {
+        const qint64 resto = m_esperaMaxima + m_margenSinRespuesta - m_relojGuardado.elapsed();
+        esperaS = int(qBound(qint64(EsperaDeConexionMinimaS), (resto + 999) / 1000, qint64(EsperaDeConexionS)));
+    }
+    db.setConnectOptions(opcionesDeConexion(esperaS));
+    QElapsedTimer reloj;
+    reloj.start();
     try {
         conectaPostgres(QStringLiteral("restablecer la conexión"));
     } catch (const ErrorBD &e) {
-        db().close();
+        this->db().close();
         m_rota = true;
+        // A server that did not answer in time (libpq's limit on opening, or the save's on its statements) is
+        // said so in the program's words, as for any statement left unanswered.
+        const bool enElInicio = m_iniciando && !m_transaccionLarga;
+        if (reloj.elapsed() >= esperaS * 1000 - HolguraDeLaEsperaMs || (enElInicio && sinTiempo()))
+            throw noRespondio(enElInicio ? m_relojGuardado.elapsed() : reloj.elapsed(), e.operacion());
         throw ErrorBD(NumeroError::ConexionPerdida,
             QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1 y no fue posible"
                            " restablecerla: %2")
@@ -522,6 +596,7 @@ void Conexion::olvidaEstadoDeLaConexion()
     m_profundidad = 0;
     m_soloDeshacer = false;
     m_esperaVigente = m_esperaMaxima;
+    m_sentenciasAcotadas = false;
     m_sentencias.vacia();
 }
 
@@ -622,7 +697,7 @@ void Conexion::anuncia(Espera espera)
 QSqlQuery Conexion::inicio()
 {
     if (m_dialecto.esPostgres())
-        return sentencia(m_dialecto.inicioTransaccion());
+        return sentencia(inicioPostgres());
     {
         // A first try that does not wait: a file that is free costs nothing more.
         const QScopedValueRollback<bool> sinEspera(m_sinEspera, true);
@@ -655,8 +730,19 @@ QSqlQuery Conexion::consulta(const QString &sql, const QVariantList &valores, co
         enlazados.append(paraEnlazar(v));
     }
     limitaLaEsperaAlResto(operacion.isEmpty() ? sql : operacion);
+    const bool fueraDeTransaccion = m_profundidad == 0 && !m_iniciando;
     m_relojSentencia.start();
     QSqlQuery q = sentencia(sql, enlazados);
+    if (q.isActive())
+        return q;
+    const ErrorBD error = falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
+    // A read outside a transaction that found its session already ended (the server restarted while the
+    // workstation sat idle) is answered on the connection opened again; a write is never sent twice.
+    if (!m_rota || !fueraDeTransaccion || m_relojSentencia.elapsed() >= SesionYaTerminadaMs || !soloLee(sql))
+        throw error;
+    restablece();
+    m_relojSentencia.start();
+    q = sentencia(sql, enlazados);
     if (!q.isActive())
         throw falla(q.lastError(), operacion.isEmpty() ? sql : operacion);
     return q;
@@ -714,23 +800,28 @@ void Conexion::iniciaTransaccion()
 {
     if (m_profundidad == 0) {
         const QString operacion = QStringLiteral("iniciar la transacción");
+        // The save's time runs from here: a connection opened again and the transaction's start are part of it,
+        // bounded as its statements are (see margenSinRespuesta).
+        m_relojGuardado.start();
+        m_transaccionLarga = m_largas > 0;
+        const QScopedValueRollback<bool> iniciando(m_iniciando, true);
         restablece();
         m_soloDeshacer = false;
         m_esperaVigente = m_esperaMaxima;
-        m_relojGuardado.start();
-        m_transaccionLarga = m_largas > 0;
         const auto inicia = [&] {
             const QSqlQuery q = inicio();
             if (!q.isActive())
                 throw falla(q.lastError(), operacion);
+            m_sentenciasAcotadas = m_dialecto.esPostgres() && !m_transaccionLarga;
         };
         try {
             inicia();
         } catch (const ErrorBD &) {
-            if (!m_rota)
+            if (!m_rota || (!m_transaccionLarga && sinTiempo()))
                 throw;
             // A connection found broken by the transaction's start has written nothing: it is reopened and the
-            // start tried once more, so that the first store after the server came back works.
+            // start tried once more, so that the first store after the server came back works. Not one that
+            // left the save's time unanswered: the server is not there.
             restablece();
             inicia();
         }

@@ -22,7 +22,9 @@
 // its statement runs, on both backends.
 // A PostgreSQL connection found broken (the server restarted, the network dropped) is reopened from the same
 // configuration before the next operation outside a transaction; the operation that found it broken fails, and
-// nothing is ever run again by itself, except the start of a transaction, which writes nothing.
+// nothing is ever run again by itself, except what writes nothing: the start of a transaction, and a statement
+// outside one that only reads (SELECT, WITH or VALUES without a write) and found its session already ended (the
+// server restarted while the workstation sat idle), each sent once more on the connection opened again.
 class Conexion {
 public:
     // Opens the database the configuration names; throws ErrorBD when it cannot.
@@ -90,14 +92,16 @@ public:
     void anunciaEsperas(std::function<void(Espera)> anuncio) { m_anuncio = std::move(anuncio); }
     // On PostgreSQL a transaction's statement that waits on another workstation's row or table is announced once
     // it has waited a moment (Empieza and Sigue from inside the statement: paint, touch no database). The limit
-    // holds for the whole transaction (a save), however many rows it meets one after another: each statement
-    // waits only for what remains of it (lock_timeout), and the save fails when it passes with a message saying
-    // how long it waited and for what, in the office's words.
+    // holds for the whole transaction (a save), however many rows it meets one after another, also within one
+    // statement: each statement runs and waits only for what remains of it (statement_timeout and lock_timeout),
+    // and the save fails when it passes with a message saying how long it waited and for what, in the office's
+    // words; the connection stays open.
     void tiempoDeEspera(int milisegundos);
-    // On PostgreSQL, how long after its limit passed a save's statement may stay unanswered before the server or
-    // the network is taken for gone (15 s unless set here): the connection is dropped and the save fails (nothing
-    // written, or its outcome unknown for a commit), and the next operation opens it again. A cut that the
-    // system notices (data left unacknowledged, silent keepalive probes) ends the connection within a minute too.
+    // On PostgreSQL, how long after its limit passed a save may stay unanswered before the server or the network
+    // is taken for gone (15 s unless set here): the connection is dropped and the save fails (nothing written, or
+    // its outcome unknown for a commit), and the next operation opens it again. The time counts from the save's
+    // start, the connection opened again and the transaction's start included. A cut that the system notices
+    // (data left unacknowledged, silent keepalive probes) ends the connection within a minute too.
     void margenSinRespuesta(int milisegundos);
     // An operation that is no clerk's save (the schema's upgrade, the demo's load): its statements may run long,
     // and neither the save's limit nor the limit on the wait for an answer applies while one is under way, nor in
@@ -144,8 +148,14 @@ private:
     QSqlQuery inicio();
     // A PostgreSQL statement still awaiting its answer (see tiempoDeEspera); false to give up on it.
     bool esperaAlServidor(qint64 esperado);
-    // Lowers the lock wait of the transaction's next statement to what remains of the save's limit.
+    // True once the save has waited its limit and the margin (margenSinRespuesta): nobody is answering.
+    bool sinTiempo() const;
+    // BEGIN, and the bound of the save's statements (none for a long operation's).
+    QString inicioPostgres() const;
+    // Lowers the lock wait and the run of the transaction's next statement to what remains of the save's limit.
     void limitaLaEsperaAlResto(const QString &operacion);
+    // The server that left an operation unanswered for `esperado` ms, in the program's words.
+    ErrorBD noRespondio(qint64 esperado, const QString &operacion) const;
 
     // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
     // them once); a failure is the query's lastError().
@@ -174,6 +184,8 @@ private:
     int m_largas = 0; // long operations under way (iniciaOperacionLarga)
     bool m_transaccionLarga = false; // the transaction under way ran a long operation
     bool m_sinRespuesta = false; // the last statement was given up on, unanswered
+    bool m_iniciando = false; // a transaction's start under way (the connection reopened, BEGIN)
+    bool m_sentenciasAcotadas = false; // the transaction's statements run under the save's statement_timeout
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;

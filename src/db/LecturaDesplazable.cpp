@@ -86,20 +86,15 @@ private:
         QSqlRecord ultima = m_registro;
         for (int c = 0; c < m_columnas; ++c)
             ultima.setValue(c, m_valores[size_t(m_filas - 1) * size_t(m_columnas) + size_t(c)]);
+        // A part that finds the session ended (the server restarted while the grid was open) is read on the
+        // connection opened again (Conexion), instead of cutting the list.
         QSqlQuery q;
-        for (int intento = 1;; ++intento) {
-            try {
-                q = m_siguiente(ultima);
-                break;
-            } catch (const ErrorBD &e) {
-                // A read writes nothing: one that found the connection lost (the server restarted while the
-                // grid was open) runs once more, on the connection opened again, instead of cutting the list.
-                if (intento == 1 && e.numero() == NumeroError::ConexionPerdida)
-                    continue;
-                setLastError(QSqlError(e.operacion(), e.texto(), QSqlError::StatementError, e.codigo()));
-                m_fin = true;
-                return false;
-            }
+        try {
+            q = m_siguiente(ultima);
+        } catch (const ErrorBD &e) {
+            setLastError(QSqlError(e.operacion(), e.texto(), QSqlError::StatementError, e.codigo()));
+            m_fin = true;
+            return false;
         }
         m_primera += m_filas;
         m_filas = 0;

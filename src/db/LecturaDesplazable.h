@@ -24,8 +24,7 @@ QSqlQuery crea(QSqlQuery primera);
 // A forward-only query whose rows come in parts, each a statement of its own read whole as soon as it runs: the
 // first part, `primera`, of up to `primeraParte` rows; after a part, `siguiente` runs the part that follows the
 // given last row, of up to `parte` rows, when the reader gets that far. A shorter part is the last one. Only the
-// current part is held. A later part that finds the connection lost is run once more (the connection reopens
-// first); one that fails ends the rows there, its error the query's lastError().
+// current part is held. A later part that fails ends the rows there, its error the query's lastError().
 QSqlQuery porPartes(QSqlQuery primera, int primeraParte, int parte, Siguiente siguiente);
 
 } // namespace LecturaDesplazable

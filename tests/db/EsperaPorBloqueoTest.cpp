@@ -1,10 +1,15 @@
 #include "db/Conexion.h"
 #include "db/ErrorBD.h"
+#include "db/Fechas.h"
 #include "db/procedures/Captura.h"
+#include "db/procedures/Turnos.h"
+#include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 
 #include <QElapsedTimer>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/wait.h>
@@ -208,6 +213,79 @@ TEST_P(EsperaPorBloqueoTest, UnLimitePorGuardado)
     // The next save has its whole limit again.
     tercera.reset();
     enTransaccion(c(), [&] { c().consulta(QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = '001' FOR UPDATE")); });
+}
+
+// Guards against a save whose one statement meets one held row after another (the capture's counter, then a
+// catalog row its new matter names; routing's matter, then the official it names) and waits a limit for each, until
+// the workstation takes the server for gone: at the program's own limits it gives up at 30 s in all, says how long
+// it waited and for what, and its connection stays open for the next save.
+TEST_P(EsperaPorBloqueoTest, UnLimiteDentroDeUnaSentencia)
+{
+    if (GetParam() != Motor::Postgres)
+        GTEST_SKIP() << "SQLite waits once, for the whole file, as a save starts";
+    const ClaveAsunto asunto{QStringLiteral("00500"), QStringLiteral("2026"), QStringLiteral("001")};
+    insertaAsuntoCapturado(c(), asunto.Folio, asunto.Anio, asunto.CveAreaEnt);
+    ParametrosTKMUDatosAcuerdo acuerdo;
+    acuerdo.Clave = asunto;
+    acuerdo.FechaVencimiento = Fechas::FechaNula();
+    acuerdo.CveFuncionario = QStringLiteral("001");
+    acuerdo.CveInstruccionAsunto = QStringLiteral("C");
+    acuerdo.CvePrioridadAsunto = QStringLiteral("1");
+    acuerdo.CveUsuario = QStringLiteral("prueba");
+    acuerdo.FechaRecordatorio = Fechas::FechaNula();
+    const struct {
+        const char *caso;
+        const char *primera; // held for 25 s
+        const char *segunda; // held for good
+        std::function<void()> guarda;
+        const char *datos;
+    } casos[] = {
+        {"capture", "SELECT 1 FROM FoliosArea WHERE CveArea = '001' FOR UPDATE",
+            "SELECT 1 FROM TipoDocto WHERE CveTipoDocto = '02' FOR UPDATE",
+            [&] { TKMIDetalleDelAsunto(c(), asuntoDePrueba()); }, "el catálogo de tipos de documento"},
+        {"routing", "SELECT 1 FROM DetalleDelAsunto WHERE Folio = '00500' FOR UPDATE",
+            "SELECT 1 FROM Funcionarios WHERE CveFuncionario = '001' FOR UPDATE",
+            [&] { TKMUDatosAcuerdo(c(), acuerdo); }, "el catálogo de funcionarios"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        // Both hold their rows past the program's idle limit, as a workstation in a long save might.
+        otra = base().conecta();
+        otra->limiteInactivoEnTransaccion(60000);
+        otra->iniciaTransaccion();
+        otra->consulta(QString::fromUtf8(caso.primera));
+        auto tercera = base().conecta();
+        tercera->limiteInactivoEnTransaccion(60000);
+        tercera->iniciaTransaccion();
+        tercera->consulta(QString::fromUtf8(caso.segunda));
+        c().anunciaEsperas([this](Conexion::Espera espera) {
+            if (espera == Conexion::Espera::Sigue && otra && otra->enTransaccion() && reloj.elapsed() >= 25000)
+                otra->deshaceTransaccion();
+        });
+        reloj.start();
+        std::optional<ErrorBD> error;
+        try {
+            caso.guarda();
+        } catch (const ErrorBD &e) {
+            error = e;
+        }
+        const qint64 esperado = reloj.elapsed();
+        std::printf("%s: gave up after %lld ms\n", caso.caso, static_cast<long long>(esperado));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_FALSE(otra->enTransaccion()) << "the first row was let go while the save waited";
+        EXPECT_GE(esperado, 29800);
+        EXPECT_LT(esperado, 31000);
+        EXPECT_EQ(error->texto(),
+            QStringLiteral("Otra estación de trabajo está modificando %1; se esperó 30 segundos a que terminara y la"
+                           " operación no se realizó. Inténtelo nuevamente en unos momentos.")
+                .arg(QString::fromUtf8(caso.datos)));
+        // The same connection saves once the row is let go.
+        tercera.reset();
+        EXPECT_FALSE(c().enTransaccion());
+        caso.guarda();
+    }
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT CveFuncionario FROM DetalleDelAsunto WHERE Folio = '00500'")).toString(),
+        QStringLiteral("001"));
 }
 
 // Guards against a session that waits on locks for ever, or keeps a dead workstation's locks for hours: a session

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -89,14 +90,60 @@ TEST_F(ReconexionTest, SentenciasGuardadasTrasLaReconexion)
 
     ASSERT_TRUE(m_servidor->detiene());
     ASSERT_TRUE(m_servidor->arranca());
-    // The statement that finds the connection lost fails; the next one runs on a new connection, which holds
-    // only what was prepared on it.
-    EXPECT_THROW(c->valor(porClave, {QStringLiteral("101")}), ErrorBD);
+    // The read that finds the connection lost is answered on a new connection, which holds only what was
+    // prepared on it.
     EXPECT_EQ(c->valor(desde, {QStringLiteral("102")}).toInt(), 1);
     EXPECT_EQ(c->sentencias().cantidad(), 1);
     EXPECT_EQ(c->valor(porClave, {QStringLiteral("102")}).toString(), QStringLiteral("DOS"));
     EXPECT_EQ(c->valor(desde, {QStringLiteral("101")}).toInt(), 2);
     EXPECT_EQ(c->valor(porClave, {QStringLiteral("101")}).toString(), QStringLiteral("UNO"));
+}
+
+// Guards against an idle workstation whose first read after the server restarted fails, and against a write sent
+// twice: a read that finds its session ended is answered on the connection opened again; a write that finds it so
+// is reported lost, was not made, and is not sent again by itself.
+TEST_F(ReconexionTest, LaPrimeraLecturaTrasPerderLaSesionResponde)
+{
+    auto c = Conexion::abre(config());
+    auto otra = Conexion::abre(config());
+    const struct {
+        const char *caso;
+        bool reinicia; // the server restarted, else only the workstation's session was ended
+    } casos[] = {{"session terminated", false}, {"server restarted", true}};
+    const auto terminaLaSesion = [&](bool reinicia) {
+        if (reinicia) {
+            ASSERT_TRUE(m_servidor->detiene());
+            ASSERT_TRUE(m_servidor->arranca());
+            otra = Conexion::abre(config());
+            return;
+        }
+        const QVariant pid = c->valor(QStringLiteral("SELECT pg_backend_pid()"));
+        otra->valor(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+        for (int i = 0; i < 200 && otra->existe(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid});
+             ++i)
+            QThread::msleep(10);
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        terminaLaSesion(caso.reinicia);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(
+            c->valor(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = ?"), {QStringLiteral("001")}).toString(),
+            otra->valor(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001'")).toString());
+
+        terminaLaSesion(caso.reinicia);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString alta = QStringLiteral("INSERT INTO Cargos VALUES ('301', 'UNA VEZ')");
+        try {
+            c->ejecuta(alta);
+            ADD_FAILURE() << "a write that found its session ended was sent again";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), NumeroError::ConexionPerdida);
+        }
+        EXPECT_FALSE(otra->existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = '301'")));
+        EXPECT_EQ(c->ejecuta(alta), 1) << "the clerk's retry writes";
+        c->ejecuta(QStringLiteral("DELETE FROM Cargos WHERE CveCargo = '301'"));
+    }
 }
 
 // The first column of every row of a grid's model, read to its end.
@@ -162,13 +209,22 @@ TEST_F(ReconexionTest, RejillasTrasLaReconexion)
     EXPECT_EQ(recientes(), recientesAntes);
     EXPECT_EQ(funcionarios(), funcionariosAntes);
 
-    // A grid's read that finds the connection lost fails, as every statement does; the next one answers.
-    ASSERT_TRUE(m_servidor->detiene());
-    ASSERT_TRUE(m_servidor->arranca());
-    EXPECT_THROW(recientes(), ErrorBD);
-    EXPECT_EQ(recientes(), recientesAntes);
-    EXPECT_EQ(funcionarios(), funcionariosAntes);
-    EXPECT_EQ(clavesDeBusqueda(Busqueda::PorCriterios(*c, todos)), esperadas);
+    // Each grid's list, the first read after a restart, is answered as before.
+    const struct {
+        const char *rejilla;
+        std::function<QStringList()> lee;
+        QStringList antes;
+    } rejillas[] = {
+        {"recent matters", recientes, recientesAntes},
+        {"officials", funcionarios, funcionariosAntes},
+        {"search", [&] { return clavesDeBusqueda(Busqueda::PorCriterios(*c, todos)); }, esperadas},
+    };
+    for (const auto &r : rejillas) {
+        SCOPED_TRACE(r.rejilla);
+        ASSERT_TRUE(m_servidor->detiene());
+        ASSERT_TRUE(m_servidor->arranca());
+        EXPECT_EQ(r.lee(), r.antes);
+    }
 }
 
 // Guards against a store being reported as not stored when it was, or stored twice, when the server dies in the

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -99,6 +100,43 @@ TEST_F(RedCaidaTest, UnGuardadoSinRespuestaTerminaATiempo)
         EXPECT_EQ(directo(QStringLiteral("SELECT Domicilio FROM Areas WHERE CveArea = '001'")).toString(), "CALLE 1");
         base->conecta()->ejecuta(QStringLiteral("UPDATE Areas SET Domicilio = '' WHERE CveArea = '001'"));
     }
+}
+
+// Guards against a save begun after the network went silent that waits for the system's limits (the transaction's
+// start unanswered, then the connection opened again) and ends with libpq's words: it ends within the save's limit
+// and its margin with the program's message, whether the connection still looked alive or was already known lost,
+// and the next save once the network is back goes through.
+TEST_F(RedCaidaTest, UnGuardadoQueEmpiezaSinRedTerminaATiempo)
+{
+    const QString cambio = QStringLiteral("UPDATE Areas SET Domicilio = 'CALLE 5' WHERE CveArea = '001'");
+    relevo->detieneElPaso(true);
+    // First on a connection that looks alive (its transaction's start goes unanswered), then on one known lost
+    // by then (it is opened again first, and the server does not answer that either).
+    for (const char *caso : {"connection alive", "connection known lost"}) {
+        SCOPED_TRACE(caso);
+        QElapsedTimer reloj;
+        reloj.start();
+        std::optional<ErrorBD> error;
+        try {
+            enTransaccion(*c, [&] { c->ejecuta(cambio); });
+        } catch (const ErrorBD &e) {
+            error = e;
+        }
+        const qint64 esperado = reloj.elapsed();
+        std::printf("%s: gave up after %lld ms\n", caso, static_cast<long long>(esperado));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->numero(), NumeroError::ConexionPerdida);
+        EXPECT_EQ(error->texto(),
+            QStringLiteral("Se perdió la conexión con el servidor de la base de datos 127.0.0.1:%1: no respondió en 3"
+                           " segundos.")
+                .arg(relevo->puerto()));
+        EXPECT_GE(esperado, Limite + Margen - 200);
+        EXPECT_LT(esperado, Limite + Margen + 1500);
+        EXPECT_FALSE(c->enTransaccion());
+    }
+    relevo->detieneElPaso(false);
+    enTransaccion(*c, [&] { c->ejecuta(cambio); });
+    EXPECT_EQ(directo(QStringLiteral("SELECT Domicilio FROM Areas WHERE CveArea = '001'")).toString(), "CALLE 5");
 }
 
 // Guards against a workstation that froze in the middle of a save and is told, once it resumes, that nobody knows
