@@ -371,7 +371,8 @@ TEST_P(EsquemaTest, LasFuncionesDeAntesSeHacenDeNuevo)
 {
     if (GetParam() == Motor::Sqlite)
         GTEST_SKIP() << "SQLite registers its function on each connection";
-    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version = 18"));
+    // The versions from the one that names the schema on, as a database made before it has them.
+    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version >= 18"));
     duenio().ejecuta(QStringLiteral("CREATE OR REPLACE FUNCTION sin_acentos(t text) RETURNS text LANGUAGE sql"
                                     " IMMUTABLE AS $$ SELECT translate(lower(t), 'á', 'a') $$"));
     for (const char *funcion : {"texto_plegado_alta", "texto_plegado_cambio", "texto_plegado_baja"})
@@ -384,7 +385,7 @@ TEST_P(EsquemaTest, LasFuncionesDeAntesSeHacenDeNuevo)
             .toInt();
     };
     EXPECT_EQ(fijas(), 0);
-    EXPECT_EQ(Esquema::actualiza(duenio()), 1);
+    EXPECT_EQ(Esquema::actualiza(duenio()), Esquema::versionDelPrograma() - 17);
     EXPECT_EQ(fijas(), 4);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -366,12 +367,15 @@ TEST(ArranqueConActualizacion, LaActualizacionLargaMuestraSuAvance)
         }
         const QString indice = QStringLiteral("textos de las búsquedas guardados sin acentos");
         EXPECT_TRUE(pasos.contains(QStringLiteral("%1 [-1]").arg(indice))) << pasos.join(u'\n').toStdString();
-        // The matters are copied into the searches' texts by the last version, matter by matter.
+        // The matters are copied into the searches' texts, matter by matter, up to the last one.
         const QString copia
             = QStringLiteral("asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite");
         EXPECT_TRUE(pasos.contains(QStringLiteral("%1: 0 de %2 [0]").arg(copia).arg(Asuntos)))
             << pasos.join(u'\n').toStdString();
-        EXPECT_EQ(pasos.last(), QStringLiteral("%1: %2 de %2 [100]").arg(copia).arg(Asuntos))
+        const auto ultimoDeLaCopia
+            = std::find_if(pasos.crbegin(), pasos.crend(), [&](const QString &p) { return p.startsWith(copia); });
+        ASSERT_NE(ultimoDeLaCopia, pasos.crend()) << pasos.join(u'\n').toStdString();
+        EXPECT_EQ(*ultimoDeLaCopia, QStringLiteral("%1: %2 de %2 [100]").arg(copia).arg(Asuntos))
             << pasos.join(u'\n').toStdString();
     }
 }
