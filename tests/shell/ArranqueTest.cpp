@@ -8,7 +8,6 @@
 #include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
 
-#include <algorithm>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
