@@ -1,5 +1,6 @@
 #include "db/MenuPrincipal.h"
 
+#include <QMetaEnum>
 #include <algorithm>
 
 namespace MenuPrincipal {
@@ -16,7 +17,7 @@ public:
         m_e.caption = caption;
         m_e.siempreHabilitado = tipo == Tipo::Separador;
     }
-    Linea &abre(const char *pantalla, Apertura apertura = Apertura::Modal)
+    Linea &abre(Pantalla pantalla, Apertura apertura = Apertura::Modal)
     {
         m_e.pantalla = pantalla;
         m_e.apertura = apertura;
@@ -78,80 +79,81 @@ Linea separador(const char *nombre)
 const std::vector<Elemento> &elementos()
 {
     using A = Apertura;
+    using P = Pantalla;
     // clang-format off
     static const std::vector<Elemento> menus = {
         titulo("MnuCatalogos", "&Catálogos"),
-        item("MnuLugarDeRecepcion", "L&ugar de Recepción").abre("FrmCatLugarDeRecepcion").oculto(),
-        item("MnuSuscriptorFrecuente", "&Suscriptores Frecuentes").abre("FrmCatSuscriptorFrecuente"),
-        item("MnuSelecFuncionariosFrec", "Seleccionar Suscriptores F&recuentes").abre("FrmSuscriptoresFrecuentes"),
-        item("MnuAreasInternas", "Areas &Internas").abre("FrmCatAreasInternas"),
-        item("MnuAreas", "&Areas").abre("FrmCatAreas"),
-        item("MnuDependencias", "&Dependencias").abre("FrmCatDependencias"),
-        item("MnuCargosFun", "&Cargos de Funcionarios").abre("frmCatCargos"),
-        item("MnuFuncionarios", "&Funcionarios").abre("FrmCatFuncionarios"),
-        item("MnuCatTipoAsuntos", "Ca&tegorias y Tipos De Asuntos").abre("FrmCatCategoriaAsuntos", A::SinModal),
-        item("MnuTipoDoctos", "Tipo de &Documentos").abre("FrmCatTipoDocto"),
-        item("MnuOrigenDoctos", "&Origen de Documentos").abre("FrmCatOrigenDocto"),
-        item("MnuMuniLoca", "&Municipios y Localidades").abre("FrmCatMunicipios", A::SinModal),
-        item("MnuEstadosRep", "&Estados de la República").abre("FrmCatEstadosRepublica"),
-        item("MnuInstrucciones", "&Instrucciones").abre("FrmCatInstruccionAsunto"),
-        item("MnuPrioridades", "&Prioridades").abre("FrmCatPrioridadAsunto"),
-        item("MnuCCTs", "Centros de &Trabajo").abre("FrmCatCtba"),
-        item("MnuPreferencias", "&Preferencias").abre("FrmCatPreferencias"),
+        item("MnuLugarDeRecepcion", "L&ugar de Recepción").abre(P::FrmCatLugarDeRecepcion).oculto(),
+        item("MnuSuscriptorFrecuente", "&Suscriptores Frecuentes").abre(P::FrmCatSuscriptorFrecuente),
+        item("MnuSelecFuncionariosFrec", "Seleccionar Suscriptores F&recuentes").abre(P::FrmSuscriptoresFrecuentes),
+        item("MnuAreasInternas", "Areas &Internas").abre(P::FrmCatAreasInternas),
+        item("MnuAreas", "&Areas").abre(P::FrmCatAreas),
+        item("MnuDependencias", "&Dependencias").abre(P::FrmCatDependencias),
+        item("MnuCargosFun", "&Cargos de Funcionarios").abre(P::frmCatCargos),
+        item("MnuFuncionarios", "&Funcionarios").abre(P::FrmCatFuncionarios),
+        item("MnuCatTipoAsuntos", "Ca&tegorias y Tipos De Asuntos").abre(P::FrmCatCategoriaAsuntos, A::SinModal),
+        item("MnuTipoDoctos", "Tipo de &Documentos").abre(P::FrmCatTipoDocto),
+        item("MnuOrigenDoctos", "&Origen de Documentos").abre(P::FrmCatOrigenDocto),
+        item("MnuMuniLoca", "&Municipios y Localidades").abre(P::FrmCatMunicipios, A::SinModal),
+        item("MnuEstadosRep", "&Estados de la República").abre(P::FrmCatEstadosRepublica),
+        item("MnuInstrucciones", "&Instrucciones").abre(P::FrmCatInstruccionAsunto),
+        item("MnuPrioridades", "&Prioridades").abre(P::FrmCatPrioridadAsunto),
+        item("MnuCCTs", "Centros de &Trabajo").abre(P::FrmCatCtba),
+        item("MnuPreferencias", "&Preferencias").abre(P::FrmCatPreferencias),
         item("MnuSalir", "&Salir"),
         titulo("MnuProcesos", "&Procesos"),
-        item("MnuCapturaAsunto", "&Capturar Asunto").atajo("Ctrl+C").abre("FrmRegistro")
+        item("MnuCapturaAsunto", "&Capturar Asunto").atajo("Ctrl+C").abre(P::FrmRegistro)
             .boton(1, "Captura", "Ctrl+C", "SP_FileDialogNewFolder"),
-        item("MnuTurnarAsunto", "&Turnar Asunto").atajo("Ctrl+T").abre("FrmTurnarAsunto").enModo(Modo::Turnar)
+        item("MnuTurnarAsunto", "&Turnar Asunto").atajo("Ctrl+T").abre(P::FrmTurnarAsunto).enModo(Modo::Turnar)
             .boton(2, "Turnar", "Ctrl+T", "SP_ArrowForward"),
-        item("MnuRegistrarAsunto", "Módulo mejorado para Capturar un Asunto (EN PRUEBA)").abre("FrmRegistroAsunto")
+        item("MnuRegistrarAsunto", "Módulo mejorado para Capturar un Asunto (EN PRUEBA)").abre(P::FrmRegistroAsunto)
             .descrito("Capturar un Asunto (EN PRUEBA)"),
         item("MnuModificarDatosDeAsunto", "Módulo mejorado para Modificar Datos Del Asunto (EN PRUEBA)")
-            .abre("FrmModificaDatosAsunto").descrito("Modificar Datos Del Asunto (EN PRUEBA)"),
+            .abre(P::FrmModificaDatosAsunto).descrito("Modificar Datos Del Asunto (EN PRUEBA)"),
         separador("MnuGuion1"),
-        item("MnuModificaDatosAsunto", "&Modificar Datos del Asunto").atajo("Ctrl+M").abre("FrmModificoDatosAsunto"),
-        item("MnuAdjuntarArchivo", "A&djuntar Archivo(s)").abre("FrmAdjuntarArchivos").oculto(),
+        item("MnuModificaDatosAsunto", "&Modificar Datos del Asunto").atajo("Ctrl+M").abre(P::FrmModificoDatosAsunto),
+        item("MnuAdjuntarArchivo", "A&djuntar Archivo(s)").abre(P::FrmAdjuntarArchivos).oculto(),
         titulo("MnuSeguimiento", "&Seguimiento"),
-        item("MnuSeguimientoAsunto", "&Seguimiento del Asunto").atajo("Ctrl+S").abre("FrmSeguimientoAsunto")
+        item("MnuSeguimientoAsunto", "&Seguimiento del Asunto").atajo("Ctrl+S").abre(P::FrmSeguimientoAsunto)
             .enModo(Modo::Seguimiento).boton(3, "Seguimiento", "Ctrl+S", "SP_FileDialogDetailedView"),
-        item("MnuCambiarSegui", "Modificar Datos del Se&guimiento").abre("FrmCambiarSeguimiento", A::ModalSinCentrar),
+        item("MnuCambiarSegui", "Modificar Datos del Se&guimiento").abre(P::FrmCambiarSeguimiento, A::ModalSinCentrar),
         item("MnuDelegarSeguimiento", "Delegar Seguimiento de Areas E&xternas").atajo("Ctrl+X")
-            .abre("FrmDelegarSeguimiento").oculto(),
+            .abre(P::FrmDelegarSeguimiento).oculto(),
         separador("MnuGuion3"),
-        item("MnuFechaEntregaFisica", "&Fecha de Entrega Física").atajo("Ctrl+E").abre("FrmEntregaFisica"),
-        item("MnuClonarSeguimiento", "&Clonar Seguimiento").abre("FrmClonarSeguimiento").oculto(),
-        item("MnuReestablecerAsunto", "&Reestablecer Asunto").abre("FrmReestablecerAsunto", A::ModalSinCentrar),
-        item("MnuRecordarFolios", "Recor&datorio De Folios").abre("FrmRecordarFolios"),
+        item("MnuFechaEntregaFisica", "&Fecha de Entrega Física").atajo("Ctrl+E").abre(P::FrmEntregaFisica),
+        item("MnuClonarSeguimiento", "&Clonar Seguimiento").abre(P::FrmClonarSeguimiento).oculto(),
+        item("MnuReestablecerAsunto", "&Reestablecer Asunto").abre(P::FrmReestablecerAsunto, A::ModalSinCentrar),
+        item("MnuRecordarFolios", "Recor&datorio De Folios").abre(P::FrmRecordarFolios),
         titulo("MnuConsultas", "&Consultas"),
-        item("MnuSeguimientoConsulta", "Segu&imiento").atajo("Ctrl+I").abre("FrmSeguimientoAsunto")
+        item("MnuSeguimientoConsulta", "Segu&imiento").atajo("Ctrl+I").abre(P::FrmSeguimientoAsunto)
             .enModo(Modo::Consulta).descrito("Seguimiento (consulta)")
             .boton(5, "Consulta S.", "Ctrl-I", "SP_FileDialogInfoView"),
         titulo("MnuReportes", "&Reportes"),
-        item("MnuReportesFrecuentes", "&Listado De Asuntos Por Día(s)").atajo("Ctrl+R").abre("FrmReportesFrecuentes")
+        item("MnuReportesFrecuentes", "&Listado De Asuntos Por Día(s)").atajo("Ctrl+R").abre(P::FrmReportesFrecuentes)
             .boton(4, "Reportes", "Ctrl+R", "SP_FileDialogContentsView"),
-        item("MnuRepPorFolios", "Listado De Asuntos Por &Folio(s)").atajo("Ctrl+F").abre("FrmReportePorFolios"),
-        item("MnuRepSec", "Correspondencia Para &Acuerdo").abre("FrmRepSec").oculto(),
-        item("MnuPlantillaAcuerdo", "&Reporte De Asuntos Con Respuesta").abre("FrmRepPlantillaAcuerdo"),
-        item("MnuAsuntosPendyConc", "Asuntos Pendien&tes y Conlcuídos (Areas Internas)").abre("FrmAsuntosPendyConc"),
+        item("MnuRepPorFolios", "Listado De Asuntos Por &Folio(s)").atajo("Ctrl+F").abre(P::FrmReportePorFolios),
+        item("MnuRepSec", "Correspondencia Para &Acuerdo").abre(P::FrmRepSec).oculto(),
+        item("MnuPlantillaAcuerdo", "&Reporte De Asuntos Con Respuesta").abre(P::FrmRepPlantillaAcuerdo),
+        item("MnuAsuntosPendyConc", "Asuntos Pendien&tes y Conlcuídos (Areas Internas)").abre(P::FrmAsuntosPendyConc),
         item("MnuConcluidaYSinConcluir", "Corres&pondencia Concluida y Sin Concluir")
-            .abre("FrmRepConcluidaYSinConcluir"),
+            .abre(P::FrmRepConcluidaYSinConcluir),
         titulo("MnuAdministrar", "&Administrar"),
-        item("MnuModulos", "&Modulos").abre("FrmCatOpciones"),
-        item("MnuRolOpcion", "&Roles y Opciones").abre("FrmCatRoles"),
-        item("MnuUsuarioRol", "&Usuarios").abre("FrmCatUsuarios"),
+        item("MnuModulos", "&Modulos").abre(P::FrmCatOpciones),
+        item("MnuRolOpcion", "&Roles y Opciones").abre(P::FrmCatRoles),
+        item("MnuUsuarioRol", "&Usuarios").abre(P::FrmCatUsuarios),
         item("MnuUsuarioOpcion", "Usuario y &Opciones").oculto(),
-        item("MnuPanelDeConfig", "&Configuración").abre("FrmPanelDeConfig"),
+        item("MnuPanelDeConfig", "&Configuración").abre(P::FrmPanelDeConfig),
         titulo("MnuUtilerias", "Uti&lerías").siempre(),
-        item("MnuCambiarContrasenia", "&Cambiar Contraseña De Acceso").abre("FrmCambiarContrasenia").siempre(),
-        item("MnuGenerarInterYSuscrip", "&Generar Regs. Unicos de Inter. y Suscrip.").abre("FrmRegsInterSuscrip")
+        item("MnuCambiarContrasenia", "&Cambiar Contraseña De Acceso").abre(P::FrmCambiarContrasenia).siempre(),
+        item("MnuGenerarInterYSuscrip", "&Generar Regs. Unicos de Inter. y Suscrip.").abre(P::FrmRegsInterSuscrip)
             .oculto(),
         item("MnuEmailCCPC", "Redactar &EMail con cliente de correo de PC").oculto(),
         item("MnuHotmail", "Ir a Hot&mail").oculto(),
         item("MnuYahoo", "Ir a &Yahoo").oculto(),
-        item("MnuTips", "&Tips").atajo("Ctrl+P").abre("FrmTips").oculto().siempre(),
+        item("MnuTips", "&Tips").atajo("Ctrl+P").abre(P::FrmTips).oculto().siempre(),
         titulo("MnuInterrogacion", "?").siempre(),
-        item("MnuAcercaDe", "Acerca de...").abre("FrmCreditos").siempre(),
-        item("MnuComentario", "&Enviar Comentario ").abre("FrmComentario").oculto().siempre(),
+        item("MnuAcercaDe", "Acerca de...").abre(P::FrmCreditos).siempre(),
+        item("MnuComentario", "&Enviar Comentario ").abre(P::FrmComentario).oculto().siempre(),
     };
     // clang-format on
     return menus;
@@ -163,6 +165,11 @@ const Elemento *elemento(const QString &nombre)
         if (nombre == QLatin1String(e.nombre))
             return &e;
     return nullptr;
+}
+
+QString nombreDe(Pantalla pantalla)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Pantalla>().valueToKey(int(pantalla)));
 }
 
 std::vector<const Elemento *> botones()

@@ -90,73 +90,66 @@ template <typename Pantalla> QDialog *crea(Sesion &sesion, QWidget *padre, ModoS
         return new Pantalla(sesion, padre);
 }
 
-// The screens the menu opens, by their object name.
-struct Fabricante {
-    const char *pantalla;
-    Fabrica fabrica;
-};
-
-// clang-format off
-const Fabricante Fabricantes[] = {
-    {"FrmCatLugarDeRecepcion", &crea<FrmCatLugarDeRecepcion>},
-    {"FrmCatSuscriptorFrecuente", &crea<FrmCatSuscriptorFrecuente>},
-    {"FrmSuscriptoresFrecuentes", &crea<FrmSuscriptoresFrecuentes>},
-    {"FrmCatAreasInternas", &crea<FrmCatAreasInternas>},
-    {"FrmCatAreas", &crea<FrmCatAreas>},
-    {"FrmCatDependencias", &crea<FrmCatDependencias>},
-    {"frmCatCargos", &crea<frmCatCargos>},
-    {"FrmCatFuncionarios", &crea<FrmCatFuncionarios>},
-    {"FrmCatCategoriaAsuntos", &crea<FrmCatCategoriaAsuntos>},
-    {"FrmCatTipoDocto", &crea<FrmCatTipoDocto>},
-    {"FrmCatOrigenDocto", &crea<FrmCatOrigenDocto>},
-    {"FrmCatMunicipios", &crea<FrmCatMunicipios>},
-    {"FrmCatEstadosRepublica", &crea<FrmCatEstadosRepublica>},
-    {"FrmCatInstruccionAsunto", &crea<FrmCatInstruccionAsunto>},
-    {"FrmCatPrioridadAsunto", &crea<FrmCatPrioridadAsunto>},
-    {"FrmCatCtba", &crea<FrmCatCtba>},
-    {"FrmCatPreferencias", &crea<FrmCatPreferencias>},
-    {"FrmRegistro", &crea<FrmRegistro>},
-    {"FrmTurnarAsunto", &crea<FrmTurnarAsunto>},
-    {"FrmRegistroAsunto", &crea<FrmRegistroAsunto>},
-    {"FrmModificaDatosAsunto", &crea<FrmModificaDatosAsunto>},
-    {"FrmModificoDatosAsunto", &crea<FrmModificoDatosAsunto>},
-    {"FrmAdjuntarArchivos", &crea<FrmAdjuntarArchivos>},
-    {"FrmSeguimientoAsunto", &crea<FrmSeguimientoAsunto>},
-    {"FrmCambiarSeguimiento", &crea<FrmCambiarSeguimiento>},
-    {"FrmDelegarSeguimiento", &crea<FrmDelegarSeguimiento>},
-    {"FrmEntregaFisica", &crea<FrmEntregaFisica>},
-    {"FrmClonarSeguimiento", &crea<FrmClonarSeguimiento>},
-    {"FrmReestablecerAsunto", &crea<FrmReestablecerAsunto>},
-    {"FrmRecordarFolios", &crea<FrmRecordarFolios>},
-    {"FrmReportesFrecuentes", &crea<FrmReportesFrecuentes>},
-    {"FrmReportePorFolios", &crea<FrmReportePorFolios>},
-    {"FrmRepSec", &crea<FrmRepSec>},
-    {"FrmRepPlantillaAcuerdo", &crea<FrmRepPlantillaAcuerdo>},
-    {"FrmAsuntosPendyConc", &crea<FrmAsuntosPendyConc>},
-    {"FrmRepConcluidaYSinConcluir", &crea<FrmRepConcluidaYSinConcluir>},
-    {"FrmCatOpciones", &crea<FrmCatOpciones>},
-    {"FrmCatRoles", &crea<FrmCatRoles>},
-    {"FrmCatUsuarios", &crea<FrmCatUsuarios>},
-    {"FrmPanelDeConfig", &crea<FrmPanelDeConfig>},
-    {"FrmCambiarContrasenia", &crea<FrmCambiarContrasenia>},
-    {"FrmRegsInterSuscrip", &crea<FrmRegsInterSuscrip>},
-    {"FrmTips", &crea<FrmTips>},
-    {"FrmCreditos", &crea<FrmCreditos>},
-    {"FrmComentario", &crea<FrmComentario>},
-};
-// clang-format on
-
-// The factory of the screen an item opens; nullptr for an item that opens none, or whose screen is not part
-// of the program yet (its item then stays disabled whatever the role).
-Fabrica fabricaDe(const MenuPrincipal::Elemento *e)
+// The factory of each screen the menu opens. A case per screen, named once for both the value and the class; a
+// screen left out fails the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+Fabrica fabricaDe(MenuPrincipal::Pantalla pantalla)
 {
-    if (!e || !e->pantalla)
-        return nullptr;
-    for (const Fabricante &f : Fabricantes)
-        if (qstrcmp(f.pantalla, e->pantalla) == 0)
-            return f.fabrica;
+#define VELTA_PANTALLA(Clase)                                                                                          \
+    case MenuPrincipal::Pantalla::Clase:                                                                               \
+        return &crea<Clase>
+    switch (pantalla) {
+        VELTA_PANTALLA(FrmCatLugarDeRecepcion);
+        VELTA_PANTALLA(FrmCatSuscriptorFrecuente);
+        VELTA_PANTALLA(FrmSuscriptoresFrecuentes);
+        VELTA_PANTALLA(FrmCatAreasInternas);
+        VELTA_PANTALLA(FrmCatAreas);
+        VELTA_PANTALLA(FrmCatDependencias);
+        VELTA_PANTALLA(frmCatCargos);
+        VELTA_PANTALLA(FrmCatFuncionarios);
+        VELTA_PANTALLA(FrmCatCategoriaAsuntos);
+        VELTA_PANTALLA(FrmCatTipoDocto);
+        VELTA_PANTALLA(FrmCatOrigenDocto);
+        VELTA_PANTALLA(FrmCatMunicipios);
+        VELTA_PANTALLA(FrmCatEstadosRepublica);
+        VELTA_PANTALLA(FrmCatInstruccionAsunto);
+        VELTA_PANTALLA(FrmCatPrioridadAsunto);
+        VELTA_PANTALLA(FrmCatCtba);
+        VELTA_PANTALLA(FrmCatPreferencias);
+        VELTA_PANTALLA(FrmRegistro);
+        VELTA_PANTALLA(FrmTurnarAsunto);
+        VELTA_PANTALLA(FrmRegistroAsunto);
+        VELTA_PANTALLA(FrmModificaDatosAsunto);
+        VELTA_PANTALLA(FrmModificoDatosAsunto);
+        VELTA_PANTALLA(FrmAdjuntarArchivos);
+        VELTA_PANTALLA(FrmSeguimientoAsunto);
+        VELTA_PANTALLA(FrmCambiarSeguimiento);
+        VELTA_PANTALLA(FrmDelegarSeguimiento);
+        VELTA_PANTALLA(FrmEntregaFisica);
+        VELTA_PANTALLA(FrmClonarSeguimiento);
+        VELTA_PANTALLA(FrmReestablecerAsunto);
+        VELTA_PANTALLA(FrmRecordarFolios);
+        VELTA_PANTALLA(FrmReportesFrecuentes);
+        VELTA_PANTALLA(FrmReportePorFolios);
+        VELTA_PANTALLA(FrmRepSec);
+        VELTA_PANTALLA(FrmRepPlantillaAcuerdo);
+        VELTA_PANTALLA(FrmAsuntosPendyConc);
+        VELTA_PANTALLA(FrmRepConcluidaYSinConcluir);
+        VELTA_PANTALLA(FrmCatOpciones);
+        VELTA_PANTALLA(FrmCatRoles);
+        VELTA_PANTALLA(FrmCatUsuarios);
+        VELTA_PANTALLA(FrmPanelDeConfig);
+        VELTA_PANTALLA(FrmCambiarContrasenia);
+        VELTA_PANTALLA(FrmRegsInterSuscrip);
+        VELTA_PANTALLA(FrmTips);
+        VELTA_PANTALLA(FrmCreditos);
+        VELTA_PANTALLA(FrmComentario);
+    }
+#undef VELTA_PANTALLA
     return nullptr;
 }
+#pragma GCC diagnostic pop
 
 constexpr int LadoIcono = 32;
 
@@ -277,16 +270,10 @@ QAction *FrmInicial::menu(const QString &nombre) const
     return m_menus.value(nombre);
 }
 
-bool FrmInicial::pantallaPendiente(const QString &nombre)
-{
-    const MenuPrincipal::Elemento *e = MenuPrincipal::elemento(nombre);
-    return e && e->pantalla && !fabricaDe(e);
-}
-
 QString FrmInicial::pantallaDe(const QString &nombre)
 {
     const MenuPrincipal::Elemento *e = MenuPrincipal::elemento(nombre);
-    return e && e->pantalla ? QString::fromLatin1(e->pantalla) : QString();
+    return e && e->pantalla ? MenuPrincipal::nombreDe(*e->pantalla) : QString();
 }
 
 void FrmInicial::creaMenus()
@@ -415,17 +402,14 @@ void FrmInicial::aplicaPermisos()
             m_sesion.Saludo + QStringLiteral("No fue posible leer las opciones permitidas a su rol.")
                 + m_sesion.DobleSalto + e.numeroYTexto());
     }
-    for (const QString &nombre : m_orden)
-        if (pantallaPendiente(nombre))
-            m_menus.value(nombre)->setEnabled(false);
 }
 
 void FrmInicial::abre(const QString &nombre)
 {
     const MenuPrincipal::Elemento *e = MenuPrincipal::elemento(nombre);
-    const Fabrica fabrica = fabricaDe(e);
-    if (!fabrica)
+    if (!e || !e->pantalla)
         return;
+    const Fabrica fabrica = fabricaDe(*e->pantalla);
     // A modeless screen is open once: chosen again, it comes forward as it is.
     if (QDialog *abierta = m_sinModal.value(nombre); abierta && abierta->isVisible()) {
         abierta->raise();

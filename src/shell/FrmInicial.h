@@ -44,8 +44,6 @@ public:
     QAction *menu(const QString &nombre) const;
     // Every menu control name, titles and separators included, in menu order.
     const QStringList &menus() const { return m_orden; }
-    // True for an item whose screen is not part of the program yet: it stays disabled whatever the role.
-    static bool pantallaPendiente(const QString &nombre);
     // The object name of the screen an item opens; empty for an item that opens none.
     static QString pantallaDe(const QString &nombre);
 

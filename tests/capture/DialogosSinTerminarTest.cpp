@@ -111,7 +111,6 @@ TEST(MenusDeCaptura, CadaElementoAbreSuPantalla)
         SCOPED_TRACE(menu);
         QAction *accion = ventana.menu(QString::fromLatin1(menu));
         EXPECT_FALSE(accion->isVisible());
-        EXPECT_FALSE(FrmInicial::pantallaPendiente(QString::fromLatin1(menu)));
         EXPECT_EQ(abreModal(accion), QString::fromLatin1(pantalla));
     }
     EXPECT_TRUE(t.prompts().vacio());

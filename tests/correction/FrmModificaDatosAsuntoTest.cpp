@@ -91,7 +91,8 @@ TEST_P(FrmModificaDatosAsuntoTest, AlAbrir)
     EXPECT_EQ(suscriptores()->count(), 5);
     EXPECT_EQ(lista("CmbTipoDocto")->ListCount(), 2);
     EXPECT_TRUE(lista("CmbTipoDocto")->Claves().contains(QStringLiteral("01")));
-    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuModificarDatosDeAsunto")));
+    EXPECT_EQ(
+        FrmInicial::pantallaDe(QStringLiteral("MnuModificarDatosDeAsunto")), QStringLiteral("FrmModificaDatosAsunto"));
     EXPECT_TRUE(prompts().vacio());
 }
 

@@ -86,7 +86,8 @@ TEST_P(FrmModificoDatosAsuntoTest, AlAbrir)
 
     QTest::keyClick(forma.get(), Qt::Key_Escape);
     EXPECT_TRUE(forma->isVisible());
-    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuModificaDatosAsunto")));
+    EXPECT_EQ(
+        FrmInicial::pantallaDe(QStringLiteral("MnuModificaDatosAsunto")), QStringLiteral("FrmModificoDatosAsunto"));
     EXPECT_TRUE(prompts().vacio());
 }
 

@@ -48,6 +48,21 @@ QStringList itemsDeBarra()
 }
 const QStringList ItemsDeBarra = itemsDeBarra();
 
+// Runs the action; when a modal screen opens, hands it to alAbrir and closes it.
+QString abreModal(QAction *accion, const std::function<void(QDialog *)> &alAbrir)
+{
+    return abreYCierraModal([accion] { accion->trigger(); }, alAbrir);
+}
+
+// The open top-level screen of that name, or nullptr.
+QWidget *ventanaAbierta(const QString &nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == nombre && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 class MenusPorRol : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,7 +111,7 @@ struct CasoRol {
 };
 
 // Guards against a role reaching menus it was not granted, or losing the ones every user has.
-TEST_F(MenusPorRol, HabilitaLoOtorgadoMasLoFijoYNadaDeLoPendiente)
+TEST_F(MenusPorRol, HabilitaLoOtorgadoMasLoFijo)
 {
     const std::vector<CasoRol> casos = {
         {"prueba", true, {}},
@@ -121,7 +136,7 @@ TEST_F(MenusPorRol, HabilitaLoOtorgadoMasLoFijoYNadaDeLoPendiente)
             // A hidden action also reads disabled.
             const bool visible = !Ocultos.contains(nombre);
             EXPECT_EQ(ventana.menu(nombre)->isVisible(), visible);
-            EXPECT_EQ(ventana.menu(nombre)->isEnabled(), visible && otorgado && !FrmInicial::pantallaPendiente(nombre));
+            EXPECT_EQ(ventana.menu(nombre)->isEnabled(), visible && otorgado);
         }
         const QList<QAction *> botones = ventana.findChild<QToolBar *>(QStringLiteral("BarraHerramientas"))->actions();
         ASSERT_EQ(botones.size(), 6);
@@ -138,26 +153,36 @@ TEST_F(MenusPorRol, CatalogosPlanosHabilitadosParaElAdministrador)
     FrmInicial ventana(t.sesion());
     for (const char *nombre : {"MnuCargosFun", "MnuDependencias", "MnuInstrucciones", "MnuPrioridades",
              "MnuOrigenDoctos", "MnuTipoDoctos", "MnuEstadosRep"}) {
-        EXPECT_FALSE(FrmInicial::pantallaPendiente(QString::fromLatin1(nombre))) << nombre;
         EXPECT_TRUE(ventana.menu(QString::fromLatin1(nombre))->isEnabled()) << nombre;
     }
 }
 
-// Guards against an item opening a screen that does not exist yet: for the administrator it stays disabled.
-TEST_F(MenusPorRol, ItemSinPantallaQuedaDeshabilitadoParaElAdministrador)
+// Guards against an item that the administrator cannot reach, that opens nothing, or that opens another screen
+// than the one it names: each item is enabled for the role that is granted everything (a hidden one only reads
+// disabled), and choosing it shows its screen, modal or beside the main window as the menu says.
+TEST_F(MenusPorRol, CadaItemAbreSuPantallaParaElAdministrador)
 {
     FrmInicial ventana(t.sesion());
-    int pendientes = 0;
-    for (const QString &nombre : ventana.menus())
-        if (FrmInicial::pantallaPendiente(nombre)) {
-            ++pendientes;
-            EXPECT_FALSE(ventana.menu(nombre)->isEnabled()) << nombre.toStdString();
+    ventana.show();
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+        if (!e.pantalla)
+            continue;
+        SCOPED_TRACE(e.nombre);
+        QAction *accion = ventana.menu(QString::fromLatin1(e.nombre));
+        EXPECT_EQ(accion->isEnabled(), !e.oculto);
+        const QString pantalla = MenuPrincipal::nombreDe(*e.pantalla);
+        bool modal = false;
+        QString abierta = abreModal(accion, [&](QDialog *d) { modal = d->isModal(); });
+        // A modeless screen stays open beside the main window once the item has run.
+        if (QPointer<QWidget> sinModal = abierta.isEmpty() ? ventanaAbierta(pantalla) : nullptr) {
+            abierta = sinModal->objectName();
+            static_cast<QDialog *>(sinModal.data())->reject();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sinModal.isNull(); }));
         }
-    if (pendientes == 0)
-        GTEST_SKIP() << "every menu item has its screen";
-    // Titles and the items with a screen are not pending.
-    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuProcesos")));
-    EXPECT_FALSE(FrmInicial::pantallaPendiente(QStringLiteral("MnuCambiarContrasenia")));
+        EXPECT_EQ(abierta, pantalla);
+        EXPECT_EQ(modal, e.apertura != MenuPrincipal::Apertura::SinModal);
+    }
+    EXPECT_TRUE(t.prompts().vacio()) << t.prompts().textos().join(QLatin1Char('\n')).toStdString();
 }
 
 // Guards against a failed role query leaving menus open: only the fixed set stays enabled, with a message.
@@ -196,13 +221,11 @@ TEST(FrmInicial, BotonesDeBarraSiguenYDisparanSuItem)
         EXPECT_TRUE(botones.at(i)->isEnabled());
         int disparos = 0;
         QObject::connect(item, &QAction::triggered, [&] { ++disparos; });
-        if (!FrmInicial::pantallaPendiente(ItemsDeBarra.at(i))) {
-            // The item opens its screen modally: close it once it shows.
-            QTimer::singleShot(0, [] {
-                if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
-                    qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
-            });
-        }
+        // The item opens its screen modally: close it once it shows.
+        QTimer::singleShot(0, [] {
+            if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+                qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
+        });
         botones.at(i)->trigger();
         EXPECT_EQ(disparos, 1);
         item->setEnabled(false);
@@ -263,7 +286,8 @@ TEST(FrmInicial, MenuCaptionsYAtajos)
         EXPECT_EQ(accion->text(), QString::fromUtf8(caption));
         EXPECT_EQ(accion->shortcut(), QKeySequence(QString::fromLatin1(atajo)));
     }
-    EXPECT_EQ(ventana.menus().size(), 61);
+    // Every title, item and separator the menu's description holds, in its order.
+    EXPECT_EQ(ventana.menus(), nombresDelMenu([](const MenuPrincipal::Elemento &) { return true; }));
     EXPECT_EQ(ventana.MnuRecordarFolios, ventana.menu(QStringLiteral("MnuRecordarFolios")));
     EXPECT_TRUE(ventana.findChild<QMenu *>(QStringLiteral("MnuProcesos")));
     EXPECT_EQ(ventana.findChild<QAction *>(QStringLiteral("MnuCapturaAsunto")),
@@ -350,12 +374,6 @@ TEST(FrmInicial, SalidaPreguntaYCierraTodo)
         EXPECT_EQ(t.sesion().conectada(), !caso.sale);
         EXPECT_TRUE(t.prompts().sinRespuestasPendientes());
     }
-}
-
-// Runs the action; when a modal screen opens, hands it to alAbrir and closes it.
-QString abreModal(QAction *accion, const std::function<void(QDialog *)> &alAbrir)
-{
-    return abreYCierraModal([accion] { accion->trigger(); }, alAbrir);
 }
 
 // Guards against the reset, follow-up change and reminders items (and the reminders notice) opening nothing
@@ -483,15 +501,6 @@ TEST(FrmInicial, RecorrerMenusNoBorraLaIndicacion)
     menu->close();
 }
 
-// The open top-level screen of that name, or nullptr.
-QWidget *ventanaAbierta(const char *nombre)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(nombre) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
 // Where a screen stands against the place centred over the main window.
 QPoint desplazamiento(const QWidget *pantalla, const QWidget *ventana)
 {
@@ -520,7 +529,7 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.menu);
         ventana.menu(QString::fromLatin1(c.menu))->trigger();
-        QPointer<QWidget> pantalla = ventanaAbierta(c.pantalla);
+        QPointer<QWidget> pantalla = ventanaAbierta(QString::fromLatin1(c.pantalla));
         ASSERT_TRUE(pantalla);
         EXPECT_FALSE(static_cast<QDialog *>(pantalla.data())->isModal());
         EXPECT_EQ(desplazamiento(pantalla, &ventana), c.aparte);
@@ -541,7 +550,7 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
         // Chosen again while open: the same window, as it was left.
         pantalla->findChild<QToolButton *>(QStringLiteral("CmdAgregar"))->click();
         ventana.menu(QString::fromLatin1(c.menu))->trigger();
-        EXPECT_EQ(ventanaAbierta(c.pantalla), pantalla.data());
+        EXPECT_EQ(ventanaAbierta(QString::fromLatin1(c.pantalla)), pantalla.data());
         EXPECT_TRUE(pantalla->findChild<QToolButton *>(QStringLiteral("CmdCancelar"))->isVisible());
 
         // Closed: gone, and the next choice loads afresh.
@@ -549,7 +558,7 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
         pantalla->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.isNull(); }));
         ventana.menu(QString::fromLatin1(c.menu))->trigger();
-        QWidget *nueva = ventanaAbierta(c.pantalla);
+        QWidget *nueva = ventanaAbierta(QString::fromLatin1(c.pantalla));
         ASSERT_TRUE(nueva);
         EXPECT_FALSE(nueva->findChild<QToolButton *>(QStringLiteral("CmdCancelar"))->isVisible());
         nueva->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
