@@ -81,7 +81,8 @@ public:
     // The agenda of folios to work on as the user left it: the agenda hides instead of closing, so its criteria
     // and lists live as long as the program (the report screens copy its picked folios).
     EstadoAgenda Agenda;
-    QString ClavePadre;
+    // The one-shot skip of a list's typing completion after Backspace or Delete, one for every completing list
+    // (see InstalaAutoCompletado).
     bool NoAutocompletar = false;
     QString DestinoImpresion;
     QString PrefijoMensaje;

@@ -122,7 +122,7 @@ struct BotonExtra {
 
 // Where a catalog of two-part keys takes the first part from.
 enum class OrigenPadre {
-    ClavePadre, // handed in Sesion::ClavePadre by the screen that opens it
+    PantallaPadre, // handed to the constructor by the parent's screen, which opens the child
     AreaDelUsuario, // the user's area (Sesion::CveArea): the catalog keeps rows of each area apart
 };
 
@@ -157,7 +157,7 @@ struct DescripcionCatalogo {
     QList<BotonExtra> extras;
     Alcance alcance = Alcance::Completo;
     bool cancelarRelee = false; // Cancelar reads the table again and clears the mode (Empty on no rows)
-    OrigenPadre origenPadre = OrigenPadre::ClavePadre;
+    OrigenPadre origenPadre = OrigenPadre::PantallaPadre;
     // Tables whose rows of the key (by the first key column) are deleted with the record, in the same
     // transaction, after the guards let it go.
     QStringList dependientes;
@@ -184,7 +184,7 @@ CampoCatalogo campoDeLista(const QString &columna, const QString &control, const
 DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaClave, const QString &columnaTexto,
     const QString &etiquetaTexto, int largoTexto);
 
-// A catalog of the rows of one parent (the key handed in Sesion::ClavePadre): the parent's key in the locked
+// A catalog of the rows of one parent (the key handed over by the parent's screen): the parent's key in the locked
 // text box txtFields2 above the key, the text in txtFields1; every read carries the parent's key, the writes go
 // only under a stored parent row. Grid headings: the two labels and "Clave". The caller adds the rest.
 DescripcionCatalogo catalogoHijo(const QString &tabla, const QString &tablaPadre, const QString &columnaPadre,

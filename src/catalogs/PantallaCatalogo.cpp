@@ -48,6 +48,12 @@ bool seFueElFoco(const QFocusEvent *evento)
 } // namespace
 
 PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre)
+    : PantallaCatalogo(sesion, std::move(descripcion), QString(), padre)
+{
+}
+
+PantallaCatalogo::PantallaCatalogo(
+    Sesion &sesion, DescripcionCatalogo descripcion, const QString &clavePadre, QWidget *padre)
     : QDialog(padre)
     , m_sesion(sesion)
     , m_d(std::move(descripcion))
@@ -60,7 +66,7 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
         // No close box: only "&Cerrar" leaves the screen.
         SinCuadroDeCierre(this);
     if (m_d.columnasClave.size() > 1)
-        m_clavePadre = m_d.origenPadre == OrigenPadre::AreaDelUsuario ? m_sesion.CveArea : m_sesion.ClavePadre;
+        m_clavePadre = m_d.origenPadre == OrigenPadre::AreaDelUsuario ? m_sesion.CveArea : clavePadre;
 
     m_tabla.tabla = m_d.tabla;
     m_tabla.columnasClave = m_d.columnasClave;
@@ -991,11 +997,11 @@ void PantallaCatalogo::registroModificado()
     aplicaEstado(Estado::Consulta);
 }
 
-void PantallaCatalogo::muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea)
+void PantallaCatalogo::muestraHija(
+    const QVariantList &clave, const std::function<PantallaCatalogo *(const QString &clavePadre)> &crea)
 {
-    m_sesion.ClavePadre = clave.isEmpty() ? QString() : clave.last().toString();
     // Held by a guarded pointer: the child goes with this screen should this screen go first.
-    QPointer<PantallaCatalogo> hija = crea();
+    QPointer<PantallaCatalogo> hija = crea(clave.isEmpty() ? QString() : clave.last().toString());
     MuestraModal(m_sesion, hija);
     delete hija;
 }
