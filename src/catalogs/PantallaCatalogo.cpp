@@ -1405,9 +1405,7 @@ void PantallaCatalogo::Imprimir()
     }
     if (MensajeTemporal)
         MensajeTemporal->move((width() - MensajeTemporal->width()) / 2, (height() - MensajeTemporal->height()) / 2);
-    const QString destino = ImprimeReporte(m_sesion, MensajeTemporal, m_d.reporte, parametrosReporte());
-    if (!destino.isEmpty())
-        m_sesion.DestinoImpresion = destino;
+    ImprimeReporte(m_sesion, MensajeTemporal, m_d.reporte, parametrosReporte());
 }
 
 // ---- events
