@@ -45,10 +45,12 @@ enum class OrigenClave {
 
 struct ClaveCatalogo {
     QString control = QStringLiteral("MaskEdBox1"); // the key box's name
+    QString controlEtiqueta = QStringLiteral("lblLabels0"); // its label's name
     bool cajaDeTexto = false; // a plain text box instead of a masked box
     QString mascara; // Qt input mask of a masked box ("000", ">a"); empty: no mask until Agregar sets one
     QString mascaraDeAlta; // the mask Agregar sets; empty: mascara
     int largo = 0; // maximum length of the box
+    int letrasVisibles = 0; // a typed key box is as wide as this many letters; 0: its length and two
     bool mayusculas = false; // typed letters turned to upper case (pasted text is kept)
     OrigenClave origen = OrigenClave::Tecleada;
     int ancho = 0; // width of the stored key
@@ -129,8 +131,10 @@ enum class OrigenPadre {
 struct DescripcionCatalogo {
     QString pantalla; // the screen's object name ("frmCatCargos")
     QString caption; // window caption
-    QString marco; // caption of Frame1
+    QString marco; // caption of the record's frame
+    QString controlMarco = QStringLiteral("Frame1"); // the record frame's name
     QString captionAgregar; // caption of CmdAgregar where it differs; empty: "&Agregar"
+    QString captionGuardar; // caption of CmdGuardar where it differs; empty: "&Guargar"
     Titulo titulo = Titulo::Velta;
     QString tabla;
     QStringList columnasClave; // the parent's key column first in a child catalog

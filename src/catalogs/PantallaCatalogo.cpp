@@ -160,23 +160,23 @@ QWidget *PantallaCatalogo::creaBarraSuperior()
 
 QGroupBox *PantallaCatalogo::creaMarco()
 {
-    VELTA_CREA(Frame1, m_d.marco, this);
+    Frame1 = creaControl<QGroupBox>(m_d.controlMarco.toLatin1().constData(), m_d.marco, this);
     auto *rejilla = new QGridLayout(Frame1);
     int fila = 0;
     QList<QWidget *> ocupanLaColumna; // the text boxes, as wide as the frame lets them up to their length
     auto etiqueta = [&](const QString &texto, QWidget *control) {
         QLabel *l = creaEtiqueta(texto, control, Frame1);
-        // The key's label is lblLabels0, a text box's carries its index (txtFields2, lblLabels2), others their row.
+        // The key's label is named by the description, a text box's carries its index (txtFields2, lblLabels2),
+        // others their row.
         const QString nombre = control->objectName();
-        QString indice = QString::number(fila);
         const bool esClave = control == m_clave || (m_listaClave && control == m_listaClave);
-        if (esClave)
-            indice = QStringLiteral("0");
-        else if (nombre.startsWith(QLatin1String("txtFields")))
-            indice = nombre.mid(9);
-        l->setObjectName(QStringLiteral("lblLabels") + indice);
-        if (esClave)
+        if (esClave) {
+            l->setObjectName(m_d.clave.controlEtiqueta);
             m_etiquetaClave = l;
+        } else {
+            l->setObjectName(QStringLiteral("lblLabels")
+                + (nombre.startsWith(QLatin1String("txtFields")) ? nombre.mid(9) : QString::number(fila)));
+        }
         rejilla->addWidget(l, fila, 0);
         rejilla->addWidget(control, fila, 1, ocupanLaColumna.contains(control) ? Qt::Alignment() : Qt::AlignLeft);
         ++fila;
@@ -203,9 +203,10 @@ QGroupBox *PantallaCatalogo::creaMarco()
         PonMascara(m_clave, m_d.clave.mascara);
     else if (m_d.clave.largo > 0)
         m_clave->setMaxLength(m_d.clave.largo);
-    if (!m_listaClave)
-        m_clave->setFixedWidth(
-            m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
+    if (!m_listaClave) {
+        const int letras = m_d.clave.letrasVisibles > 0 ? m_d.clave.letrasVisibles : qMax(m_d.clave.largo, 2) + 2;
+        m_clave->setFixedWidth(m_clave->fontMetrics().horizontalAdvance(QString(letras, QLatin1Char('M'))));
+    }
     m_clave->installEventFilter(this);
 
     // A child catalog's parent key stands above the key, the other fields below it.
@@ -328,8 +329,8 @@ QWidget *PantallaCatalogo::creaBotones()
         Botones::AtajoComoClic(b);
         fila->addWidget(b);
     };
-    boton(CmdGuardar, "CmdGuardar", QStringLiteral("&Guargar"), QStringLiteral("Guardar datos"),
-        QStyle::SP_DialogSaveButton);
+    boton(CmdGuardar, "CmdGuardar", m_d.captionGuardar.isEmpty() ? QStringLiteral("&Guargar") : m_d.captionGuardar,
+        QStringLiteral("Guardar datos"), QStyle::SP_DialogSaveButton);
     boton(CmdCancelar, "CmdCancelar", QStringLiteral("Ca&ncelar"), QStringLiteral("Cancelar la operación"),
         QStyle::SP_DialogCancelButton);
     boton(CmdAgregar, "CmdAgregar", m_d.captionAgregar.isEmpty() ? QStringLiteral("&Agregar") : m_d.captionAgregar,
