@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ArchivoDeSalida.h"
 #include "app/Prompts.h"
 #include "db/Conexion.h"
 
@@ -87,8 +88,9 @@ public:
     bool NoAutocompletar = false;
     // The folder that holds the attached files (<Anio>/<CveAreaEnt>/<Folio>/<name>), from the configuration.
     QString CarpetaAdjuntos;
-    // The folder the save dialogs of reports open in, from the configuration; empty: the documents folder.
-    QString CarpetaReportes;
+    // The folder the save dialogs of reports open in, from the configuration; empty: the documents folder. It
+    // remembers for the whole run which configured folder it already said it cannot use.
+    CarpetaDeReportes CarpetaReportes;
 
     // The main window and its status bar, once they exist (hints and centring use them).
     QPointer<QWidget> FrmInicial;
