@@ -35,8 +35,8 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -1479,7 +1479,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         Arranque::Resultado arranque = entra(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
         ASSERT_TRUE(arranque.sesion);
         Sesion &sesion = *arranque.sesion;
-        EXPECT_EQ(sesion.CarpetaReportes, reportes);
+        EXPECT_EQ(sesion.CarpetaReportes.ruta, reportes);
 
         // The catalogs in the order the official needs them: job title and dependency, then the official.
         const auto agrega = [&](auto &pantalla, const QString &clave, const QString &descripcion) {
