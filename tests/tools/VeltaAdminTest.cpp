@@ -28,6 +28,7 @@
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,10 +254,15 @@ TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
 // says, as the program says it, that the database is busy, how long it waited, and that nothing was done.
 TEST_F(VeltaAdminTest, InitConLaBaseOcupadaLoDiceEnPalabrasDelPrograma)
 {
+    constexpr int Limite = 30000; // the program's own
     auto estacion = conecta();
     estacion->iniciaTransaccion();
     estacion->ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET Acceso = 0"));
-    const Salida r = veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("init")}, {}, 90000);
+    QElapsedTimer reloj;
+    reloj.start();
+    const Salida r = veltaAdmin(
+        {QStringLiteral("--sqlite"), ruta(), QStringLiteral("init")}, {}, Limite + VigiaDeEspera::SinFinMs);
+    EXPECT_TRUE(dentroDelLimite(reloj.elapsed(), Limite));
     estacion->deshaceTransaccion();
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.errores.startsWith(QStringLiteral("velta-admin: La base de datos está ocupada. Otro programa o"
