@@ -636,6 +636,23 @@ const QStringList RecordatoriosDeTodasLasAreas = {
     QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio ON DetalleDelAsunto (FechaRecordatorio, CveAreaEnt)"),
 };
 
+// On PostgreSQL, two letters or digits are too short for the trigram index, and a search for two found nowhere read
+// every text of the area (about 100 ms at a million matters). A text holds them only inside a word, after the pad
+// that opens it or after another letter or digit, so the trigram index finds every text holding them by the few
+// sequences that end with them: a letter or digit of the basic alphabet, or the pad, then the two. Only the letters
+// outside that alphabet (a folded text keeps a few, "ß" or "ø") escape those sequences: the matters whose texts hold
+// anything outside it are in an index of their own, which the search reads with them (see Busqueda).
+const QString FueraDelAlfabetoBasico
+    = QStringLiteral("octet_length(%1ReferenciaAsunto) <> length(%1ReferenciaAsunto)"
+                     " OR octet_length(%1NombreSuscriptor) <> length(%1NombreSuscriptor)"
+                     " OR octet_length(%1NombreInteresado) <> length(%1NombreInteresado)"
+                     " OR octet_length(%1ResumenAsunto) <> length(%1ResumenAsunto)");
+const QStringList TextosFueraDelAlfabetoPostgres = {
+    QStringLiteral("CREATE INDEX IX_TextoPlegado_FueraDelAlfabeto ON TextoPlegado (CveAreaEnt) WHERE ")
+        + FueraDelAlfabetoBasico.arg(QString()),
+    QStringLiteral("ANALYZE TextoPlegado"),
+};
+
 // Copies the folded texts `textos` (a select list of the matters' reference, names and summary) into the copy of
 // the searched texts, one area at a time, in the order of the table's key.
 void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance, const QString &textos)
@@ -694,6 +711,8 @@ const std::vector<Migracion> &migraciones()
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
         {18, "funciones de las búsquedas que nombran el esquema de lo que usan", {}, FuncionesConEsquemaPostgres, {}},
         {19, "índice de los recordatorios del día de todas las áreas", RecordatoriosDeTodasLasAreas, {}, {}},
+        {21, "índice de los textos de las búsquedas con letras fuera del alfabeto básico en PostgreSQL", {},
+            TextosFueraDelAlfabetoPostgres, {}},
     };
     return lista;
 }
@@ -824,6 +843,11 @@ void llenaTextosDeBusqueda(Conexion &conexion)
         llenaTextoPlegadoPostgres(conexion, {}, pliegaTextos(QString()));
         conexion.ejecuta(QStringLiteral("ANALYZE TextoPlegado"), {}, operacion);
     });
+}
+
+QString textosFueraDelAlfabetoBasico(const QString &tabla)
+{
+    return FueraDelAlfabetoBasico.arg(tabla + QLatin1Char('.'));
 }
 
 void verificaVersion(Conexion &conexion)

@@ -24,6 +24,9 @@ int actualizaHasta(Conexion &conexion, int version, const Avance &avance = {});
 // gathers its statistics: for a database whose matters were loaded in bulk with its triggers off. Nothing when the
 // copy holds as many matters as there are, or on SQLite. Throws ErrorBD.
 void llenaTextosDeBusqueda(Conexion &conexion);
+// On PostgreSQL, the condition on the copy of the searched texts `tabla` that holds for the matters whose texts hold
+// anything outside the basic alphabet (letters a-z, digits and the ASCII signs), which an index of theirs answers.
+QString textosFueraDelAlfabetoBasico(const QString &tabla);
 // Throws ErrorBD unless the database is at the program's version.
 void verificaVersion(Conexion &conexion);
 

@@ -86,18 +86,23 @@ void indiceIntegro(Conexion &c)
 // what they held being many or few, a walk of the area's texts or the trigram index's candidates (the program's
 // own measures); the newest matter alone and then the candidates; the newest matter alone and then, the candidates
 // being too many, a walk of the area's texts.
-const Busqueda::LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}};
+const LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}};
 
-// The program's measures again when a test ends.
+// The connection's searches read the folded texts so for the scope; the program's measures again when it ends.
 struct LecturaDePrueba {
-    explicit LecturaDePrueba(const Busqueda::LecturaDeTextos &lectura) { Busqueda::lecturaDeTextos() = lectura; }
-    ~LecturaDePrueba() { Busqueda::lecturaDeTextos() = {}; }
+    LecturaDePrueba(Conexion &c, const LecturaDeTextos &lectura)
+        : m_c(c)
+    {
+        m_c.lecturaDeTextos() = lectura;
+    }
+    ~LecturaDePrueba() { m_c.lecturaDeTextos() = {}; }
+    Conexion &m_c;
 };
 
 class BusquedaContenga : public PorMotorConDatos {
 protected:
     // The readings to try: SQLite has one.
-    std::vector<Busqueda::LecturaDeTextos> lecturas()
+    std::vector<LecturaDeTextos> lecturas()
     {
         if (!c().dialecto().esPostgres())
             return {Lecturas[0]};
@@ -148,9 +153,9 @@ protected:
 // two at once.
 TEST_P(BusquedaContenga, MismasFilasQueLaComparacionDeTextos)
 {
-    for (const Busqueda::LecturaDeTextos &lectura : lecturas()) {
+    for (const LecturaDeTextos &lectura : lecturas()) {
         SCOPED_TRACE(QStringLiteral("lectura %1/%2").arg(lectura.recientes).arg(lectura.candidatos).toStdString());
-        const LecturaDePrueba enUso(lectura);
+        const LecturaDePrueba enUso(c(), lectura);
         int conFilas = 0;
         for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
             for (const char *t : Terminos) {
@@ -305,14 +310,14 @@ TEST_P(BusquedaContenga, LasPartesSiguientesVenLoEscritoDespues)
     });
     // Each reading and operator writes matters of folios of its own.
     int vuelta = 0;
-    for (const Busqueda::LecturaDeTextos &lectura : lecturas())
+    for (const LecturaDeTextos &lectura : lecturas())
         for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
             SCOPED_TRACE(QStringLiteral("%1, lectura %2/%3")
                              .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
                              .arg(lectura.recientes)
                              .arg(lectura.candidatos)
                              .toStdString());
-            const LecturaDePrueba enUso(lectura);
+            const LecturaDePrueba enUso(c(), lectura);
             const QString folio = QString::number(++vuelta);
             const QString texto = QStringLiteral("BECAS");
             Busqueda::Criterios k;
@@ -355,6 +360,41 @@ TEST_P(BusquedaContenga, LasPartesSiguientesVenLoEscritoDespues)
             EXPECT_TRUE(
                 leidas.contains(QStringLiteral("0060%1/2026/001").arg(folio)) || operador != Operador::ComienceCon);
         }
+    indiceIntegro();
+}
+
+// Guards the search for two letters or digits (on PostgreSQL looked up in the trigram index by the sequences that end
+// with them) against missing a text that holds them: at the text's start, a word's start after a space, a sign or a
+// line break, inside a word, at its end, after a digit, after a letter the fold keeps outside the basic alphabet;
+// typed in capitals; and against listing one that holds them only apart or across a sign. Every part read, each way
+// the search reads.
+TEST_P(BusquedaContenga, DosLetrasEnCualquierLugarDeUnaPalabra)
+{
+    const char *const textos[] = {"zq al inicio", "dice zq", "fin (zq", "linea\nzqa", "la azqb", "termina azq",
+        "clave 7zq", "Straßzq", "ØZQ", "øzq", "z q", "az-qb", "zz qq"};
+    enTransaccion(c(), [&] {
+        for (int i = 0; i < 60; ++i)
+            for (int j = 0; j < int(std::size(textos)); ++j) {
+                std::vector<std::pair<QString, QVariant>> enCadaColumna;
+                for (const char *columna : Columnas)
+                    enCadaColumna.emplace_back(
+                        QString::fromLatin1(columna), QString::fromUtf8(i % 7 ? "sin nada" : textos[j]));
+                insertaAsunto(c(), clave(6000 + i * int(std::size(textos)) + j), QStringLiteral("2026"),
+                    QStringLiteral("001"), enCadaColumna);
+            }
+    });
+    for (const LecturaDeTextos &lectura : lecturas()) {
+        SCOPED_TRACE(QStringLiteral("lectura %1/%2").arg(lectura.recientes).arg(lectura.candidatos).toStdString());
+        const LecturaDePrueba enUso(c(), lectura);
+        for (const char *t : {"zq", "ZQ", "7z", "qb", "ab"}) {
+            const QString termino = QString::fromUtf8(t);
+            for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+                SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
+                EXPECT_EQ(ahora({{columna, termino}}), comoAntes({{columna, termino}}));
+            }
+        }
+        EXPECT_EQ(ahora({{3, QStringLiteral("zq")}}).size(), 9 * 10);
+    }
     indiceIntegro();
 }
 

@@ -1,6 +1,7 @@
 #include "db/procedures/Busqueda.h"
 
 #include "db/Conexion.h"
+#include "db/Esquema.h"
 #include "db/Fechas.h"
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
@@ -106,45 +107,101 @@ struct TextosPlegados {
     }
 };
 
-// The stretch of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
-// it. The whole text when short; else the stretch from its longest word (likely the rarest), since the index's cost
-// grows with every sequence of three characters it looks up, and a long phrase has a hundred. Empty when it holds
-// no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
-QString trozoIndizable(const QString &texto)
+// The stretches of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
+// them. The whole text when short; else the stretches from its two longest words (likely the rarest, and together
+// far rarer than either), since the index's cost grows with every sequence of three characters it looks up, and a
+// long phrase has a hundred. None when it holds no three letters or digits in a row: the index then finds nothing by
+// it and would offer every matter.
+QStringList trozosIndizables(const QString &texto)
 {
     constexpr qsizetype Largo = 24;
-    qsizetype mejor = 0, largoMejor = 0, inicio = -1;
+    std::vector<std::pair<qsizetype, qsizetype>> palabras; // start, length
+    qsizetype inicio = -1;
     for (qsizetype i = 0; i <= texto.size(); ++i) {
         const bool letra = i < texto.size() && texto.at(i).isLetterOrNumber();
         if (letra && inicio < 0)
             inicio = i;
         if (!letra && inicio >= 0) {
-            if (i - inicio > largoMejor) {
-                mejor = inicio;
-                largoMejor = i - inicio;
-            }
+            palabras.emplace_back(inicio, i - inicio);
             inicio = -1;
         }
     }
-    if (largoMejor < 3)
+    // The longest first; of two as long, the first.
+    std::stable_sort(
+        palabras.begin(), palabras.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    if (palabras.empty() || palabras.front().second < 3)
         return {};
     // A character outside the basic plane is two: the text is not cut where one could be split.
     if (texto.size() <= Largo || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
-        return texto;
-    return texto.mid(std::min(mejor, texto.size() - Largo), Largo);
+        return {texto};
+    const auto desde = [&](qsizetype palabra) { return std::min(palabra, texto.size() - Largo); };
+    QStringList r{texto.mid(desde(palabras.front().first), Largo)};
+    for (const auto &[palabra, largo] : palabras) {
+        if (largo < 3)
+            break;
+        if (std::abs(desde(palabra) - desde(palabras.front().first)) >= Largo) {
+            r << texto.mid(desde(palabra), Largo);
+            break;
+        }
+    }
+    return r;
 }
 
-// The text criterion whose stretch PostgreSQL's trigram index is asked for, and that stretch as a LIKE pattern;
-// none when any criterion is a beginning (its own index answers it) or no text has such a stretch.
-std::optional<std::pair<QString, QString>> busquedaIndizada(const TextosPlegados &textos)
+// What PostgreSQL's trigram index is asked for to find the candidates of a text criterion: a condition on the folded
+// texts `t` that every matter meeting the criterion meets, and its values.
+struct Indizada {
+    QString condicion;
+    QVariantList valores;
+};
+
+// Two letters or digits of the basic alphabet, folded; empty for any other text.
+QString parDeLetras(const QString &texto)
+{
+    const auto basica = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    };
+    const QString par = texto.toLower();
+    return par.size() == 2 && basica(par.at(0)) && basica(par.at(1)) ? par : QString();
+}
+
+// The criterion whose text the trigram index can look up: a text contained with three letters or digits in a row
+// (its stretches), or two letters or digits, whose every place in a text ends one of the few
+// sequences the index knows (see Esquema::textosFueraDelAlfabetoBasico); none when any criterion is a beginning
+// (its own index answers it) or no text is such.
+std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados &textos)
 {
     if (textos.algunoComienza())
         return std::nullopt;
     for (const TextosPlegados::Criterio &k : textos.criterios) {
-        const QString trozo = trozoIndizable(k.texto);
-        if (k.operador == Operador::Contenga && !trozo.isEmpty())
-            return std::pair{
-                QString::fromLatin1(k.columna), QStringLiteral("%") + literal(trozo) + QStringLiteral("%")};
+        if (k.operador != Operador::Contenga)
+            continue;
+        const QString columna = QStringLiteral("t.") + QString::fromLatin1(k.columna);
+        const QStringList trozos = trozosIndizables(k.texto);
+        if (!trozos.isEmpty()) {
+            Indizada r;
+            QStringList casos;
+            for (const QString &trozo : trozos) {
+                casos << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(columna, d.sinAcentos(QStringLiteral("?")));
+                r.valores << QStringLiteral("%") + literal(trozo) + QStringLiteral("%");
+            }
+            r.condicion = casos.join(QStringLiteral(" AND "));
+            return r;
+        }
+        const QString par = parDeLetras(k.texto);
+        if (par.isEmpty())
+            continue;
+        // After a letter or digit; at a word's start (the index's word similarity of the two to such a text is
+        // 2/3, above the threshold the search sets); after a letter outside the basic alphabet.
+        Indizada r;
+        QStringList casos;
+        for (const QChar antes : QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789")) {
+            casos << QStringLiteral("%1 LIKE ?").arg(columna);
+            r.valores << QStringLiteral("%") + antes + par + QStringLiteral("%");
+        }
+        casos << QStringLiteral("%1 %> ?").arg(columna) << Esquema::textosFueraDelAlfabetoBasico(QStringLiteral("t"));
+        r.valores << par;
+        r.condicion = QStringLiteral("(") + casos.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+        return r;
     }
     return std::nullopt;
 }
@@ -172,14 +229,19 @@ void planifica(Conexion &conexion, const Ajustes &ajustes, const QString &operac
 }
 
 // Each statement planned for its own values (a kept statement soon runs with one plan for any text), without
-// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays).
-const Ajustes Inicio = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}};
+// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays); the word similarity
+// that finds two letters at a word's start (see busquedaIndizada) at its usual threshold, whatever the server's.
+const Ajustes Inicio
+    = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}, {"pg_trgm.word_similarity_threshold", "0.6"}};
 // A walk of the folded texts in the list's order, each matter looked up as its texts match: an index of the texts
 // would make the planner sort every match first.
 const Ajustes Recorrido = {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}, {"enable_sort", "off"},
     {"enable_hashjoin", "off"}, {"enable_mergejoin", "off"}};
 const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan", "on"}, {"enable_sort", "on"},
     {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
+// The matters of a few keys, each looked up by its key, then sorted.
+const Ajustes PorClaves = {{"enable_seqscan", "off"}, {"enable_indexscan", "on"}, {"enable_bitmapscan", "on"},
+    {"enable_sort", "on"}, {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
 
 // PostgreSQL's array literal of the texts, each quoted.
 QString arreglo(const QStringList &textos)
@@ -191,16 +253,6 @@ QString arreglo(const QStringList &textos)
                 + QLatin1Char('"');
     return QLatin1Char('{') + r.join(QLatin1Char(',')) + QLatin1Char('}');
 }
-
-} // namespace
-
-LecturaDeTextos &lecturaDeTextos()
-{
-    static LecturaDeTextos lectura;
-    return lectura;
-}
-
-namespace {
 
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
@@ -241,9 +293,9 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     // it. The planner's own guess of a text's frequency can miss by far. A text not found often enough among the
     // newest matters for one part is not looked for there again.
     const auto recientes = std::make_shared<bool>(true);
-    const auto indizada = busquedaIndizada(textos);
+    const auto indizada = busquedaIndizada(d, textos);
     const bool comienza = textos.algunoComienza();
-    const LecturaDeTextos lectura = lecturaDeTextos();
+    const LecturaDeTextos lectura = conexion.lecturaDeTextos();
     const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
                            pendientesSqlite, valoresPendientes, area, recientes, indizada, comienza, lectura, orden,
                            operacion](const QVariantList &despues, int filas) {
@@ -276,15 +328,26 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                     + QVariantList{filas},
                 operacion);
         }
-        const QString busqueda
-            = Seleccion + QStringLiteral("TextoPlegado") + conTextos + tras("t") + plegados + ordenDeTextos;
-        const QVariantList v = valores + despues + valoresPlegados + QVariantList{filas};
+        const QString desdeTextos = QStringLiteral("TextoPlegado") + conTextos;
+        const bool propia = !conexion.enTransaccion();
         // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
         return enTransaccion(conexion, [&] {
+            // A part may take several statements, each reading where the one before left off: they see the matters
+            // as they were when the first began, so that none is missed or listed twice when another workstation
+            // writes meanwhile.
+            if (propia)
+                conexion.ejecuta(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"), {}, operacion);
             const bool recorreYa = !indizada && !comienza;
             planifica(conexion, recorreYa || *recientes ? Inicio + Recorrido : Inicio, operacion);
             if (recorreYa)
-                return conexion.consulta(busqueda, v, operacion);
+                return conexion.consulta(Seleccion + desdeTextos + tras("t") + plegados + ordenDeTextos,
+                    valores + despues + valoresPlegados + QVariantList{filas}, operacion);
+            // Where the rest of the part is looked for, how many rows it still needs, and the keys it holds so far
+            // (all newer than that).
+            QVariantList desde = despues;
+            int faltan = filas;
+            QStringList anios, folios;
+            bool recorre = !indizada;
             if (*recientes) {
                 const QString nuevos = Seleccion
                     + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
@@ -298,35 +361,66 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 if (q.size() == filas)
                     return q;
                 *recientes = false;
+                // The rest of the part is looked for after the last of those matters, never among them again; when
+                // they were the area's last, they hold the whole rest.
+                QSqlQuery fin
+                    = conexion.consulta(QStringLiteral("SELECT Anio, Folio FROM TextoPlegado WHERE CveAreaEnt = ?%1"
+                                                       " ORDER BY Anio DESC, Folio DESC OFFSET ? LIMIT 1")
+                                            .arg(tras("TextoPlegado")),
+                        QVariantList{area} + despues + QVariantList{lectura.recientes - 1}, operacion);
+                if (!fin.next())
+                    return q;
+                desde = {fin.value(0), fin.value(1)};
+                faltan = filas - q.size();
+                while (q.next()) {
+                    anios << q.value(Anio).toString();
+                    folios << q.value(Folio).toString();
+                }
                 // Found often enough there for a walk of a few times as many matters to fill the part, the text is
                 // walked for (cheaper than the index's look-up of its common sequences).
-                if (indizada && q.size() * VecesLosRecientes >= filas - q.size())
-                    return conexion.consulta(busqueda, v, operacion);
-                planifica(conexion, DelPlanificador, operacion);
+                recorre = recorre || anios.size() * VecesLosRecientes >= faltan;
+                if (!recorre || comienza)
+                    planifica(conexion, DelPlanificador, operacion);
             }
-            if (!indizada)
-                return conexion.consulta(busqueda, v, operacion);
-            // The trigram index alone finds the candidates; their texts are compared as they are read.
-            planifica(conexion, {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}},
-                operacion);
-            QSqlQuery candidatos
-                = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?")
-                        + tras("t") + plegados
-                        + QStringLiteral(" AND t.%1 LIKE %2 ESCAPE '\\' LIMIT ?")
-                              .arg(indizada->first, conexion.dialecto().sinAcentos(QStringLiteral("?"))),
-                    QVariantList{area} + despues + valoresPlegados + QVariantList{indizada->second, lectura.candidatos},
+            const auto tambien = [&desde](const char *tabla) {
+                return desde.isEmpty() ? QString()
+                                       : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
+            };
+            if (!recorre) {
+                // The trigram index alone finds the candidates; their texts are compared as they are read.
+                planifica(conexion,
+                    {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}}, operacion);
+                QSqlQuery candidatos = conexion.consulta(
+                    QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?") + tambien("t")
+                        + plegados + QStringLiteral(" AND ") + indizada->condicion + QStringLiteral(" LIMIT ?"),
+                    QVariantList{area} + desde + valoresPlegados + indizada->valores + QVariantList{lectura.candidatos},
                     operacion);
-            if (candidatos.size() >= lectura.candidatos) {
-                planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
-                return conexion.consulta(busqueda, v, operacion);
+                recorre = candidatos.size() >= lectura.candidatos;
+                if (recorre) {
+                    planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
+                } else {
+                    while (candidatos.next()) {
+                        anios << candidatos.value(0).toString();
+                        folios << candidatos.value(1).toString();
+                    }
+                }
             }
-            QStringList anios, folios;
-            while (candidatos.next()) {
-                anios << candidatos.value(0).toString();
-                folios << candidatos.value(1).toString();
+            if (recorre) {
+                const QVariantList v = valores + desde + valoresPlegados + QVariantList{faltan};
+                if (anios.isEmpty())
+                    return conexion.consulta(
+                        Seleccion + desdeTextos + tambien("t") + plegados + ordenDeTextos, v, operacion);
+                for (QSqlQuery q = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM ") + desdeTextos
+                             + tambien("t") + plegados + ordenDeTextos,
+                         v, operacion);
+                     q.next();) {
+                    anios << q.value(0).toString();
+                    folios << q.value(1).toString();
+                }
             }
-            planifica(conexion, {{"enable_indexscan", "on"}}, operacion);
-            // With no other criterion, only the newest of them are looked up.
+            planifica(conexion, PorClaves, operacion);
+            // The matters of those keys; with no other criterion than the area, only the newest of them are looked
+            // up.
             const QString claves = QStringLiteral("SELECT * FROM unnest(CAST(? AS varchar[]), CAST(? AS varchar[]))"
                                                   " k (Anio, Folio)")
                 + (valores.size() == 1 ? QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?") : QString());
@@ -402,6 +496,25 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
         }
     }
     return porPartes(conexion, sql, valores, textos, QStringLiteral("buscar asuntos"));
+}
+
+void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
+{
+    if (!conexion.dialecto().esPostgres())
+        return;
+    // A text contained that the trigram index looks up, two letters, a text begun with: each reads the area's
+    // newest matters, then looks further the way its kind does. Received on a day long gone, no matter is listed.
+    const std::pair<Operador, const char *> busquedas[]
+        = {{Operador::Contenga, "prepara"}, {Operador::Contenga, "pr"}, {Operador::ComienceCon, "prepara"}};
+    for (const auto &[operador, texto] : busquedas) {
+        Criterios c;
+        c.CveAreaUsuario = CveAreaUsuario;
+        c.CveAreaIntUsuario = SinAreaInterna;
+        c.operadores[Asunto] = operador;
+        c.textos[Asunto] = QString::fromLatin1(texto);
+        c.FechaRecepcion = QDate(1900, 1, 1);
+        PorCriterios(conexion, c);
+    }
 }
 
 QString sqlRecientesDelArea()
