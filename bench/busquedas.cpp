@@ -13,6 +13,8 @@
 //                        same matters; the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES    runs per measurement (default 7)
 //   VELTA_BENCH_SOLO     only the cases whose text contains this text (to profile one)
+// On PostgreSQL it also times a new connection's first search over fresh processes, without and with what the login
+// prepares for it.
 
 #include "GeneradorAsuntos.h"
 
@@ -25,6 +27,7 @@
 #include "platform/reportes/Catalogo.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSqlError>
 #include <algorithm>
 #include <chrono>
@@ -315,11 +318,86 @@ void mideListas(Conexion &c, int veces)
     }
 }
 
+// The first search of a new connection, in a process of its own (`preparada`: after what the login prepares, timed
+// apart): prints the preparation's ms, then the search's first page's wall and CPU ms.
+int primeraBusqueda(const QString &url, const QString &base, bool preparada)
+{
+    const auto c = Conexion::abre(GeneradorAsuntos::servidorPostgres(url, base));
+    const Reloj reloj(*c);
+    const Tiempo preparacion = reloj.mide([&] {
+        if (preparada)
+            Busqueda::Prepara(*c, area(0));
+    });
+    Busqueda::Criterios b;
+    b.CveAreaUsuario = area(0);
+    b.CveAreaIntUsuario = QStringLiteral("000");
+    b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    b.textos[Busqueda::Asunto] = QStringLiteral("escuela");
+    const Tiempo t = reloj.mide([&] {
+        ModeloDeConsulta modelo;
+        if (!modelo.setQuery(Busqueda::PorCriterios(*c, b)))
+            throw std::runtime_error("the search failed");
+    });
+    std::printf("%.3f %.3f %.3f\n", preparacion.pared, t.pared, t.cpu);
+    return 0;
+}
+
+// The first search of a new connection ("Contenga escuela", first page) over fresh processes, without and with what
+// the login prepares, against the goal. Returns how many ways missed it (in the median).
+int midePrimeraBusqueda(const QString &url, const QString &base)
+{
+    constexpr int Procesos = 10;
+    int fallidos = 0;
+    std::printf("\n  first search of a new connection, %d fresh processes: %10s %10s %10s %10s %6s  goal < %.0f ms\n",
+        Procesos, "median ms", "min", "max", "median cpu", "> goal", ObjetivoMs);
+    for (const bool preparada : {false, true}) {
+        std::vector<Tiempo> t;
+        std::vector<double> preparacion;
+        for (int i = 0; i < Procesos; ++i) {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--primera-busqueda"), url, base,
+                    preparada ? QStringLiteral("si") : QStringLiteral("no")});
+            if (!p.waitForFinished(-1) || p.exitCode() != 0)
+                throw std::runtime_error(
+                    "the first search's process failed: " + p.readAllStandardError().toStdString());
+            const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+            if (v.size() != 3)
+                throw std::runtime_error("the first search's process said nothing");
+            preparacion.push_back(v[0].toDouble());
+            t.push_back({v[1].toDouble(), v[2].toDouble()});
+        }
+        const auto [menor, mayor] = std::minmax_element(
+            t.begin(), t.end(), [](const Tiempo &a, const Tiempo &b) { return a.pared < b.pared; });
+        const long encima = std::count_if(t.begin(), t.end(), [](const Tiempo &x) { return !cumple(x); });
+        const Tiempo m = mediana(t);
+        std::sort(preparacion.begin(), preparacion.end());
+        const bool ok = cumple(m);
+        fallidos += ok ? 0 : 1;
+        std::printf("  %-52s %10.2f %10.2f %10.2f %10.2f %6ld  %s\n",
+            preparada ? qPrintable(QStringLiteral("after the login's preparation (median %1 ms)")
+                                       .arg(preparacion[preparacion.size() / 2], 0, 'f', 1))
+                      : "as the connection's first statement",
+            m.pared, menor->pared, mayor->pared, m.cpu, encima, ok ? "ok" : "NO");
+        std::fflush(stdout);
+    }
+    return fallidos;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--primera-busqueda") == 0) {
+        try {
+            return primeraBusqueda(
+                QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), qstrcmp(argv[4], "si") == 0);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
     QList<qint64> tamanos;
     for (const QString &t : qEnvironmentVariable("VELTA_BENCH_TAMANOS", QStringLiteral("100000,1000000"))
                                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -348,6 +426,7 @@ int main(int argc, char *argv[])
                 std::printf("\nPostgreSQL, %lld matters\n", n);
                 mideListas(*c, veces);
                 fallidos += mideCasos(*c, veces, deSqlite);
+                fallidos += midePrimeraBusqueda(urlPg, QStringLiteral("velta_bench_busquedas_%1").arg(n));
             }
         }
         if (urlPg.isEmpty())
