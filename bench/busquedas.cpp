@@ -206,13 +206,13 @@ int mideCasos(Conexion &c, int veces, std::vector<Filas> &deSqlite)
     const QString solo = qEnvironmentVariable("VELTA_BENCH_SOLO");
     int fallidos = 0;
     // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
-    // the areas. Two characters found in no summary are looked for in every one of the area's matters.
+    // the areas. A sign found in no summary (no index holds it) is looked for in every one of the area's matters.
     for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
         Busqueda::Criterios b;
         b.CveAreaUsuario = area(i);
         b.CveAreaIntUsuario = QStringLiteral("000");
         b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
-        b.textos[Busqueda::Asunto] = QStringLiteral("qj");
+        b.textos[Busqueda::Asunto] = QStringLiteral("~");
         ModeloDeConsulta modelo;
         modelo.setQuery(Busqueda::PorCriterios(c, b));
     }

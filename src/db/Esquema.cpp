@@ -637,11 +637,12 @@ const QStringList RecordatoriosDeTodasLasAreas = {
 };
 
 // On PostgreSQL, two letters or digits are too short for the trigram index, and a search for two found nowhere read
-// every text of the area (about 100 ms at a million matters). A text holds them only inside a word, after the pad
-// that opens it or after another letter or digit, so the trigram index finds every text holding them by the few
-// sequences that end with them: a letter or digit of the basic alphabet, or the pad, then the two. Only the letters
-// outside that alphabet (a folded text keeps a few, "ß" or "ø") escape those sequences: the matters whose texts hold
-// anything outside it are in an index of their own, which the search reads with them (see Busqueda).
+// every text of the area (about 100 ms at a million matters). A text holds them only inside a word, at its start or
+// after another letter or digit, so the trigram index finds every text holding them by the few sequences that end
+// with them: a letter or digit of the basic alphabet (letters a-z, digits and the ASCII signs), or a word's start,
+// then the two. Only what stands outside that alphabet before them (a folded text keeps a few letters, "ß" or "ø",
+// and signs such as "°") escapes those: the matters whose texts hold anything outside it are in an index of their
+// own, which the search reads with them (see Busqueda).
 const QString FueraDelAlfabetoBasico
     = QStringLiteral("octet_length(%1ReferenciaAsunto) <> length(%1ReferenciaAsunto)"
                      " OR octet_length(%1NombreSuscriptor) <> length(%1NombreSuscriptor)"

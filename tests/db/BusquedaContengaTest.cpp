@@ -85,8 +85,9 @@ void indiceIntegro(Conexion &c)
 // PostgreSQL's ways of reading a part, each reached with few matters: the area's newest matters first and then,
 // what they held being many or few, a walk of the area's texts or the trigram index's candidates (the program's
 // own measures); the newest matter alone and then the candidates; the newest matter alone and then, the candidates
-// being too many, a walk of the area's texts.
-const LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}};
+// being too many, a walk of the area's texts; the newest 300 matters, which a frequent text's first part fits in
+// and its larger next part, as often as the text was found, would not (it walks, or asks the index, at once).
+const LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}, {300, 1000}};
 
 // The connection's searches read the folded texts so for the scope; the program's measures again when it ends.
 struct LecturaDePrueba {

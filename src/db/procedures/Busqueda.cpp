@@ -7,6 +7,7 @@
 #include "db/LecturaDesplazable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -147,11 +148,24 @@ QStringList trozosIndizables(const QString &texto)
     return r;
 }
 
+// PostgreSQL's array literal of the texts, each quoted.
+QString arreglo(const QStringList &textos)
+{
+    QStringList r;
+    for (QString t : textos)
+        r << QLatin1Char('"')
+                + t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""))
+                + QLatin1Char('"');
+    return QLatin1Char('{') + r.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 // What PostgreSQL's trigram index is asked for to find the candidates of a text criterion: a condition on the folded
-// texts `t` that every matter meeting the criterion meets, and its values.
+// texts `t` that every matter meeting the criterion meets, and its values; `porElArea`: the index is also asked for
+// the area's matters.
 struct Indizada {
     QString condicion;
     QVariantList valores;
+    bool porElArea = true;
 };
 
 // Two letters or digits of the basic alphabet, folded; empty for any other text.
@@ -190,18 +204,17 @@ std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados
         const QString par = parDeLetras(k.texto);
         if (par.isEmpty())
             continue;
-        // After a letter or digit; at a word's start (the index's word similarity of the two to such a text is
-        // 2/3, above the threshold the search sets); after a letter outside the basic alphabet.
-        Indizada r;
-        QStringList casos;
-        for (const QChar antes : QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789")) {
-            casos << QStringLiteral("%1 LIKE ?").arg(columna);
-            r.valores << QStringLiteral("%") + antes + par + QStringLiteral("%");
-        }
-        casos << QStringLiteral("%1 %> ?").arg(columna) << Esquema::textosFueraDelAlfabetoBasico(QStringLiteral("t"));
-        r.valores << par;
-        r.condicion = QStringLiteral("(") + casos.join(QStringLiteral(" OR ")) + QStringLiteral(")");
-        return r;
+        // After a letter or digit, or after any other sign of the basic alphabet or at the text's start (a word
+        // starts with them); or after a letter outside that alphabet.
+        QStringList patrones{literal(par) + QStringLiteral("%")};
+        for (int antes = 1; antes < 128; ++antes)
+            if (!std::isupper(antes))
+                patrones << QStringLiteral("%") + literal(QChar(antes) + par) + QStringLiteral("%");
+        // Looked for among all matters: the area's entries, or the list's order, would make the planner read each of
+        // the area's matters instead.
+        return Indizada{QStringLiteral("(%1 LIKE ANY (CAST(? AS text[])) OR %2)")
+                            .arg(columna, Esquema::textosFueraDelAlfabetoBasico(QStringLiteral("t"))),
+            {arreglo(patrones)}, false};
     }
     return std::nullopt;
 }
@@ -229,10 +242,10 @@ void planifica(Conexion &conexion, const Ajustes &ajustes, const QString &operac
 }
 
 // Each statement planned for its own values (a kept statement soon runs with one plan for any text), without
-// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays); the word similarity
-// that finds two letters at a word's start (see busquedaIndizada) at its usual threshold, whatever the server's.
+// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays), nor starting helper
+// processes for it (their start costs more than the little each statement reads).
 const Ajustes Inicio
-    = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}, {"pg_trgm.word_similarity_threshold", "0.6"}};
+    = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}, {"max_parallel_workers_per_gather", "0"}};
 // A walk of the folded texts in the list's order, each matter looked up as its texts match: an index of the texts
 // would make the planner sort every match first.
 const Ajustes Recorrido = {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}, {"enable_sort", "off"},
@@ -242,17 +255,6 @@ const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan",
 // The matters of a few keys, each looked up by its key, then sorted.
 const Ajustes PorClaves = {{"enable_seqscan", "off"}, {"enable_indexscan", "on"}, {"enable_bitmapscan", "on"},
     {"enable_sort", "on"}, {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
-
-// PostgreSQL's array literal of the texts, each quoted.
-QString arreglo(const QStringList &textos)
-{
-    QStringList r;
-    for (QString t : textos)
-        r << QLatin1Char('"')
-                + t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""))
-                + QLatin1Char('"');
-    return QLatin1Char('{') + r.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
@@ -291,14 +293,22 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     // is frequent enough for a walk of the area's texts to fill the part soon. A text too short for the index is
     // walked for at once; a text begun with is left to the planner, whose index of the texts' beginnings answers
     // it. The planner's own guess of a text's frequency can miss by far. A text not found often enough among the
-    // newest matters for one part is not looked for there again.
-    const auto recientes = std::make_shared<bool>(true);
+    // newest matters for one part is not looked for there again; nor for a part that, as often as the text was
+    // found for the part before, would need more matters than they are (the next part is larger than the first).
+    struct Estado {
+        bool recientes = true;
+        // The last part that the newest matters held: where it started and how many rows it had.
+        QVariantList desde;
+        int filas = 0;
+    };
+    const auto estado = std::make_shared<Estado>();
+    const auto recientes = std::shared_ptr<bool>(estado, &estado->recientes);
     const auto indizada = busquedaIndizada(d, textos);
     const bool comienza = textos.algunoComienza();
     const LecturaDeTextos lectura = conexion.lecturaDeTextos();
     const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
-                           pendientesSqlite, valoresPendientes, area, recientes, indizada, comienza, lectura, orden,
-                           operacion](const QVariantList &despues, int filas) {
+                           pendientesSqlite, valoresPendientes, area, estado, recientes, indizada, comienza, lectura,
+                           orden, operacion](const QVariantList &despues, int filas) {
         const auto tras = [&despues](const char *tabla) {
             return despues.isEmpty() ? QString()
                                      : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
@@ -348,6 +358,24 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
             int faltan = filas;
             QStringList anios, folios;
             bool recorre = !indizada;
+            if (*recientes && estado->filas > 0) {
+                // The matters the part before read, its start excluded and its last row included.
+                const double leidos
+                    = conexion
+                          .valor(QStringLiteral("SELECT count(*) FROM TextoPlegado WHERE CveAreaEnt = ?"
+                                                " AND (Anio, Folio) >= (?, ?)%1")
+                                     .arg(estado->desde.isEmpty() ? QString()
+                                                                  : QStringLiteral(" AND (Anio, Folio) < (?, ?)")),
+                              QVariantList{area} + despues + estado->desde, operacion)
+                          .toDouble();
+                const double necesarios = leidos * filas / estado->filas;
+                if (necesarios > lectura.recientes) {
+                    *recientes = false;
+                    recorre = recorre || necesarios <= VecesLosRecientes * lectura.recientes;
+                    if (!recorre || comienza)
+                        planifica(conexion, DelPlanificador, operacion);
+                }
+            }
             if (*recientes) {
                 const QString nuevos = Seleccion
                     + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
@@ -358,8 +386,11 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                     QVariantList{area} + despues + QVariantList{lectura.recientes} + valores + valoresPlegados
                         + QVariantList{filas},
                     operacion);
-                if (q.size() == filas)
+                if (q.size() == filas) {
+                    estado->desde = despues;
+                    estado->filas = filas;
                     return q;
+                }
                 *recientes = false;
                 // The rest of the part is looked for after the last of those matters, never among them again; when
                 // they were the area's last, they hold the whole rest.
@@ -390,11 +421,18 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 // The trigram index alone finds the candidates; their texts are compared as they are read.
                 planifica(conexion,
                     {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}}, operacion);
-                QSqlQuery candidatos = conexion.consulta(
-                    QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?") + tambien("t")
-                        + plegados + QStringLiteral(" AND ") + indizada->condicion + QStringLiteral(" LIMIT ?"),
-                    QVariantList{area} + desde + valoresPlegados + indizada->valores + QVariantList{lectura.candidatos},
-                    operacion);
+                const QString delArea = QStringLiteral(" WHERE t.CveAreaEnt = ?") + tambien("t") + plegados;
+                const QVariantList valoresDelArea = QVariantList{area} + desde + valoresPlegados;
+                QSqlQuery candidatos = indizada->porElArea
+                    ? conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t") + delArea
+                            + QStringLiteral(" AND ") + indizada->condicion + QStringLiteral(" LIMIT ?"),
+                        valoresDelArea + indizada->valores + QVariantList{lectura.candidatos}, operacion)
+                    // Those of all matters first (the subquery is planned alone), then the area's.
+                    : conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM (SELECT * FROM TextoPlegado t"
+                                                       " WHERE %1 OFFSET 0) t")
+                                            .arg(indizada->condicion)
+                            + delArea + QStringLiteral(" LIMIT ?"),
+                        indizada->valores + valoresDelArea + QVariantList{lectura.candidatos}, operacion);
                 recorre = candidatos.size() >= lectura.candidatos;
                 if (recorre) {
                     planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
@@ -502,10 +540,11 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
 {
     if (!conexion.dialecto().esPostgres())
         return;
-    // A text contained that the trigram index looks up, two letters, a text begun with: each reads the area's
-    // newest matters, then looks further the way its kind does. Received on a day long gone, no matter is listed.
+    // A text contained that the trigram index looks up, two letters, a text begun with, all found nowhere: each
+    // reads the area's newest matters, then looks further the way its kind does. Received on a day long gone, no
+    // matter would be listed anyway.
     const std::pair<Operador, const char *> busquedas[]
-        = {{Operador::Contenga, "prepara"}, {Operador::Contenga, "pr"}, {Operador::ComienceCon, "prepara"}};
+        = {{Operador::Contenga, "qzxj"}, {Operador::Contenga, "qz"}, {Operador::ComienceCon, "qzxj"}};
     for (const auto &[operador, texto] : busquedas) {
         Criterios c;
         c.CveAreaUsuario = CveAreaUsuario;
