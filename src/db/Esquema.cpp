@@ -649,7 +649,7 @@ const QString FueraDelAlfabetoBasico
                      " OR octet_length(%1NombreInteresado) <> length(%1NombreInteresado)"
                      " OR octet_length(%1ResumenAsunto) <> length(%1ResumenAsunto)");
 const QStringList TextosFueraDelAlfabetoPostgres = {
-    QStringLiteral("CREATE INDEX IX_TextoPlegado_FueraDelAlfabeto ON TextoPlegado (CveAreaEnt) WHERE ")
+    QStringLiteral("CREATE INDEX IF NOT EXISTS IX_TextoPlegado_FueraDelAlfabeto ON TextoPlegado (CveAreaEnt) WHERE ")
         + FueraDelAlfabetoBasico.arg(QString()),
     QStringLiteral("ANALYZE TextoPlegado"),
 };
