@@ -371,7 +371,8 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 const double necesarios = leidos * filas / estado->filas;
                 if (necesarios > lectura.recientes) {
                     *recientes = false;
-                    recorre = recorre || necesarios <= VecesLosRecientes * lectura.recientes;
+                    // Walked as far as the newest matters and the walk after them would have gone together.
+                    recorre = recorre || necesarios <= (1 + VecesLosRecientes) * lectura.recientes;
                     if (!recorre || comienza)
                         planifica(conexion, DelPlanificador, operacion);
                 }
@@ -540,20 +541,16 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
 {
     if (!conexion.dialecto().esPostgres())
         return;
-    // A text contained that the trigram index looks up, two letters, a text begun with, all found nowhere: each
-    // reads the area's newest matters, then looks further the way its kind does. Received on a day long gone, no
-    // matter would be listed anyway.
-    const std::pair<Operador, const char *> busquedas[]
-        = {{Operador::Contenga, "qzxj"}, {Operador::Contenga, "qz"}, {Operador::ComienceCon, "qzxj"}};
-    for (const auto &[operador, texto] : busquedas) {
-        Criterios c;
-        c.CveAreaUsuario = CveAreaUsuario;
-        c.CveAreaIntUsuario = SinAreaInterna;
-        c.operadores[Asunto] = operador;
-        c.textos[Asunto] = QString::fromLatin1(texto);
-        c.FechaRecepcion = QDate(1900, 1, 1);
-        PorCriterios(conexion, c);
-    }
+    // A text found nowhere that the trigram index looks up: the search reads the area's newest matters, then asks
+    // the index and looks the candidates up, planning each statement over the searched tables and their indexes.
+    // Received on a day long gone, no matter would be listed anyway.
+    Criterios c;
+    c.CveAreaUsuario = CveAreaUsuario;
+    c.CveAreaIntUsuario = SinAreaInterna;
+    c.operadores[Asunto] = Operador::Contenga;
+    c.textos[Asunto] = QStringLiteral("qzxj");
+    c.FechaRecepcion = QDate(1900, 1, 1);
+    PorCriterios(conexion, c);
 }
 
 QString sqlRecientesDelArea()
