@@ -56,11 +56,13 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
 QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos);
 
 // How PostgreSQL reads a part of a search by the folded texts: how many of the area's newest matters it looks at
-// first, and how many matters the trigram index may offer before the area's texts are walked instead. Tests make
-// them small to reach each way with few matters.
+// first, and how many matters the trigram index may offer before the area's texts are walked instead; and how many
+// matters SQLite's index of the texts' beginnings may offer before the area's texts are walked instead. Tests
+// change them to reach each way with few matters.
 struct LecturaDeTextos {
     int recientes = 8000;
     int candidatos = 1000;
+    int inicios = 1000;
 };
 LecturaDeTextos &lecturaDeTextos();
 
