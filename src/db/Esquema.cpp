@@ -518,10 +518,16 @@ const QStringList TextosPlegadosPostgres = {
 // The trigger functions run as whoever writes a matter, the owner's upgrades included: they name the schema of the
 // table and function they use and search the server's own schema alone, so that nothing on the writer's path
 // (a function of the same name another role made, say) runs in their place.
-const QString PliegaTextos = QStringLiteral("public.sin_acentos(CAST(new.ReferenciaAsunto AS text)),"
-                                            " public.sin_acentos(CAST(new.NombreSuscriptor AS text)),"
-                                            " public.sin_acentos(CAST(new.NombreInteresado AS text)),"
-                                            " public.sin_acentos(CAST(new.ResumenAsunto AS text))");
+// The searched texts of the matter `fila` ("new." in a trigger, empty in a SELECT of the matters), folded.
+QString pliegaTextos(const QString &fila)
+{
+    return QStringLiteral("public.sin_acentos(CAST(%1ReferenciaAsunto AS text)),"
+                          " public.sin_acentos(CAST(%1NombreSuscriptor AS text)),"
+                          " public.sin_acentos(CAST(%1NombreInteresado AS text)),"
+                          " public.sin_acentos(CAST(%1ResumenAsunto AS text))")
+        .arg(fila);
+}
+const QString PliegaTextos = pliegaTextos(QStringLiteral("new."));
 QString funcionDeDisparador(const char *nombre, const QString &cuerpo)
 {
     return QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql"
@@ -645,8 +651,9 @@ QStringList inicioDeTextosSqlite()
     return r;
 }
 
-// Copies the folded texts the matters' stored columns hold, one area at a time, in the order of the table's key.
-void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
+// Copies the folded texts `textos` (a select list of the matters' reference, names and summary) into the copy of
+// the searched texts, one area at a time, in the order of the table's key.
+void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance, const QString &textos)
 {
     const QString operacion = QStringLiteral("copiar los textos de las búsquedas");
     const qint64 total = c.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto"), {}, operacion).toLongLong();
@@ -661,9 +668,9 @@ void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
     for (const QString &area : areas) {
         hechas += c.ejecuta(QStringLiteral("INSERT INTO TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto,"
                                            " NombreSuscriptor, NombreInteresado, ResumenAsunto)"
-                                           " SELECT CveAreaEnt, Anio, Folio, ReferenciaPlegada, SuscriptorPlegado,"
-                                           " InteresadoPlegado, ResumenPlegado FROM DetalleDelAsunto"
-                                           " WHERE CveAreaEnt = ? ORDER BY Anio, Folio"),
+                                           " SELECT CveAreaEnt, Anio, Folio, %1 FROM DetalleDelAsunto"
+                                           " WHERE CveAreaEnt = ? ORDER BY Anio, Folio")
+                                .arg(textos),
             {area}, operacion);
         if (avance)
             avance(hechas, total);
@@ -692,7 +699,11 @@ const std::vector<Migracion> &migraciones()
         {15, "textos de las búsquedas guardados sin acentos", {}, TextosPlegadosPostgres, TextosPlegadosSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::llena(c, avance); }},
         {16, "textos de las búsquedas en una tabla propia en PostgreSQL", {}, TextoPlegadoPostgres, {}, {},
-            llenaTextoPlegadoPostgres, IndicesDelTextoPlegadoPostgres},
+            [](Conexion &c, const IndiceDeTexto::Avance &avance) {
+                llenaTextoPlegadoPostgres(c, avance,
+                    QStringLiteral("ReferenciaPlegada, SuscriptorPlegado, InteresadoPlegado, ResumenPlegado"));
+            },
+            IndicesDelTextoPlegadoPostgres},
         {17, "asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite", {}, {},
             PendientesSinIndiceSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
@@ -809,6 +820,25 @@ int actualizaHasta(Conexion &conexion, int version, const Avance &avance)
             ++aplicadas;
         }
         return aplicadas;
+    });
+}
+
+void llenaTextosDeBusqueda(Conexion &conexion)
+{
+    if (!conexion.dialecto().esPostgres())
+        return;
+    const OperacionLarga larga(conexion);
+    enTransaccion(conexion, [&] {
+        const QString operacion = QStringLiteral("copiar los textos de las búsquedas");
+        const auto cuenta = [&](const char *tabla) {
+            return conexion.valor(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla)), {}, operacion)
+                .toLongLong();
+        };
+        if (cuenta("TextoPlegado") == cuenta("DetalleDelAsunto"))
+            return;
+        conexion.ejecuta(QStringLiteral("DELETE FROM TextoPlegado"), {}, operacion);
+        llenaTextoPlegadoPostgres(conexion, {}, pliegaTextos(QString()));
+        conexion.ejecuta(QStringLiteral("ANALYZE TextoPlegado"), {}, operacion);
     });
 }
 
