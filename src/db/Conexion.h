@@ -16,12 +16,14 @@
 #include <memory>
 #include <optional>
 
-// How a PostgreSQL search reads a part of its list by the folded texts (see Busqueda::PorCriterios): how many of the
-// area's newest matters it looks at first, and how many matters the trigram index may offer before the area's texts
-// are walked instead. Tests make them small to reach each way with few matters.
+// How a search reads a part of its list by the folded texts (see Busqueda::PorCriterios): on PostgreSQL, how many of
+// the area's newest matters it looks at first, and how many matters the trigram index may offer before the area's
+// texts are walked instead; on SQLite, how many matters the index of the texts' beginnings may offer before the
+// area's texts are walked instead. Tests change them to reach each way with few matters.
 struct LecturaDeTextos {
     int recientes = 8000;
     int candidatos = 1000;
+    int inicios = 1000;
 };
 
 // One open database connection. Every statement binds its values: SQL text carries no typed value.

@@ -636,6 +636,21 @@ const QStringList RecordatoriosDeTodasLasAreas = {
     QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio ON DetalleDelAsunto (FechaRecordatorio, CveAreaEnt)"),
 };
 
+// SQLite's copy of the folded texts had only its key: a text begun with was looked for by walking the area's every
+// matter, whose cost grew with the area (15-27 ms for an area of 50,000 matters when it began none). Each searched
+// column gets an index of its texts within the area, where the texts begun with a text (or equal to it) lie
+// together; it holds the whole text, so that counting them reads the index alone.
+QStringList inicioDeTextosSqlite()
+{
+    QStringList r;
+    for (const char *columna : {"ReferenciaAsunto", "NombreSuscriptor", "NombreInteresado", "ResumenAsunto"}) {
+        const QString c = QString::fromLatin1(columna);
+        r << QStringLiteral("CREATE INDEX %1 ON TextoPlegado (CveAreaEnt, %2)")
+                 .arg(IndiceDeTexto::indiceDelInicio(c), c);
+    }
+    return r;
+}
+
 // On PostgreSQL, two letters or digits are too short for the trigram index, and a search for two found nowhere read
 // every text of the area (about 100 ms at a million matters). A text holds them only inside a word, at its start or
 // after another letter or digit, so the trigram index finds every text holding them by the few sequences that end
@@ -712,6 +727,7 @@ const std::vector<Migracion> &migraciones()
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
         {18, "funciones de las búsquedas que nombran el esquema de lo que usan", {}, FuncionesConEsquemaPostgres, {}},
         {19, "índice de los recordatorios del día de todas las áreas", RecordatoriosDeTodasLasAreas, {}, {}},
+        {20, "índices del comienzo de los textos de las búsquedas en SQLite", {}, {}, inicioDeTextosSqlite()},
         {21, "índice de los textos de las búsquedas con letras fuera del alfabeto básico en PostgreSQL", {},
             TextosFueraDelAlfabetoPostgres, {}},
     };

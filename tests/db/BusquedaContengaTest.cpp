@@ -38,7 +38,8 @@ QStringList claves(QSqlQuery q)
 }
 
 // The keys of area "001" whose texts contain every term, compared as the search has always compared them: folded
-// on both sides, with LIKE, row by row (or, for "begins with", those whose texts begin with it).
+// on both sides, with LIKE, row by row (or, for "begins with" and "equal to", those whose texts begin with it or
+// equal it).
 QStringList comoAntes(
     Conexion &c, const std::vector<std::pair<int, QString>> &criterios, Operador operador = Operador::Contenga)
 {
@@ -48,7 +49,9 @@ QStringList comoAntes(
         sql += QStringLiteral(" AND sin_acentos(%1) LIKE sin_acentos(?) ESCAPE '\\'")
                    .arg(QLatin1String(Columnas[columna]));
         const QString patron = Dialecto::patronQueContiene(termino);
-        valores << (operador == Operador::ComienceCon ? patron.mid(1) : patron);
+        valores << (operador == Operador::ComienceCon ? patron.mid(1)
+                : operador == Operador::IgualA        ? patron.mid(1).chopped(1)
+                                                      : patron);
     }
     return claves(c.consulta(sql + QStringLiteral(" ORDER BY Anio DESC, Folio DESC, CveAreaEnt"), valores));
 }
@@ -88,6 +91,10 @@ void indiceIntegro(Conexion &c)
 // being too many, a walk of the area's texts; the newest 300 matters, which a frequent text's first part fits in
 // and its larger next part, as often as the text was found, would not (it walks, or asks the index, at once).
 const LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}, {300, 1000}};
+// SQLite's ways of reading a part by a text begun with or equal to: the index of the column's texts or, the
+// matters it offers being many, a walk of the area's texts (the program's own measure); the walk whenever the index
+// offers any matter; the index whatever it offers.
+const LecturaDeTextos LecturasSqlite[] = {{}, {.inicios = 1}, {.inicios = 1000000}};
 
 // The connection's searches read the folded texts so for the scope; the program's measures again when it ends.
 struct LecturaDePrueba {
@@ -102,11 +109,11 @@ struct LecturaDePrueba {
 
 class BusquedaContenga : public PorMotorConDatos {
 protected:
-    // The readings to try: SQLite has one.
+    // The readings to try on this backend.
     std::vector<LecturaDeTextos> lecturas()
     {
         if (!c().dialecto().esPostgres())
-            return {Lecturas[0]};
+            return {std::begin(LecturasSqlite), std::end(LecturasSqlite)};
         return {std::begin(Lecturas), std::end(Lecturas)};
     }
 
@@ -148,23 +155,29 @@ protected:
     void indiceIntegro() { ::indiceIntegro(c()); }
 };
 
-// Guards the "contains" and "begins with" criteria, which compare the kept folded copies of the texts (and find
-// the rows through indexes on PostgreSQL), against finding other rows, or in another order, than the comparison of
-// the texts folded row by row always found, over every part the grid reads: every term in every text column, and
-// two at once.
+// Guards the "contains", "begins with" and "equal to" criteria, which compare the kept folded copies of the texts
+// (and find the rows through indexes), against finding other rows, or in another order, than the comparison of the
+// texts folded row by row always found, over every part the grid reads: every term in every text column, and two
+// at once.
 TEST_P(BusquedaContenga, MismasFilasQueLaComparacionDeTextos)
 {
     for (const LecturaDeTextos &lectura : lecturas()) {
-        SCOPED_TRACE(QStringLiteral("lectura %1/%2").arg(lectura.recientes).arg(lectura.candidatos).toStdString());
+        SCOPED_TRACE(QStringLiteral("lectura %1/%2/%3")
+                         .arg(lectura.recientes)
+                         .arg(lectura.candidatos)
+                         .arg(lectura.inicios)
+                         .toStdString());
         const LecturaDePrueba enUso(c(), lectura);
         int conFilas = 0;
-        for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+        for (const Operador operador : {Operador::Contenga, Operador::ComienceCon, Operador::IgualA}) {
             for (const char *t : Terminos) {
                 const QString termino = QString::fromUtf8(t);
                 for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
                     SCOPED_TRACE(QStringLiteral("%1 [%2] %3")
                                      .arg(QLatin1String(Columnas[columna]), termino)
-                                     .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
+                                     .arg(operador == Operador::Contenga    ? "contiene"
+                                             : operador == Operador::IgualA ? "igual a"
+                                                                            : "comienza con")
                                      .toStdString());
                     const QStringList antes = comoAntes({{columna, termino}}, operador);
                     EXPECT_EQ(ahora({{columna, termino}}, operador), antes);

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace Busqueda {
@@ -62,6 +63,13 @@ struct TextosPlegados {
     {
         return std::any_of(
             criterios.begin(), criterios.end(), [](const Criterio &k) { return k.operador == Operador::ComienceCon; });
+    }
+    // The first criterion that an index of the texts' beginnings answers: a text begun with, or equal to.
+    const Criterio *porInicio() const
+    {
+        const auto k = std::find_if(criterios.begin(), criterios.end(),
+            [](const Criterio &k) { return k.operador == Operador::ComienceCon || k.operador == Operador::IgualA; });
+        return k == criterios.end() ? nullptr : &*k;
     }
 
     // The conditions, each text given by `texto(columna)`, and their values.
@@ -219,6 +227,23 @@ std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados
     return std::nullopt;
 }
 
+// SQLite's condition on the text of the copy `t` that the criterion (begun with, or equal to) picks, which the index
+// of the column's texts answers, and its values. The texts that begin with a text lie from it up to the text whose
+// last byte is one greater (texts compare by their UTF-8 bytes, and no byte of UTF-8 is 0xFF); that bound need not
+// be UTF-8, so it is bound as bytes and read as a text.
+std::pair<QString, QVariantList> rangoDelInicio(const TextosPlegados::Criterio &k)
+{
+    const QString columna = QStringLiteral("t.") + QLatin1String(k.columna);
+    const QString plegado = Dialecto::plegado(k.texto);
+    if (k.operador == Operador::IgualA)
+        return {QStringLiteral(" AND %1 = ?").arg(columna), {plegado}};
+    QByteArray siguiente = plegado.toUtf8();
+    if (siguiente.isEmpty())
+        return {QStringLiteral(" AND %1 >= ?").arg(columna), {plegado}};
+    siguiente.back() = char(static_cast<unsigned char>(siguiente.back()) + 1);
+    return {QStringLiteral(" AND %1 >= ? AND %1 < CAST(? AS text)").arg(columna), {plegado, siguiente}};
+}
+
 // How many times as many matters as PostgreSQL's first look at the area's newest read a walk may expect to read
 // to fill a part, judging by what that look found (see porPartes).
 constexpr qsizetype VecesLosRecientes = 3;
@@ -305,10 +330,12 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     const auto recientes = std::shared_ptr<bool>(estado, &estado->recientes);
     const auto indizada = busquedaIndizada(d, textos);
     const bool comienza = textos.algunoComienza();
+    const std::optional<TextosPlegados::Criterio> porInicio
+        = textos.porInicio() ? std::optional(*textos.porInicio()) : std::nullopt;
     const LecturaDeTextos lectura = conexion.lecturaDeTextos();
     const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
-                           pendientesSqlite, valoresPendientes, area, estado, recientes, indizada, comienza, lectura,
-                           orden, operacion](const QVariantList &despues, int filas) {
+                           pendientesSqlite, valoresPendientes, area, estado, recientes, indizada, comienza, porInicio,
+                           lectura, orden, operacion](const QVariantList &despues, int filas) {
         const auto tras = [&despues](const char *tabla) {
             return despues.isEmpty() ? QString()
                                      : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
@@ -317,14 +344,38 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
             return conexion.consulta(
                 Columnas + condiciones + tras("a") + orden, valores + despues + QVariantList{filas}, operacion);
         if (!conexion.dialecto().esPostgres()) {
+            // A text begun with (or equal to) is looked up in the index of its column's beginnings within the area
+            // first, capped: when it offers fewer matters than the cap, they are all there is, read from there and
+            // sorted. Else the text is frequent enough for the walk of the area's texts in the list's order to fill
+            // the part soon.
+            QString desde = QStringLiteral("TextoPlegado t");
+            QString rango;
+            QVariantList valoresRango;
+            if (porInicio) {
+                std::tie(rango, valoresRango) = rangoDelInicio(*porInicio);
+                const QString indice = IndiceDeTexto::indiceDelInicio(QLatin1String(porInicio->columna));
+                const int ofrecidos
+                    = conexion
+                          .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM TextoPlegado t INDEXED BY %1"
+                                                " WHERE t.CveAreaEnt = ?%2%3 LIMIT ?)")
+                                     .arg(indice, rango, tras("t")),
+                              QVariantList{area} + valoresRango + despues + QVariantList{lectura.inicios}, operacion)
+                          .toInt();
+                if (ofrecidos < lectura.inicios) {
+                    desde += QStringLiteral(" INDEXED BY ") + indice;
+                } else {
+                    rango.clear();
+                    valoresRango.clear();
+                }
+            }
             const QString copia
                 = QStringLiteral(
                       "SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
                       " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
-                      " FROM TextoPlegado t CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
+                      " FROM %1 CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
                       " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
-                      " WHERE t.CveAreaEnt = ?%1 AND a.NumeroTexto > 0")
-                      .arg(tras("t"))
+                      " WHERE t.CveAreaEnt = ?%2%3 AND a.NumeroTexto > 0")
+                      .arg(desde, rango, tras("t"))
                 + plegados + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
             // The few matters the copy does not hold yet drive their part, whatever else the planner could walk.
             const QString pendientes = Seleccion
@@ -334,8 +385,8 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 + condiciones + pendientesSqlite + tras("a");
             return conexion.consulta(copia + QStringLiteral(" UNION ALL ") + pendientes
                     + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
-                QVariantList{area} + despues + valoresPlegados + valores + valores + valoresPendientes + despues
-                    + QVariantList{filas},
+                QVariantList{area} + valoresRango + despues + valoresPlegados + valores + valores + valoresPendientes
+                    + despues + QVariantList{filas},
                 operacion);
         }
         const QString desdeTextos = QStringLiteral("TextoPlegado") + conTextos;

@@ -48,7 +48,7 @@ struct Criterios {
 };
 
 // The matters the area captured (for an internal area, those of them routed to it), with every criterion
-// given; no row limit. PostgreSQL reads the folded texts as the connection's lecturaDeTextos() says. Throws ErrorBD.
+// given; no row limit. The folded texts are read as the connection's lecturaDeTextos() says. Throws ErrorBD.
 QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
 
 // What a connection's first search by text would otherwise do first, at a moment the user waits for nothing else:
