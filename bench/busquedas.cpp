@@ -343,7 +343,7 @@ int primeraBusqueda(const QString &url, const QString &base, bool preparada)
 }
 
 // The first search of a new connection ("Contenga escuela", first page) over fresh processes, without and with what
-// the login prepares, against the goal. Returns how many ways missed it (in the median).
+// the login prepares, against the goal. Returns 1 when the prepared one missed it (in the median).
 int midePrimeraBusqueda(const QString &url, const QString &base)
 {
     constexpr int Procesos = 10;
@@ -373,12 +373,16 @@ int midePrimeraBusqueda(const QString &url, const QString &base)
         const Tiempo m = mediana(t);
         std::sort(preparacion.begin(), preparacion.end());
         const bool ok = cumple(m);
-        fallidos += ok ? 0 : 1;
+        // The connection's first statement unprepared is the reference: the program prepares it at the login.
+        fallidos += ok || !preparada ? 0 : 1;
         std::printf("  %-52s %10.2f %10.2f %10.2f %10.2f %6ld  %s\n",
             preparada ? qPrintable(QStringLiteral("after the login's preparation (median %1 ms)")
                                        .arg(preparacion[preparacion.size() / 2], 0, 'f', 1))
                       : "as the connection's first statement",
-            m.pared, menor->pared, mayor->pared, m.cpu, encima, ok ? "ok" : "NO");
+            m.pared, menor->pared, mayor->pared, m.cpu, encima,
+            ok              ? "ok"
+                : preparada ? "NO"
+                            : "(reference)");
         std::fflush(stdout);
     }
     return fallidos;
