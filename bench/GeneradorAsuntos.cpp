@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <libpq-fe.h>
 #include <memory>
 #include <sqlite3.h>
@@ -614,6 +615,9 @@ void cargaEnPostgres(const QString &url, const QString &base, const QString &rut
     qint64 hechos = 0;
     for (const char *tabla : {"DetalleDelAsunto", "Turno_AreaInterna", "SeguimientoAreaInterna"})
         hechos += copiaTabla(db, *c, config, tabla);
+    // The load ran without the triggers, which keep the searches' copy of the texts: it is filled as an upgrade
+    // fills it, so that the database holds what the program's would.
+    Esquema::llenaTextosDeBusqueda(*c);
     c->ejecuta(QStringLiteral("ANALYZE"));
     std::printf("loaded %lld rows in %.1f s\n", hechos, double(reloj.elapsed()) / 1000.0);
 }
@@ -632,6 +636,35 @@ pg_conn *conectaLibpq(const ConfiguracionBD &c)
         throw std::runtime_error(error);
     }
     return pg;
+}
+
+double cpuDelHilo()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+CpuDelServidor::CpuDelServidor(Conexion &c)
+{
+    if (!c.dialecto().esPostgres())
+        return;
+    const QString ruta
+        = QStringLiteral("/proc/%1/schedstat").arg(c.valor(QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
+    const QString servidor = c.configuracion().servidor;
+    if ((servidor == QLatin1String("127.0.0.1") || servidor == QLatin1String("localhost")) && QFile::exists(ruta))
+        m_ruta = ruta;
+}
+
+double CpuDelServidor::ms() const
+{
+    if (m_ruta.isEmpty())
+        return 0;
+    QFile f(m_ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    // The first figure is the time the process ran, ns.
+    return f.readAll().split(' ').value(0).toDouble() / 1e6;
 }
 
 DetalleDelAsuntoNuevo asuntoNuevo(quint64 semilla, const QString &area)
@@ -706,8 +739,11 @@ ConfiguracionBD cargadaEnPostgres(const QString &url, const QString &base, const
     const ConfiguracionBD config = servidorPostgres(url, base);
     try {
         auto c = Conexion::abre(config);
-        if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
+        if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad) {
+            // Loaded by an older benchmark, whose load left the searches' copy of the texts empty.
+            Esquema::llenaTextosDeBusqueda(*c);
             return config;
+        }
     } catch (const ErrorBD &) {
         // Not a loaded database: made below.
     }
@@ -726,8 +762,10 @@ ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite,
                 auto c = Conexion::abre(config);
                 c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE ReferenciaAsunto = ?"), {MarcaDeBanco});
                 if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad) {
-                    // Loaded by an older program: brought to the current schema, as its copy is made from it.
+                    // Loaded by an older program: brought to the current schema, as its copy is made from it, and
+                    // the searches' copy of the texts filled where its load left it empty.
                     Esquema::actualiza(*c);
+                    Esquema::llenaTextosDeBusqueda(*c);
                     return config;
                 }
             } catch (const ErrorBD &) {

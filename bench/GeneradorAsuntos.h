@@ -66,4 +66,19 @@ DetalleDelAsuntoNuevo asuntoNuevo(quint64 semilla, const QString &area);
 // A libpq connection to the database the settings name (the raw baselines); throws std::runtime_error.
 pg_conn *conectaLibpq(const ConfiguracionBD &c);
 
+// This thread's CPU time, ms.
+double cpuDelHilo();
+
+// The CPU time, ms, that the server process of a PostgreSQL connection has spent so far, when the server runs on
+// this machine (0 on SQLite, whose work is the caller's thread's, and for a server elsewhere): with the caller's
+// thread's, the CPU a statement costs, which the machine's load changes little.
+class CpuDelServidor {
+public:
+    explicit CpuDelServidor(Conexion &c);
+    double ms() const;
+
+private:
+    QString m_ruta; // the server process's scheduler statistics; empty when there is none to read
+};
+
 } // namespace GeneradorAsuntos

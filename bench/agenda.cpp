@@ -197,16 +197,6 @@ std::vector<QByteArray> textos(const QVariantList &valores)
     return r;
 }
 
-qint64 cuenta(const ConfiguracionBD &config)
-{
-    try {
-        auto c = Conexion::abre(config);
-        return c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
-    } catch (const ErrorBD &) {
-        return -1;
-    }
-}
-
 void sqlite(const QString &ruta, qint64 cantidad, int veces)
 {
     auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
@@ -240,9 +230,7 @@ void sqlite(const QString &ruta, qint64 cantidad, int veces)
 void postgres(const QString &url, const QString &ruta, qint64 cantidad, int veces)
 {
     const QString base = QStringLiteral("velta_bench_agenda");
-    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, base);
-    if (cuenta(config) != cantidad)
-        GeneradorAsuntos::cargaEnPostgres(url, base, ruta);
+    const ConfiguracionBD config = GeneradorAsuntos::cargadaEnPostgres(url, base, ruta, cantidad);
     auto c = Conexion::abre(config);
     Esquema::actualiza(*c);
     const QString cadena = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 password=%5")

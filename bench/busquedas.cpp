@@ -2,24 +2,33 @@
 // report queries, every row read, against the form the program used before: the name compared with two blanks
 // appended) and the search panel's text criteria as clerks type them: every kind of text that once missed the goal,
 // in each of the four searched columns, "Contenga" and "Empiece con", its first page and its next page read through
-// the grid's model as the grid reads them, each against the goal of 30 ms. Exits with status 1 when any misses.
+// the grid's model as the grid reads them, each against the goal of 30 ms, in wall time and in CPU time (the
+// benchmark's thread and, on PostgreSQL, the server process of its connection: the figure the machine's load changes
+// least). Every case's rows on PostgreSQL (how many, and the first page's keys) are compared with SQLite's. Exits
+// with status 1 when any case misses the goal or its rows differ.
 //   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 100000,1000000)
 //   VELTA_BENCH_DIR      folder of the SQLite files velta-bench-busquedas-N.sqlite (default /tmp); each is
 //                        generated when it does not hold N matters, and brought to the current schema
 //   VELTA_BENCH_PG       postgresql://user@host:port; its databases velta_bench_busquedas_N are loaded with the
 //                        same matters; the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES    runs per measurement (default 7)
+//   VELTA_BENCH_SOLO     only the cases whose text contains this text (to profile one)
+// On PostgreSQL it also times a new connection's first search over fresh processes, without and with what the login
+// prepares for it.
 
 #include "GeneradorAsuntos.h"
 
 #include "controls/ModeloDeConsulta.h"
 #include "db/Conexion.h"
 #include "db/Esquema.h"
+#include "db/LecturaDesplazable.h"
 #include "db/procedures/Busqueda.h"
 #include "platform/Reporte.h"
 #include "platform/reportes/Catalogo.h"
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QSqlError>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,22 +38,56 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
 // The goal for every search, first page and next, at any size.
 constexpr double ObjetivoMs = 30;
 
-double mediana(int veces, const std::function<void(int)> &accion)
-{
-    std::vector<double> t;
-    accion(0); // warms the caches and the kept statements
-    for (int i = 0; i < veces; ++i) {
-        const auto inicio = Reloj::now();
-        accion(i);
-        t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+// A search's time: wall, and CPU (see the header).
+struct Tiempo {
+    double pared = 0;
+    double cpu = 0;
+};
+
+class Reloj {
+public:
+    explicit Reloj(Conexion &c)
+        : m_servidor(c)
+    {
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    // The time `accion` takes.
+    template <typename F> Tiempo mide(F &&accion) const
+    {
+        const double cpu = cpu_();
+        const auto inicio = Pared::now();
+        accion();
+        return {std::chrono::duration<double, std::milli>(Pared::now() - inicio).count(), cpu_() - cpu};
+    }
+
+private:
+    using Pared = std::chrono::steady_clock;
+    double cpu_() const { return GeneradorAsuntos::cpuDelHilo() + m_servidor.ms(); }
+    GeneradorAsuntos::CpuDelServidor m_servidor;
+};
+
+// The median wall time and the median CPU time.
+Tiempo mediana(std::vector<Tiempo> t)
+{
+    if (t.empty())
+        return {};
+    Tiempo m;
+    std::sort(t.begin(), t.end(), [](const Tiempo &a, const Tiempo &b) { return a.pared < b.pared; });
+    m.pared = t[t.size() / 2].pared;
+    std::sort(t.begin(), t.end(), [](const Tiempo &a, const Tiempo &b) { return a.cpu < b.cpu; });
+    m.cpu = t[t.size() / 2].cpu;
+    return m;
+}
+
+Tiempo mediana(const Reloj &reloj, int veces, const std::function<void(int)> &accion)
+{
+    std::vector<Tiempo> t;
+    accion(0); // warms the caches and the kept statements
+    for (int i = 0; i < veces; ++i)
+        t.push_back(reloj.mide([&] { accion(i); }));
+    return mediana(std::move(t));
 }
 
 QString area(int i)
@@ -128,26 +171,60 @@ const char *nombreColumna(Busqueda::CriterioTexto c)
     }
 }
 
-// Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), against the goal.
-// Returns how many missed it.
-int mideCasos(Conexion &c, int veces)
+// A case's rows in one area, read to their end as the grid reads them when scrolled: how many, and the keys of the
+// first page.
+struct Filas {
+    int cuantas = 0;
+    QStringList primeras;
+};
+
+Filas filasDe(Conexion &c, const Busqueda::Criterios &criterios)
 {
+    Filas f;
+    QSqlQuery q = Busqueda::PorCriterios(c, criterios);
+    for (; q.next(); ++f.cuantas)
+        if (f.cuantas < LecturaDesplazable::PrimeraLectura)
+            f.primeras << q.value(Busqueda::Folio).toString() + QLatin1Char('/') + q.value(Busqueda::Anio).toString()
+                    + QLatin1Char('/') + q.value(Busqueda::CveAreaEnt).toString();
+    if (q.lastError().isValid())
+        throw std::runtime_error("a search's later part failed: " + q.lastError().text().toStdString());
+    return f;
+}
+
+bool cumple(const Tiempo &t)
+{
+    return t.pared < ObjetivoMs && t.cpu < ObjetivoMs;
+}
+
+// Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), against the goal.
+// The rows of each are kept in `deSqlite` when it is empty (SQLite's turn), else compared with it. Returns how many
+// cases missed the goal or found other rows.
+int mideCasos(Conexion &c, int veces, std::vector<Filas> &deSqlite)
+{
+    const bool compara = !deSqlite.empty();
+    const Reloj reloj(c);
+    const QString solo = qEnvironmentVariable("VELTA_BENCH_SOLO");
     int fallidos = 0;
     // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
-    // the areas. Two characters found in no summary are looked for in every one of the area's matters.
+    // the areas. A sign found in no summary (no index holds it) is looked for in every one of the area's matters.
     for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
         Busqueda::Criterios b;
         b.CveAreaUsuario = area(i);
         b.CveAreaIntUsuario = QStringLiteral("000");
         b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
-        b.textos[Busqueda::Asunto] = QStringLiteral("qj");
+        b.textos[Busqueda::Asunto] = QStringLiteral("~");
         ModeloDeConsulta modelo;
         modelo.setQuery(Busqueda::PorCriterios(c, b));
     }
-    std::printf("\n  %-10s %-25s %-12s %-28s %10s %10s  goal < %.0f ms\n", "column", "kind", "criterion", "text",
-        "first ms", "next ms", ObjetivoMs);
+    std::printf("\n  %-10s %-25s %-12s %-28s %9s %8s %9s %8s %7s  goal < %.0f ms (wall and CPU)%s\n", "column", "kind",
+        "criterion", "text", "first ms", "cpu", "next ms", "cpu", "rows", ObjetivoMs,
+        compara ? ", rows as SQLite's" : "");
+    int caso = 0;
     for (const Caso &k : Casos) {
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon}) {
+            const int este = caso++;
+            if (!QString::fromUtf8(k.texto).contains(solo))
+                continue;
             const auto criterios = [&](int i) {
                 Busqueda::Criterios b;
                 b.CveAreaUsuario = area(i);
@@ -156,43 +233,53 @@ int mideCasos(Conexion &c, int veces)
                 b.textos[k.criterio] = QString::fromUtf8(k.texto);
                 return b;
             };
-            int filas = 0;
-            const double primera = mediana(veces, [&](int i) {
+            const Tiempo primera = mediana(reloj, veces, [&](int i) {
                 ModeloDeConsulta modelo;
                 if (!modelo.setQuery(Busqueda::PorCriterios(c, criterios(i))))
                     throw std::runtime_error("the search failed");
-                filas = std::max(filas, modelo.rowCount());
             });
             // The next page, where the first one filled the grid's first read.
-            bool hay = false;
-            std::vector<double> t;
+            std::vector<Tiempo> t;
             for (int i = 0; i <= veces; ++i) {
                 ModeloDeConsulta modelo;
                 if (!modelo.setQuery(Busqueda::PorCriterios(c, criterios(i))))
                     throw std::runtime_error("the search failed");
                 if (!modelo.canFetchMore())
                     continue;
-                hay = true;
-                const auto inicio = Reloj::now();
-                modelo.fetchMore();
+                const Tiempo siguiente = reloj.mide([&] { modelo.fetchMore(); });
                 if (i > 0) // the first warms the caches
-                    t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
+                    t.push_back(siguiente);
             }
-            std::sort(t.begin(), t.end());
-            const double siguiente = t.empty() ? 0 : t[t.size() / 2];
-            const bool ok = primera < ObjetivoMs && siguiente < ObjetivoMs;
-            fallidos += ok ? 0 : 1;
-            char siguienteTexto[16] = "-";
-            if (hay && !t.empty())
-                std::snprintf(siguienteTexto, sizeof siguienteTexto, "%.2f", siguiente);
-            std::printf("  %-10s %-25s %-12s %-28s %10.2f %10s  %s\n", nombreColumna(k.criterio), k.clase,
+            const Tiempo siguiente = mediana(t);
+            const Filas filas = filasDe(c, criterios(0));
+            if (!compara)
+                deSqlite.resize(std::size(Casos) * 2);
+            QString falla;
+            if (!cumple(primera) || !cumple(siguiente))
+                falla = QStringLiteral("NO");
+            if (compara) {
+                const Filas &s = deSqlite.at(este);
+                if (filas.cuantas != s.cuantas)
+                    falla += QStringLiteral(" NO: SQLite finds %1 rows").arg(s.cuantas);
+                else if (filas.primeras != s.primeras)
+                    falla += QStringLiteral(" NO: first page other than SQLite's");
+            } else {
+                deSqlite[este] = filas;
+            }
+            fallidos += falla.isEmpty() ? 0 : 1;
+            char siguienteTexto[2][16] = {"-", "-"};
+            if (!t.empty()) {
+                std::snprintf(siguienteTexto[0], sizeof siguienteTexto[0], "%.2f", siguiente.pared);
+                std::snprintf(siguienteTexto[1], sizeof siguienteTexto[1], "%.2f", siguiente.cpu);
+            }
+            std::printf("  %-10s %-25s %-12s %-28s %9.2f %8.2f %9s %8s %7d  %s\n", nombreColumna(k.criterio), k.clase,
                 operador == Busqueda::Operador::Contenga ? "Contenga" : "Empiece con",
                 (QStringLiteral("\"") + QString::fromUtf8(k.texto).left(24) + QStringLiteral("\""))
                     .toUtf8()
                     .constData(),
-                primera, siguienteTexto, ok ? "ok" : "NO");
+                primera.pared, primera.cpu, siguienteTexto[0], siguienteTexto[1], filas.cuantas,
+                falla.isEmpty() ? "ok" : qPrintable(falla.trimmed()));
             std::fflush(stdout);
-            (void)filas;
         }
     }
     return fallidos;
@@ -200,6 +287,7 @@ int mideCasos(Conexion &c, int veces)
 
 void mideListas(Conexion &c, int veces)
 {
+    const Reloj reloj(c);
     std::printf("  %-30s %12s %12s %8s\n", "", "now (ms)", "before (ms)", "ratio");
     auto linea = [](const char *nombre, double ahora, double antes) {
         std::printf("  %-30s %12.3f %12.3f %8.1f\n", nombre, ahora, antes, antes / ahora);
@@ -213,20 +301,91 @@ void mideListas(Conexion &c, int veces)
         {"asuntos del suscriptor", Reportes::TKMRAsuntosPorSuscriptor(), "NombreSuscriptor"}};
     for (const Lista &l : listas) {
         const QStringList n = nombres(c, l.columna);
-        const double ahora = mediana(veces, [&](int i) {
+        const double ahora = mediana(reloj, veces, [&](int i) {
             Reportes::Reporte r(l.diseno, QStringLiteral("ENTIDAD"), {n.at(i % n.size())});
             r.carga(c);
             if (r.filas().empty())
                 throw std::runtime_error("a person's list is empty");
-        });
+        }).pared;
         const QString antes = QStringLiteral("SELECT d.Folio, d.Anio, a.Iniciales, d.FechaEnvioALaUAS,"
                                              " d.ResumenAsunto FROM DetalleDelAsunto d JOIN Areas a"
                                              " ON a.CveArea = d.CveAreaEnt WHERE d.%1 || '  ' = ?"
                                              " ORDER BY d.Anio, d.Folio, d.CveAreaEnt")
                                   .arg(QLatin1String(l.columna));
-        const double previo = mediana(veces, [&](int i) { leeTodo(c.consulta(antes, {n.at(i % n.size())})); });
+        const double previo
+            = mediana(reloj, veces, [&](int i) { leeTodo(c.consulta(antes, {n.at(i % n.size())})); }).pared;
         linea(l.nombre, ahora, previo);
     }
+}
+
+// The first search of a new connection, in a process of its own (`preparada`: after what the login prepares, timed
+// apart): prints the preparation's ms, then the search's first page's wall and CPU ms.
+int primeraBusqueda(const QString &url, const QString &base, bool preparada)
+{
+    const auto c = Conexion::abre(GeneradorAsuntos::servidorPostgres(url, base));
+    const Reloj reloj(*c);
+    const Tiempo preparacion = reloj.mide([&] {
+        if (preparada)
+            Busqueda::Prepara(*c, area(0));
+    });
+    Busqueda::Criterios b;
+    b.CveAreaUsuario = area(0);
+    b.CveAreaIntUsuario = QStringLiteral("000");
+    b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    b.textos[Busqueda::Asunto] = QStringLiteral("escuela");
+    const Tiempo t = reloj.mide([&] {
+        ModeloDeConsulta modelo;
+        if (!modelo.setQuery(Busqueda::PorCriterios(*c, b)))
+            throw std::runtime_error("the search failed");
+    });
+    std::printf("%.3f %.3f %.3f\n", preparacion.pared, t.pared, t.cpu);
+    return 0;
+}
+
+// The first search of a new connection ("Contenga escuela", first page) over fresh processes, without and with what
+// the login prepares, against the goal. Returns 1 when the prepared one missed it (in the median).
+int midePrimeraBusqueda(const QString &url, const QString &base)
+{
+    constexpr int Procesos = 10;
+    int fallidos = 0;
+    std::printf("\n  first search of a new connection, %d fresh processes: %10s %10s %10s %10s %6s  goal < %.0f ms\n",
+        Procesos, "median ms", "min", "max", "median cpu", "> goal", ObjetivoMs);
+    for (const bool preparada : {false, true}) {
+        std::vector<Tiempo> t;
+        std::vector<double> preparacion;
+        for (int i = 0; i < Procesos; ++i) {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--primera-busqueda"), url, base,
+                    preparada ? QStringLiteral("si") : QStringLiteral("no")});
+            if (!p.waitForFinished(-1) || p.exitCode() != 0)
+                throw std::runtime_error(
+                    "the first search's process failed: " + p.readAllStandardError().toStdString());
+            const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+            if (v.size() != 3)
+                throw std::runtime_error("the first search's process said nothing");
+            preparacion.push_back(v[0].toDouble());
+            t.push_back({v[1].toDouble(), v[2].toDouble()});
+        }
+        const auto [menor, mayor] = std::minmax_element(
+            t.begin(), t.end(), [](const Tiempo &a, const Tiempo &b) { return a.pared < b.pared; });
+        const long encima = std::count_if(t.begin(), t.end(), [](const Tiempo &x) { return !cumple(x); });
+        const Tiempo m = mediana(t);
+        std::sort(preparacion.begin(), preparacion.end());
+        const bool ok = cumple(m);
+        // The connection's first statement unprepared is the reference: the program prepares it at the login.
+        fallidos += ok || !preparada ? 0 : 1;
+        std::printf("  %-52s %10.2f %10.2f %10.2f %10.2f %6ld  %s\n",
+            preparada ? qPrintable(QStringLiteral("after the login's preparation (median %1 ms)")
+                                       .arg(preparacion[preparacion.size() / 2], 0, 'f', 1))
+                      : "as the connection's first statement",
+            m.pared, menor->pared, mayor->pared, m.cpu, encima,
+            ok              ? "ok"
+                : preparada ? "NO"
+                            : "(reference)");
+        std::fflush(stdout);
+    }
+    return fallidos;
 }
 
 } // namespace
@@ -234,6 +393,15 @@ void mideListas(Conexion &c, int veces)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--primera-busqueda") == 0) {
+        try {
+            return primeraBusqueda(
+                QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), qstrcmp(argv[4], "si") == 0);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
     QList<qint64> tamanos;
     for (const QString &t : qEnvironmentVariable("VELTA_BENCH_TAMANOS", QStringLiteral("100000,1000000"))
                                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -245,6 +413,7 @@ int main(int argc, char *argv[])
     int fallidos = 0;
     try {
         for (const qint64 n : tamanos) {
+            std::vector<Filas> deSqlite;
             const QString ruta = QStringLiteral("%1/velta-bench-busquedas-%2.sqlite").arg(carpeta).arg(n);
             GeneradorAsuntos::asegura(ruta, n);
             {
@@ -252,7 +421,7 @@ int main(int argc, char *argv[])
                 Esquema::actualiza(*c);
                 std::printf("\nSQLite, %lld matters\n", n);
                 mideListas(*c, veces);
-                fallidos += mideCasos(*c, veces);
+                fallidos += mideCasos(*c, veces, deSqlite);
             }
             if (!urlPg.isEmpty()) {
                 auto c = Conexion::abre(GeneradorAsuntos::cargadaEnPostgres(
@@ -260,12 +429,13 @@ int main(int argc, char *argv[])
                 Esquema::actualiza(*c);
                 std::printf("\nPostgreSQL, %lld matters\n", n);
                 mideListas(*c, veces);
-                fallidos += mideCasos(*c, veces);
+                fallidos += mideCasos(*c, veces, deSqlite);
+                fallidos += midePrimeraBusqueda(urlPg, QStringLiteral("velta_bench_busquedas_%1").arg(n));
             }
         }
         if (urlPg.isEmpty())
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
-        std::printf("\n%d case(s) missed the goal of %.0f ms\n", fallidos, ObjetivoMs);
+        std::printf("\n%d case(s) missed the goal of %.0f ms or found other rows than SQLite\n", fallidos, ObjetivoMs);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-busquedas: %s\n", e.what());
         return 1;

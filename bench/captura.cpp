@@ -116,15 +116,7 @@ double paginasEscritas(Conexion &c)
     return actual;
 }
 
-// This thread's CPU time, ms.
-double cpuDelHilo()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// This thread's write calls and bytes written so far (the CPU time is left to cpuDelHilo).
+// This thread's write calls and bytes written so far (the CPU time is left to GeneradorAsuntos::cpuDelHilo).
 Gasto escriturasHastaAhora()
 {
     Gasto g;
@@ -345,11 +337,11 @@ PorUnaConexion midePorUnaConexion(
                       // The reads of the counters stay outside what is counted.
                       const double paginas = paginasEscritas(conexion);
                       const Gasto antes = escriturasHastaAhora();
-                      const double cpu = cpuDelHilo();
+                      const double cpu = GeneradorAsuntos::cpuDelHilo();
                       const auto inicio = Reloj::now();
                       f(i);
                       t.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count());
-                      gasto.cpu += cpuDelHilo() - cpu;
+                      gasto.cpu += GeneradorAsuntos::cpuDelHilo() - cpu;
                       const Gasto despues = escriturasHastaAhora();
                       gasto.escrituras += despues.escrituras - antes.escrituras;
                       gasto.bytes += despues.bytes - antes.bytes;

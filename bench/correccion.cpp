@@ -221,21 +221,6 @@ void mide(const char *motor, const ConfiguracionBD &config, qint64 cantidad, int
     QSqlDatabase::removeDatabase(QStringLiteral("desnuda"));
 }
 
-ConfiguracionBD preparaPostgres(const QString &url, const QString &ruta, qint64 cantidad)
-{
-    const QString nombre = QStringLiteral("velta_bench_correccion");
-    const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, nombre);
-    try {
-        auto c = Conexion::abre(config);
-        if (c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == cantidad)
-            return config;
-    } catch (const ErrorBD &) {
-        // Not a loaded database: made below.
-    }
-    GeneradorAsuntos::cargaEnPostgres(url, nombre, ruta);
-    return config;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -256,7 +241,9 @@ int main(int argc, char *argv[])
         if (urlPg.isEmpty())
             std::printf("VELTA_BENCH_PG not set: PostgreSQL skipped\n");
         else
-            mide("PostgreSQL", preparaPostgres(urlPg, ruta, cantidad), cantidad, veces);
+            mide("PostgreSQL",
+                GeneradorAsuntos::cargadaEnPostgres(urlPg, QStringLiteral("velta_bench_correccion"), ruta, cantidad),
+                cantidad, veces);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-correccion: %s\n", e.what());
         return 1;

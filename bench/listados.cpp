@@ -218,9 +218,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         const QString base = QStringLiteral("velta_bench_pendientes");
-        const ConfiguracionBD config = GeneradorAsuntos::servidorPostgres(url, base);
-        if (cuenta(config) != cantidad)
-            GeneradorAsuntos::cargaEnPostgres(url, base, ruta);
+        const ConfiguracionBD config = GeneradorAsuntos::cargadaEnPostgres(url, base, ruta, cantidad);
         auto conexion = Conexion::abre(config);
         Esquema::actualiza(*conexion);
         const QString cadena = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 password=%5")

@@ -117,6 +117,9 @@ QString datosEsperados(const QString &textoDelServidor)
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
+// Bytes of a SQLite file read through a mapping of it: as much as SQLite maps (2 GB less 64 KB), the rest of a
+// larger file is read as before.
+constexpr qint64 MapaDelArchivo = 0x7fff0000;
 
 // libpq's options of a PostgreSQL connection: how long opening it may take, and the keepalive probes and the limit
 // on unacknowledged data (LimiteSinAcuseMs) of the workstation's side.
@@ -285,6 +288,9 @@ void Conexion::abreSqlite()
         throw falla(db.lastError(), operacion);
     registraFuncionesSqlite();
     ejecuta(QStringLiteral("PRAGMA foreign_keys = ON"), {}, operacion);
+    // The file is read through a mapping of it rather than a call to the system for each page: a search walks
+    // an area's thousands of pages, and those calls were half of its time.
+    consulta(QStringLiteral("PRAGMA mmap_size = %1").arg(MapaDelArchivo), {}, operacion);
     // The journal's mode is the file's own, and the statistics are written into it: neither is a reader's. A
     // connection opened read-only would leave its log files behind; this one refuses every change instead, and
     // removes them as it closes.

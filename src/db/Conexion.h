@@ -16,6 +16,16 @@
 #include <memory>
 #include <optional>
 
+// How a search reads a part of its list by the folded texts (see Busqueda::PorCriterios): on PostgreSQL, how many of
+// the area's newest matters it looks at first, and how many matters the trigram index may offer before the area's
+// texts are walked instead; on SQLite, how many matters the index of the texts' beginnings may offer before the
+// area's texts are walked instead. Tests change them to reach each way with few matters.
+struct LecturaDeTextos {
+    int recientes = 8000;
+    int candidatos = 1000;
+    int inicios = 1000;
+};
+
 // One open database connection. Every statement binds its values: SQL text carries no typed value.
 // Date values in the bound list (QDateTime, QDate) are bound through Fechas::paraBD.
 // Every failure throws ErrorBD naming the operation. A text value holding U+0000 is refused (DatoInvalido) before
@@ -56,6 +66,9 @@ public:
     QVariant valor(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
     // True when the query returns at least one row.
     bool existe(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
+
+    // How this connection's searches read the folded texts.
+    LecturaDeTextos &lecturaDeTextos() { return m_lecturaDeTextos; }
 
     // The statements kept prepared on this connection.
     const Sentencias &sentencias() const { return m_sentencias; }
@@ -170,6 +183,7 @@ private:
     bool m_rota = false;
     const QSqlDriver *m_driver = nullptr;
     Sentencias m_sentencias;
+    LecturaDeTextos m_lecturaDeTextos;
     std::function<void(Espera)> m_anuncio;
     int m_esperaMaxima;
     int m_limiteInactivo;

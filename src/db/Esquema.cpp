@@ -518,10 +518,16 @@ const QStringList TextosPlegadosPostgres = {
 // The trigger functions run as whoever writes a matter, the owner's upgrades included: they name the schema of the
 // table and function they use and search the server's own schema alone, so that nothing on the writer's path
 // (a function of the same name another role made, say) runs in their place.
-const QString PliegaTextos = QStringLiteral("public.sin_acentos(CAST(new.ReferenciaAsunto AS text)),"
-                                            " public.sin_acentos(CAST(new.NombreSuscriptor AS text)),"
-                                            " public.sin_acentos(CAST(new.NombreInteresado AS text)),"
-                                            " public.sin_acentos(CAST(new.ResumenAsunto AS text))");
+// The searched texts of the matter `fila` ("new." in a trigger, empty in a SELECT of the matters), folded.
+QString pliegaTextos(const QString &fila)
+{
+    return QStringLiteral("public.sin_acentos(CAST(%1ReferenciaAsunto AS text)),"
+                          " public.sin_acentos(CAST(%1NombreSuscriptor AS text)),"
+                          " public.sin_acentos(CAST(%1NombreInteresado AS text)),"
+                          " public.sin_acentos(CAST(%1ResumenAsunto AS text))")
+        .arg(fila);
+}
+const QString PliegaTextos = pliegaTextos(QStringLiteral("new."));
 QString funcionDeDisparador(const char *nombre, const QString &cuerpo)
 {
     return QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql"
@@ -630,8 +636,42 @@ const QStringList RecordatoriosDeTodasLasAreas = {
     QStringLiteral("CREATE INDEX IX_Asunto_Recordatorio ON DetalleDelAsunto (FechaRecordatorio, CveAreaEnt)"),
 };
 
-// Copies the folded texts the matters' stored columns hold, one area at a time, in the order of the table's key.
-void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
+// SQLite's copy of the folded texts had only its key: a text begun with was looked for by walking the area's every
+// matter, whose cost grew with the area (15-27 ms for an area of 50,000 matters when it began none). Each searched
+// column gets an index of its texts within the area, where the texts begun with a text (or equal to it) lie
+// together; it holds the whole text, so that counting them reads the index alone.
+QStringList inicioDeTextosSqlite()
+{
+    QStringList r;
+    for (const char *columna : {"ReferenciaAsunto", "NombreSuscriptor", "NombreInteresado", "ResumenAsunto"}) {
+        const QString c = QString::fromLatin1(columna);
+        r << QStringLiteral("CREATE INDEX %1 ON TextoPlegado (CveAreaEnt, %2)")
+                 .arg(IndiceDeTexto::indiceDelInicio(c), c);
+    }
+    return r;
+}
+
+// On PostgreSQL, two letters or digits are too short for the trigram index, and a search for two found nowhere read
+// every text of the area (about 100 ms at a million matters). A text holds them only inside a word, at its start or
+// after another letter or digit, so the trigram index finds every text holding them by the few sequences that end
+// with them: a letter or digit of the basic alphabet (letters a-z, digits and the ASCII signs), or a word's start,
+// then the two. Only what stands outside that alphabet before them (a folded text keeps a few letters, "ß" or "ø",
+// and signs such as "°") escapes those: the matters whose texts hold anything outside it are in an index of their
+// own, which the search reads with them (see Busqueda).
+const QString FueraDelAlfabetoBasico
+    = QStringLiteral("octet_length(%1ReferenciaAsunto) <> length(%1ReferenciaAsunto)"
+                     " OR octet_length(%1NombreSuscriptor) <> length(%1NombreSuscriptor)"
+                     " OR octet_length(%1NombreInteresado) <> length(%1NombreInteresado)"
+                     " OR octet_length(%1ResumenAsunto) <> length(%1ResumenAsunto)");
+const QStringList TextosFueraDelAlfabetoPostgres = {
+    QStringLiteral("CREATE INDEX IF NOT EXISTS IX_TextoPlegado_FueraDelAlfabeto ON TextoPlegado (CveAreaEnt) WHERE ")
+        + FueraDelAlfabetoBasico.arg(QString()),
+    QStringLiteral("ANALYZE TextoPlegado"),
+};
+
+// Copies the folded texts `textos` (a select list of the matters' reference, names and summary) into the copy of
+// the searched texts, one area at a time, in the order of the table's key.
+void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance, const QString &textos)
 {
     const QString operacion = QStringLiteral("copiar los textos de las búsquedas");
     const qint64 total = c.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto"), {}, operacion).toLongLong();
@@ -646,9 +686,9 @@ void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance)
     for (const QString &area : areas) {
         hechas += c.ejecuta(QStringLiteral("INSERT INTO TextoPlegado (CveAreaEnt, Anio, Folio, ReferenciaAsunto,"
                                            " NombreSuscriptor, NombreInteresado, ResumenAsunto)"
-                                           " SELECT CveAreaEnt, Anio, Folio, ReferenciaPlegada, SuscriptorPlegado,"
-                                           " InteresadoPlegado, ResumenPlegado FROM DetalleDelAsunto"
-                                           " WHERE CveAreaEnt = ? ORDER BY Anio, Folio"),
+                                           " SELECT CveAreaEnt, Anio, Folio, %1 FROM DetalleDelAsunto"
+                                           " WHERE CveAreaEnt = ? ORDER BY Anio, Folio")
+                                .arg(textos),
             {area}, operacion);
         if (avance)
             avance(hechas, total);
@@ -677,12 +717,19 @@ const std::vector<Migracion> &migraciones()
         {15, "textos de las búsquedas guardados sin acentos", {}, TextosPlegadosPostgres, TextosPlegadosSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::llena(c, avance); }},
         {16, "textos de las búsquedas en una tabla propia en PostgreSQL", {}, TextoPlegadoPostgres, {}, {},
-            llenaTextoPlegadoPostgres, IndicesDelTextoPlegadoPostgres},
+            [](Conexion &c, const IndiceDeTexto::Avance &avance) {
+                llenaTextoPlegadoPostgres(c, avance,
+                    QStringLiteral("ReferenciaPlegada, SuscriptorPlegado, InteresadoPlegado, ResumenPlegado"));
+            },
+            IndicesDelTextoPlegadoPostgres},
         {17, "asuntos por copiar a los textos de las búsquedas hallados sin índice propio en SQLite", {}, {},
             PendientesSinIndiceSqlite,
             [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
         {18, "funciones de las búsquedas que nombran el esquema de lo que usan", {}, FuncionesConEsquemaPostgres, {}},
         {19, "índice de los recordatorios del día de todas las áreas", RecordatoriosDeTodasLasAreas, {}, {}},
+        {20, "índices del comienzo de los textos de las búsquedas en SQLite", {}, {}, inicioDeTextosSqlite()},
+        {21, "índice de los textos de las búsquedas con letras fuera del alfabeto básico en PostgreSQL", {},
+            TextosFueraDelAlfabetoPostgres, {}},
     };
     return lista;
 }
@@ -794,6 +841,30 @@ int actualizaHasta(Conexion &conexion, int version, const Avance &avance)
         }
         return aplicadas;
     });
+}
+
+void llenaTextosDeBusqueda(Conexion &conexion)
+{
+    if (!conexion.dialecto().esPostgres())
+        return;
+    const OperacionLarga larga(conexion);
+    enTransaccion(conexion, [&] {
+        const QString operacion = QStringLiteral("copiar los textos de las búsquedas");
+        const auto cuenta = [&](const char *tabla) {
+            return conexion.valor(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla)), {}, operacion)
+                .toLongLong();
+        };
+        if (cuenta("TextoPlegado") == cuenta("DetalleDelAsunto"))
+            return;
+        conexion.ejecuta(QStringLiteral("DELETE FROM TextoPlegado"), {}, operacion);
+        llenaTextoPlegadoPostgres(conexion, {}, pliegaTextos(QString()));
+        conexion.ejecuta(QStringLiteral("ANALYZE TextoPlegado"), {}, operacion);
+    });
+}
+
+QString textosFueraDelAlfabetoBasico(const QString &tabla)
+{
+    return FueraDelAlfabetoBasico.arg(tabla + QLatin1Char('.'));
 }
 
 void verificaVersion(Conexion &conexion)

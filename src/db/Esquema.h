@@ -20,6 +20,13 @@ using Avance = std::function<void(const QString &paso, qint64 hecho, qint64 tota
 int actualiza(Conexion &conexion, const Avance &avance = {});
 // The same up to `version` only: a database as an earlier program left it.
 int actualizaHasta(Conexion &conexion, int version, const Avance &avance = {});
+// On PostgreSQL, fills the copy of the searched texts from the matters as the upgrade that made it filled it, and
+// gathers its statistics: for a database whose matters were loaded in bulk with its triggers off. Nothing when the
+// copy holds as many matters as there are, or on SQLite. Throws ErrorBD.
+void llenaTextosDeBusqueda(Conexion &conexion);
+// On PostgreSQL, the condition on the copy of the searched texts `tabla` that holds for the matters whose texts hold
+// anything outside the basic alphabet (letters a-z, digits and the ASCII signs), which an index of theirs answers.
+QString textosFueraDelAlfabetoBasico(const QString &tabla);
 // Throws ErrorBD unless the database is at the program's version.
 void verificaVersion(Conexion &conexion);
 

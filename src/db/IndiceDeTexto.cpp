@@ -41,6 +41,11 @@ qint64 numera(Conexion &conexion, const QString &condicion, const QVariantList &
 
 } // namespace
 
+QString indiceDelInicio(const QString &columna)
+{
+    return QStringLiteral("IX_TextoPlegado_Inicio_") + columna;
+}
+
 QString filasPendientes()
 {
     return QStringLiteral("SELECT rowid AS Fila FROM DetalleDelAsunto WHERE rowid > (SELECT UltimaFila FROM"

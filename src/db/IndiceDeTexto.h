@@ -20,6 +20,10 @@ namespace IndiceDeTexto {
 // it was brought up to date, through the table's own order, and the changed ones, through their index.
 QString filasPendientes();
 
+// The name of SQLite's index of a searched column of the copy within the area, where the texts that begin with a
+// text, or equal it, lie together.
+QString indiceDelInicio(const QString &columna);
+
 // Called with the rows copied so far and the total, as the copying goes.
 using Avance = std::function<void(qint64 hechas, qint64 total)>;
 

@@ -6,6 +6,7 @@
 #include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/procedures/Acceso.h"
+#include "db/procedures/Busqueda.h"
 #include "platform/Controles.h"
 #include "platform/TextoDesplazable.h"
 #include "shell/ImagenesAcceso.h"
@@ -301,8 +302,17 @@ void FrmAcceso::CmdAceptar_Click()
     } catch (const ErrorBD &e) {
         x->error = e;
     }
-    if (m_preparaVentanaPrincipal && !x->error)
+    if (x->error)
+        return;
+    if (m_preparaVentanaPrincipal)
         m_preparaVentanaPrincipal();
+    // The session's first search would plan its statements for the first time (tens of ms on PostgreSQL): that
+    // happens now, within the check's time, instead of while a clerk waits for the results. A failure here only
+    // leaves that to the first search, which reports its own.
+    try {
+        Busqueda::Prepara(c, x->u.CveArea);
+    } catch (const ErrorBD &) {
+    }
 }
 
 void FrmAcceso::concluye()

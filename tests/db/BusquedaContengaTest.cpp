@@ -38,7 +38,8 @@ QStringList claves(QSqlQuery q)
 }
 
 // The keys of area "001" whose texts contain every term, compared as the search has always compared them: folded
-// on both sides, with LIKE, row by row (or, for "begins with", those whose texts begin with it).
+// on both sides, with LIKE, row by row (or, for "begins with" and "equal to", those whose texts begin with it or
+// equal it).
 QStringList comoAntes(
     Conexion &c, const std::vector<std::pair<int, QString>> &criterios, Operador operador = Operador::Contenga)
 {
@@ -48,7 +49,9 @@ QStringList comoAntes(
         sql += QStringLiteral(" AND sin_acentos(%1) LIKE sin_acentos(?) ESCAPE '\\'")
                    .arg(QLatin1String(Columnas[columna]));
         const QString patron = Dialecto::patronQueContiene(termino);
-        valores << (operador == Operador::ComienceCon ? patron.mid(1) : patron);
+        valores << (operador == Operador::ComienceCon ? patron.mid(1)
+                : operador == Operador::IgualA        ? patron.mid(1).chopped(1)
+                                                      : patron);
     }
     return claves(c.consulta(sql + QStringLiteral(" ORDER BY Anio DESC, Folio DESC, CveAreaEnt"), valores));
 }
@@ -85,22 +88,32 @@ void indiceIntegro(Conexion &c)
 // PostgreSQL's ways of reading a part, each reached with few matters: the area's newest matters first and then,
 // what they held being many or few, a walk of the area's texts or the trigram index's candidates (the program's
 // own measures); the newest matter alone and then the candidates; the newest matter alone and then, the candidates
-// being too many, a walk of the area's texts.
-const Busqueda::LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}};
+// being too many, a walk of the area's texts; the newest 300 matters, which a frequent text's first part fits in
+// and its larger next part, as often as the text was found, would not (it walks, or asks the index, at once).
+const LecturaDeTextos Lecturas[] = {{}, {1, 1000}, {1, 60}, {300, 1000}};
+// SQLite's ways of reading a part by a text begun with or equal to: the index of the column's texts or, the
+// matters it offers being many, a walk of the area's texts (the program's own measure); the walk whenever the index
+// offers any matter; the index whatever it offers.
+const LecturaDeTextos LecturasSqlite[] = {{}, {.inicios = 1}, {.inicios = 1000000}};
 
-// The program's measures again when a test ends.
+// The connection's searches read the folded texts so for the scope; the program's measures again when it ends.
 struct LecturaDePrueba {
-    explicit LecturaDePrueba(const Busqueda::LecturaDeTextos &lectura) { Busqueda::lecturaDeTextos() = lectura; }
-    ~LecturaDePrueba() { Busqueda::lecturaDeTextos() = {}; }
+    LecturaDePrueba(Conexion &c, const LecturaDeTextos &lectura)
+        : m_c(c)
+    {
+        m_c.lecturaDeTextos() = lectura;
+    }
+    ~LecturaDePrueba() { m_c.lecturaDeTextos() = {}; }
+    Conexion &m_c;
 };
 
 class BusquedaContenga : public PorMotorConDatos {
 protected:
-    // The readings to try: SQLite has one.
-    std::vector<Busqueda::LecturaDeTextos> lecturas()
+    // The readings to try on this backend.
+    std::vector<LecturaDeTextos> lecturas()
     {
         if (!c().dialecto().esPostgres())
-            return {Lecturas[0]};
+            return {std::begin(LecturasSqlite), std::end(LecturasSqlite)};
         return {std::begin(Lecturas), std::end(Lecturas)};
     }
 
@@ -142,23 +155,29 @@ protected:
     void indiceIntegro() { ::indiceIntegro(c()); }
 };
 
-// Guards the "contains" and "begins with" criteria, which compare the kept folded copies of the texts (and find
-// the rows through indexes on PostgreSQL), against finding other rows, or in another order, than the comparison of
-// the texts folded row by row always found, over every part the grid reads: every term in every text column, and
-// two at once.
+// Guards the "contains", "begins with" and "equal to" criteria, which compare the kept folded copies of the texts
+// (and find the rows through indexes), against finding other rows, or in another order, than the comparison of the
+// texts folded row by row always found, over every part the grid reads: every term in every text column, and two
+// at once.
 TEST_P(BusquedaContenga, MismasFilasQueLaComparacionDeTextos)
 {
-    for (const Busqueda::LecturaDeTextos &lectura : lecturas()) {
-        SCOPED_TRACE(QStringLiteral("lectura %1/%2").arg(lectura.recientes).arg(lectura.candidatos).toStdString());
-        const LecturaDePrueba enUso(lectura);
+    for (const LecturaDeTextos &lectura : lecturas()) {
+        SCOPED_TRACE(QStringLiteral("lectura %1/%2/%3")
+                         .arg(lectura.recientes)
+                         .arg(lectura.candidatos)
+                         .arg(lectura.inicios)
+                         .toStdString());
+        const LecturaDePrueba enUso(c(), lectura);
         int conFilas = 0;
-        for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+        for (const Operador operador : {Operador::Contenga, Operador::ComienceCon, Operador::IgualA}) {
             for (const char *t : Terminos) {
                 const QString termino = QString::fromUtf8(t);
                 for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
                     SCOPED_TRACE(QStringLiteral("%1 [%2] %3")
                                      .arg(QLatin1String(Columnas[columna]), termino)
-                                     .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
+                                     .arg(operador == Operador::Contenga    ? "contiene"
+                                             : operador == Operador::IgualA ? "igual a"
+                                                                            : "comienza con")
                                      .toStdString());
                     const QStringList antes = comoAntes({{columna, termino}}, operador);
                     EXPECT_EQ(ahora({{columna, termino}}, operador), antes);
@@ -305,14 +324,14 @@ TEST_P(BusquedaContenga, LasPartesSiguientesVenLoEscritoDespues)
     });
     // Each reading and operator writes matters of folios of its own.
     int vuelta = 0;
-    for (const Busqueda::LecturaDeTextos &lectura : lecturas())
+    for (const LecturaDeTextos &lectura : lecturas())
         for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
             SCOPED_TRACE(QStringLiteral("%1, lectura %2/%3")
                              .arg(operador == Operador::Contenga ? "contiene" : "comienza con")
                              .arg(lectura.recientes)
                              .arg(lectura.candidatos)
                              .toStdString());
-            const LecturaDePrueba enUso(lectura);
+            const LecturaDePrueba enUso(c(), lectura);
             const QString folio = QString::number(++vuelta);
             const QString texto = QStringLiteral("BECAS");
             Busqueda::Criterios k;
@@ -355,6 +374,41 @@ TEST_P(BusquedaContenga, LasPartesSiguientesVenLoEscritoDespues)
             EXPECT_TRUE(
                 leidas.contains(QStringLiteral("0060%1/2026/001").arg(folio)) || operador != Operador::ComienceCon);
         }
+    indiceIntegro();
+}
+
+// Guards the search for two letters or digits (on PostgreSQL looked up in the trigram index by the sequences that end
+// with them) against missing a text that holds them: at the text's start, a word's start after a space, a sign or a
+// line break, inside a word, at its end, after a digit, after a letter the fold keeps outside the basic alphabet;
+// typed in capitals; and against listing one that holds them only apart or across a sign. Every part read, each way
+// the search reads.
+TEST_P(BusquedaContenga, DosLetrasEnCualquierLugarDeUnaPalabra)
+{
+    const char *const textos[] = {"zq al inicio", "dice zq", "fin (zq", "linea\nzqa", "la azqb", "termina azq",
+        "clave 7zq", "Straßzq", "ØZQ", "øzq", "z q", "az-qb", "zz qq"};
+    enTransaccion(c(), [&] {
+        for (int i = 0; i < 60; ++i)
+            for (int j = 0; j < int(std::size(textos)); ++j) {
+                std::vector<std::pair<QString, QVariant>> enCadaColumna;
+                for (const char *columna : Columnas)
+                    enCadaColumna.emplace_back(
+                        QString::fromLatin1(columna), QString::fromUtf8(i % 7 ? "sin nada" : textos[j]));
+                insertaAsunto(c(), clave(6000 + i * int(std::size(textos)) + j), QStringLiteral("2026"),
+                    QStringLiteral("001"), enCadaColumna);
+            }
+    });
+    for (const LecturaDeTextos &lectura : lecturas()) {
+        SCOPED_TRACE(QStringLiteral("lectura %1/%2").arg(lectura.recientes).arg(lectura.candidatos).toStdString());
+        const LecturaDePrueba enUso(c(), lectura);
+        for (const char *t : {"zq", "ZQ", "7z", "qb", "ab"}) {
+            const QString termino = QString::fromUtf8(t);
+            for (int columna = 0; columna < int(std::size(Columnas)); ++columna) {
+                SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(QLatin1String(Columnas[columna]), termino).toStdString());
+                EXPECT_EQ(ahora({{columna, termino}}), comoAntes({{columna, termino}}));
+            }
+        }
+        EXPECT_EQ(ahora({{3, QStringLiteral("zq")}}).size(), 9 * 10);
+    }
     indiceIntegro();
 }
 

@@ -96,6 +96,13 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     ASSERT_TRUE(hallados.next());
     EXPECT_EQ(hallados.value(Busqueda::Folio).toString(), QStringLiteral("00012"));
     EXPECT_FALSE(hallados.next());
+    // And those their texts begin with, through the index of the texts' beginnings on SQLite.
+    criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::ComienceCon;
+    criterios.textos[Busqueda::Asunto] = QStringLiteral("petición del folio 2026:");
+    hallados = Busqueda::PorCriterios(vieja, criterios);
+    ASSERT_TRUE(hallados.next());
+    EXPECT_EQ(hallados.value(Busqueda::Folio).toString(), QStringLiteral("A-1"));
+    EXPECT_FALSE(hallados.next());
     EXPECT_TRUE(vieja.existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
     EXPECT_EQ(vieja.valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
     // The internal area's row of before reads as nothing recorded in its new columns.

@@ -1,13 +1,16 @@
 #include "db/procedures/Busqueda.h"
 
 #include "db/Conexion.h"
+#include "db/Esquema.h"
 #include "db/Fechas.h"
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace Busqueda {
@@ -61,6 +64,13 @@ struct TextosPlegados {
         return std::any_of(
             criterios.begin(), criterios.end(), [](const Criterio &k) { return k.operador == Operador::ComienceCon; });
     }
+    // The first criterion that an index of the texts' beginnings answers: a text begun with, or equal to.
+    const Criterio *porInicio() const
+    {
+        const auto k = std::find_if(criterios.begin(), criterios.end(),
+            [](const Criterio &k) { return k.operador == Operador::ComienceCon || k.operador == Operador::IgualA; });
+        return k == criterios.end() ? nullptr : &*k;
+    }
 
     // The conditions, each text given by `texto(columna)`, and their values.
     template <typename F> QString condiciones(const Dialecto &d, F texto, QVariantList &valores) const
@@ -106,47 +116,132 @@ struct TextosPlegados {
     }
 };
 
-// The stretch of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
-// it. The whole text when short; else the stretch from its longest word (likely the rarest), since the index's cost
-// grows with every sequence of three characters it looks up, and a long phrase has a hundred. Empty when it holds
-// no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
-QString trozoIndizable(const QString &texto)
+// The stretches of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
+// them. The whole text when short; else the stretches from its two longest words (likely the rarest, and together
+// far rarer than either), since the index's cost grows with every sequence of three characters it looks up, and a
+// long phrase has a hundred. None when it holds no three letters or digits in a row: the index then finds nothing by
+// it and would offer every matter.
+QStringList trozosIndizables(const QString &texto)
 {
     constexpr qsizetype Largo = 24;
-    qsizetype mejor = 0, largoMejor = 0, inicio = -1;
+    std::vector<std::pair<qsizetype, qsizetype>> palabras; // start, length
+    qsizetype inicio = -1;
     for (qsizetype i = 0; i <= texto.size(); ++i) {
         const bool letra = i < texto.size() && texto.at(i).isLetterOrNumber();
         if (letra && inicio < 0)
             inicio = i;
         if (!letra && inicio >= 0) {
-            if (i - inicio > largoMejor) {
-                mejor = inicio;
-                largoMejor = i - inicio;
-            }
+            palabras.emplace_back(inicio, i - inicio);
             inicio = -1;
         }
     }
-    if (largoMejor < 3)
+    // The longest first; of two as long, the first.
+    std::stable_sort(
+        palabras.begin(), palabras.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    if (palabras.empty() || palabras.front().second < 3)
         return {};
     // A character outside the basic plane is two: the text is not cut where one could be split.
     if (texto.size() <= Largo || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
-        return texto;
-    return texto.mid(std::min(mejor, texto.size() - Largo), Largo);
+        return {texto};
+    const auto desde = [&](qsizetype palabra) { return std::min(palabra, texto.size() - Largo); };
+    QStringList r{texto.mid(desde(palabras.front().first), Largo)};
+    for (const auto &[palabra, largo] : palabras) {
+        if (largo < 3)
+            break;
+        if (std::abs(desde(palabra) - desde(palabras.front().first)) >= Largo) {
+            r << texto.mid(desde(palabra), Largo);
+            break;
+        }
+    }
+    return r;
 }
 
-// The text criterion whose stretch PostgreSQL's trigram index is asked for, and that stretch as a LIKE pattern;
-// none when any criterion is a beginning (its own index answers it) or no text has such a stretch.
-std::optional<std::pair<QString, QString>> busquedaIndizada(const TextosPlegados &textos)
+// PostgreSQL's array literal of the texts, each quoted.
+QString arreglo(const QStringList &textos)
+{
+    QStringList r;
+    for (QString t : textos)
+        r << QLatin1Char('"')
+                + t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""))
+                + QLatin1Char('"');
+    return QLatin1Char('{') + r.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// What PostgreSQL's trigram index is asked for to find the candidates of a text criterion: a condition on the folded
+// texts `t` that every matter meeting the criterion meets, and its values; `porElArea`: the index is also asked for
+// the area's matters.
+struct Indizada {
+    QString condicion;
+    QVariantList valores;
+    bool porElArea = true;
+};
+
+// Two letters or digits of the basic alphabet, folded; empty for any other text.
+QString parDeLetras(const QString &texto)
+{
+    const auto basica = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    };
+    const QString par = texto.toLower();
+    return par.size() == 2 && basica(par.at(0)) && basica(par.at(1)) ? par : QString();
+}
+
+// The criterion whose text the trigram index can look up: a text contained with three letters or digits in a row
+// (its stretches), or two letters or digits, whose every place in a text ends one of the few
+// sequences the index knows (see Esquema::textosFueraDelAlfabetoBasico); none when any criterion is a beginning
+// (its own index answers it) or no text is such.
+std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados &textos)
 {
     if (textos.algunoComienza())
         return std::nullopt;
     for (const TextosPlegados::Criterio &k : textos.criterios) {
-        const QString trozo = trozoIndizable(k.texto);
-        if (k.operador == Operador::Contenga && !trozo.isEmpty())
-            return std::pair{
-                QString::fromLatin1(k.columna), QStringLiteral("%") + literal(trozo) + QStringLiteral("%")};
+        if (k.operador != Operador::Contenga)
+            continue;
+        const QString columna = QStringLiteral("t.") + QString::fromLatin1(k.columna);
+        const QStringList trozos = trozosIndizables(k.texto);
+        if (!trozos.isEmpty()) {
+            Indizada r;
+            QStringList casos;
+            for (const QString &trozo : trozos) {
+                casos << QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(columna, d.sinAcentos(QStringLiteral("?")));
+                r.valores << QStringLiteral("%") + literal(trozo) + QStringLiteral("%");
+            }
+            r.condicion = casos.join(QStringLiteral(" AND "));
+            return r;
+        }
+        const QString par = parDeLetras(k.texto);
+        if (par.isEmpty())
+            continue;
+        // After a letter or digit, or after any other sign of the basic alphabet or at the text's start (a word
+        // starts with them); or after a letter outside that alphabet.
+        QStringList patrones{literal(par) + QStringLiteral("%")};
+        for (int antes = 1; antes < 128; ++antes)
+            if (!std::isupper(antes))
+                patrones << QStringLiteral("%") + literal(QChar(antes) + par) + QStringLiteral("%");
+        // Looked for among all matters: the area's entries, or the list's order, would make the planner read each of
+        // the area's matters instead.
+        return Indizada{QStringLiteral("(%1 LIKE ANY (CAST(? AS text[])) OR %2)")
+                            .arg(columna, Esquema::textosFueraDelAlfabetoBasico(QStringLiteral("t"))),
+            {arreglo(patrones)}, false};
     }
     return std::nullopt;
+}
+
+// SQLite's condition on the text of the copy `t` that the criterion (begun with, or equal to) picks, which the index
+// of the column's texts answers, and its values. The texts that begin with a text lie from it up to the text whose
+// last byte is one greater (texts compare by their UTF-8 bytes, and no byte of UTF-8 is 0xFF); that bound need not
+// be UTF-8, so it is bound as bytes and read as a text.
+std::pair<QString, QVariantList> rangoDelInicio(const TextosPlegados::Criterio &k)
+{
+    const QString columna = QStringLiteral("t.") + QLatin1String(k.columna);
+    const QString plegado = Dialecto::plegado(k.texto);
+    if (k.operador == Operador::IgualA)
+        return {QStringLiteral(" AND %1 = ?").arg(columna), {plegado}};
+    QByteArray siguiente = plegado.toUtf8();
+    if (siguiente.isEmpty())
+        return {QStringLiteral(" AND %1 >= ?").arg(columna), {plegado}};
+    siguiente.back() = char(static_cast<unsigned char>(siguiente.back()) + 1);
+    return {QStringLiteral(" AND %1 >= ? AND %1 < CAST(? AS text)").arg(columna), {plegado, siguiente}};
 }
 
 // How many times as many matters as PostgreSQL's first look at the area's newest read a walk may expect to read
@@ -172,35 +267,19 @@ void planifica(Conexion &conexion, const Ajustes &ajustes, const QString &operac
 }
 
 // Each statement planned for its own values (a kept statement soon runs with one plan for any text), without
-// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays).
-const Ajustes Inicio = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}};
+// compiling it (its cost estimate of a walk can exceed the threshold where compiling pays), nor starting helper
+// processes for it (their start costs more than the little each statement reads).
+const Ajustes Inicio
+    = {{"plan_cache_mode", "force_custom_plan"}, {"jit", "off"}, {"max_parallel_workers_per_gather", "0"}};
 // A walk of the folded texts in the list's order, each matter looked up as its texts match: an index of the texts
 // would make the planner sort every match first.
 const Ajustes Recorrido = {{"enable_seqscan", "off"}, {"enable_bitmapscan", "off"}, {"enable_sort", "off"},
     {"enable_hashjoin", "off"}, {"enable_mergejoin", "off"}};
 const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan", "on"}, {"enable_sort", "on"},
     {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
-
-// PostgreSQL's array literal of the texts, each quoted.
-QString arreglo(const QStringList &textos)
-{
-    QStringList r;
-    for (QString t : textos)
-        r << QLatin1Char('"')
-                + t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""))
-                + QLatin1Char('"');
-    return QLatin1Char('{') + r.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-} // namespace
-
-LecturaDeTextos &lecturaDeTextos()
-{
-    static LecturaDeTextos lectura;
-    return lectura;
-}
-
-namespace {
+// The matters of a few keys, each looked up by its key, then sorted.
+const Ajustes PorClaves = {{"enable_seqscan", "off"}, {"enable_indexscan", "on"}, {"enable_bitmapscan", "on"},
+    {"enable_sort", "on"}, {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
 
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
@@ -239,14 +318,24 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     // is frequent enough for a walk of the area's texts to fill the part soon. A text too short for the index is
     // walked for at once; a text begun with is left to the planner, whose index of the texts' beginnings answers
     // it. The planner's own guess of a text's frequency can miss by far. A text not found often enough among the
-    // newest matters for one part is not looked for there again.
-    const auto recientes = std::make_shared<bool>(true);
-    const auto indizada = busquedaIndizada(textos);
+    // newest matters for one part is not looked for there again; nor for a part that, as often as the text was
+    // found for the part before, would need more matters than they are (the next part is larger than the first).
+    struct Estado {
+        bool recientes = true;
+        // The last part that the newest matters held: where it started and how many rows it had.
+        QVariantList desde;
+        int filas = 0;
+    };
+    const auto estado = std::make_shared<Estado>();
+    const auto recientes = std::shared_ptr<bool>(estado, &estado->recientes);
+    const auto indizada = busquedaIndizada(d, textos);
     const bool comienza = textos.algunoComienza();
-    const LecturaDeTextos lectura = lecturaDeTextos();
+    const std::optional<TextosPlegados::Criterio> porInicio
+        = textos.porInicio() ? std::optional(*textos.porInicio()) : std::nullopt;
+    const LecturaDeTextos lectura = conexion.lecturaDeTextos();
     const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
-                           pendientesSqlite, valoresPendientes, area, recientes, indizada, comienza, lectura, orden,
-                           operacion](const QVariantList &despues, int filas) {
+                           pendientesSqlite, valoresPendientes, area, estado, recientes, indizada, comienza, porInicio,
+                           lectura, orden, operacion](const QVariantList &despues, int filas) {
         const auto tras = [&despues](const char *tabla) {
             return despues.isEmpty() ? QString()
                                      : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
@@ -255,14 +344,38 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
             return conexion.consulta(
                 Columnas + condiciones + tras("a") + orden, valores + despues + QVariantList{filas}, operacion);
         if (!conexion.dialecto().esPostgres()) {
+            // A text begun with (or equal to) is looked up in the index of its column's beginnings within the area
+            // first, capped: when it offers fewer matters than the cap, they are all there is, read from there and
+            // sorted. Else the text is frequent enough for the walk of the area's texts in the list's order to fill
+            // the part soon.
+            QString desde = QStringLiteral("TextoPlegado t");
+            QString rango;
+            QVariantList valoresRango;
+            if (porInicio) {
+                std::tie(rango, valoresRango) = rangoDelInicio(*porInicio);
+                const QString indice = IndiceDeTexto::indiceDelInicio(QLatin1String(porInicio->columna));
+                const int ofrecidos
+                    = conexion
+                          .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM TextoPlegado t INDEXED BY %1"
+                                                " WHERE t.CveAreaEnt = ?%2%3 LIMIT ?)")
+                                     .arg(indice, rango, tras("t")),
+                              QVariantList{area} + valoresRango + despues + QVariantList{lectura.inicios}, operacion)
+                          .toInt();
+                if (ofrecidos < lectura.inicios) {
+                    desde += QStringLiteral(" INDEXED BY ") + indice;
+                } else {
+                    rango.clear();
+                    valoresRango.clear();
+                }
+            }
             const QString copia
                 = QStringLiteral(
                       "SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
                       " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
-                      " FROM TextoPlegado t CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
+                      " FROM %1 CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
                       " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
-                      " WHERE t.CveAreaEnt = ?%1 AND a.NumeroTexto > 0")
-                      .arg(tras("t"))
+                      " WHERE t.CveAreaEnt = ?%2%3 AND a.NumeroTexto > 0")
+                      .arg(desde, rango, tras("t"))
                 + plegados + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
             // The few matters the copy does not hold yet drive their part, whatever else the planner could walk.
             const QString pendientes = Seleccion
@@ -272,19 +385,49 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                 + condiciones + pendientesSqlite + tras("a");
             return conexion.consulta(copia + QStringLiteral(" UNION ALL ") + pendientes
                     + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
-                QVariantList{area} + despues + valoresPlegados + valores + valores + valoresPendientes + despues
-                    + QVariantList{filas},
+                QVariantList{area} + valoresRango + despues + valoresPlegados + valores + valores + valoresPendientes
+                    + despues + QVariantList{filas},
                 operacion);
         }
-        const QString busqueda
-            = Seleccion + QStringLiteral("TextoPlegado") + conTextos + tras("t") + plegados + ordenDeTextos;
-        const QVariantList v = valores + despues + valoresPlegados + QVariantList{filas};
+        const QString desdeTextos = QStringLiteral("TextoPlegado") + conTextos;
+        const bool propia = !conexion.enTransaccion();
         // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
         return enTransaccion(conexion, [&] {
+            // A part may take several statements, each reading where the one before left off: they see the matters
+            // as they were when the first began, so that none is missed or listed twice when another workstation
+            // writes meanwhile.
+            if (propia)
+                conexion.ejecuta(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"), {}, operacion);
             const bool recorreYa = !indizada && !comienza;
             planifica(conexion, recorreYa || *recientes ? Inicio + Recorrido : Inicio, operacion);
             if (recorreYa)
-                return conexion.consulta(busqueda, v, operacion);
+                return conexion.consulta(Seleccion + desdeTextos + tras("t") + plegados + ordenDeTextos,
+                    valores + despues + valoresPlegados + QVariantList{filas}, operacion);
+            // Where the rest of the part is looked for, how many rows it still needs, and the keys it holds so far
+            // (all newer than that).
+            QVariantList desde = despues;
+            int faltan = filas;
+            QStringList anios, folios;
+            bool recorre = !indizada;
+            if (*recientes && estado->filas > 0) {
+                // The matters the part before read, its start excluded and its last row included.
+                const double leidos
+                    = conexion
+                          .valor(QStringLiteral("SELECT count(*) FROM TextoPlegado WHERE CveAreaEnt = ?"
+                                                " AND (Anio, Folio) >= (?, ?)%1")
+                                     .arg(estado->desde.isEmpty() ? QString()
+                                                                  : QStringLiteral(" AND (Anio, Folio) < (?, ?)")),
+                              QVariantList{area} + despues + estado->desde, operacion)
+                          .toDouble();
+                const double necesarios = leidos * filas / estado->filas;
+                if (necesarios > lectura.recientes) {
+                    *recientes = false;
+                    // Walked as far as the newest matters and the walk after them would have gone together.
+                    recorre = recorre || necesarios <= (1 + VecesLosRecientes) * lectura.recientes;
+                    if (!recorre || comienza)
+                        planifica(conexion, DelPlanificador, operacion);
+                }
+            }
             if (*recientes) {
                 const QString nuevos = Seleccion
                     + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
@@ -295,38 +438,79 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                     QVariantList{area} + despues + QVariantList{lectura.recientes} + valores + valoresPlegados
                         + QVariantList{filas},
                     operacion);
-                if (q.size() == filas)
+                if (q.size() == filas) {
+                    estado->desde = despues;
+                    estado->filas = filas;
                     return q;
+                }
                 *recientes = false;
+                // The rest of the part is looked for after the last of those matters, never among them again; when
+                // they were the area's last, they hold the whole rest.
+                QSqlQuery fin
+                    = conexion.consulta(QStringLiteral("SELECT Anio, Folio FROM TextoPlegado WHERE CveAreaEnt = ?%1"
+                                                       " ORDER BY Anio DESC, Folio DESC OFFSET ? LIMIT 1")
+                                            .arg(tras("TextoPlegado")),
+                        QVariantList{area} + despues + QVariantList{lectura.recientes - 1}, operacion);
+                if (!fin.next())
+                    return q;
+                desde = {fin.value(0), fin.value(1)};
+                faltan = filas - q.size();
+                while (q.next()) {
+                    anios << q.value(Anio).toString();
+                    folios << q.value(Folio).toString();
+                }
                 // Found often enough there for a walk of a few times as many matters to fill the part, the text is
                 // walked for (cheaper than the index's look-up of its common sequences).
-                if (indizada && q.size() * VecesLosRecientes >= filas - q.size())
-                    return conexion.consulta(busqueda, v, operacion);
-                planifica(conexion, DelPlanificador, operacion);
+                recorre = recorre || anios.size() * VecesLosRecientes >= faltan;
+                if (!recorre || comienza)
+                    planifica(conexion, DelPlanificador, operacion);
             }
-            if (!indizada)
-                return conexion.consulta(busqueda, v, operacion);
-            // The trigram index alone finds the candidates; their texts are compared as they are read.
-            planifica(conexion, {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}},
-                operacion);
-            QSqlQuery candidatos
-                = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t WHERE t.CveAreaEnt = ?")
-                        + tras("t") + plegados
-                        + QStringLiteral(" AND t.%1 LIKE %2 ESCAPE '\\' LIMIT ?")
-                              .arg(indizada->first, conexion.dialecto().sinAcentos(QStringLiteral("?"))),
-                    QVariantList{area} + despues + valoresPlegados + QVariantList{indizada->second, lectura.candidatos},
-                    operacion);
-            if (candidatos.size() >= lectura.candidatos) {
-                planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
-                return conexion.consulta(busqueda, v, operacion);
+            const auto tambien = [&desde](const char *tabla) {
+                return desde.isEmpty() ? QString()
+                                       : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
+            };
+            if (!recorre) {
+                // The trigram index alone finds the candidates; their texts are compared as they are read.
+                planifica(conexion,
+                    {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}}, operacion);
+                const QString delArea = QStringLiteral(" WHERE t.CveAreaEnt = ?") + tambien("t") + plegados;
+                const QVariantList valoresDelArea = QVariantList{area} + desde + valoresPlegados;
+                QSqlQuery candidatos = indizada->porElArea
+                    ? conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t") + delArea
+                            + QStringLiteral(" AND ") + indizada->condicion + QStringLiteral(" LIMIT ?"),
+                        valoresDelArea + indizada->valores + QVariantList{lectura.candidatos}, operacion)
+                    // Those of all matters first (the subquery is planned alone), then the area's.
+                    : conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM (SELECT * FROM TextoPlegado t"
+                                                       " WHERE %1 OFFSET 0) t")
+                                            .arg(indizada->condicion)
+                            + delArea + QStringLiteral(" LIMIT ?"),
+                        indizada->valores + valoresDelArea + QVariantList{lectura.candidatos}, operacion);
+                recorre = candidatos.size() >= lectura.candidatos;
+                if (recorre) {
+                    planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
+                } else {
+                    while (candidatos.next()) {
+                        anios << candidatos.value(0).toString();
+                        folios << candidatos.value(1).toString();
+                    }
+                }
             }
-            QStringList anios, folios;
-            while (candidatos.next()) {
-                anios << candidatos.value(0).toString();
-                folios << candidatos.value(1).toString();
+            if (recorre) {
+                const QVariantList v = valores + desde + valoresPlegados + QVariantList{faltan};
+                if (anios.isEmpty())
+                    return conexion.consulta(
+                        Seleccion + desdeTextos + tambien("t") + plegados + ordenDeTextos, v, operacion);
+                for (QSqlQuery q = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM ") + desdeTextos
+                             + tambien("t") + plegados + ordenDeTextos,
+                         v, operacion);
+                     q.next();) {
+                    anios << q.value(0).toString();
+                    folios << q.value(1).toString();
+                }
             }
-            planifica(conexion, {{"enable_indexscan", "on"}}, operacion);
-            // With no other criterion, only the newest of them are looked up.
+            planifica(conexion, PorClaves, operacion);
+            // The matters of those keys; with no other criterion than the area, only the newest of them are looked
+            // up.
             const QString claves = QStringLiteral("SELECT * FROM unnest(CAST(? AS varchar[]), CAST(? AS varchar[]))"
                                                   " k (Anio, Folio)")
                 + (valores.size() == 1 ? QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?") : QString());
@@ -402,6 +586,22 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
         }
     }
     return porPartes(conexion, sql, valores, textos, QStringLiteral("buscar asuntos"));
+}
+
+void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
+{
+    if (!conexion.dialecto().esPostgres())
+        return;
+    // A text found nowhere that the trigram index looks up: the search reads the area's newest matters, then asks
+    // the index and looks the candidates up, planning each statement over the searched tables and their indexes.
+    // Received on a day long gone, no matter would be listed anyway.
+    Criterios c;
+    c.CveAreaUsuario = CveAreaUsuario;
+    c.CveAreaIntUsuario = SinAreaInterna;
+    c.operadores[Asunto] = Operador::Contenga;
+    c.textos[Asunto] = QStringLiteral("qzxj");
+    c.FechaRecepcion = QDate(1900, 1, 1);
+    PorCriterios(conexion, c);
 }
 
 QString sqlRecientesDelArea()

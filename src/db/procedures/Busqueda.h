@@ -48,21 +48,18 @@ struct Criterios {
 };
 
 // The matters the area captured (for an internal area, those of them routed to it), with every criterion
-// given; no row limit. Throws ErrorBD.
+// given; no row limit. The folded texts are read as the connection's lecturaDeTextos() says. Throws ErrorBD.
 QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
+
+// What a connection's first search by text would otherwise do first, at a moment the user waits for nothing else:
+// on PostgreSQL, whose new session plans its first statements slowly (the server reads its catalogs of the searched
+// tables, their indexes and the folding of the texts, and keeps them for the session), a search by text in the
+// user's area that lists nothing. Nothing on SQLite. Throws ErrorBD.
+void Prepara(Conexion &conexion, const QString &CveAreaUsuario);
 
 // The area's newest `cuantos` matters: for the area itself ("000"), those it captured or that were routed to
 // it; for an internal area, those the area captured and routed to that internal area. Throws ErrorBD.
 QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos);
-
-// How PostgreSQL reads a part of a search by the folded texts: how many of the area's newest matters it looks at
-// first, and how many matters the trigram index may offer before the area's texts are walked instead. Tests make
-// them small to reach each way with few matters.
-struct LecturaDeTextos {
-    int recientes = 8000;
-    int candidatos = 1000;
-};
-LecturaDeTextos &lecturaDeTextos();
 
 // The statements, for the benchmark.
 QString sqlRecientesDelArea();
