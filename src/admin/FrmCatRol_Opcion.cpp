@@ -1,7 +1,7 @@
 #include "admin/FrmCatRol_Opcion.h"
 
-FrmCatRol_Opcion::FrmCatRol_Opcion(Sesion &sesion, QWidget *padre)
-    : PantallaCatalogo(sesion, descripcion(), padre)
+FrmCatRol_Opcion::FrmCatRol_Opcion(Sesion &sesion, const QString &clavePadre, QWidget *padre)
+    : PantallaCatalogo(sesion, descripcion(), clavePadre, padre)
 {
     inicia();
 }

@@ -2,11 +2,11 @@
 
 #include "catalogs/PantallaCatalogo.h"
 
-// The menu options granted to the role that ClavePadre names when the screen opens: granted and revoked only.
+// The menu options granted to the role whose key the roles screen hands over: granted and revoked only.
 class FrmCatRol_Opcion : public PantallaCatalogo {
     Q_OBJECT
 public:
-    explicit FrmCatRol_Opcion(Sesion &sesion, QWidget *padre = nullptr);
+    FrmCatRol_Opcion(Sesion &sesion, const QString &clavePadre, QWidget *padre = nullptr);
     static DescripcionCatalogo descripcion();
 
 protected:

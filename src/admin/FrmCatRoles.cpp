@@ -45,5 +45,5 @@ DescripcionCatalogo FrmCatRoles::descripcion()
 void FrmCatRoles::botonExtra(const QString &, const QVariantList &clave)
 {
     // Enabled only while a stored role is shown: the grants always name a role that exists.
-    muestraHija(clave, [this] { return new FrmCatRol_Opcion(sesion(), this); });
+    muestraHija(clave, [this](const QString &clavePadre) { return new FrmCatRol_Opcion(sesion(), clavePadre, this); });
 }

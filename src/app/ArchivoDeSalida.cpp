@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <set>
 
 bool ConfirmaReemplazo(Prompts &prompts, const QString &ruta)
 {
@@ -26,13 +25,6 @@ void AvisaArchivoCreado(Prompts &prompts, const QString &ruta)
 
 namespace {
 
-// The folders this run of the program already said it cannot use: one notice each, not one per save.
-std::set<QString> &yaAvisadas()
-{
-    static std::set<QString> carpetas;
-    return carpetas;
-}
-
 // Why the user cannot save into the folder (made when missing); empty when they can.
 QString porQueNoSePuedeUsar(const QString &carpeta)
 {
@@ -50,21 +42,21 @@ QString porQueNoSePuedeUsar(const QString &carpeta)
 
 } // namespace
 
-QString RutaSugerida(Prompts &prompts, const QString &carpetaReportes, const QString &titulo, const QString &extension)
+QString CarpetaDeReportes::rutaSugerida(Prompts &prompts, const QString &titulo, const QString &extension)
 {
     // The program's own folder is not the user's to write in; the reports folder or the documents folder is. A
     // dialog opened in a folder that is not there would fall back to the working folder: each is made when missing.
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString carpeta;
-    if (!carpetaReportes.isEmpty()) {
-        const QString porQue = porQueNoSePuedeUsar(carpetaReportes);
+    if (!ruta.isEmpty()) {
+        const QString porQue = porQueNoSePuedeUsar(ruta);
         if (porQue.isEmpty())
-            carpeta = carpetaReportes;
-        else if (yaAvisadas().insert(carpetaReportes).second)
+            carpeta = ruta;
+        else if (m_yaAvisadas.insert(ruta).second)
             prompts.mensaje(
                 QStringLiteral("La carpeta de reportes %1 no se puede usar: %2.\r\rMientras tanto, los"
                                " reportes se guardan en %3.")
-                    .arg(QDir::toNativeSeparators(carpetaReportes), porQue,
+                    .arg(QDir::toNativeSeparators(ruta), porQue,
                         QDir::toNativeSeparators(QDir().mkpath(documentos) ? documentos : QDir::homePath())),
                 Mensajes::TituloSistema, Prompts::Icono::Advertencia);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <set>
+#include <utility>
 
 class Prompts;
 
@@ -11,8 +13,26 @@ class Prompts;
 bool ConfirmaReemplazo(Prompts &prompts, const QString &ruta);
 // "El Archivo se creó en: " and the full path after two line breaks.
 void AvisaArchivoCreado(Prompts &prompts, const QString &ruta);
-// What a save dialog of a report suggests: the report's title as the file name ("Acuerdo del Asunto.pdf"), in the
-// configured reports folder, else in the user's documents folder (each made when missing), else in the home
-// folder; never in the program's working folder. A configured folder the user cannot make or write in is said
-// once in the program's run, naming the folder, why, and where the reports go instead.
-QString RutaSugerida(Prompts &prompts, const QString &carpetaReportes, const QString &titulo, const QString &extension);
+
+// The folder the save dialogs of reports open in, as configured, and what this run of the program already said
+// about it. The session holds the one the program runs with.
+class CarpetaDeReportes {
+public:
+    explicit CarpetaDeReportes(QString ruta = {})
+        : ruta(std::move(ruta))
+    {
+    }
+
+    // From the configuration; empty: the user's documents folder.
+    QString ruta;
+
+    // What a save dialog of a report suggests: the report's title as the file name ("Acuerdo del Asunto.pdf"), in
+    // the configured folder, else in the user's documents folder (each made when missing), else in the home
+    // folder; never in the program's working folder. A configured folder the user cannot make or write in is
+    // said once, naming the folder, why, and where the reports go instead.
+    QString rutaSugerida(Prompts &prompts, const QString &titulo, const QString &extension);
+
+private:
+    // The configured folders already said to be unusable: one notice each, not one per save.
+    std::set<QString> m_yaAvisadas;
+};

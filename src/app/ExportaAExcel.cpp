@@ -10,12 +10,12 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-ResultadoExportacion ExportaAExcel(Prompts &prompts, const QString &carpetaReportes, const QString &titulo,
+ResultadoExportacion ExportaAExcel(Prompts &prompts, CarpetaDeReportes &carpetaReportes, const QString &titulo,
     const QString &nombreArchivo, QSqlQuery &registros)
 {
     const QString ruta = prompts.guardarArchivo(QString(),
-        RutaSugerida(
-            prompts, carpetaReportes, QFileInfo(nombreArchivo).completeBaseName(), QFileInfo(nombreArchivo).suffix()),
+        carpetaReportes.rutaSugerida(
+            prompts, QFileInfo(nombreArchivo).completeBaseName(), QFileInfo(nombreArchivo).suffix()),
         QStringLiteral("Archivos de Excel .xlsx (*.xlsx)"));
     if (ruta.isEmpty())
         return ResultadoExportacion::Cancelado;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CarpetaDeReportes;
 class Prompts;
 class QSqlQuery;
 
@@ -15,9 +16,9 @@ enum class ResultadoExportacion {
 // Exports the rows of an open query (from its current record to the end) to a spreadsheet file: the title
 // in A1, the field names in row 3, the rows from row 4 (see LibroExcel), on a sheet named after nombreArchivo
 // (e.g. "AsuntosPendientesxAreaInt.xlsx"). Asks where to save it, suggesting nombreArchivo, the workbook's own
-// name, in the reports folder (see RutaSugerida); asks before replacing an existing file (No preselected); the old file is
-// replaced only once the new one is complete; then tells where the file went.
+// name, in the reports folder (see CarpetaDeReportes::rutaSugerida); asks before replacing an existing file (No
+// preselected); the old file is replaced only once the new one is complete; then tells where the file went.
 // Throws ErrorBD or ErrorReporte on failure, without any message of its own: the caller shows its failure box
 // (MensajeFallaReporte) and the old file is left as it was.
-ResultadoExportacion ExportaAExcel(Prompts &prompts, const QString &carpetaReportes, const QString &titulo,
+ResultadoExportacion ExportaAExcel(Prompts &prompts, CarpetaDeReportes &carpetaReportes, const QString &titulo,
     const QString &nombreArchivo, QSqlQuery &registros);

@@ -195,7 +195,7 @@ void FrmVerReporte::guardaPdf()
 {
     Prompts &prompts = m_sesion.prompts();
     const QString ruta = prompts.guardarArchivo(QStringLiteral("Guardar como PDF"),
-        RutaSugerida(prompts, m_sesion.CarpetaReportes,
+        m_sesion.CarpetaReportes.rutaSugerida(prompts,
             m_reporte.diseno().titulo.isEmpty() ? m_reporte.diseno().nombre : m_reporte.diseno().titulo,
             QStringLiteral("pdf")),
         QStringLiteral("Archivos PDF (*.pdf)"));

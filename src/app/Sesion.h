@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ArchivoDeSalida.h"
 #include "app/Prompts.h"
 #include "db/Conexion.h"
 
@@ -39,8 +40,10 @@ struct EstadoAgenda {
     bool FoliosSeleccionados = false;
 };
 
-// The user context and the other variables every screen shares, the database connection and the prompts.
-// Screens receive it in their constructor; nothing in the program is global.
+// The user's context, the database connection, the prompts, the screen-opening interface, the agenda (whose picked
+// folios the report screens offer) and the settings of reports and letters. Screens receive it in their
+// constructor; nothing in the program is global. What one screen hands another travels as constructor arguments
+// or through pantallas(), never through here.
 class Sesion {
 public:
     Sesion(std::unique_ptr<Conexion> conexion, std::unique_ptr<Prompts> prompts);
@@ -77,18 +80,17 @@ public:
     QString NombreEntidad;
     bool AreaHabilitada = false;
 
-    // Other shared variables.
     // The agenda of folios to work on as the user left it: the agenda hides instead of closing, so its criteria
     // and lists live as long as the program (the report screens copy its picked folios).
     EstadoAgenda Agenda;
-    QString ClavePadre;
+    // The one-shot skip of a list's typing completion after Backspace or Delete, one for every completing list
+    // (see InstalaAutoCompletado).
     bool NoAutocompletar = false;
-    QString DestinoImpresion;
-    QString PrefijoMensaje;
     // The folder that holds the attached files (<Anio>/<CveAreaEnt>/<Folio>/<name>), from the configuration.
     QString CarpetaAdjuntos;
-    // The folder the save dialogs of reports open in, from the configuration; empty: the documents folder.
-    QString CarpetaReportes;
+    // The folder the save dialogs of reports open in, from the configuration; empty: the documents folder. It
+    // remembers for the whole run which configured folder it already said it cannot use.
+    CarpetaDeReportes CarpetaReportes;
 
     // The main window and its status bar, once they exist (hints and centring use them).
     QPointer<QWidget> FrmInicial;

@@ -45,10 +45,12 @@ enum class OrigenClave {
 
 struct ClaveCatalogo {
     QString control = QStringLiteral("MaskEdBox1"); // the key box's name
+    QString controlEtiqueta = QStringLiteral("lblLabels0"); // its label's name
     bool cajaDeTexto = false; // a plain text box instead of a masked box
     QString mascara; // Qt input mask of a masked box ("000", ">a"); empty: no mask until Agregar sets one
     QString mascaraDeAlta; // the mask Agregar sets; empty: mascara
     int largo = 0; // maximum length of the box
+    int letrasVisibles = 0; // a typed key box is as wide as this many letters; 0: its length and two
     bool mayusculas = false; // typed letters turned to upper case (pasted text is kept)
     OrigenClave origen = OrigenClave::Tecleada;
     int ancho = 0; // width of the stored key
@@ -122,15 +124,17 @@ struct BotonExtra {
 
 // Where a catalog of two-part keys takes the first part from.
 enum class OrigenPadre {
-    ClavePadre, // handed in Sesion::ClavePadre by the screen that opens it
+    PantallaPadre, // handed to the constructor by the parent's screen, which opens the child
     AreaDelUsuario, // the user's area (Sesion::CveArea): the catalog keeps rows of each area apart
 };
 
 struct DescripcionCatalogo {
     QString pantalla; // the screen's object name ("frmCatCargos")
     QString caption; // window caption
-    QString marco; // caption of Frame1
+    QString marco; // caption of the record's frame
+    QString controlMarco = QStringLiteral("Frame1"); // the record frame's name
     QString captionAgregar; // caption of CmdAgregar where it differs; empty: "&Agregar"
+    QString captionGuardar; // caption of CmdGuardar where it differs; empty: "&Guargar"
     Titulo titulo = Titulo::Velta;
     QString tabla;
     QStringList columnasClave; // the parent's key column first in a child catalog
@@ -157,7 +161,7 @@ struct DescripcionCatalogo {
     QList<BotonExtra> extras;
     Alcance alcance = Alcance::Completo;
     bool cancelarRelee = false; // Cancelar reads the table again and clears the mode (Empty on no rows)
-    OrigenPadre origenPadre = OrigenPadre::ClavePadre;
+    OrigenPadre origenPadre = OrigenPadre::PantallaPadre;
     // Tables whose rows of the key (by the first key column) are deleted with the record, in the same
     // transaction, after the guards let it go.
     QStringList dependientes;
@@ -184,7 +188,7 @@ CampoCatalogo campoDeLista(const QString &columna, const QString &control, const
 DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaClave, const QString &columnaTexto,
     const QString &etiquetaTexto, int largoTexto);
 
-// A catalog of the rows of one parent (the key handed in Sesion::ClavePadre): the parent's key in the locked
+// A catalog of the rows of one parent (the key handed over by the parent's screen): the parent's key in the locked
 // text box txtFields2 above the key, the text in txtFields1; every read carries the parent's key, the writes go
 // only under a stored parent row. Grid headings: the two labels and "Clave". The caller adds the rest.
 DescripcionCatalogo catalogoHijo(const QString &tabla, const QString &tablaPadre, const QString &columnaPadre,

@@ -38,5 +38,5 @@ DescripcionCatalogo FrmCatCategoriaAsuntos::descripcion()
 
 void FrmCatCategoriaAsuntos::botonExtra(const QString &, const QVariantList &clave)
 {
-    muestraHija(clave, [this] { return new FrmCatTipoAsuntos(sesion(), this); });
+    muestraHija(clave, [this](const QString &clavePadre) { return new FrmCatTipoAsuntos(sesion(), clavePadre, this); });
 }

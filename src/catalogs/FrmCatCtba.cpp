@@ -35,7 +35,6 @@ const QString Columnas = QStringLiteral("SELECT c.CT, c.CveMunicipio, c.CveLocal
 FrmCatCtba::FrmCatCtba(Sesion &sesion, QWidget *padre)
     : PantallaCatalogo(sesion, descripcion(), padre)
 {
-    cajaClave()->setFixedWidth(cajaClave()->fontMetrics().horizontalAdvance(QString(LargoCT + 4, QLatin1Char('M'))));
     inicia();
 }
 
@@ -50,6 +49,7 @@ DescripcionCatalogo FrmCatCtba::descripcion()
     d.columnasClave = {QStringLiteral("CT")};
     d.clave.control = QStringLiteral("txtCtba");
     d.clave.cajaDeTexto = true;
+    d.clave.letrasVisibles = LargoCT + 4;
     d.clave.mayusculas = true;
     // Stored without the blanks around it: the capture's work-centre box cannot type them.
     d.clave.recortada = true;

@@ -2,8 +2,8 @@
 
 #include "db/Dominios.h"
 
-FrmCatLocalidades::FrmCatLocalidades(Sesion &sesion, QWidget *padre)
-    : PantallaCatalogo(sesion, descripcion(), padre)
+FrmCatLocalidades::FrmCatLocalidades(Sesion &sesion, const QString &clavePadre, QWidget *padre)
+    : PantallaCatalogo(sesion, descripcion(), clavePadre, padre)
 {
     inicia();
 }

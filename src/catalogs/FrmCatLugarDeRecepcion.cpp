@@ -4,16 +4,9 @@
 #include "db/ErrorBD.h"
 #include "db/procedures/LugaresRecepcion.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QToolButton>
-
 FrmCatLugarDeRecepcion::FrmCatLugarDeRecepcion(Sesion &sesion, QWidget *padre)
     : PantallaCatalogo(sesion, descripcion(), padre)
 {
-    findChild<QGroupBox *>(QStringLiteral("Frame1"))->setObjectName(QStringLiteral("FraLugarDeRecepcion"));
-    findChild<QLabel *>(QStringLiteral("lblLabels0"))->setObjectName(QStringLiteral("LblClave0"));
-    findChild<QToolButton *>(QStringLiteral("CmdGuardar"))->setText(QStringLiteral("&Guardar"));
     inicia();
     // A fixed single border: the window keeps the size it opens with, also while the key is hidden.
     setFixedSize(size());
@@ -25,10 +18,13 @@ DescripcionCatalogo FrmCatLugarDeRecepcion::descripcion()
     d.pantalla = QStringLiteral("FrmCatLugarDeRecepcion");
     d.caption = QStringLiteral("Actualización al catálogo de lugar de recepción");
     d.marco = QStringLiteral("Lugar de Recepción");
+    d.controlMarco = QStringLiteral("FraLugarDeRecepcion");
+    d.captionGuardar = QStringLiteral("&Guardar");
     d.tabla = QStringLiteral("LugaresRecepcion");
     // The procedures' rows name the key Id.
     d.columnasClave = {QStringLiteral("Id")};
     d.etiquetaClave = QStringLiteral("Clave:");
+    d.clave.controlEtiqueta = QStringLiteral("LblClave0");
     d.clave.largo = 3;
     d.clave.origen = OrigenClave::Generada;
     d.clave.encabezado = QStringLiteral("Id");

@@ -43,5 +43,5 @@ DescripcionCatalogo FrmCatMunicipios::descripcion()
 
 void FrmCatMunicipios::botonExtra(const QString &, const QVariantList &clave)
 {
-    muestraHija(clave, [this] { return new FrmCatLocalidades(sesion(), this); });
+    muestraHija(clave, [this](const QString &clavePadre) { return new FrmCatLocalidades(sesion(), clavePadre, this); });
 }

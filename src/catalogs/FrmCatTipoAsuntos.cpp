@@ -2,8 +2,8 @@
 
 #include "db/Dominios.h"
 
-FrmCatTipoAsuntos::FrmCatTipoAsuntos(Sesion &sesion, QWidget *padre)
-    : PantallaCatalogo(sesion, descripcion(), padre)
+FrmCatTipoAsuntos::FrmCatTipoAsuntos(Sesion &sesion, const QString &clavePadre, QWidget *padre)
+    : PantallaCatalogo(sesion, descripcion(), clavePadre, padre)
 {
     inicia();
 }

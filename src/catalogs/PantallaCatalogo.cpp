@@ -48,6 +48,12 @@ bool seFueElFoco(const QFocusEvent *evento)
 } // namespace
 
 PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre)
+    : PantallaCatalogo(sesion, std::move(descripcion), QString(), padre)
+{
+}
+
+PantallaCatalogo::PantallaCatalogo(
+    Sesion &sesion, DescripcionCatalogo descripcion, const QString &clavePadre, QWidget *padre)
     : QDialog(padre)
     , m_sesion(sesion)
     , m_d(std::move(descripcion))
@@ -60,7 +66,7 @@ PantallaCatalogo::PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripci
         // No close box: only "&Cerrar" leaves the screen.
         SinCuadroDeCierre(this);
     if (m_d.columnasClave.size() > 1)
-        m_clavePadre = m_d.origenPadre == OrigenPadre::AreaDelUsuario ? m_sesion.CveArea : m_sesion.ClavePadre;
+        m_clavePadre = m_d.origenPadre == OrigenPadre::AreaDelUsuario ? m_sesion.CveArea : clavePadre;
 
     m_tabla.tabla = m_d.tabla;
     m_tabla.columnasClave = m_d.columnasClave;
@@ -154,23 +160,23 @@ QWidget *PantallaCatalogo::creaBarraSuperior()
 
 QGroupBox *PantallaCatalogo::creaMarco()
 {
-    VELTA_CREA(Frame1, m_d.marco, this);
+    Frame1 = creaControl<QGroupBox>(m_d.controlMarco.toLatin1().constData(), m_d.marco, this);
     auto *rejilla = new QGridLayout(Frame1);
     int fila = 0;
     QList<QWidget *> ocupanLaColumna; // the text boxes, as wide as the frame lets them up to their length
     auto etiqueta = [&](const QString &texto, QWidget *control) {
         QLabel *l = creaEtiqueta(texto, control, Frame1);
-        // The key's label is lblLabels0, a text box's carries its index (txtFields2, lblLabels2), others their row.
+        // The key's label is named by the description, a text box's carries its index (txtFields2, lblLabels2),
+        // others their row.
         const QString nombre = control->objectName();
-        QString indice = QString::number(fila);
         const bool esClave = control == m_clave || (m_listaClave && control == m_listaClave);
-        if (esClave)
-            indice = QStringLiteral("0");
-        else if (nombre.startsWith(QLatin1String("txtFields")))
-            indice = nombre.mid(9);
-        l->setObjectName(QStringLiteral("lblLabels") + indice);
-        if (esClave)
+        if (esClave) {
+            l->setObjectName(m_d.clave.controlEtiqueta);
             m_etiquetaClave = l;
+        } else {
+            l->setObjectName(QStringLiteral("lblLabels")
+                + (nombre.startsWith(QLatin1String("txtFields")) ? nombre.mid(9) : QString::number(fila)));
+        }
         rejilla->addWidget(l, fila, 0);
         rejilla->addWidget(control, fila, 1, ocupanLaColumna.contains(control) ? Qt::Alignment() : Qt::AlignLeft);
         ++fila;
@@ -197,9 +203,10 @@ QGroupBox *PantallaCatalogo::creaMarco()
         PonMascara(m_clave, m_d.clave.mascara);
     else if (m_d.clave.largo > 0)
         m_clave->setMaxLength(m_d.clave.largo);
-    if (!m_listaClave)
-        m_clave->setFixedWidth(
-            m_clave->fontMetrics().horizontalAdvance(QString(qMax(m_d.clave.largo, 2) + 2, QLatin1Char('M'))));
+    if (!m_listaClave) {
+        const int letras = m_d.clave.letrasVisibles > 0 ? m_d.clave.letrasVisibles : qMax(m_d.clave.largo, 2) + 2;
+        m_clave->setFixedWidth(m_clave->fontMetrics().horizontalAdvance(QString(letras, QLatin1Char('M'))));
+    }
     m_clave->installEventFilter(this);
 
     // A child catalog's parent key stands above the key, the other fields below it.
@@ -322,8 +329,8 @@ QWidget *PantallaCatalogo::creaBotones()
         Botones::AtajoComoClic(b);
         fila->addWidget(b);
     };
-    boton(CmdGuardar, "CmdGuardar", QStringLiteral("&Guargar"), QStringLiteral("Guardar datos"),
-        QStyle::SP_DialogSaveButton);
+    boton(CmdGuardar, "CmdGuardar", m_d.captionGuardar.isEmpty() ? QStringLiteral("&Guargar") : m_d.captionGuardar,
+        QStringLiteral("Guardar datos"), QStyle::SP_DialogSaveButton);
     boton(CmdCancelar, "CmdCancelar", QStringLiteral("Ca&ncelar"), QStringLiteral("Cancelar la operación"),
         QStyle::SP_DialogCancelButton);
     boton(CmdAgregar, "CmdAgregar", m_d.captionAgregar.isEmpty() ? QStringLiteral("&Agregar") : m_d.captionAgregar,
@@ -991,11 +998,11 @@ void PantallaCatalogo::registroModificado()
     aplicaEstado(Estado::Consulta);
 }
 
-void PantallaCatalogo::muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea)
+void PantallaCatalogo::muestraHija(
+    const QVariantList &clave, const std::function<PantallaCatalogo *(const QString &clavePadre)> &crea)
 {
-    m_sesion.ClavePadre = clave.isEmpty() ? QString() : clave.last().toString();
     // Held by a guarded pointer: the child goes with this screen should this screen go first.
-    QPointer<PantallaCatalogo> hija = crea();
+    QPointer<PantallaCatalogo> hija = crea(clave.isEmpty() ? QString() : clave.last().toString());
     MuestraModal(m_sesion, hija);
     delete hija;
 }
@@ -1399,9 +1406,7 @@ void PantallaCatalogo::Imprimir()
     }
     if (MensajeTemporal)
         MensajeTemporal->move((width() - MensajeTemporal->width()) / 2, (height() - MensajeTemporal->height()) / 2);
-    const QString destino = ImprimeReporte(m_sesion, MensajeTemporal, m_d.reporte, parametrosReporte());
-    if (!destino.isEmpty())
-        m_sesion.DestinoImpresion = destino;
+    ImprimeReporte(m_sesion, MensajeTemporal, m_d.reporte, parametrosReporte());
 }
 
 // ---- events

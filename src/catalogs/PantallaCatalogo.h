@@ -40,6 +40,9 @@ public:
     enum class Aviso { ClaveExistente, ClaveInexistente, RegistroAnadido, RegistroActualizado, RegistroEliminado };
 
     PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, QWidget *padre = nullptr);
+    // A child catalog (OrigenPadre::PantallaPadre): the rows under the parent key that the parent's screen hands
+    // over.
+    PantallaCatalogo(Sesion &sesion, DescripcionCatalogo descripcion, const QString &clavePadre, QWidget *padre);
     ~PantallaCatalogo() override;
 
     Estado estado() const { return m_estado; }
@@ -137,9 +140,11 @@ protected:
     QVariantList conPadre(const QVariantList &valores) const;
     // The mask Agregar puts into the key box.
     QString mascaraDeAlta() const;
-    // Shows a child catalog modally over this screen for the stored key `clave` (handed on in ClavePadre);
-    // the child, made by `crea` with this screen as its parent, goes when it closes or this screen does.
-    void muestraHija(const QVariantList &clave, const std::function<PantallaCatalogo *()> &crea);
+    // Shows a child catalog modally over this screen for the stored key `clave`: `crea` makes it with this
+    // screen as its parent for the key's last part, its parent key; the child goes when it closes or this
+    // screen does.
+    void muestraHija(
+        const QVariantList &clave, const std::function<PantallaCatalogo *(const QString &clavePadre)> &crea);
 
     void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;

@@ -1048,8 +1048,7 @@ void FrmSeguimientoLegado::CmdConcluir_Click()
         return;
     if (conFecha(m_fechaRespuesta) && m_fechaRespuesta > *momento) {
         MensajeError(prompts,
-            m_sesion.PrefijoMensaje
-                + QStringLiteral("La fecha de conclusión no puede ser menor que la fecha de respuesta. :("));
+            PrefijoMensaje + QStringLiteral("La fecha de conclusión no puede ser menor que la fecha de respuesta. :("));
         return;
     }
     if (TxtComenActEdoAsunto->toPlainText().isEmpty()) {
@@ -1061,7 +1060,7 @@ void FrmSeguimientoLegado::CmdConcluir_Click()
     const QString tipo = tipoDeConclusion(false);
     if (tipo.isEmpty()) {
         MensajeError(prompts,
-            m_sesion.PrefijoMensaje
+            PrefijoMensaje
                 + QStringLiteral(
                     "Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :("));
         return;
@@ -1121,9 +1120,8 @@ void FrmSeguimientoLegado::CmdReactivarAsunto_Click()
 void FrmSeguimientoLegado::CmdAceptar_Click()
 {
     Prompts &prompts = m_sesion.prompts();
-    m_sesion.PrefijoMensaje
-        = m_sesion.Saludo + QStringLiteral("No es posible procesar el registro.") + m_sesion.DobleSalto;
-    const QString &prefijo = m_sesion.PrefijoMensaje;
+    PrefijoMensaje = m_sesion.Saludo + QStringLiteral("No es posible procesar el registro.") + m_sesion.DobleSalto;
+    const QString &prefijo = PrefijoMensaje;
     const bool concluir = OptConcluirSP->isChecked();
     const QString tipo = tipoDeConclusion(true);
     if (concluir) {

@@ -146,7 +146,7 @@ Resultado ejecuta(const Apertura &abre, std::unique_ptr<Prompts> prompts, const 
         const ConfiguracionGeneral general
             = archivo.isEmpty() ? ConfiguracionGeneral::localiza() : ConfiguracionGeneral::desdeArchivo(archivo);
         s.CarpetaAdjuntos = general.carpetaAdjuntos;
-        s.CarpetaReportes = general.carpetaReportes;
+        s.CarpetaReportes.ruta = general.carpetaReportes;
         avisaSiLaContraseniaEstaALaVista(s);
         avisaSiSeConectaComoDuenio(s);
 

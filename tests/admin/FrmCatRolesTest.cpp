@@ -76,7 +76,11 @@ TEST_F(FrmCatRolesTest, CmdMenuSoloConUnRolGuardadoEnConsulta)
     p.clic("CmdCierraGrid");
     EXPECT_TRUE(p.habilitado("CmdMenu"));
 
-    QString rolDelHijo, padre;
+    // The role shown has a grant; another role has another one.
+    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'OTRO')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos'), ('MnuOtro', 'Otro')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol01', 'MnuProcesos'), ('rol02', 'MnuOtro')"));
+    QString rolDelHijo, opcionDelHijo;
     bool modal = false;
     QTimer::singleShot(0, [&] {
         auto *hijo = qobject_cast<FrmCatRol_Opcion *>(QApplication::activeModalWidget());
@@ -84,15 +88,17 @@ TEST_F(FrmCatRolesTest, CmdMenuSoloConUnRolGuardadoEnConsulta)
             return;
         modal = hijo->isModal();
         rolDelHijo = hijo->findChild<QLineEdit *>(QStringLiteral("txtFields2"))->text();
-        padre = s.sesion().ClavePadre;
+        opcionDelHijo = hijo->findChild<QComboBox *>(QStringLiteral("cboMenu"))->currentText();
         QTest::mouseClick(hijo->findChild<QToolButton *>(QStringLiteral("CmdCerrar")), Qt::LeftButton);
     });
     p.clic("CmdMenu");
     EXPECT_TRUE(modal);
-    EXPECT_EQ(padre, "rol01");
     EXPECT_EQ(rolDelHijo, "rol01");
+    EXPECT_EQ(opcionDelHijo, "MnuProcesos");
 
     // With the last role deleted there is no role to hand over.
+    s.c().ejecuta(QStringLiteral("DELETE FROM Rol_Opcion"));
+    s.c().ejecuta(QStringLiteral("DELETE FROM Roles WHERE ClaveRol = 'rol02'"));
     s.c().ejecuta(QStringLiteral("DELETE FROM Usuarios"));
     s.prompts().responde(R::Aceptar);
     p.clic("CmdEliminar");
@@ -160,8 +166,7 @@ TEST_P(FrmCatRol_OpcionTest, OtorgaRechazaDuplicadosYRevocaSoloLoOtorgado)
 {
     const QString existente
         = QStringLiteral("Clave existente en el catálogo, modifique los datos y vuelva a intentar...");
-    s->sesion().ClavePadre = QStringLiteral("rol03");
-    Manejo<FrmCatRol_Opcion> p(s->sesion());
+    Manejo<FrmCatRol_Opcion> p(s->sesion(), QStringLiteral("rol03"));
     EXPECT_EQ(p.forma->windowTitle(), "Actualización al catálogo de roles y opciones");
     EXPECT_EQ(p.hijo<QLineEdit>("txtFields2")->text(), "rol03");
     EXPECT_TRUE(p.hijo<QLineEdit>("txtFields2")->isReadOnly());
@@ -217,8 +222,7 @@ TEST(FrmCatRol_OpcionSinRol, GuardarNoHaceNada)
 {
     SesionDePrueba s;
     s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos')"));
-    s.sesion().ClavePadre.clear();
-    Manejo<FrmCatRol_Opcion> p(s.sesion());
+    Manejo<FrmCatRol_Opcion> p(s.sesion(), QString());
     p.clic("CmdAgregar");
     p.elige("cboMenu", QStringLiteral("MnuProcesos"));
     p.clic("CmdGuardar");

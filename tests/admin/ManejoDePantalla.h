@@ -9,12 +9,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 // Drives one screen as a user would: clicks its named buttons, types into its named boxes, picks from its lists.
 template <typename Pantalla> class Manejo {
 public:
-    explicit Manejo(Sesion &sesion)
-        : forma(std::make_unique<Pantalla>(sesion))
+    // `argumentos` follow the session to the screen's constructor (a child catalog's parent key).
+    template <typename... Argumentos>
+    explicit Manejo(Sesion &sesion, Argumentos &&...argumentos)
+        : forma(std::make_unique<Pantalla>(sesion, std::forward<Argumentos>(argumentos)...))
     {
         forma->show();
         QApplication::setActiveWindow(forma.get());

@@ -1,4 +1,5 @@
 #include "app/ExportaAExcel.h"
+#include "app/ArchivoDeSalida.h"
 #include "db/Conexion.h"
 #include "platform/ErrorReporte.h"
 #include "support/BaseDePrueba.h"
@@ -29,7 +30,8 @@ protected:
     ResultadoExportacion exporta()
     {
         QSqlQuery q = m_c->consulta(QStringLiteral("SELECT CveCargo, Descripcion FROM Cargos ORDER BY CveCargo"));
-        return ExportaAExcel(m_p, m_carpeta.path(), Titulo, Nombre, q);
+        CarpetaDeReportes reportes(m_carpeta.path());
+        return ExportaAExcel(m_p, reportes, Titulo, Nombre, q);
     }
 
     BaseDePrueba m_base{Motor::Sqlite};

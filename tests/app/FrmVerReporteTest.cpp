@@ -167,7 +167,7 @@ TEST_F(VistaPrevia, GuardarSugiereElTituloEnLaCarpetaDeReportes)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
-        m_s->CarpetaReportes = caso.configurada;
+        m_s->CarpetaReportes.ruta = caso.configurada;
         // Twice: the folder that cannot be used is said the first time only.
         for (bool primera : {true, false}) {
             m_p->limpia();

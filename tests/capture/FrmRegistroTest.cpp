@@ -11,6 +11,7 @@
 #include "support/BannerDeEspera.h"
 #include "support/RelevoPostgres.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -724,7 +725,11 @@ TEST_P(FrmRegistroTest, OtraEstacionOcupadaSeVeLaEspera)
         otra->consulta(pg ? QStringLiteral("SELECT UltimoFolio FROM FoliosArea FOR UPDATE")
                           : QStringLiteral("UPDATE FoliosArea SET UltimoFolio = UltimoFolio"));
         BannerDeEspera espera(caso.libera, [&] { otra->deshaceTransaccion(); });
-        guarda();
+        {
+            VigiaDeEspera vigia(limite, QStringLiteral("the store of a matter"));
+            guarda();
+            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), limite));
+        }
         otra.reset();
         ASSERT_GE(espera.pintados.size(), 3);
         EXPECT_LT(espera.pintados.front(), pg ? 1500 : 300) << "the banner must show as the wait starts";

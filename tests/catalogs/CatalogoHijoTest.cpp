@@ -10,11 +10,11 @@
 namespace {
 
 // A child catalog as the parent/child screens will describe one: the types of one matter category, the
-// category handed over in ClavePadre and shown in a locked field.
+// category handed to its constructor and shown in a locked field.
 class TiposDeUnaCategoria : public PantallaCatalogo {
 public:
-    explicit TiposDeUnaCategoria(Sesion &sesion)
-        : PantallaCatalogo(sesion, descripcion())
+    TiposDeUnaCategoria(Sesion &sesion, const QString &categoria)
+        : PantallaCatalogo(sesion, descripcion(), categoria, nullptr)
     {
         inicia();
     }
@@ -52,8 +52,7 @@ TEST(CatalogoHijo, SeLimitaALaClaveDelPadre)
     s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('05', 'OTRA')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '05', 'AJENO')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('09', '06', 'PROPIO')");
-    s.sesion().ClavePadre = "06";
-    TiposDeUnaCategoria f(s.sesion());
+    TiposDeUnaCategoria f(s.sesion(), "06");
     f.show();
     QApplication::setActiveWindow(&f);
     auto *padre = f.findChild<QLineEdit *>("txtFields0");

@@ -67,11 +67,7 @@ protected:
                            .arg(c.tabla, c.columnaPadre, c.columnaClave, c.columnaTexto),
             {c.padreB, c.soloDeB});
     }
-    void abre(const CasoHijo &c, const QString &padre)
-    {
-        s->sesion().ClavePadre = padre;
-        muestra(c.crea(s->sesion()));
-    }
+    void abre(const CasoHijo &c, const QString &padre) { muestra(c.crea(s->sesion(), padre)); }
     void busca(const QString &respuesta) { PantallaDePrueba::busca(s->prompts(), respuesta); }
     QString texto(const CasoHijo &c, const QString &padre, const QString &clave)
     {
@@ -307,11 +303,15 @@ TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
 {
     s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('03', 'TERCERA')");
     s.c().ejecuta("INSERT INTO Municipios VALUES ('003', 'TERCERO')");
+    // Each shown parent has a child row of its own to show.
+    s.c().ejecuta(
+        "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '03', 'DEL TERCERO')");
+    s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '003', 'DEL TERCERO')");
     for (const CasoPadre &c : Padres) {
         SCOPED_TRACE(c.pantalla);
         abre(c);
         busca(QString(c.nueva).replace('9', '3'));
-        QString abierta, padre;
+        QString abierta, padre, texto;
         QWidget *duena = nullptr;
         QTimer::singleShot(0, [&] {
             if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
@@ -320,13 +320,14 @@ TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
             abierta = hija->objectName();
             duena = hija->parentWidget();
             padre = hija->findChild<QLineEdit *>("txtFields2")->text();
+            texto = hija->findChild<QLineEdit *>("txtFields1")->text();
             QTest::mouseClick(hija->findChild<QToolButton *>("CmdCerrar"), Qt::LeftButton);
         });
         clic(c.boton);
         EXPECT_EQ(abierta, c.hija);
         EXPECT_EQ(duena, forma.get());
         EXPECT_EQ(padre, QString(c.nueva).replace('9', '3'));
-        EXPECT_EQ(s.sesion().ClavePadre, padre);
+        EXPECT_EQ(texto, "DEL TERCERO");
         EXPECT_TRUE(forma->findChildren<PantallaCatalogo *>().isEmpty());
         forma.reset();
     }
@@ -338,7 +339,7 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
 {
     struct Caso {
         Fabrica crea;
-        const char *padre; // ClavePadre for a child catalog
+        const char *padre; // the parent's key a child catalog is opened for
         const char *buscada, *texto;
     } casos[] = {
         {fabrica<FrmCatCategoriaAsuntos>(), "", "06",
@@ -365,8 +366,7 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
     const int municipios = s.c().valor("SELECT COUNT(*) FROM Municipios").toInt();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
-        s.sesion().ClavePadre = c.padre;
-        muestra(c.crea(s.sesion()));
+        muestra(c.crea(s.sesion(), c.padre));
         busca(c.buscada);
         s.prompts().limpia();
         clic("CmdEliminar");
@@ -380,8 +380,7 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
     EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Localidades").toInt(), 3);
 
     // A type "07" of another category, and a locality "0001" of another municipality, are not required.
-    s.sesion().ClavePadre = "05";
-    muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion()));
+    muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion(), "05"));
     s.prompts().responde(R::Aceptar);
     clic("CmdEliminar");
     EXPECT_EQ(s.prompts().ultimo().texto, "Registro eliminado");
@@ -407,8 +406,7 @@ TEST_F(Padres_, TextosLargosYMayusculas)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
-        s.sesion().ClavePadre = c.padre;
-        muestra(c.crea(s.sesion()));
+        muestra(c.crea(s.sesion(), c.padre));
         EXPECT_EQ(forma->windowTitle(), c.caption);
         EXPECT_EQ(boton("CmdAgregar")->text(), c.agregar);
         // The labels from the top.
@@ -428,8 +426,7 @@ TEST_F(Padres_, TextosLargosYMayusculas)
         forma.reset();
     }
     // The labels keep the names of their boxes.
-    s.sesion().ClavePadre = "087";
-    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion(), "087"));
     for (const auto &[nombre, texto] :
         {std::pair{"lblLabels2", "Municipio"}, {"lblLabels0", "Clave"}, {"lblLabels1", "Nombre"}})
         EXPECT_EQ(forma->findChild<QLabel *>(nombre)->text(), texto);
@@ -439,8 +436,7 @@ TEST_F(Padres_, TextosLargosYMayusculas)
 // refused duplicate clearing it to the same two places.
 TEST_F(Padres_, ClaveDelTipo)
 {
-    s.sesion().ClavePadre = "06";
-    muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion()));
+    muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion(), "06"));
     auto *cve = forma->findChild<QLineEdit *>("MaskEdBox1");
     EXPECT_TRUE(cve->inputMask().isEmpty());
     EXPECT_EQ(cve->text(), "07");
@@ -464,8 +460,7 @@ TEST_F(Padres_, ClaveDelTipo)
 TEST_F(Padres_, CancelarDeLocalidades)
 {
     s.c().ejecuta("INSERT INTO Municipios VALUES ('004', 'SIN LOCALIDADES')");
-    s.sesion().ClavePadre = "004";
-    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion(), "004"));
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields2")->text(), "004");
     clic("CmdAgregar");
@@ -479,7 +474,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
     // A locality deleted by another workstation while it was being corrected.
     s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '004', 'DOS')");
     forma.reset();
-    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion(), "004"));
     clic("CmdCorregir");
     s.c().ejecuta("DELETE FROM Localidades WHERE CveMunicipio = '004'");
     clic("CmdCancelar");
@@ -489,7 +484,7 @@ TEST_F(Padres_, CancelarDeLocalidades)
     // A locality still there: Browse with the values set aside.
     s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '004', 'DOS')");
     forma.reset();
-    muestra(std::make_unique<FrmCatLocalidades>(s.sesion()));
+    muestra(std::make_unique<FrmCatLocalidades>(s.sesion(), "004"));
     clic("CmdCorregir");
     escribeEn(forma->findChild<QLineEdit *>("txtFields1"), "OTRO");
     clic("CmdCancelar");

@@ -218,10 +218,19 @@ TEST_P(CatalogosPlanos, CadaCatalogoDeAltaABaja)
         Reportes::Reporte listado(diseno, QString(), {});
         listado.carga(s->c());
         EXPECT_EQ(int(listado.filas().size()), s->c().valor(QString("SELECT COUNT(*) FROM %1").arg(c.tabla)).toInt());
+        // Printing asks where to: "Pantalla" previews that listing, "Cancelar" prints and shows nothing more.
+        QList<int> vistas; // the rows of each preview
+        s->sesion().vistaPreviaDeReportes = [&](Reportes::Reporte &r, QWidget *) { vistas << int(r.filas().size()); };
+        p().responde(R::No);
+        p().limpia();
+        clic("CmdImprimir");
+        EXPECT_EQ(p().textos(), QStringList{s->sesion().Saludo + Mensajes::TextoDestino});
+        EXPECT_EQ(vistas, QList<int>{int(listado.filas().size())});
         p().responde(R::Cancelar);
         p().limpia();
         clic("CmdImprimir");
-        EXPECT_EQ(s->sesion().DestinoImpresion, Mensajes::Cancelar);
+        EXPECT_EQ(p().textos(), QStringList{s->sesion().Saludo + Mensajes::TextoDestino});
+        EXPECT_EQ(vistas.size(), 1);
         EXPECT_TRUE(p().sinRespuestasPendientes());
         forma.reset();
     }

@@ -1,6 +1,7 @@
 #include "db/procedures/Catalogos.h"
 #include "db/Conexion.h"
 #include "support/BaseDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <atomic>
 #include <thread>
@@ -140,10 +141,13 @@ TEST_P(CatalogosTest, AsuntoQueCitaLaClaveEntreGuardiaYBaja)
     c().ejecuta("INSERT INTO Cargos VALUES ('006', 'SEIS')");
     otra->iniciaTransaccion();
     otra->ejecuta("UPDATE DetalleDelAsunto SET CveCargo = '006'");
+    constexpr int Limite = 3000;
     std::atomic<bool> termino{false};
     Baja enHilo;
+    VigiaDeEspera vigia(Limite, QStringLiteral("a delete while a matter is written"));
     std::thread hilo([&] {
         auto tercera = base().conecta();
+        tercera->tiempoDeEspera(Limite);
         enHilo = EliminaDeCatalogo(*tercera, Cargos, Guardias, {"006"});
         termino = true;
     });
@@ -151,6 +155,7 @@ TEST_P(CatalogosTest, AsuntoQueCitaLaClaveEntreGuardiaYBaja)
     EXPECT_FALSE(termino.load());
     otra->confirmaTransaccion();
     hilo.join();
+    EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), Limite));
     EXPECT_EQ(enHilo.resultado, ResultadoBaja::Rechazado);
     EXPECT_EQ(cuenta("006"), 1);
 }

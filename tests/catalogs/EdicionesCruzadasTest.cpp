@@ -249,9 +249,8 @@ TEST_P(EdicionesCruzadas, OpcionesDeUnRol)
     s->c().ejecuta("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')");
     s->c().ejecuta("INSERT INTO Opciones VALUES ('MnuOtra', 'OTRA')");
     s->c().ejecuta("INSERT INTO Rol_Opcion VALUES ('rol09', 'MnuPrueba')");
-    s->sesion().ClavePadre = otra->sesion().ClavePadre = QStringLiteral("rol09");
-    a.muestra(std::make_unique<FrmCatRol_Opcion>(s->sesion()));
-    b.muestra(std::make_unique<FrmCatRol_Opcion>(otra->sesion()));
+    a.muestra(std::make_unique<FrmCatRol_Opcion>(s->sesion(), QStringLiteral("rol09")));
+    b.muestra(std::make_unique<FrmCatRol_Opcion>(otra->sesion(), QStringLiteral("rol09")));
     const QString cuenta = QStringLiteral("SELECT COUNT(*) FROM Rol_Opcion WHERE ClaveRol = 'rol09'");
 
     s->prompts().responde(R::Aceptar);

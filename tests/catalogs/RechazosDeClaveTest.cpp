@@ -46,7 +46,7 @@ const QStringList Todos{QStringLiteral("*")};
 struct CasoRechazo {
     const char *pantalla;
     FabricaDePantalla crea;
-    const char *padre; // ClavePadre, for a child catalog
+    const char *padre; // the parent's key a child catalog is opened for
     // Rows written before the screen opens, so that `existente` (typed into the key box; empty: the proposed
     // key) is stored already.
     QStringList preparaExistente;
@@ -187,8 +187,7 @@ protected:
         s = std::make_unique<SesionDePrueba>(GetParam());
         for (const QString &sql : prepara)
             s->c().ejecuta(sql);
-        s->sesion().ClavePadre = QString::fromUtf8(caso.padre);
-        p.muestra(caso.crea(s->sesion()));
+        p.muestra(caso.crea(s->sesion(), QString::fromUtf8(caso.padre)));
     }
 
     // The key control and every field but the parent's key, by name.

@@ -3,6 +3,7 @@
 #include "controls/Cajas.h"
 #include "support/BannerDeEspera.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -393,7 +394,11 @@ TEST_F(frmCatCargosTest, ArchivoBloqueadoMuestraLaEsperaYNombraElArchivo)
         escribeDescripcion(QStringLiteral("ASESOR"));
         ArchivoBloqueado otro(ruta, caso.libera);
         ASSERT_TRUE(otro.bloqueado);
-        clic("CmdGuardar");
+        {
+            VigiaDeEspera vigia(espera, QStringLiteral("the save of a position"));
+            clic("CmdGuardar");
+            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), espera));
+        }
         ASSERT_GE(otro.pintados.size(), 4);
         EXPECT_LT(otro.pintados.front(), 300) << "the banner must show as the wait starts";
         EXPECT_EQ(otro.leyenda, QStringLiteral("La base de datos está ocupada"));

@@ -245,6 +245,48 @@ TEST_P(AdjuntosTest, NombreOcupadoEnDiscoTomaUnaVariante)
     EXPECT_EQ(RutaDeAdjunto(adjuntos.path(), clave, QStringLiteral("oficio (3).jpg")), carpeta + "oficio (3).jpg");
 }
 
+// Guards against two files given one stored name (one of them lost, or two rows naming one file): a name the same
+// attach has already given one of its files, and a name a row of the matter holds whose file is not in the folder,
+// are passed over as a file of the folder is.
+TEST_P(AdjuntosTest, NombreTomadoPorElLoteOPorUnaFilaTomaUnaVariante)
+{
+    const QString carpeta = adjuntos.filePath(QStringLiteral("2026/001/00001/"));
+    escribe(origen.filePath(QStringLiteral("oficio (2).jpg")), "imagen oficio (2).jpg");
+    const struct {
+        const char *caso;
+        QStringList enLaCarpeta; // files already in the matter's folder, of no row
+        QStringList filas; // "NombreArchivo=RutaArchivo" of rows whose file is not in the folder
+        QStringList lote; // the files attached at once
+        QStringList guardados; // what the attach stores, "NombreArchivo=RutaArchivo"
+    } casos[] = {
+        {"the variant given to the first file is the second file's name", {"oficio.jpg"}, {},
+            {"oficio.jpg", "oficio (2).jpg"}, {"oficio (2).jpg=oficio (2) (2).jpg", "oficio.jpg=oficio (2).jpg"}},
+        {"the second file's name is the variant the first one takes", {"oficio.jpg"}, {},
+            {"oficio (2).jpg", "oficio.jpg"}, {"oficio (2).jpg=oficio (2).jpg", "oficio.jpg=oficio (3).jpg"}},
+        {"a row holds the name", {}, {"anexo.jpg=oficio.jpg"}, {"oficio.jpg"}, {"oficio.jpg=oficio (2).jpg"}},
+        {"a row holds the variant", {"oficio.jpg"}, {"anexo.jpg=oficio (2).jpg"}, {"oficio.jpg"},
+            {"oficio.jpg=oficio (3).jpg"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        c().ejecuta(QStringLiteral("DELETE FROM ArchivosAdjuntos"));
+        ASSERT_TRUE(QDir(carpeta).removeRecursively());
+        for (const QString &nombre : caso.enLaCarpeta)
+            escribe(carpeta + nombre, "anterior");
+        for (const QString &fila : caso.filas)
+            TKMIAdjuntarArchivos(c(), clave, fila.section(u'=', 0, 0), fila.section(u'=', 1), QStringLiteral("prueba"));
+        EXPECT_NO_THROW(adjunta(caso.lote));
+        QStringList esperadas = caso.filas + caso.guardados;
+        esperadas.sort();
+        EXPECT_EQ(filas(), esperadas);
+        for (const QString &guardado : caso.guardados)
+            EXPECT_EQ(lee(carpeta + guardado.section(u'=', 1)), "imagen " + guardado.section(u'=', 0, 0).toUtf8())
+                << guardado.toStdString();
+        for (const QString &nombre : caso.enLaCarpeta)
+            EXPECT_EQ(lee(carpeta + nombre), QByteArray("anterior")) << nombre.toStdString();
+    }
+}
+
 // Guards against a half-done attach: any failure leaves neither rows nor files of the call, and says which
 // file was already attached.
 TEST_P(AdjuntosTest, UnaFallaNoDejaNada)

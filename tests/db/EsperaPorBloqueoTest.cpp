@@ -5,6 +5,7 @@
 #include "db/procedures/Turnos.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QElapsedTimer>
 #include <csignal>
@@ -139,14 +140,11 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
         ASSERT_FALSE(HasFatalFailure());
         const int antes = c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt();
         reloj.start();
-        std::optional<ErrorBD> error;
-        try {
-            TKMIDetalleDelAsunto(c(), asuntoDePrueba());
-        } catch (const ErrorBD &e) {
-            error = e;
-        }
+        const std::optional<ErrorBD> error = vigilada(
+            limite, QStringLiteral("the store of a matter"), [&] { TKMIDetalleDelAsunto(c(), asuntoDePrueba()); });
         const qint64 esperado = reloj.elapsed();
         otra.reset();
+        EXPECT_TRUE(dentroDelLimite(esperado, limite));
         ASSERT_GE(anuncios.size(), 3u);
         EXPECT_EQ(anuncios.front().espera, Conexion::Espera::Empieza);
         if (pg) {
@@ -194,15 +192,12 @@ TEST_P(EsperaPorBloqueoTest, UnLimitePorGuardado)
             otra->deshaceTransaccion();
     });
     reloj.start();
-    std::optional<ErrorBD> error;
-    try {
+    const std::optional<ErrorBD> error = vigilada(limite, QStringLiteral("a save of two held rows"), [&] {
         enTransaccion(c(), [&] {
             c().consulta(QStringLiteral("SELECT UltimoFolio FROM FoliosArea WHERE CveArea = '001' FOR UPDATE"));
             c().consulta(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001' FOR UPDATE"));
         });
-    } catch (const ErrorBD &e) {
-        error = e;
-    }
+    });
     const qint64 esperado = reloj.elapsed();
     ASSERT_TRUE(error.has_value());
     EXPECT_GE(esperado, limite - 200);
@@ -263,12 +258,8 @@ TEST_P(EsperaPorBloqueoTest, UnLimiteDentroDeUnaSentencia)
                 otra->deshaceTransaccion();
         });
         reloj.start();
-        std::optional<ErrorBD> error;
-        try {
-            caso.guarda();
-        } catch (const ErrorBD &e) {
-            error = e;
-        }
+        const std::optional<ErrorBD> error
+            = vigilada(30000, QStringLiteral("a save at the program's own limit"), caso.guarda);
         const qint64 esperado = reloj.elapsed();
         std::printf("%s: gave up after %lld ms\n", caso.caso, static_cast<long long>(esperado));
         ASSERT_TRUE(error.has_value());

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -37,87 +38,53 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
 // the agreement report's scratch rows of before, or keeps the planner's statistics of before.
 TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 {
-    // An upgrade is the owner's to run (velta-admin init).
-    cargaDatosMinimos(duenio());
-    // What the later versions added.
-    for (const char *indice : {"IX_Asunto_Area_Anio", "IX_Asunto_Cargo", "IX_Asunto_Dependencia",
-             "IX_Asunto_Instruccion", "IX_Asunto_Prioridad", "IX_Asunto_OrigenDocto", "IX_Asunto_TipoDocto",
-             "IX_Asunto_EstadoRepublica", "IX_Asunto_AreaEnt_Recepcion", "IX_Asunto_Area_Recepcion", "IX_Asunto_Anio",
-             "IX_Asunto_NombreSuscriptor", "IX_Asunto_NombreInteresado"})
-        duenio().ejecuta(QStringLiteral("DROP INDEX %1").arg(QLatin1String(indice)));
-    duenio().ejecuta(QStringLiteral("DROP TABLE FoliosArea"));
-    duenio().ejecuta(QStringLiteral("DROP INDEX IX_TurnoAreaInt_Recientes"));
-    for (const char *columna :
-        {"ComenAceptaRechazaTurno", "ReferDoctoRespuesta", "TipoDeRespuesta", "ComenActEdoAsunto", "TipoOperacion"})
-        duenio().ejecuta(
-            QStringLiteral("ALTER TABLE SeguimientoAreaInterna DROP COLUMN %1").arg(QLatin1String(columna)));
-    if (duenio().dialecto().esPostgres()) {
-        // The folded texts' table takes its indexes with it, the functions their triggers.
-        duenio().ejecuta(QStringLiteral("DROP TABLE TextoPlegado"));
-        for (const char *funcion : {"texto_plegado_alta", "texto_plegado_cambio", "texto_plegado_baja"})
-            duenio().ejecuta(QStringLiteral("DROP FUNCTION %1 CASCADE").arg(QLatin1String(funcion)));
-    }
-    if (!duenio().dialecto().esPostgres()) {
-        // The triggers go with the tables they are on.
-        for (const char *disparador : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja",
-                 "TR_Asunto_UltimaFilaBaja", "TR_Asunto_UltimaFilaCambio"})
-            duenio().ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(disparador)));
-        for (const char *tabla : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
-            duenio().ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
-        duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
-        duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
-    }
-    // The key of each capture's attempt.
-    duenio().ejecuta(QStringLiteral("DROP INDEX IX_Asunto_IntentoCaptura"));
-    duenio().ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN IntentoCaptura"));
-    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version > 1"));
-    duenio().actualizaEstadisticas(); // gathered while there were no matters
+    // The first version as its program made it; an upgrade is the owner's to run (velta-admin init).
+    BaseDePrueba primera(GetParam());
+    const std::unique_ptr<Conexion> propia = primera.conectaComoDuenioEnLaVersion(1);
+    Conexion &vieja = *propia;
+    cargaDatosMinimos(vieja);
+    vieja.actualizaEstadisticas(); // gathered while there were no matters
     for (const char *folio : {"00007", "00003", "2025:00012", "2026:A-1"}) {
         const QStringList partes = QString::fromLatin1(folio).split(u':');
-        duenio().ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
-                                        " VALUES (?, ?, '001', ?)"),
+        vieja.ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                                     " VALUES (?, ?, '001', ?)"),
             {partes.last(), partes.size() > 1 ? partes.first() : QStringLiteral("2026"),
                 QStringLiteral("Petición del folio %1").arg(QString::fromLatin1(folio))});
     }
     // An internal area's follow-up row of before its own follow-up columns.
-    duenio().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
-                                    " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
+    vieja.ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
+                                 " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'PENDIENTE')"));
     // The agreement report's rows two sessions left behind.
     for (const char *sesion : {"uno", "dos"})
-        duenio().ejecuta(QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt)"
-                                        " VALUES (?, '00007', '2026', '001')"),
+        vieja.ejecuta(QStringLiteral("INSERT INTO TKMSTablaTmp (IdSesion, Folio, Anio, CveAreaEnt)"
+                                     " VALUES (?, '00007', '2026', '001')"),
             {QString::fromLatin1(sesion)});
-    ASSERT_EQ(Esquema::versionDeLaBase(duenio()), 1);
-    EXPECT_THROW(Esquema::verificaVersion(duenio()), ErrorBD);
+    ASSERT_EQ(Esquema::versionDeLaBase(vieja), 1);
+    EXPECT_THROW(Esquema::verificaVersion(vieja), ErrorBD);
 
     // Every later version is applied and recorded (their numbers need not follow one another), as the program's
     // start and "velta-admin init" apply them.
-    const int aplicadas = preparaBase(duenio()).migraciones;
-    EXPECT_EQ(
-        aplicadas, duenio().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema WHERE Version > 1")).toInt());
-    EXPECT_EQ(Esquema::versionDeLaBase(duenio()), Esquema::versionDelPrograma());
+    const int aplicadas = preparaBase(vieja).migraciones;
+    EXPECT_EQ(aplicadas, vieja.valor(QStringLiteral("SELECT count(*) FROM VersionEsquema WHERE Version > 1")).toInt());
+    EXPECT_EQ(Esquema::versionDeLaBase(vieja), Esquema::versionDelPrograma());
     EXPECT_THROW(
-        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+        vieja.ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Area_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the index of the second version is missing";
-    EXPECT_THROW(
-        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
+    EXPECT_THROW(vieja.ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Cargo ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the indexes of the third version are missing";
     EXPECT_THROW(
-        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")),
-        ErrorBD)
+        vieja.ejecuta(QStringLiteral("CREATE INDEX IX_TurnoAreaInt_Recientes ON Turno_AreaInterna (CveArea)")), ErrorBD)
         << "the index of the search panel's version is missing";
-    EXPECT_THROW(duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
+    EXPECT_THROW(vieja.ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_Anio ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the year's index is missing";
     EXPECT_THROW(
-        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (CveArea)")),
-        ErrorBD)
+        vieja.ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_NombreInteresado ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the names' indexes are missing";
     EXPECT_THROW(
-        duenio().ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (CveArea)")),
-        ErrorBD)
+        vieja.ejecuta(QStringLiteral("CREATE INDEX IX_Asunto_IntentoCaptura ON DetalleDelAsunto (CveArea)")), ErrorBD)
         << "the attempt key's index is missing";
     EXPECT_EQ(
-        duenio().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE IntentoCaptura IS NULL")).toInt(), 4)
+        vieja.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE IntentoCaptura IS NULL")).toInt(), 4)
         << "the matters stored before have no attempt key";
     // The matters stored before the search's text index are found through it.
     Busqueda::Criterios criterios;
@@ -125,32 +92,32 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
     criterios.CveAreaIntUsuario = QStringLiteral("000");
     criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
     criterios.textos[Busqueda::Asunto] = QStringLiteral("PETICION DEL FOLIO 2025");
-    QSqlQuery hallados = Busqueda::PorCriterios(duenio(), criterios);
+    QSqlQuery hallados = Busqueda::PorCriterios(vieja, criterios);
     ASSERT_TRUE(hallados.next());
     EXPECT_EQ(hallados.value(Busqueda::Folio).toString(), QStringLiteral("00012"));
     EXPECT_FALSE(hallados.next());
-    EXPECT_TRUE(duenio().existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
-    EXPECT_EQ(duenio().valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
+    EXPECT_TRUE(vieja.existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'prueba'")));
+    EXPECT_EQ(vieja.valor(QStringLiteral("SELECT count(*) FROM TKMSTablaTmp")).toInt(), 0);
     // The internal area's row of before reads as nothing recorded in its new columns.
-    EXPECT_TRUE(duenio().existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
-                                               " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"
-                                               " AND TipoDeRespuesta = '' AND ComenActEdoAsunto = ''")));
+    EXPECT_TRUE(vieja.existe(QStringLiteral("SELECT 1 FROM SeguimientoAreaInterna WHERE Folio = '00007'"
+                                            " AND ComenAceptaRechazaTurno = '' AND ReferDoctoRespuesta = ''"
+                                            " AND TipoDeRespuesta = '' AND ComenActEdoAsunto = ''")));
     // The folio counters start at the highest folio stored in each area and year (a folio that is no number
     // counts as none).
     QStringList contadores;
-    for (QSqlQuery q = duenio().consulta(
-             QStringLiteral("SELECT CveArea, Anio, UltimoFolio FROM FoliosArea ORDER BY CveArea, Anio"));
+    for (QSqlQuery q
+         = vieja.consulta(QStringLiteral("SELECT CveArea, Anio, UltimoFolio FROM FoliosArea ORDER BY CveArea, Anio"));
          q.next();)
         contadores
             << QStringLiteral("%1/%2/%3").arg(q.value(0).toString(), q.value(1).toString()).arg(q.value(2).toInt());
     EXPECT_EQ(contadores, QStringList({"001/2025/12", "001/2026/7"}));
     // The statistics count the matters stored before the upgrade (PostgreSQL keeps its own).
-    if (!duenio().dialecto().esPostgres()) {
-        EXPECT_EQ(duenio()
+    if (!vieja.dialecto().esPostgres()) {
+        EXPECT_EQ(vieja
                       .valor(QStringLiteral("SELECT max(CAST(stat AS integer)) FROM sqlite_stat1"
                                             " WHERE tbl = 'DetalleDelAsunto'"))
                       .toInt(),
-            duenio().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
+            vieja.valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
     }
 }
 
@@ -371,21 +338,23 @@ TEST_P(EsquemaTest, LasFuncionesDeAntesSeHacenDeNuevo)
 {
     if (GetParam() == Motor::Sqlite)
         GTEST_SKIP() << "SQLite registers its function on each connection";
-    // The versions from the one that names the schema on, as a database made before it has them.
-    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version >= 18"));
-    duenio().ejecuta(QStringLiteral("CREATE OR REPLACE FUNCTION sin_acentos(t text) RETURNS text LANGUAGE sql"
-                                    " IMMUTABLE AS $$ SELECT translate(lower(t), 'á', 'a') $$"));
+    // A database of the version before the one that names the schema, with the functions its program made.
+    BaseDePrueba anterior(GetParam());
+    const std::unique_ptr<Conexion> propia = anterior.conectaComoDuenioEnLaVersion(17);
+    Conexion &vieja = *propia;
+    vieja.ejecuta(QStringLiteral("CREATE OR REPLACE FUNCTION sin_acentos(t text) RETURNS text LANGUAGE sql"
+                                 " IMMUTABLE AS $$ SELECT translate(lower(t), 'á', 'a') $$"));
     for (const char *funcion : {"texto_plegado_alta", "texto_plegado_cambio", "texto_plegado_baja"})
-        duenio().ejecuta(QStringLiteral("ALTER FUNCTION %1() RESET search_path").arg(QLatin1String(funcion)));
-    const auto fijas = [this] {
-        return duenio()
+        vieja.ejecuta(QStringLiteral("ALTER FUNCTION %1() RESET search_path").arg(QLatin1String(funcion)));
+    const auto fijas = [&vieja] {
+        return vieja
             .valor(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname LIKE 'texto_plegado_%' AND proconfig ="
                                   " '{\"search_path=pg_catalog, pg_temp\"}' OR proname = 'sin_acentos' AND prosrc"
                                   " LIKE '%pg_catalog.translate(pg_catalog.lower(t)%'"))
             .toInt();
     };
     EXPECT_EQ(fijas(), 0);
-    EXPECT_EQ(Esquema::actualiza(duenio()), Esquema::versionDelPrograma() - 17);
+    EXPECT_EQ(Esquema::actualiza(vieja), Esquema::versionDelPrograma() - 17);
     EXPECT_EQ(fijas(), 4);
 }
 

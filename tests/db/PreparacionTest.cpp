@@ -4,6 +4,7 @@
 #include "db/Esquema.h"
 #include "db/Privilegios.h"
 #include "support/BaseDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -238,7 +239,10 @@ TEST_F(PreparacionTest, CerrarLaSesionNoEsperaAUnArchivoBloqueado)
     otra->iniciaTransaccion();
     QElapsedTimer reloj;
     reloj.start();
-    sesion.reset();
+    {
+        VigiaDeEspera vigia(5000, QStringLiteral("the close of a session"));
+        sesion.reset();
+    }
     EXPECT_LT(reloj.elapsed(), 5000);
     otra->deshaceTransaccion();
     EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")), -1);

@@ -3,6 +3,7 @@
 #include "db/ErrorBD.h"
 #include "db/Fechas.h"
 #include "support/BaseDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -210,7 +211,14 @@ TEST_P(VentanaPrincipalBD, CambiarContraseniaNoSobrescribeUnCambioPosterior)
             ASSERT_EQ(::read(aviso[0], &x, 1), 1) << "the reset did not start";
             ::close(aviso[0]);
         }
-        const std::optional<QString> guardada = CambiarContrasenia(c(), {usuario, QStringLiteral("Nueva2"), leida});
+        std::optional<QString> guardada;
+        {
+            constexpr int Limite = 3000;
+            c().tiempoDeEspera(Limite);
+            VigiaDeEspera vigia(Limite, QStringLiteral("a password change while a reset holds the user"));
+            guardada = CambiarContrasenia(c(), {usuario, QStringLiteral("Nueva2"), leida});
+            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), Limite));
+        }
         if (hijo > 0) {
             int estado = -1;
             ::waitpid(hijo, &estado, 0);

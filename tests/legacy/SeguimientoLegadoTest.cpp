@@ -635,8 +635,6 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
         + QStringLiteral("Esta a punto de cambiar el estado actual en el seguimiento a este asunto.")
         + sesion().DobleSalto + QStringLiteral("No podrá deshacer esta accción.") + sesion().DobleSalto
         + QStringLiteral("¿Esta seguro de continuar?");
-    sesion().PrefijoMensaje.clear();
-
     abre();
     carga(QStringLiteral("00003"));
     escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("Listo"));

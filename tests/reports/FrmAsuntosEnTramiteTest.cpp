@@ -238,7 +238,7 @@ TEST_P(FrmAsuntosEnTramiteTest, ExportaTodosLosPendientes)
     pulsa(hijo<QCheckBox>(QStringLiteral("ChkSolo50")));
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("AsuntosPendientesxAreaInt.xlsx"));
-    s().CarpetaReportes = carpeta.path();
+    s().CarpetaReportes.ruta = carpeta.path();
     p().limpia();
     p().eligeArchivo(ruta);
     QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdExcel")), Qt::LeftButton);

@@ -75,8 +75,8 @@ protected:
     } m_preparada; // as things stood when the login built the main window unseen
 };
 
-// Guards against letting in a wrong key, a wrong password or an inactive user, and against losing what the user
-// typed or leaving the focus elsewhere after the refusal.
+// Guards against letting in a wrong key, a wrong password (a legacy one too, or one in another letter case) or an
+// inactive user, and against losing what the user typed or leaving the focus elsewhere after the refusal.
 TEST_P(FrmAccesoTest, RechazaYDejaElFocoEnElUsuario)
 {
     struct Caso {
@@ -93,6 +93,9 @@ TEST_P(FrmAccesoTest, RechazaYDejaElFocoEnElUsuario)
         {"unknown user", QStringLiteral("nadie"), QStringLiteral("secreta1")},
         {"legacy password typed in its stored shifted form", QStringLiteral("viejo"),
             Contrasenias::desplaza(QStringLiteral("antigua"))},
+        {"wrong legacy password", QStringLiteral("viejo"), QStringLiteral("antiguo")},
+        {"legacy password in capitals", QStringLiteral("viejo"), QStringLiteral("ANTIGUA")},
+        {"legacy password with one letter in another case", QStringLiteral("viejo"), QStringLiteral("antiguA")},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porque);

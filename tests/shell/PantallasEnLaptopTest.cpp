@@ -480,20 +480,18 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoCambiaDeTamanio)
         // The catalogs that other catalogs open on the key chosen in them.
         {"FrmCatTipoAsuntos",
             [&](QWidget *p) {
-                s.ClavePadre
-                    = s.conexion().valor(QStringLiteral("SELECT MIN(CveCatAsunto) FROM CategoriaAsuntos")).toString();
-                return new FrmCatTipoAsuntos(s, p);
+                return new FrmCatTipoAsuntos(s,
+                    s.conexion().valor(QStringLiteral("SELECT MIN(CveCatAsunto) FROM CategoriaAsuntos")).toString(), p);
             }},
         {"FrmCatLocalidades",
             [&](QWidget *p) {
-                s.ClavePadre
-                    = s.conexion().valor(QStringLiteral("SELECT MIN(CveMunicipio) FROM Municipios")).toString();
-                return new FrmCatLocalidades(s, p);
+                return new FrmCatLocalidades(
+                    s, s.conexion().valor(QStringLiteral("SELECT MIN(CveMunicipio) FROM Municipios")).toString(), p);
             }},
         {"FrmCatRol_Opcion",
             [&](QWidget *p) {
-                s.ClavePadre = s.conexion().valor(QStringLiteral("SELECT MIN(ClaveRol) FROM Roles")).toString();
-                return new FrmCatRol_Opcion(s, p);
+                return new FrmCatRol_Opcion(
+                    s, s.conexion().valor(QStringLiteral("SELECT MIN(ClaveRol) FROM Roles")).toString(), p);
             }},
     };
     for (const auto &caso : casos) {

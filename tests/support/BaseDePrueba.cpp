@@ -106,13 +106,17 @@ std::unique_ptr<Conexion> BaseDePrueba::conectaComoSuperusuario() const
 
 std::unique_ptr<Conexion> BaseDePrueba::conectaConEsquema() const
 {
-    {
-        auto duenio = conectaComoDuenio();
-        Privilegios::cierraEsquema(*duenio);
-        Esquema::actualiza(*duenio);
-        Privilegios::otorgaAEstaciones(*duenio, m_motor == Motor::Postgres ? RolEstaciones : QString());
-    }
+    Privilegios::otorgaAEstaciones(*conectaComoDuenioEnLaVersion(Esquema::versionDelPrograma()),
+        m_motor == Motor::Postgres ? RolEstaciones : QString());
     return conecta();
+}
+
+std::unique_ptr<Conexion> BaseDePrueba::conectaComoDuenioEnLaVersion(int version) const
+{
+    auto duenio = conectaComoDuenio();
+    Privilegios::cierraEsquema(*duenio);
+    Esquema::actualizaHasta(*duenio, version);
+    return duenio;
 }
 
 void PorMotor::SetUp()

@@ -38,6 +38,9 @@ public:
     // The schema applied as "velta-admin init" applies it (other roles kept from creating in it, the workstations'
     // role granted what the program needs), then a connection as the program connects.
     std::unique_ptr<Conexion> conectaConEsquema() const;
+    // The schema as the "velta-admin init" of the program of `version` left it (the migrations up to that version,
+    // run as the owner), then the owner's connection: where an upgrade test starts from a real earlier version.
+    std::unique_ptr<Conexion> conectaComoDuenioEnLaVersion(int version) const;
 
 private:
     Motor m_motor;

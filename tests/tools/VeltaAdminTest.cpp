@@ -28,6 +28,7 @@
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +36,8 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -253,10 +254,15 @@ TEST_F(VeltaAdminTest, AbrirAccesoReabreLaCompuerta)
 // says, as the program says it, that the database is busy, how long it waited, and that nothing was done.
 TEST_F(VeltaAdminTest, InitConLaBaseOcupadaLoDiceEnPalabrasDelPrograma)
 {
+    constexpr int Limite = 30000; // the program's own
     auto estacion = conecta();
     estacion->iniciaTransaccion();
     estacion->ejecuta(QStringLiteral("UPDATE ConfiguracionAcceso SET Acceso = 0"));
-    const Salida r = veltaAdmin({QStringLiteral("--sqlite"), ruta(), QStringLiteral("init")}, {}, 90000);
+    QElapsedTimer reloj;
+    reloj.start();
+    const Salida r = veltaAdmin(
+        {QStringLiteral("--sqlite"), ruta(), QStringLiteral("init")}, {}, Limite + VigiaDeEspera::SinFinMs);
+    EXPECT_TRUE(dentroDelLimite(reloj.elapsed(), Limite));
     estacion->deshaceTransaccion();
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.errores.startsWith(QStringLiteral("velta-admin: La base de datos está ocupada. Otro programa o"
@@ -1479,7 +1485,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         Arranque::Resultado arranque = entra(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
         ASSERT_TRUE(arranque.sesion);
         Sesion &sesion = *arranque.sesion;
-        EXPECT_EQ(sesion.CarpetaReportes, reportes);
+        EXPECT_EQ(sesion.CarpetaReportes.ruta, reportes);
 
         // The catalogs in the order the official needs them: job title and dependency, then the official.
         const auto agrega = [&](auto &pantalla, const QString &clave, const QString &descripcion) {
