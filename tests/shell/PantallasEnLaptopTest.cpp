@@ -18,6 +18,7 @@
 #include "catalogs/FrmCatLocalidades.h"
 #include "catalogs/FrmCatTipoAsuntos.h"
 #include "controls/FrmBuscarReg.h"
+#include "db/MenuPrincipal.h"
 #include "followup/DialogoCorreccionDeSegui.h"
 #include "followup/FrmFoliosATrabajar.h"
 #include "legacy/FrmAntecedentesRechazo.h"
@@ -55,6 +56,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -520,6 +522,27 @@ TEST_F(PantallasEnLaptop, CadaPantallaAbiertaPorOtraCabeYNoCambiaDeTamanio)
             revisa(d, "abierta");
         });
     EXPECT_EQ(vista, QStringLiteral("FrmVerReporte"));
+}
+
+// The table above pairs each item with the screen it must open, written apart from the menu's own description: an
+// item missing from it would skip these checks, and an item pointed at another existing screen differs from its pair.
+TEST(PantallasEnLaptopTabla, CadaItemDelMenuConSuPantalla)
+{
+    QStringList enElMenu;
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+        if (!e.pantalla)
+            continue;
+        enElMenu << QString::fromLatin1(e.nombre);
+        const auto caso = std::find_if(std::begin(PantallasDelMenu), std::end(PantallasDelMenu),
+            [&](const PorMenu &c) { return qstrcmp(c.menu, e.nombre) == 0; });
+        if (caso == std::end(PantallasDelMenu)) {
+            ADD_FAILURE() << e.nombre << " opens a screen and is missing from the table";
+            continue;
+        }
+        EXPECT_EQ(MenuPrincipal::nombreDe(*e.pantalla), QString::fromLatin1(caso->pantalla)) << e.nombre;
+    }
+    for (const PorMenu &caso : PantallasDelMenu)
+        EXPECT_TRUE(enElMenu.contains(QString::fromLatin1(caso.menu))) << caso.menu << " opens no screen";
 }
 
 } // namespace
