@@ -318,24 +318,16 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
     // is frequent enough for a walk of the area's texts to fill the part soon. A text too short for the index is
     // walked for at once; a text begun with is left to the planner, whose index of the texts' beginnings answers
     // it. The planner's own guess of a text's frequency can miss by far. A text not found often enough among the
-    // newest matters for one part is not looked for there again; nor for a part that, as often as the text was
-    // found for the part before, would need more matters than they are (the next part is larger than the first).
-    struct Estado {
-        bool recientes = true;
-        // The last part that the newest matters held: where it started and how many rows it had.
-        QVariantList desde;
-        int filas = 0;
-    };
-    const auto estado = std::make_shared<Estado>();
-    const auto recientes = std::shared_ptr<bool>(estado, &estado->recientes);
+    // newest matters for one part is not looked for there again.
+    const auto recientes = std::make_shared<bool>(true);
     const auto indizada = busquedaIndizada(d, textos);
     const bool comienza = textos.algunoComienza();
     const std::optional<TextosPlegados::Criterio> porInicio
         = textos.porInicio() ? std::optional(*textos.porInicio()) : std::nullopt;
     const LecturaDeTextos lectura = conexion.lecturaDeTextos();
     const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
-                           pendientesSqlite, valoresPendientes, area, estado, recientes, indizada, comienza, porInicio,
-                           lectura, orden, operacion](const QVariantList &despues, int filas) {
+                           pendientesSqlite, valoresPendientes, area, recientes, indizada, comienza, porInicio, lectura,
+                           orden, operacion](const QVariantList &despues, int filas) {
         const auto tras = [&despues](const char *tabla) {
             return despues.isEmpty() ? QString()
                                      : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
@@ -409,25 +401,6 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
             int faltan = filas;
             QStringList anios, folios;
             bool recorre = !indizada;
-            if (*recientes && estado->filas > 0) {
-                // The matters the part before read, its start excluded and its last row included.
-                const double leidos
-                    = conexion
-                          .valor(QStringLiteral("SELECT count(*) FROM TextoPlegado WHERE CveAreaEnt = ?"
-                                                " AND (Anio, Folio) >= (?, ?)%1")
-                                     .arg(estado->desde.isEmpty() ? QString()
-                                                                  : QStringLiteral(" AND (Anio, Folio) < (?, ?)")),
-                              QVariantList{area} + despues + estado->desde, operacion)
-                          .toDouble();
-                const double necesarios = leidos * filas / estado->filas;
-                if (necesarios > lectura.recientes) {
-                    *recientes = false;
-                    // Walked as far as the newest matters and the walk after them would have gone together.
-                    recorre = recorre || necesarios <= (1 + VecesLosRecientes) * lectura.recientes;
-                    if (!recorre || comienza)
-                        planifica(conexion, DelPlanificador, operacion);
-                }
-            }
             if (*recientes) {
                 const QString nuevos = Seleccion
                     + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
@@ -438,11 +411,8 @@ QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVaria
                     QVariantList{area} + despues + QVariantList{lectura.recientes} + valores + valoresPlegados
                         + QVariantList{filas},
                     operacion);
-                if (q.size() == filas) {
-                    estado->desde = despues;
-                    estado->filas = filas;
+                if (q.size() == filas)
                     return q;
-                }
                 *recientes = false;
                 // The rest of the part is looked for after the last of those matters, never among them again; when
                 // they were the area's last, they hold the whole rest.
