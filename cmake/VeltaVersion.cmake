@@ -1,7 +1,9 @@
 # The package's version: the release number and the number of commits behind the sources, which grows with every
 # commit of a branch, so that apt takes each new package as newer than the one before it. Sources without git (a
 # copied tree) get the release number, a zero and the configuration's UTC time ("1.0.0+20261213154400"): each
-# such build is newer than the one before it and older than every counted one.
+# such build is newer than the one before it and older than every counted one. Only the sources' own .git counts:
+# a copy unpacked inside another repository (a home folder kept in git, say) would otherwise be numbered by that
+# repository's commits, which could outrank every real release.
 #
 # A shallow clone (git clone --depth N) holds only the last N commits: counted, its package would be older to apt
 # than every earlier one. A build for a package (VELTA_PACKAGE, as scripts/package configures it) fetches the rest
@@ -13,7 +15,7 @@
 function(velta_version release sources out)
   find_package(Git QUIET)
   set(cuenta "")
-  if(GIT_FOUND)
+  if(GIT_FOUND AND EXISTS "${sources}/.git")
     # The tree may belong to another user than the one building (root making the package): git would refuse it.
     set(git ${GIT_EXECUTABLE} -c safe.directory=* -C ${sources})
     execute_process(COMMAND ${git} rev-parse --is-shallow-repository

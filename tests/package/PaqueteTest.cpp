@@ -453,6 +453,30 @@ TEST(VersionDelPaquete, UnClonSuperficialSeCompletaOSeRechaza)
     EXPECT_EQ(superficial(huerfano), QStringLiteral("true"));
 }
 
+// Guards against a copy of the sources unpacked inside another git repository taking that repository's commit
+// count as its version, which could outrank every real release: only the sources' own .git counts.
+TEST(VersionDelPaquete, UnaCopiaDentroDeOtroRepositorioNoTomaSuCuenta)
+{
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    if (git.isEmpty())
+        GTEST_SKIP() << "no git on this machine";
+    QTemporaryDir carpeta;
+    const QString otro = carpeta.filePath(QStringLiteral("otro"));
+    const QString copia = otro + QStringLiteral("/descargas/velta");
+    ASSERT_TRUE(QDir().mkpath(copia));
+    ejecutaBien(git, {QStringLiteral("init"), QStringLiteral("-q")}, otro);
+    ejecutaBien(git,
+        {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
+            QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"), QStringLiteral("--allow-empty"),
+            QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("ajena")},
+        otro);
+    ASSERT_EQ(versionDe(otro), QStringLiteral(VELTA_RELEASE ".1"));
+    const Resultado paraPaquete = versionParaPaqueteDe(copia);
+    EXPECT_EQ(paraPaquete.codigo, 0) << paraPaquete.errores.toStdString();
+    for (const QString &version : {versionDe(copia), paraPaquete.salida})
+        EXPECT_TRUE(version.trimmed().startsWith(QStringLiteral(VELTA_RELEASE ".0+"))) << version.toStdString();
+}
+
 // One package for the three checks: making it takes CPack several seconds.
 TEST_F(PaqueteTest, UnaEstacionInstalaElPaqueteYLoUsa)
 {
