@@ -64,9 +64,11 @@
 namespace {
 
 // How the user shows a matter on the screen: types its folio and presses the key the screen uses.
-// Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up. Or, on a screen that
-// lists matters, presses its "Consultar" with the criteria it opens with.
-enum class Carga { Ninguna, Capturado, Turnado, EnSeguimiento, Consulta };
+// Which matter: one waiting to be routed, one routed and not yet accepted, one in follow-up (the newest, whose
+// interested party is of another state), one in follow-up whose interested party is of the state, with its
+// municipality, locality and work centre shown. Or, on a screen that lists matters, presses its "Consultar" with the
+// criteria it opens with.
+enum class Carga { Ninguna, Capturado, Turnado, EnSeguimiento, EnSeguimientoConLugar, Consulta };
 
 const char *condicion(Carga c)
 {
@@ -77,6 +79,8 @@ const char *condicion(Carga c)
         return "CveEstatusSegui = 'TURNADOA'";
     case Carga::EnSeguimiento:
         return "CveEstatusSegui = 'ACEPTADO'";
+    case Carga::EnSeguimientoConLugar:
+        return "CveEstatusSegui = 'ACEPTADO' AND CveMuniInteresado <> '000' AND CT <> ''";
     case Carga::Ninguna:
     case Carga::Consulta:
         break;
@@ -125,9 +129,9 @@ const PorMenu PantallasDelMenu[] = {
     {"MnuDelegarSeguimiento", "FrmDelegarSeguimiento", Carga::Turnado},
     {"MnuFechaEntregaFisica", "FrmEntregaFisica"},
     {"MnuClonarSeguimiento", "FrmClonarSeguimiento"},
-    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", Carga::EnSeguimiento},
+    {"MnuReestablecerAsunto", "FrmReestablecerAsunto", Carga::EnSeguimientoConLugar},
     {"MnuRecordarFolios", "FrmRecordarFolios"},
-    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", Carga::EnSeguimiento},
+    {"MnuSeguimientoConsulta", "FrmSeguimientoAsunto", Carga::EnSeguimientoConLugar},
     {"MnuReportesFrecuentes", "FrmReportesFrecuentes", Carga::Ninguna, Imprime::Si},
     {"MnuRepPorFolios", "FrmReportePorFolios"},
     {"MnuRepSec", "FrmRepSec"},
