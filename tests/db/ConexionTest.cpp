@@ -125,8 +125,9 @@ TEST_P(ConexionTest, LaPrimeraSentenciaDelGuardadoVaDentroDeSuTransaccion)
         try {
             enTransaccion(c(), [&] {
                 c().ejecuta(alta, {caso.cve, QStringLiteral("UNO")});
-                if (pg)
+                if (pg) {
                     EXPECT_EQ(c().valor(limite).toString(), QStringLiteral("4s"));
+                }
                 throw std::runtime_error("rolled back");
             });
         } catch (const ErrorBD &) {
@@ -136,16 +137,18 @@ TEST_P(ConexionTest, LaPrimeraSentenciaDelGuardadoVaDentroDeSuTransaccion)
         }
         EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos")).toInt(), antes) << "rolled back";
         enTransaccion(c(), [&] {
-            if (!caso.falla)
+            if (!caso.falla) {
                 c().ejecuta(alta, {caso.cve, QStringLiteral("UNO")});
-            else
+            } else {
                 EXPECT_EQ(c().ejecuta(QStringLiteral("UPDATE Cargos SET Descripcion = ? WHERE CveCargo = ?"),
                               {QStringLiteral("OTRO"), caso.cve}),
                     1);
+            }
         });
         EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos")).toInt(), antes + (caso.falla ? 0 : 1));
-        if (pg)
+        if (pg) {
             EXPECT_NE(c().valor(limite).toString(), QStringLiteral("4s")) << "the save's limit outlived it";
+        }
     }
     // A transaction that ran nothing ends either way, and the next one works.
     c().iniciaTransaccion();
