@@ -729,7 +729,9 @@ struct Sentencias::Datos {
         std::vector<PGresult *> resultados(size_t(cuantas), nullptr);
         if (!libpq().PQenterPipelineMode(pgconn))
             return resultados;
-        if (envia() && libpq().PQpipelineSync(pgconn)) {
+        // The sync point is sent also after a failed send, so that the server answers what it got.
+        const bool enviado = envia();
+        if (libpq().PQpipelineSync(pgconn) && enviado) {
             for (PGresult *&r : resultados) {
                 r = respuesta(pgconn, 1);
                 if (libpq().PQstatus(pgconn) == CONNECTION_BAD)
