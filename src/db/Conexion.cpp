@@ -419,13 +419,13 @@ bool Conexion::sinTiempo() const
     return m_relojGuardado.elapsed() >= m_esperaMaxima + m_margenSinRespuesta;
 }
 
-QString Conexion::inicioPostgres() const
+QStringList Conexion::inicioPostgres() const
 {
     // A save's statements are bounded from the first one on, in the same round trip as BEGIN: each waits for the
     // server (a lock, or several one after another) only what remains of the save's limit.
     if (m_transaccionLarga)
-        return m_dialecto.inicioTransaccion();
-    return m_dialecto.inicioTransaccion() + QStringLiteral("; SET LOCAL statement_timeout = %1").arg(m_esperaMaxima);
+        return {m_dialecto.inicioTransaccion()};
+    return {m_dialecto.inicioTransaccion(), QStringLiteral("SET LOCAL statement_timeout = %1").arg(m_esperaMaxima)};
 }
 
 void Conexion::limitaLaEsperaAlResto(const QString &operacion)
@@ -703,7 +703,7 @@ void Conexion::anuncia(Espera espera)
 QSqlQuery Conexion::inicio()
 {
     if (m_dialecto.esPostgres())
-        return sentencia(inicioPostgres());
+        return sentencia(inicioPostgres().join(QStringLiteral("; ")));
     {
         // A first try that does not wait: a file that is free costs nothing more.
         const QScopedValueRollback<bool> sinEspera(m_sinEspera, true);
@@ -815,6 +815,13 @@ void Conexion::iniciaTransaccion()
         m_soloDeshacer = false;
         m_esperaVigente = m_esperaMaxima;
         const auto inicia = [&] {
+            if (m_dialecto.esPostgres() && !m_transaccionLarga) {
+                // A save's start goes with its first statement, in the same round trip (sentenciaConInicio): a
+                // store of one statement takes two, that one and its COMMIT.
+                m_inicioPendiente = true;
+                m_sentenciasAcotadas = true;
+                return;
+            }
             const QSqlQuery q = inicio();
             if (!q.isActive())
                 throw falla(q.lastError(), operacion);
@@ -857,6 +864,11 @@ void Conexion::confirmaTransaccion()
                 .arg(servidorYPuerto()),
             operacion);
     }
+    if (std::exchange(m_inicioPendiente, false)) {
+        // Nothing was sent: there is nothing to commit.
+        m_profundidad = 0;
+        return;
+    }
     const QSqlQuery q = sentencia(QStringLiteral("COMMIT"));
     if (!q.isActive()) {
         const ErrorBD error = falla(q.lastError(), operacion);
@@ -887,6 +899,8 @@ void Conexion::deshaceTransaccion()
     }
     m_profundidad = 0;
     m_soloDeshacer = false;
+    if (std::exchange(m_inicioPendiente, false))
+        return; // nothing was sent
     if (m_rota)
         return; // the server rolls back a transaction whose connection is gone
     sentencia(QStringLiteral("ROLLBACK")); // nothing more can be done when the rollback itself fails
@@ -894,6 +908,8 @@ void Conexion::deshaceTransaccion()
 
 QSqlQuery Conexion::sentencia(const QString &sql, const QVariantList &enlazados)
 {
+    if (m_inicioPendiente)
+        return sentenciaConInicio(sql, enlazados);
     if (!m_driver)
         m_driver = db().driver();
     QSqlQuery q = m_sentencias.ejecuta(m_driver, sql, enlazados);
@@ -902,6 +918,40 @@ QSqlQuery Conexion::sentencia(const QString &sql, const QVariantList &enlazados)
         anuncia(Espera::Termina);
     }
     return q;
+}
+
+QSqlQuery Conexion::sentenciaConInicio(const QString &sql, const QVariantList &enlazados)
+{
+    m_inicioPendiente = false;
+    const QString operacion = QStringLiteral("iniciar la transacción");
+    for (int intento = 1;; ++intento) {
+        if (!m_driver)
+            m_driver = db().driver();
+        QSqlError errorDelInicio;
+        QSqlQuery q = m_sentencias.ejecuta(m_driver, inicioPostgres(), sql, enlazados, &errorDelInicio);
+        if (m_esperaDelServidor) {
+            m_esperaDelServidor = false;
+            anuncia(Espera::Termina);
+        }
+        if (errorDelInicio.type() == QSqlError::NoError)
+            return q;
+        const ErrorBD error = falla(errorDelInicio, operacion);
+        // A connection found broken by the transaction's start has written nothing: it is reopened and the start
+        // sent once more with its statement, so that the first store after the server came back works. Not one
+        // that left the save's time unanswered: the server is not there.
+        if (intento > 1 || !m_rota || sinTiempo())
+            throw error;
+        const int profundidad = std::exchange(m_profundidad, 0);
+        const bool soloDeshacer = m_soloDeshacer;
+        {
+            const QScopedValueRollback<bool> iniciando(m_iniciando, true);
+            restablece();
+        }
+        m_profundidad = profundidad;
+        m_soloDeshacer = soloDeshacer;
+        m_esperaVigente = m_esperaMaxima;
+        m_sentenciasAcotadas = true;
+    }
 }
 
 Transaccion::Transaccion(Conexion &conexion)

@@ -163,8 +163,8 @@ private:
     bool esperaAlServidor(qint64 esperado);
     // True once the save has waited its limit and the margin (margenSinRespuesta): nobody is answering.
     bool sinTiempo() const;
-    // BEGIN, and the bound of the save's statements (none for a long operation's).
-    QString inicioPostgres() const;
+    // BEGIN, and the bound of the save's statements (none for a long operation's), each on its own.
+    QStringList inicioPostgres() const;
     // Lowers the lock wait and the run of the transaction's next statement to what remains of the save's limit.
     void limitaLaEsperaAlResto(const QString &operacion);
     // The server that left an operation unanswered for `esperado` ms, in the program's words.
@@ -173,6 +173,10 @@ private:
     // Runs a statement, kept prepared, with its values already in bound form (BEGIN and COMMIT too: SQLite parses
     // them once); a failure is the query's lastError().
     QSqlQuery sentencia(const QString &sql, const QVariantList &enlazados = {});
+    // The transaction's first statement on PostgreSQL, sent with the transaction's start (see iniciaTransaccion).
+    // A start that fails throws; one that found the connection broken has run nothing, and is tried once more,
+    // with its statement, on the connection opened again.
+    QSqlQuery sentenciaConInicio(const QString &sql, const QVariantList &enlazados);
 
     ConfiguracionBD m_config;
     Dialecto m_dialecto;
@@ -200,6 +204,7 @@ private:
     bool m_sinRespuesta = false; // the last statement was given up on, unanswered
     bool m_iniciando = false; // a transaction's start under way (the connection reopened, BEGIN)
     bool m_sentenciasAcotadas = false; // the transaction's statements run under the save's statement_timeout
+    bool m_inicioPendiente = false; // the transaction's start goes with its first statement, not yet sent
 };
 
 // RAII guard: rolls back unless confirma() is called. Nested guards join the outer transaction;

@@ -11,8 +11,10 @@
     X(PQclear)                                                                                                         \
     X(PQcmdTuples)                                                                                                     \
     X(PQconsumeInput)                                                                                                  \
+    X(PQenterPipelineMode)                                                                                             \
     X(PQerrorMessage)                                                                                                  \
     X(PQexec)                                                                                                          \
+    X(PQexitPipelineMode)                                                                                              \
     X(PQfname)                                                                                                         \
     X(PQfreemem)                                                                                                       \
     X(PQftype)                                                                                                         \
@@ -23,11 +25,14 @@
     X(PQisBusy)                                                                                                        \
     X(PQnfields)                                                                                                       \
     X(PQntuples)                                                                                                       \
+    X(PQpipelineStatus)                                                                                                \
+    X(PQpipelineSync)                                                                                                  \
     X(PQresultErrorField)                                                                                              \
     X(PQresultErrorMessage)                                                                                            \
     X(PQresultStatus)                                                                                                  \
     X(PQsendPrepare)                                                                                                   \
     X(PQsendQuery)                                                                                                     \
+    X(PQsendQueryParams)                                                                                               \
     X(PQsendQueryPrepared)                                                                                             \
     X(PQsocket)                                                                                                        \
     X(PQstatus)                                                                                                        \

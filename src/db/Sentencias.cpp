@@ -15,9 +15,11 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <cerrno>
+#include <cstring>
 #include <list>
 #include <poll.h>
 #include <sqlite3.h>
+#include <string>
 #include <sys/socket.h>
 #include <vector>
 
@@ -109,10 +111,19 @@ protected:
 
 // ---- SQLite
 
+// The text a column gave last, kept with its bytes: the same bytes in the column's next value (an area's name on
+// every row of a list, a status, a catalog's description) give the same string again, shared, instead of a new one
+// converted from UTF-8.
+struct UltimoTexto {
+    std::string bytes;
+    QString texto;
+};
+
 struct SentenciaSqlite {
     sqlite3_stmt *stmt = nullptr;
     sqlite3 *db = nullptr;
     QSqlRecord registro;
+    std::vector<UltimoTexto> ultimos; // one per column
     bool enUso = false;
     ~SentenciaSqlite() { finaliza(); }
     void finaliza()
@@ -210,20 +221,33 @@ protected:
     {
         if (!m_s || !m_s->stmt || at() < 0)
             return {};
-        sqlite3_stmt *q = m_s->stmt;
-        switch (sqlite3_column_type(q, i)) {
+        // The column's value taken once, and read without a call to the connection for each of its type, bytes and
+        // length (the statement is read by this thread alone).
+        sqlite3_value *v = sqlite3_column_value(m_s->stmt, i);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(q, i)));
+            return QVariant(qlonglong(sqlite3_value_int64(v)));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(q, i));
+            return QVariant(sqlite3_value_double(v));
         case SQLITE_NULL:
             return QVariant(QMetaType::fromType<QString>());
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_column_blob(q, i)), sqlite3_column_bytes(q, i));
-        default:
-            return QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(q, i)), sqlite3_column_bytes(q, i));
+        case SQLITE_BLOB: {
+            const void *b = sqlite3_value_blob(v);
+            return QByteArray(static_cast<const char *>(b), sqlite3_value_bytes(v));
         }
+        default:
+            break;
+        }
+        const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const auto n = size_t(sqlite3_value_bytes(v));
+        if (i < 0 || size_t(i) >= m_s->ultimos.size())
+            return QString::fromUtf8(t, qsizetype(n));
+        UltimoTexto &ultimo = m_s->ultimos[size_t(i)];
+        if (ultimo.bytes.size() != n || std::memcmp(ultimo.bytes.data(), t, n) != 0) {
+            ultimo.bytes.assign(t, n);
+            ultimo.texto = QString::fromUtf8(t, qsizetype(n));
+        }
+        return ultimo.texto;
     }
     bool isNull(int i) override
     {
@@ -511,6 +535,7 @@ struct Sentencias::Datos {
                 const QString nombre = QString::fromUtf8(sqlite3_column_name(s->stmt, i)).remove(u'"');
                 s->registro.append(QSqlField(nombre, tipoDeclarado(sqlite3_column_decltype(s->stmt, i))));
             }
+            s->ultimos.resize(size_t(sqlite3_column_count(s->stmt)));
             // When the kept one's rows are still being read (a loop that runs its own statement again), this
             // one lives as long as its query.
             if (!ocupada) {
@@ -559,53 +584,79 @@ struct Sentencias::Datos {
         return ultimo;
     }
 
+    // The values as libpq takes them: text, or bytes for a QByteArray; none for a null.
+    struct ParametrosPg {
+        std::vector<QByteArray> textos;
+        std::vector<const char *> punteros;
+        std::vector<int> largos, formatos;
+
+        explicit ParametrosPg(const QVariantList &valores)
+            : textos(size_t(valores.size()))
+            , punteros(size_t(valores.size()), nullptr)
+            , largos(size_t(valores.size()), 0)
+            , formatos(size_t(valores.size()), 0)
+        {
+            for (size_t i = 0; i < textos.size(); ++i) {
+                const QVariant &v = valores.at(qsizetype(i));
+                if (v.isNull())
+                    continue;
+                switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                    textos[i] = v.toByteArray();
+                    formatos[i] = 1;
+                    break;
+                case QMetaType::Double:
+                    textos[i] = QByteArray::number(v.toDouble(), 'g', 17);
+                    break;
+                case QMetaType::Bool:
+                    textos[i] = v.toBool() ? "1" : "0";
+                    break;
+                default:
+                    textos[i] = v.toString().toUtf8();
+                    break;
+                }
+                punteros[i] = textos[i].constData();
+                largos[i] = int(textos[i].size());
+            }
+        }
+        int cantidad() const { return int(textos.size()); }
+    };
+
+    // The kept statement of sql, prepared now when it is not; nothing, and the server's answer in `fallida`,
+    // when it cannot be prepared.
+    std::shared_ptr<SentenciaPg> preparada(PGconn *pgconn, const QString &sql, int n, PGresult *&fallida)
+    {
+        fallida = nullptr;
+        if (std::shared_ptr<SentenciaPg> s = pg.busca(sql))
+            return s;
+        auto s = std::make_shared<SentenciaPg>();
+        s->nombre = "velta_" + QByteArray::number(++ultimoNombre);
+        PGresult *p = respuesta(
+            pgconn, libpq().PQsendPrepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr));
+        if (!p || libpq().PQresultStatus(p) != PGRES_COMMAND_OK) {
+            fallida = p;
+            return {};
+        }
+        libpq().PQclear(p);
+        for (const auto &fuera : pg.agrega(sql, s))
+            libpq().PQclear(libpq().PQexec(pgconn, ("DEALLOCATE " + fuera->nombre).constData()));
+        return s;
+    }
+
     QSqlQuery ejecutaPg(const QSqlDriver *driver, PGconn *pgconn, const QString &sql, const QVariantList &valores)
     {
         if (valores.isEmpty() && !preparable(sql))
             return resultadoPg(
                 driver, pgconn, respuesta(pgconn, libpq().PQsendQuery(pgconn, sql.toUtf8().constData())));
-        const int n = int(valores.size());
-        std::vector<QByteArray> textos(static_cast<size_t>(n));
-        std::vector<const char *> punteros(size_t(n), nullptr);
-        std::vector<int> largos(size_t(n), 0), formatos(size_t(n), 0);
-        for (int i = 0; i < n; ++i) {
-            const QVariant &v = valores.at(i);
-            if (v.isNull())
-                continue;
-            switch (v.typeId()) {
-            case QMetaType::QByteArray:
-                textos[size_t(i)] = v.toByteArray();
-                formatos[size_t(i)] = 1;
-                break;
-            case QMetaType::Double:
-                textos[size_t(i)] = QByteArray::number(v.toDouble(), 'g', 17);
-                break;
-            case QMetaType::Bool:
-                textos[size_t(i)] = v.toBool() ? "1" : "0";
-                break;
-            default:
-                textos[size_t(i)] = v.toString().toUtf8();
-                break;
-            }
-            punteros[size_t(i)] = textos[size_t(i)].constData();
-            largos[size_t(i)] = int(textos[size_t(i)].size());
-        }
+        const ParametrosPg p(valores);
         for (int intento = 0;; ++intento) {
-            std::shared_ptr<SentenciaPg> s = pg.busca(sql);
-            if (!s) {
-                s = std::make_shared<SentenciaPg>();
-                s->nombre = "velta_" + QByteArray::number(++ultimoNombre);
-                PGresult *p = respuesta(pgconn,
-                    libpq().PQsendPrepare(pgconn, s->nombre.constData(), conNumeros(sql).constData(), n, nullptr));
-                if (!p || libpq().PQresultStatus(p) != PGRES_COMMAND_OK)
-                    return resultadoPg(driver, pgconn, p);
-                libpq().PQclear(p);
-                for (const auto &fuera : pg.agrega(sql, s))
-                    libpq().PQclear(libpq().PQexec(pgconn, ("DEALLOCATE " + fuera->nombre).constData()));
-            }
+            PGresult *fallida = nullptr;
+            const std::shared_ptr<SentenciaPg> s = preparada(pgconn, sql, p.cantidad(), fallida);
+            if (!s)
+                return resultadoPg(driver, pgconn, fallida);
             PGresult *r = respuesta(pgconn,
-                libpq().PQsendQueryPrepared(
-                    pgconn, s->nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0));
+                libpq().PQsendQueryPrepared(pgconn, s->nombre.constData(), p.cantidad(), p.punteros.data(),
+                    p.largos.data(), p.formatos.data(), 0));
             const char *estado = r ? libpq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
             // A statement the server no longer has, or whose columns changed under it (a table made again):
             // prepared anew once, when no transaction was spoiled by the failure.
@@ -618,6 +669,82 @@ struct Sentencias::Datos {
             }
             return resultadoPg(driver, pgconn, r);
         }
+    }
+
+    // `antes` (statements without values), then sql with its values. A statement already kept goes with them in
+    // one message, answered together: one round trip for all. Any other runs after `antes`, which are sent before
+    // it together as one text (a statement is prepared inside the transaction, as every other of it). When one of
+    // `antes` fails, sql is not run and `errorAntes` holds the failure.
+    QSqlQuery ejecutaPgTras(const QSqlDriver *driver, PGconn *pgconn, const QStringList &antes, const QString &sql,
+        const QVariantList &valores, QSqlError &errorAntes)
+    {
+        const bool seEncadena = (!valores.isEmpty() || preparable(sql)) && pg.busca(sql);
+        if (!seEncadena) {
+            const QByteArray texto = antes.join(QStringLiteral("; ")).toUtf8();
+            QSqlQuery q
+                = resultadoPg(driver, pgconn, respuesta(pgconn, libpq().PQsendQuery(pgconn, texto.constData())));
+            if (!q.isActive()) {
+                errorAntes = q.lastError();
+                return q;
+            }
+            return ejecutaPg(driver, pgconn, sql, valores);
+        }
+        const ParametrosPg p(valores);
+        PGresult *fallida = nullptr;
+        const std::shared_ptr<SentenciaPg> s = preparada(pgconn, sql, p.cantidad(), fallida);
+        if (!s)
+            return resultadoPg(driver, pgconn, fallida);
+        std::vector<PGresult *> resultados = enTuberia(pgconn, int(antes.size()) + 1, [&] {
+            for (const QString &a : antes) {
+                if (!libpq().PQsendQueryParams(
+                        pgconn, a.toUtf8().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0))
+                    return false;
+            }
+            return libpq().PQsendQueryPrepared(pgconn, s->nombre.constData(), p.cantidad(), p.punteros.data(),
+                       p.largos.data(), p.formatos.data(), 0)
+                != 0;
+        });
+        PGresult *r = resultados.back();
+        resultados.pop_back();
+        for (PGresult *a : resultados) {
+            const ExecStatusType estado = a ? libpq().PQresultStatus(a) : PGRES_FATAL_ERROR;
+            if (errorAntes.type() == QSqlError::NoError && estado != PGRES_COMMAND_OK)
+                errorAntes = errorPg(pgconn, a);
+            libpq().PQclear(a);
+        }
+        if (errorAntes.type() != QSqlError::NoError) {
+            libpq().PQclear(r);
+            auto *fallo = new Resultado(driver);
+            fallo->falla(errorAntes);
+            return QSqlQuery(fallo);
+        }
+        return resultadoPg(driver, pgconn, r);
+    }
+
+    // Sends what `envia` sends, in pipeline mode and closed by one sync point, and returns the answer to each of the
+    // `cuantas` statements, in order (nothing for one that never answered). The connection leaves pipeline mode
+    // before it returns, unless it is broken.
+    std::vector<PGresult *> enTuberia(PGconn *pgconn, int cuantas, const std::function<bool()> &envia) const
+    {
+        std::vector<PGresult *> resultados(size_t(cuantas), nullptr);
+        if (!libpq().PQenterPipelineMode(pgconn))
+            return resultados;
+        // The sync point is sent also after a failed send, so that the server answers what it got.
+        const bool enviado = envia();
+        if (libpq().PQpipelineSync(pgconn) && enviado) {
+            for (PGresult *&r : resultados) {
+                r = respuesta(pgconn, 1);
+                if (libpq().PQstatus(pgconn) == CONNECTION_BAD)
+                    break;
+            }
+        }
+        // The answers left, up to the sync point (each statement's, then the sync point's own).
+        for (int resto = cuantas + 1; resto >= 0 && !libpq().PQexitPipelineMode(pgconn); --resto) {
+            if (libpq().PQstatus(pgconn) == CONNECTION_BAD)
+                break;
+            libpq().PQclear(respuesta(pgconn, 1));
+        }
+        return resultados;
     }
 
     static QSqlQuery resultadoPg(const QSqlDriver *driver, PGconn *pgconn, PGresult *r)
@@ -645,6 +772,12 @@ Sentencias::~Sentencias()
 
 QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores)
 {
+    return ejecuta(driver, {}, sql, valores, nullptr);
+}
+
+QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QStringList &antes, const QString &sql,
+    const QVariantList &valores, QSqlError *errorAntes)
+{
     const QVariant h = driver ? driver->handle() : QVariant();
     // Qt names libpq's handle after the struct behind its typedef (pg_conn*); PGconn* is accepted as well.
     const bool esperado = h.isValid()
@@ -652,27 +785,42 @@ QSqlQuery Sentencias::ejecuta(const QSqlDriver *driver, const QString &sql, cons
                 ? qstrcmp(h.typeName(), "sqlite3*") == 0
                 : qstrcmp(h.typeName(), "pg_conn*") == 0 || qstrcmp(h.typeName(), "PGconn*") == 0);
     const void *manejador = esperado ? *static_cast<void *const *>(h.constData()) : nullptr;
-    if (!manejador) {
+    const auto fallida = [&](const QSqlError &error) {
+        if (errorAntes && !antes.isEmpty())
+            *errorAntes = error;
         auto *r = new Resultado(driver);
-        r->falla(QSqlError(QStringLiteral("Unable to execute"), QStringLiteral("La conexión no está abierta."),
+        r->falla(error);
+        return QSqlQuery(r);
+    };
+    if (!manejador)
+        return fallida(QSqlError(QStringLiteral("Unable to execute"), QStringLiteral("La conexión no está abierta."),
             QSqlError::ConnectionError));
-        return QSqlQuery(r);
-    }
     // What runs while a statement waits (its wait's announcement) must not reach the connection meanwhile.
-    if (d->enCurso) {
-        auto *r = new Resultado(driver);
-        r->falla(QSqlError(QStringLiteral("Unable to execute"),
+    if (d->enCurso)
+        return fallida(QSqlError(QStringLiteral("Unable to execute"),
             QStringLiteral("La conexión está ocupada con otra operación."), QSqlError::StatementError));
-        return QSqlQuery(r);
-    }
     const QScopedValueRollback<bool> enCurso(d->enCurso, true);
     if (manejador != d->manejador) {
         vacia();
         d->manejador = manejador;
     }
-    if (d->motor == Motor::Sqlite)
-        return d->ejecutaSqlite(driver, static_cast<sqlite3 *>(const_cast<void *>(manejador)), sql, valores);
-    return d->ejecutaPg(driver, static_cast<PGconn *>(const_cast<void *>(manejador)), sql, valores);
+    QSqlError sinError;
+    QSqlError &error = errorAntes ? *errorAntes : sinError;
+    if (d->motor == Motor::Sqlite) {
+        auto *db = static_cast<sqlite3 *>(const_cast<void *>(manejador));
+        for (const QString &a : antes) {
+            QSqlQuery q = d->ejecutaSqlite(driver, db, a, {});
+            if (!q.isActive()) {
+                error = q.lastError();
+                return q;
+            }
+        }
+        return d->ejecutaSqlite(driver, db, sql, valores);
+    }
+    auto *pgconn = static_cast<PGconn *>(const_cast<void *>(manejador));
+    if (antes.isEmpty())
+        return d->ejecutaPg(driver, pgconn, sql, valores);
+    return d->ejecutaPgTras(driver, pgconn, antes, sql, valores, error);
 }
 
 void Sentencias::alEsperar(std::function<bool(qint64)> espera)

@@ -2,8 +2,10 @@
 
 #include "db/ConfiguracionBD.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -28,6 +30,12 @@ public:
     // Runs sql with its values (already in the form to bind: no dates, no bools) by position ('?'). Returns
     // the query positioned before its first row; a failure is the query's lastError().
     QSqlQuery ejecuta(const QSqlDriver *driver, const QString &sql, const QVariantList &valores);
+    // The same after `antes`, statements without values (a transaction's start), each run on its own. On
+    // PostgreSQL a statement kept prepared goes with them in one message and all are answered together: one round
+    // trip where there would be one for each. When one of `antes` fails, sql does not run, and the failure is put in
+    // `errorAntes` (besides the query's lastError()).
+    QSqlQuery ejecuta(const QSqlDriver *driver, const QStringList &antes, const QString &sql,
+        const QVariantList &valores, QSqlError *errorAntes);
     // Called every few tens of milliseconds while a PostgreSQL statement's answer is awaited, with the time
     // waited so far (ms). It may paint; it must run nothing on the connection, whose statement is under way. It
     // returns false to give up on the answer: the connection is then shut, and the statement fails as on a

@@ -99,6 +99,65 @@ TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = '004'")));
 }
 
+// Guards against a save's first statement run before its transaction began or outside the save's limit (the
+// start goes with that statement on PostgreSQL), and against a connection left unusable when that first statement
+// fails: whether the statement is new to the connection or kept prepared, it runs bounded inside the transaction,
+// and a failed one leaves nothing written and the next save working.
+TEST_P(ConexionTest, LaPrimeraSentenciaDelGuardadoVaDentroDeSuTransaccion)
+{
+    c().tiempoDeEspera(4000);
+    const bool pg = GetParam() == Motor::Postgres;
+    const QString limite = QStringLiteral("SELECT current_setting('statement_timeout')");
+    const QString alta = QStringLiteral("INSERT INTO Cargos VALUES (?, ?)");
+    const struct {
+        const char *caso;
+        QString cve; // the first statement inserts it; it fails where the key is already there
+        bool falla;
+    } casos[] = {
+        {"new statement", QStringLiteral("001"), false},
+        {"kept statement", QStringLiteral("002"), false},
+        {"kept statement that fails", QStringLiteral("001"), true},
+        {"kept statement after a failure", QStringLiteral("003"), false},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const int antes = c().valor(QStringLiteral("SELECT count(*) FROM Cargos")).toInt();
+        try {
+            enTransaccion(c(), [&] {
+                c().ejecuta(alta, {caso.cve, QStringLiteral("UNO")});
+                if (pg) {
+                    EXPECT_EQ(c().valor(limite).toString(), QStringLiteral("4s"));
+                }
+                throw std::runtime_error("rolled back");
+            });
+        } catch (const ErrorBD &) {
+            EXPECT_TRUE(caso.falla);
+        } catch (const std::runtime_error &) {
+            EXPECT_FALSE(caso.falla);
+        }
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos")).toInt(), antes) << "rolled back";
+        enTransaccion(c(), [&] {
+            if (!caso.falla) {
+                c().ejecuta(alta, {caso.cve, QStringLiteral("UNO")});
+            } else {
+                EXPECT_EQ(c().ejecuta(QStringLiteral("UPDATE Cargos SET Descripcion = ? WHERE CveCargo = ?"),
+                              {QStringLiteral("OTRO"), caso.cve}),
+                    1);
+            }
+        });
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos")).toInt(), antes + (caso.falla ? 0 : 1));
+        if (pg) {
+            EXPECT_NE(c().valor(limite).toString(), QStringLiteral("4s")) << "the save's limit outlived it";
+        }
+    }
+    // A transaction that ran nothing ends either way, and the next one works.
+    c().iniciaTransaccion();
+    c().confirmaTransaccion();
+    c().iniciaTransaccion();
+    c().deshaceTransaccion();
+    EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM Cargos")).toInt(), 3);
+}
+
 // Guards against dates drifting between backends (time zones, fractions, the no-date sentinel).
 TEST_P(ConexionTest, FechasIdaYVuelta)
 {
