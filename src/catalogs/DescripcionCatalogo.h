@@ -83,7 +83,7 @@ struct CampoCatalogo {
     bool recargaAlEnfocar = false; // Lista: read again when it gets the focus, keeping the pick
     QString mascara; // Texto: a masked box (Qt input mask), enabled only while editing; writes its typed
                      // characters without the blanks of untyped places
-    bool numerico = false; // Texto: written as a whole number (empty: null); a required one must be above zero
+    bool numerico = false; // Texto: written as a whole number (empty: 0); a required one must be above zero
     bool editable = false; // ListaFija: takes typing too (up to largo), stored as typed
     bool esperaAlMaestro = false; // Lista with dependeDe: opens in Agregar or Corregir only once its master
                                   // list has been picked in that mode

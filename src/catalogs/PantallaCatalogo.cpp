@@ -559,9 +559,8 @@ QVariant PantallaCatalogo::valorDe(const CampoCatalogo &campo) const
         const QString texto = static_cast<QLineEdit *>(w)->text();
         if (!campo.numerico)
             return texto;
-        bool ok = false;
-        const int numero = texto.trimmed().toInt(&ok);
-        return ok ? QVariant(numero) : QVariant(QMetaType::fromType<int>());
+        // An empty box is what an empty text becomes in a number column: 0.
+        return texto.trimmed().toInt();
     }
     case TipoCampo::Lista: {
         auto *lista = static_cast<QComboBox *>(w);
