@@ -58,6 +58,8 @@ struct ClaveCatalogo {
     FormaClave paraBuscar = FormaClave::SinCambio; // applied to the search answer as typed
     QString encabezado = QStringLiteral("Clave"); // the grid's heading of the key
     bool recortada = false; // the key box's text trimmed before it is stored
+    // Agregar's existence check compares the keys without their leading and trailing blanks (a key stored as typed)
+    bool comparadaSinBlancos = false;
     QString sqlLista; // the key is picked (never typed) from a list of this SELECT's first column
     // Propuesta: after a refused proposal the key box opens for typing, and the insert stores the typed key
     // in its stored form (refused as "Clave existente..." when taken).

@@ -72,6 +72,7 @@ PantallaCatalogo::PantallaCatalogo(
     m_tabla.columnasClave = m_d.columnasClave;
     m_tabla.tablaPadre = m_d.tablaPadre;
     m_tabla.dependientes = m_d.dependientes;
+    m_tabla.claveSinBlancos = m_d.clave.comparadaSinBlancos;
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (esCampoDeClavePadre(campo))
             continue;
@@ -1185,8 +1186,8 @@ void PantallaCatalogo::Guardar()
                 aplicaEstado(Estado::Alta);
             }
             if (m_d.claveExistente != Vaciado::Nada) {
-                alRechazarClaveExistente();
                 limpiaCampos(m_d.claveExistente, true);
+                alRechazarClaveExistente();
             }
             if (m_clave->isEnabled() && !m_clave->isReadOnly())
                 m_clave->setFocus(Qt::OtherFocusReason);

@@ -68,8 +68,8 @@ protected:
     virtual bool alSalirDeClave();
     // The click of an extra button, given the stored key of the record shown.
     virtual void botonExtra(const QString &control, const QVariantList &clave);
-    // After the save found the key stored already (and said so), where the screen's rule empties the fields:
-    // empties the key box with the mask of Agregar.
+    // After the save found the key stored already (and said so), where the screen's rule empties the fields,
+    // once they are emptied: empties the key box with the mask of Agregar.
     virtual void alRechazarClaveExistente();
     // The title of "Clave inexistente en el catálogo" after a search that found nothing.
     virtual QString tituloDeClaveInexistente() const;
