@@ -122,6 +122,9 @@ struct BotonExtra {
     QString caption;
     QString tooltip;
     bool enRejilla = false; // enabled in the grid view as well (acting on the stored record behind it)
+    // Once the table is found empty (on load or by deleting its last record) the button stays disabled, whatever is
+    // saved meanwhile, until the grid has been shown and closed.
+    bool esperaLaRejilla = false;
 };
 
 // Where a catalog of two-part keys takes the first part from.

@@ -222,6 +222,8 @@ private:
     bool m_revisandoClave = false;
     bool m_colocada = false;
     bool m_claveTecleada = false; // a proposed key refused, the user types one (OrigenClave::Propuesta)
+    bool m_listaClaveBloqueada = false; // the key's list locked by Cancelar until the next Agregar
+    bool m_extrasEnEspera = false; // the table was found empty: the extras that wait for the grid stay disabled
     QSet<QString> m_maestrosElegidos; // the lists picked since Agregar or Corregir
 
     QToolButton *CmdImprimir = nullptr;
