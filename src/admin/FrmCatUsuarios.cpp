@@ -81,8 +81,9 @@ DescripcionCatalogo FrmCatUsuarios::descripcion()
     d.anchosTwips = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Área"), 800}, {QStringLiteral("Nombre"), 2500},
         {QStringLiteral("Rol"), 800}, {QStringLiteral("Alias"), 1000}};
     const QString rechazo = QStringLiteral("Imposible eliminar Usuario por existir asuntos registrados con esta clave");
-    d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveUsuario = ?"), rechazo},
-        {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE UsuarioCaptura = ?"), rechazo}};
+    // Only the matters whose last operator the user is keep the user; a capturer's key stays with the matters as
+    // text.
+    d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveUsuario = ?"), rechazo}};
     // No key typed, or a key found stored: every field empties, the lists' picks too; so does deleting the last
     // user listed.
     d.claveVacia = d.claveExistente = Vaciado::Todo;

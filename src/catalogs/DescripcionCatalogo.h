@@ -58,6 +58,8 @@ struct ClaveCatalogo {
     FormaClave paraBuscar = FormaClave::SinCambio; // applied to the search answer as typed
     QString encabezado = QStringLiteral("Clave"); // the grid's heading of the key
     bool recortada = false; // the key box's text trimmed before it is stored
+    // Agregar's existence check compares the keys without their leading and trailing blanks (a key stored as typed)
+    bool comparadaSinBlancos = false;
     QString sqlLista; // the key is picked (never typed) from a list of this SELECT's first column
     // Propuesta: after a refused proposal the key box opens for typing, and the insert stores the typed key
     // in its stored form (refused as "Clave existente..." when taken).
@@ -83,7 +85,7 @@ struct CampoCatalogo {
     bool recargaAlEnfocar = false; // Lista: read again when it gets the focus, keeping the pick
     QString mascara; // Texto: a masked box (Qt input mask), enabled only while editing; writes its typed
                      // characters without the blanks of untyped places
-    bool numerico = false; // Texto: written as a whole number (empty: null); a required one must be above zero
+    bool numerico = false; // Texto: written as a whole number (empty: 0); a required one must be above zero
     bool editable = false; // ListaFija: takes typing too (up to largo), stored as typed
     bool esperaAlMaestro = false; // Lista with dependeDe: opens in Agregar or Corregir only once its master
                                   // list has been picked in that mode
@@ -120,6 +122,9 @@ struct BotonExtra {
     QString caption;
     QString tooltip;
     bool enRejilla = false; // enabled in the grid view as well (acting on the stored record behind it)
+    // Once the table is found empty (on load or by deleting its last record) the button stays disabled, whatever is
+    // saved meanwhile, until the grid has been shown and closed.
+    bool esperaLaRejilla = false;
 };
 
 // Where a catalog of two-part keys takes the first part from.

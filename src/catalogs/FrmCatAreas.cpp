@@ -6,14 +6,13 @@
 
 namespace {
 
-// Rows to recover and first folio: digits in a masked box, required (the search lists and the folio numbering
-// need them).
+// Rows to recover and first folio: digits in a masked box, which may be left empty like every field but the key
+// (no rows to recover; the first folio 00001).
 CampoCatalogo cifras(
     const QString &columna, const QString &control, const QString &etiqueta, int largo, const QString &encabezado)
 {
     CampoCatalogo c = campoDeTexto(columna, control, etiqueta, largo, encabezado);
     c.mascara = QString(largo, QLatin1Char('0'));
-    c.obligatorio = true;
     // A key found stored empties the rest, not these.
     c.quedaAlRechazar = true;
     return c;
@@ -92,11 +91,6 @@ DescripcionCatalogo FrmCatAreas::descripcion()
     d.reporte = QStringLiteral("CatAreas");
     d.extras = {{QStringLiteral("CmdCrearArea000"), QStringLiteral("Crear Area 000"), QString(), true}};
     return d;
-}
-
-bool FrmCatAreas::validaGuardado()
-{
-    return !faltaValorObligatorio();
 }
 
 void FrmCatAreas::botonExtra(const QString &, const QVariantList &clave)

@@ -13,6 +13,5 @@ public:
     static DescripcionCatalogo descripcion();
 
 protected:
-    bool validaGuardado() override;
     void botonExtra(const QString &control, const QVariantList &clave) override;
 };

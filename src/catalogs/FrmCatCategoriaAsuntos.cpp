@@ -23,16 +23,15 @@ DescripcionCatalogo FrmCatCategoriaAsuntos::descripcion()
     d.promptBusqueda = QStringLiteral("Introduzca la clave de la categoría:");
     d.tituloRejilla = QStringLiteral("Catálogo de Categoría del Asunto");
     d.anchosTwips = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Descripción"), 6500}};
-    // The types have no foreign key to their category: a category keeps them from being orphaned.
+    // Only matters keep a category: its types stay in TipoAsuntos under its key when it goes.
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveCatAsunto = ?"),
-                      QStringLiteral("Imposible eliminar Categoría por existir asuntos registrados con esta clave")},
-        {QStringLiteral("SELECT 1 FROM TipoAsuntos WHERE CveCatAsunto = ?"),
-            QStringLiteral("Imposible eliminar Categoría por existir tipos de asunto registrados con esta clave")}};
+        QStringLiteral("Imposible eliminar Categoría por existir asuntos registrados con esta clave")}};
     d.reporte = QStringLiteral("CatCategoriaAsuntos");
     d.sinModal = true;
     d.desplazamientoTwips = 500;
+    // A category saved into an empty table opens its types only after the grid has been shown and closed.
     d.extras = {{QStringLiteral("CmdTipoAsuntos"), QStringLiteral("Actualizar los tipos de asuntos de ésta categoría"),
-        QString()}};
+        QString(), false, true}};
     return d;
 }
 

@@ -51,8 +51,9 @@ DescripcionCatalogo FrmCatCtba::descripcion()
     d.clave.cajaDeTexto = true;
     d.clave.letrasVisibles = LargoCT + 4;
     d.clave.mayusculas = true;
-    // Stored without the blanks around it: the capture's work-centre box cannot type them.
-    d.clave.recortada = true;
+    // Stored as typed, blanks included; a key that differs from a stored one only by the blanks around it is
+    // that key.
+    d.clave.comparadaSinBlancos = true;
     d.clave.encabezado = QStringLiteral("Clave CT");
     d.etiquetaClave = QStringLiteral("CT");
     d.claveVaciaSeRevisa = true;
@@ -85,16 +86,16 @@ DescripcionCatalogo FrmCatCtba::descripcion()
         {QStringLiteral("Clave CT"), 1500}, {QStringLiteral("Nombre"), 4000}, {QStringLiteral("Direccion"), 3500}};
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CT = ?"),
         QStringLiteral("Imposible eliminar el CT por existir reisttros almacenados con esta clave en otras tablas")}};
-    // A key found stored keeps everything typed, to be corrected.
-    d.claveExistente = Vaciado::Nada;
+    // A key found stored empties the key, the name and the address (see alRechazarClaveExistente).
+    d.claveExistente = Vaciado::Textos;
     d.reporte = QStringLiteral("CatCCTs");
     return d;
 }
 
 bool FrmCatCtba::validaGuardado()
 {
-    // Only a new key is measured: a correction keeps the stored key as it is.
-    if (ModoEdicion() == QLatin1String("1") && textoClave().trimmed().size() != LargoCT) {
+    // Only a new key is measured, as typed: a correction keeps the stored key as it is.
+    if (ModoEdicion() == QLatin1String("1") && textoClave().size() != LargoCT) {
         sesion().prompts().mensaje(
             QStringLiteral("El campo Ct debe contener 10 caracteres. Porfavor, vuelva a intentarlo"), QString(),
             Prompts::Icono::Ninguno);
@@ -105,6 +106,13 @@ bool FrmCatCtba::validaGuardado()
         return false;
     }
     return !faltaValorObligatorio();
+}
+
+void FrmCatCtba::alRechazarClaveExistente()
+{
+    // The first work centre is shown, the screen still adding.
+    limpiaClave(std::nullopt);
+    muestraPrimeroSinSalirDelModo();
 }
 
 void FrmCatCtba::alGuardar(bool)

@@ -13,6 +13,7 @@ public:
 
 protected:
     bool validaGuardado() override;
+    void alRechazarClaveExistente() override;
     void alGuardar(bool alta) override;
     QString textoDeAviso(Aviso aviso) const override;
     QString tituloDeAviso(Aviso aviso) const override;

@@ -29,11 +29,9 @@ DescripcionCatalogo FrmCatMunicipios::descripcion()
     d.anchosTwips = {{QStringLiteral("Clave"), 1000}, {QStringLiteral("Nombre"), 5500}};
     const QString enAsuntos
         = QStringLiteral("Imposible eliminar Municipio por existir asuntos registrados con esta clave");
-    // The localities have no foreign key to their municipality: a municipality keeps them from being orphaned.
+    // Only matters keep a municipality: its localities stay in Localidades under its key when it goes.
     d.guardias = {{QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveMuniInteresado = ?"), enAsuntos},
-        {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveMuniSuscriptor = ?"), enAsuntos},
-        {QStringLiteral("SELECT 1 FROM Localidades WHERE CveMunicipio = ?"),
-            QStringLiteral("Imposible eliminar Municipio por existir localidades registradas con esta clave")}};
+        {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveMuniSuscriptor = ?"), enAsuntos}};
     d.reporte = QStringLiteral("CatMunicipios");
     d.sinModal = true;
     d.extras = {

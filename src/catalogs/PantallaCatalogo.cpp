@@ -72,6 +72,7 @@ PantallaCatalogo::PantallaCatalogo(
     m_tabla.columnasClave = m_d.columnasClave;
     m_tabla.tablaPadre = m_d.tablaPadre;
     m_tabla.dependientes = m_d.dependientes;
+    m_tabla.claveSinBlancos = m_d.clave.comparadaSinBlancos;
     for (const CampoCatalogo &campo : std::as_const(m_d.campos)) {
         if (esCampoDeClavePadre(campo))
             continue;
@@ -395,9 +396,11 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     CmdCerrar->setEnabled(!edicion);
     CmdGuardar->setVisible(edicion);
     CmdCancelar->setVisible(edicion);
-    for (int i = 0; i < m_extras.size(); ++i)
-        m_extras.at(i)->setEnabled(
-            (consulta || (estado == Estado::Rejilla && m_d.extras.at(i).enRejilla)) && !m_claveGuardada.isEmpty());
+    for (int i = 0; i < m_extras.size(); ++i) {
+        const BotonExtra &extra = m_d.extras.at(i);
+        m_extras.at(i)->setEnabled((consulta || (estado == Estado::Rejilla && extra.enRejilla))
+            && !m_claveGuardada.isEmpty() && !(extra.esperaLaRejilla && m_extrasEnEspera));
+    }
     if (!edicion)
         m_maestrosElegidos.clear();
 
@@ -407,7 +410,7 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     m_etiquetaClave->setVisible(!claveOculta);
     const bool claveAbierta = estado == Estado::Alta && (m_d.clave.origen == OrigenClave::Tecleada || m_claveTecleada);
     if (m_listaClave) {
-        m_listaClave->setEnabled(consulta || estado == Estado::Alta);
+        m_listaClave->setEnabled((consulta && !m_listaClaveBloqueada) || estado == Estado::Alta);
     } else if (m_d.clave.cajaDeTexto) {
         m_clave->setEnabled(true);
         m_clave->setReadOnly(!claveAbierta);
@@ -559,9 +562,8 @@ QVariant PantallaCatalogo::valorDe(const CampoCatalogo &campo) const
         const QString texto = static_cast<QLineEdit *>(w)->text();
         if (!campo.numerico)
             return texto;
-        bool ok = false;
-        const int numero = texto.trimmed().toInt(&ok);
-        return ok ? QVariant(numero) : QVariant(QMetaType::fromType<int>());
+        // An empty box is what an empty text becomes in a number column: 0.
+        return texto.trimmed().toInt();
     }
     case TipoCampo::Lista: {
         auto *lista = static_cast<QComboBox *>(w);
@@ -784,6 +786,7 @@ bool PantallaCatalogo::recarga(bool vaciaSiNoHay)
         // The fields keep what they showed (after deleting the last row, that row, unless recargaTrasBaja empties
         // them).
         m_claveGuardada.clear();
+        m_extrasEnEspera = true;
         aplicaEstado(Estado::Vacio);
     }
     alCargar(registro.has_value());
@@ -1016,6 +1019,7 @@ QString PantallaCatalogo::mascaraDeAlta() const
 
 void PantallaCatalogo::Agregar()
 {
+    m_listaClaveBloqueada = false;
     m_modoEdicion = QStringLiteral("1");
     m_apartados = aparta();
     aplicaEstado(Estado::Alta);
@@ -1080,6 +1084,8 @@ void PantallaCatalogo::Corregir()
 
 void PantallaCatalogo::Cancelar()
 {
+    // The key's list stays locked from now until the next Agregar.
+    m_listaClaveBloqueada = true;
     if (m_d.cancelarBuscaClave) {
         // The record set aside may be gone (none was shown, or it was deleted meanwhile): then Empty, the
         // fields keeping what they show.
@@ -1186,8 +1192,8 @@ void PantallaCatalogo::Guardar()
                 aplicaEstado(Estado::Alta);
             }
             if (m_d.claveExistente != Vaciado::Nada) {
-                alRechazarClaveExistente();
                 limpiaCampos(m_d.claveExistente, true);
+                alRechazarClaveExistente();
             }
             if (m_clave->isEnabled() && !m_clave->isReadOnly())
                 m_clave->setFocus(Qt::OtherFocusReason);
@@ -1321,6 +1327,7 @@ void PantallaCatalogo::CierraGrid()
                     comparada(campo, campo.columnaLocalidad, campo.encabezadoLocalidad);
                 }
     }
+    m_extrasEnEspera = false;
     aplicaEstado(Estado::Consulta);
 }
 

@@ -68,8 +68,8 @@ protected:
     virtual bool alSalirDeClave();
     // The click of an extra button, given the stored key of the record shown.
     virtual void botonExtra(const QString &control, const QVariantList &clave);
-    // After the save found the key stored already (and said so), where the screen's rule empties the fields:
-    // empties the key box with the mask of Agregar.
+    // After the save found the key stored already (and said so), where the screen's rule empties the fields,
+    // once they are emptied: empties the key box with the mask of Agregar.
     virtual void alRechazarClaveExistente();
     // The title of "Clave inexistente en el catálogo" after a search that found nothing.
     virtual QString tituloDeClaveInexistente() const;
@@ -222,6 +222,8 @@ private:
     bool m_revisandoClave = false;
     bool m_colocada = false;
     bool m_claveTecleada = false; // a proposed key refused, the user types one (OrigenClave::Propuesta)
+    bool m_listaClaveBloqueada = false; // the key's list locked by Cancelar until the next Agregar
+    bool m_extrasEnEspera = false; // the table was found empty: the extras that wait for the grid stay disabled
     QSet<QString> m_maestrosElegidos; // the lists picked since Agregar or Corregir
 
     QToolButton *CmdImprimir = nullptr;

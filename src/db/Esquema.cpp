@@ -669,6 +669,40 @@ const QStringList TextosFueraDelAlfabetoPostgres = {
     QStringLiteral("ANALYZE TextoPlegado"),
 };
 
+// A matter keeps its capturer's key as text: a user who is no matter's last operator may be deleted although
+// matters name the user as their capturer. Only the reference from UsuarioCaptura to Usuarios goes; the reference
+// of the last operator (CveUsuario) stays.
+const QString CapturistaReferido = QStringLiteral("UsuarioCaptura varchar(10) REFERENCES Usuarios (CveUsuario)");
+const QStringList CapturistaSinReferenciaPostgres = {
+    QStringLiteral("DO $$ DECLARE n name; BEGIN FOR n IN SELECT c.conname FROM pg_constraint c JOIN pg_attribute a"
+                   " ON a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey) WHERE c.contype = 'f'"
+                   " AND c.conrelid = 'detalledelasunto'::regclass AND c.confrelid = 'usuarios'::regclass"
+                   " AND a.attname = 'usuariocaptura' LOOP"
+                   " EXECUTE format('ALTER TABLE DetalleDelAsunto DROP CONSTRAINT %I', n); END LOOP; END $$"),
+};
+// SQLite drops no constraint. A reference is no part of what the file stores of the rows, so the table's
+// definition is written without it, as SQLite's own documentation of ALTER TABLE allows for removing a foreign
+// key: the rows, their row numbers, the indexes, the triggers and the copy of the searched texts stay as they are,
+// whatever the table's size. The new schema version makes every connection read the definition again.
+void capturistaSinReferenciaSqlite(Conexion &c)
+{
+    const QString operacion = QStringLiteral("quitar la referencia del capturista de los asuntos");
+    const int version = c.valor(QStringLiteral("PRAGMA schema_version"), {}, operacion).toInt();
+    c.ejecuta(QStringLiteral("PRAGMA writable_schema = ON"), {}, operacion);
+    c.ejecuta(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ?, 'UsuarioCaptura varchar(10)')"
+                             " WHERE type = 'table' AND name = 'DetalleDelAsunto'"),
+        {CapturistaReferido}, operacion);
+    c.ejecuta(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1), {}, operacion);
+    c.ejecuta(QStringLiteral("PRAGMA writable_schema = OFF"), {}, operacion);
+    if (c.existe(QStringLiteral("SELECT 1 FROM pragma_foreign_key_list('DetalleDelAsunto')"
+                                " WHERE \"from\" = 'UsuarioCaptura'"),
+            {}, operacion))
+        throw ErrorBD(NumeroError::Esquema,
+            QStringLiteral("La definición de DetalleDelAsunto no es la que este programa hizo: no se pudo quitar la"
+                           " referencia de UsuarioCaptura a Usuarios."),
+            QStringLiteral("esquema"));
+}
+
 // Copies the folded texts `textos` (a select list of the matters' reference, names and summary) into the copy of
 // the searched texts, one area at a time, in the order of the table's key.
 void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance, const QString &textos)
@@ -730,6 +764,9 @@ const std::vector<Migracion> &migraciones()
         {20, "índices del comienzo de los textos de las búsquedas en SQLite", {}, {}, inicioDeTextosSqlite()},
         {21, "índice de los textos de las búsquedas con letras fuera del alfabeto básico en PostgreSQL", {},
             TextosFueraDelAlfabetoPostgres, {}},
+        {22, "el capturista de cada asunto guardado como texto, sin referencia a Usuarios", {},
+            CapturistaSinReferenciaPostgres, {},
+            [](Conexion &c, const IndiceDeTexto::Avance &) { capturistaSinReferenciaSqlite(c); }},
     };
     return lista;
 }

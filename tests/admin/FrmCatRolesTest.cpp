@@ -196,23 +196,63 @@ TEST_P(FrmCatRol_OpcionTest, OtorgaRechazaDuplicadosYRevocaSoloLoOtorgado)
     EXPECT_EQ(menusDeCapt(),
         (std::map<QString, bool>{{"MnuProcesos", true}, {"MnuCapturaAsunto", true}, {"MnuCatalogos", true}}));
 
+    // The list stays locked after the cancels above: the grant to revoke is found by the search.
+    EXPECT_FALSE(p.hijo<QComboBox>("cboMenu")->isEnabled());
+    auto muestra = [&](const char *menu) {
+        s->prompts().escribe(QString::fromLatin1(menu));
+        p.clic("CmdBuscar");
+        EXPECT_EQ(p.hijo<QComboBox>("cboMenu")->currentText(), menu);
+    };
     auto revoca = [&](const char *menu, const QString &aviso) {
         SCOPED_TRACE(menu);
         s->prompts().limpia();
-        p.elige("cboMenu", QString::fromLatin1(menu));
         s->prompts().responde(R::Aceptar);
         p.clic("CmdEliminar");
         EXPECT_EQ(s->prompts().textos(),
             (QStringList{QStringLiteral("Confirma la eliminación de la clave %1 ?").arg(menu), aviso}));
         EXPECT_EQ(s->prompts().ultimo().titulo, "Tekamo");
     };
+    muestra("MnuCapturaAsunto");
     revoca("MnuCapturaAsunto", QStringLiteral("Registro eliminado"));
     // Revoked meanwhile by another workstation: nothing to remove.
+    muestra("MnuCatalogos");
     s->c().ejecuta(QStringLiteral("DELETE FROM Rol_Opcion WHERE Menu = 'MnuCatalogos'"));
     revoca("MnuCatalogos", QStringLiteral("Clave inexistente en el catálogo"));
     EXPECT_EQ(menusDeCapt(),
         (std::map<QString, bool>{{"MnuProcesos", true}, {"MnuCapturaAsunto", false}, {"MnuCatalogos", false}}));
     EXPECT_TRUE(s->prompts().sinRespuestasPendientes());
+}
+
+// Guards against the option list open to picking after a cancel, before the next Agregar: only Agregar opens it
+// again, and a saved grant leaves it open.
+TEST_P(FrmCatRol_OpcionTest, ListaCerradaTrasCancelarHastaAgregar)
+{
+    s->c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos')"));
+    Manejo<FrmCatRol_Opcion> p(s->sesion(), QStringLiteral("rol03"));
+    QComboBox *lista = p.hijo<QComboBox>("cboMenu");
+    EXPECT_TRUE(lista->isEnabled());
+    p.clic("CmdAgregar");
+    EXPECT_TRUE(lista->isEnabled());
+    p.elige("cboMenu", QStringLiteral("MnuCatalogos"));
+    p.clic("CmdCancelar");
+    EXPECT_EQ(lista->currentText(), "MnuProcesos");
+    EXPECT_FALSE(lista->isEnabled());
+    // Neither the search, nor the grid, nor a delete opens it.
+    s->prompts().escribe(QStringLiteral("MnuProcesos"));
+    p.clic("CmdBuscar");
+    EXPECT_FALSE(lista->isEnabled());
+    p.clic("CmdConsultaTodo");
+    p.clic("CmdCierraGrid");
+    EXPECT_FALSE(lista->isEnabled());
+    p.clic("CmdAgregar");
+    EXPECT_TRUE(lista->isEnabled());
+    p.elige("cboMenu", QStringLiteral("MnuCatalogos"));
+    s->prompts().limpia();
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s->prompts().textos(), QStringList{"Registro añadido"});
+    EXPECT_TRUE(lista->isEnabled());
+    p.elige("cboMenu", QStringLiteral("MnuProcesos"));
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Consulta);
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmCatRol_OpcionTest);

@@ -200,6 +200,48 @@ TEST_P(FrmCatUsuariosEnAmbos, UltimoAdministradorActivoSeConserva)
 
 VELTA_EN_AMBOS_MOTORES(FrmCatUsuariosEnAmbos);
 
+// Guards against a user kept because matters name the user as their capturer, against the matters losing the
+// capturer's key with the user, and against deleting a matter's last operator.
+TEST_P(FrmCatUsuariosEnAmbos, CapturistaSeEliminaUltimoOperadorNo)
+{
+    Conexion &c = s->c();
+    for (const char *usuario : {"capturo", "operador"})
+        c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol,"
+                                 " Alias, Activo) VALUES (?, '001', '000', '', 'OTRO', 'rol01', 'Otro', 'SI')"),
+            {QString::fromLatin1(usuario)});
+    // The capturer's matter has been worked on since by another user, who is its last operator.
+    c.ejecuta(QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, UsuarioCaptura, CveUsuario)"
+                             " VALUES ('00001', '2026', '001', 'capturo', 'operador')"));
+    const struct {
+        const char *usuario;
+        QString aviso;
+        bool eliminado;
+    } casos[] = {
+        {"operador", QStringLiteral("Imposible eliminar Usuario por existir asuntos registrados con esta clave"),
+            false},
+        {"capturo", QStringLiteral("Registro eliminado"), true},
+    };
+    Pantalla p(s->sesion());
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        s->prompts().escribe(QString::fromLatin1(caso.usuario));
+        p.clic("CmdBuscar");
+        s->prompts().limpia();
+        if (caso.eliminado)
+            s->prompts().responde(R::Aceptar);
+        p.clic("CmdEliminar");
+        EXPECT_EQ(s->prompts().ultimo().texto, caso.aviso);
+        EXPECT_EQ(c.existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = ?"),
+                      {QString::fromLatin1(caso.usuario)}),
+            !caso.eliminado);
+    }
+    // The matter keeps both keys as they were.
+    const auto fila = c.primerRegistro(QStringLiteral("SELECT UsuarioCaptura, CveUsuario FROM DetalleDelAsunto"));
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(fila->value(0).toString(), "capturo");
+    EXPECT_EQ(fila->value(1).toString(), "operador");
+}
+
 class FrmCatUsuariosTest : public ::testing::Test {
 protected:
     void agrega(const QString &clave, const QString &rol = QStringLiteral("rol01"))
@@ -216,7 +258,7 @@ protected:
 };
 
 // Guards against deleting the account the program runs under, or a user that matters still name as their last
-// operator or their capturer, and against refusing a user nothing refers to.
+// operator, and against refusing a user nothing refers to or whom matters name only as their capturer.
 TEST_F(FrmCatUsuariosTest, BajasRechazadasYPermitidas)
 {
     agrega(QStringLiteral("admin2"));
@@ -235,7 +277,7 @@ TEST_F(FrmCatUsuariosTest, BajasRechazadasYPermitidas)
     const std::vector<Caso> casos = {
         {"prueba", QStringLiteral("No es posible eliminar su propia cuenta de usuario."), false, false},
         {"operador", conAsuntos, false, false},
-        {"capturo", conAsuntos, false, false},
+        {"capturo", QStringLiteral("Registro eliminado"), true, true},
         {"admin2", QStringLiteral("Registro eliminado"), true, true},
     };
     Pantalla p(s.sesion());

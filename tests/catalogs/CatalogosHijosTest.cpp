@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -333,19 +334,14 @@ TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
     }
 }
 
-// Guards against a parent deleted from under its children (the schema does not stop it) and against the rows
-// the program needs being deleted; each refusal with its text, nothing deleted.
-TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
+// Guards against the rows the program needs being deleted; each refusal with its text, nothing deleted.
+TEST_F(Padres_, RenglonesRequeridos)
 {
     struct Caso {
         Fabrica crea;
         const char *padre; // the parent's key a child catalog is opened for
         const char *buscada, *texto;
     } casos[] = {
-        {fabrica<FrmCatCategoriaAsuntos>(), "", "06",
-            "Imposible eliminar Categoría por existir tipos de asunto registrados con esta clave"},
-        {fabrica<FrmCatMunicipios>(), "", "087",
-            "Imposible eliminar Municipio por existir localidades registradas con esta clave"},
         {fabrica<FrmCatCategoriaAsuntos>(), "", "06", "Imposible eliminar la clave 06 porque el sistema la requiere."},
         {fabrica<FrmCatTipoAsuntos>(), "06", "07", "Imposible eliminar la clave 07 porque el sistema la requiere."},
         {fabrica<FrmCatMunicipios>(), "", "000", "Imposible eliminar la clave 000 porque el sistema la requiere."},
@@ -355,15 +351,14 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
         {fabrica<FrmCatLocalidades>(), "087", "0001",
             "Imposible eliminar la clave 0001 porque el sistema la requiere."},
     };
-    // The orphan guards first: parents that the program does not need, each with one child.
     s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('05', 'CON TIPOS')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '05', 'X')");
-    s.c().ejecuta("INSERT INTO Municipios VALUES ('005', 'CON LOCALIDADES')");
-    s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '005', 'X')");
-    casos[0].buscada = "05";
-    casos[1].buscada = "005";
-    const int categorias = s.c().valor("SELECT COUNT(*) FROM CategoriaAsuntos").toInt();
-    const int municipios = s.c().valor("SELECT COUNT(*) FROM Municipios").toInt();
+    const auto cuenta
+        = [this](const char *tabla) { return s.c().valor(QString("SELECT COUNT(*) FROM %1").arg(tabla)).toInt(); };
+    const char *tablas[] = {"CategoriaAsuntos", "TipoAsuntos", "Municipios", "Localidades"};
+    std::map<QString, int> antes;
+    for (const char *t : tablas)
+        antes[t] = cuenta(t);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
         muestra(c.crea(s.sesion(), c.padre));
@@ -374,16 +369,111 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
         EXPECT_EQ(s.prompts().ultimo().titulo, "VELTA");
         forma.reset();
     }
-    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM CategoriaAsuntos").toInt(), categorias);
-    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Municipios").toInt(), municipios);
-    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM TipoAsuntos").toInt(), 2);
-    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Localidades").toInt(), 3);
+    for (const char *t : tablas)
+        EXPECT_EQ(cuenta(t), antes[t]) << t;
 
-    // A type "07" of another category, and a locality "0001" of another municipality, are not required.
+    // A type "07" of another category is not required.
     muestra(std::make_unique<FrmCatTipoAsuntos>(s.sesion(), "05"));
     s.prompts().responde(R::Aceptar);
     clic("CmdEliminar");
     EXPECT_EQ(s.prompts().ultimo().texto, "Registro eliminado");
+}
+
+// Guards against a button that opens the types of a category not yet read back from the table: the first
+// category saved into an empty table opens its types only after the grid has been shown and closed.
+TEST_F(Padres_, BotonDeTiposTrasLaPrimeraCategoria)
+{
+    s.c().ejecuta("DELETE FROM TipoAsuntos");
+    s.c().ejecuta("DELETE FROM CategoriaAsuntos");
+    abre(Padres[0]);
+    QToolButton *tipos = boton("CmdTipoAsuntos");
+    ASSERT_TRUE(tipos);
+    EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
+    EXPECT_FALSE(tipos->isEnabled());
+    clic("CmdAgregar");
+    EXPECT_FALSE(tipos->isEnabled());
+    teclea(caja("MaskEdBox1"), "1");
+    caja("txtFields1")->setFocus();
+    teclea(caja("txtFields1"), "PRIMERA");
+    clic("CmdGuardar");
+    ASSERT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
+    EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Consulta);
+    EXPECT_FALSE(tipos->isEnabled());
+    clic("CmdCorregir");
+    EXPECT_FALSE(tipos->isEnabled());
+    clic("CmdCancelar");
+    EXPECT_FALSE(tipos->isEnabled());
+    busca("1");
+    EXPECT_FALSE(tipos->isEnabled());
+    clic("CmdConsultaTodo");
+    EXPECT_FALSE(tipos->isEnabled());
+    clic("CmdCierraGrid");
+    EXPECT_TRUE(tipos->isEnabled());
+    EXPECT_EQ(forma->claveGuardada(), QVariantList{"01"});
+    clic("CmdAgregar");
+    EXPECT_FALSE(tipos->isEnabled());
+    clic("CmdCancelar");
+    EXPECT_TRUE(tipos->isEnabled());
+
+    // Opened again on a table with rows, the button is enabled at once.
+    forma.reset();
+    abre(Padres[0]);
+    EXPECT_TRUE(boton("CmdTipoAsuntos")->isEnabled());
+}
+
+// Guards against a parent kept because it has children though no matter names it, and against its children
+// deleted with it: the parent goes, its children stay under its key; a parent a matter names stays.
+TEST_P(Hijos, PadreConHijosYSinAsuntosSeElimina)
+{
+    const auto filas = [this](const QString &sql, const char *clave) { return s->c().valor(sql, {clave}).toInt(); };
+    const struct {
+        const CasoPadre &padre;
+        const char *clave, *columnaHija, *claveHija;
+        const char *enAsunto; // a matter naming the parent, refused with `rechazo`
+        const char *rechazo;
+    } casos[] = {
+        {Padres[0], "05", "CveTipoAsunto", "07", "CveCatAsunto, CveTipoAsunto",
+            "Imposible eliminar Categoría por existir asuntos registrados con esta clave"},
+        {Padres[1], "005", "CveLocalidad", "0007", "CveMuniSuscriptor, CveLocaSuscriptor",
+            "Imposible eliminar Municipio por existir asuntos registrados con esta clave"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.padre.pantalla);
+        const CasoPadre &padre = c.padre;
+        const QString nombre = padre.tablaHija == QString("TipoAsuntos") ? "Descripcion" : "Nombre";
+        for (const char *clave : {c.clave, padre.nueva}) {
+            s->c().ejecuta(QString("INSERT INTO %1 VALUES (?, 'CON HIJOS')").arg(padre.tabla), {clave});
+            s->c().ejecuta(QString("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, 'HIJA')")
+                               .arg(padre.tablaHija, padre.columnaClave, c.columnaHija, nombre),
+                {clave, c.claveHija});
+        }
+        // The second parent is named by a matter, with its child.
+        s->c().ejecuta(QString("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, %1) VALUES ('00001', '2026',"
+                               " '001', ?, ?)")
+                           .arg(c.enAsunto),
+            {padre.nueva, c.claveHija});
+        const QString padres = QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(padre.tabla, padre.columnaClave);
+        const QString hijas = QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(padre.tablaHija, padre.columnaClave);
+
+        muestra(padre.crea(s->sesion()));
+        busca(padre.nueva);
+        s->prompts().limpia();
+        clic("CmdEliminar");
+        EXPECT_EQ(s->prompts().textos(), QStringList{c.rechazo});
+        EXPECT_EQ(filas(padres, padre.nueva), 1);
+
+        busca(c.clave);
+        s->prompts().limpia();
+        s->prompts().responde(R::Aceptar);
+        clic("CmdEliminar");
+        EXPECT_EQ(s->prompts().textos(),
+            (QStringList{QString("Confirma la eliminación de la clave %1 ?").arg(c.clave), "Registro eliminado"}));
+        EXPECT_EQ(filas(padres, c.clave), 0);
+        EXPECT_EQ(filas(hijas, c.clave), 1) << "the child went with its parent";
+        EXPECT_EQ(filas(padres, padre.nueva), 1);
+        forma.reset();
+        s->c().ejecuta("DELETE FROM DetalleDelAsunto");
+    }
 }
 
 // Guards against the screens' own texts, lengths and typing rules drifting from what users know.

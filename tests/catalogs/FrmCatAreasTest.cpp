@@ -3,6 +3,9 @@
 #include "catalogs/FrmCatAreas.h"
 #include "catalogs/FrmCatAreasInternas.h"
 #include "controls/Cajas.h"
+#include "db/Contrasenias.h"
+#include "db/procedures/Captura.h"
+#include "shell/DatosAcceso.h"
 
 #include <QTableView>
 
@@ -157,32 +160,73 @@ TEST(FrmCatAreas, ClicEnLosBlancosDeLasCajasConMascara)
     EXPECT_EQ(fila->value(1).toString(), "00200");
 }
 
-// Guards against an area stored without the rows its lists recover or its first folio (refused with the
-// system's text, the focus on the box, nothing written), and against a typed type or the digits getting lost.
-TEST(FrmCatAreas, ObligatoriosYValoresComoSeTeclearon)
+// Guards against an area refused for a field left empty or a zero, against what an empty field stores, and against
+// an area so stored that its users cannot log in or capture: the first matter of its year is 00001.
+TEST_P(FrmCatAreasEnAmbos, CamposVaciosYCeroSeGuardan)
 {
-    SesionDePrueba s;
-    Pantalla p(s.sesion());
     const struct {
-        const char *regs, *folio, *foco;
-    } casos[] = {{"", "1", "MskRegARecuperar"}, {"0", "1", "MskRegARecuperar"}, {"15", "", "MskFolioInicial"}};
+        const char *clave, *regs, *folio;
+        int regsGuardados;
+        const char *folioGuardado;
+    } casos[]
+        = {{"7", "", "1", 0, "1"}, {"8", "0", "00200", 0, "00200"}, {"9", "15", "", 15, ""}, {"6", "", "", 0, ""}};
+    Pantalla p(s->sesion());
     for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.foco);
-        s.prompts().limpia();
+        SCOPED_TRACE(caso.clave);
+        const QString area = QString("00") + caso.clave;
+        s->prompts().limpia();
         p.clic("CmdAgregar");
-        p.escribe("MaskEdBox1", "9");
-        p.escribe("txtFields1", "CONTRALORÍA");
+        p.escribe("MaskEdBox1", caso.clave);
         p.escribe("MskRegARecuperar", caso.regs);
         p.escribe("MskFolioInicial", caso.folio);
         p.clic("CmdGuardar");
-        EXPECT_EQ(s.prompts().textos(), QStringList{"Falta especificar valor"});
-        EXPECT_EQ(s.prompts().ultimo().titulo, "VELTA");
-        EXPECT_TRUE(p.hijo<QLineEdit>(caso.foco)->hasFocus());
-        EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
-        EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Areas WHERE CveArea = '009'").toInt(), 0);
-        p.clic("CmdCancelar");
-    }
+        ASSERT_EQ(s->prompts().textos(), QStringList{"Registro añadido"});
+        EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Consulta);
+        const auto fila = s->c().primerRegistro(
+            "SELECT Nombre, Domicilio, Telefono, TipoArea, RegsARecuperar, FolioInicial FROM Areas WHERE CveArea = ?",
+            {area});
+        ASSERT_TRUE(fila);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(fila->value(i), QVariant(QString())) << i;
+        EXPECT_EQ(fila->value(4).toInt(), caso.regsGuardados);
+        EXPECT_FALSE(fila->value(4).isNull());
+        EXPECT_EQ(fila->value(5), QVariant(QString(caso.folioGuardado)));
 
+        // Its head office, and a user of it who logs in and captures.
+        s->prompts().limpia();
+        p.clic("CmdCrearArea000");
+        ASSERT_EQ(s->prompts().textos(), QStringList{"EL area 000 se creo correctamente."});
+        s->c().ejecuta("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, Activo)"
+                       " VALUES (?, ?, '000', ?, 'NUEVO', 'rol01', 'Nuevo', 'SI')",
+            {QString("usr") + caso.clave, area, Contrasenias::hash("secreta1")});
+        auto *prompts = new ScriptedPrompts;
+        Sesion sesion(s->base().conecta(), std::unique_ptr<Prompts>(prompts));
+        bool entro = false;
+        FrmAcceso acceso(sesion, [&entro](bool) { entro = true; });
+        acceso.show();
+        tecleaYAcepta(acceso, QString("usr") + caso.clave, "secreta1");
+        ASSERT_TRUE(entro) << prompts->textos().join('|').toStdString();
+        EXPECT_EQ(sesion.CveArea, area);
+        EXPECT_EQ(sesion.RegsARecuperar, caso.regsGuardados);
+        EXPECT_EQ(sesion.FolioInicial, caso.folioGuardado);
+        DetalleDelAsuntoNuevo d = asuntoDePrueba(area);
+        d.CveUsuario = sesion.CveUsuario;
+        d.FolioInicial = sesion.FolioInicial;
+        const QString esperado = QString(caso.folioGuardado).isEmpty()
+            ? QString("00001")
+            : QString("%1").arg(QString(caso.folioGuardado).toInt(), 5, 10, QLatin1Char('0'));
+        EXPECT_EQ(TKMIDetalleDelAsunto(sesion.conexion(), d), esperado);
+        EXPECT_EQ(TKMIDetalleDelAsunto(sesion.conexion(), d),
+            QString("%1").arg(esperado.toInt() + 1, 5, 10, QLatin1Char('0')));
+    }
+}
+
+// Guards against a typed type or the digits getting lost, a key found stored that loses the numbers, and a
+// grid row that comes back in part.
+TEST(FrmCatAreas, ValoresComoSeTeclearon)
+{
+    SesionDePrueba s;
+    Pantalla p(s.sesion());
     s.prompts().limpia();
     p.clic("CmdAgregar");
     EXPECT_TRUE(p.hijo<QLineEdit>("MskRegARecuperar")->isEnabled());

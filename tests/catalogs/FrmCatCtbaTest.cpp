@@ -21,16 +21,16 @@ protected:
     SesionDePrueba s;
 };
 
-// Guards against a key stored with blanks the capture's box cannot type, in lower case, or of another length;
-// and against a refusal that loses what was typed or leaves the mode.
+// Guards against a key stored in lower case, of another length or measured without its blanks; and against a
+// refusal that leaves the mode.
 TEST_F(FrmCatCtbaTest, ClaveDeDiezCaracteres)
 {
     Pantalla p(s.sesion());
     const struct {
         const char *tecleada;
         const char *guardada; // nullptr: refused for its length
-    } casos[] = {{"25DJN0012", nullptr}, {"25DJN0012KX", nullptr}, {"  25djn0012k  ", "25DJN0012K"},
-        {"25des0008t", "25DES0008T"}, {"", nullptr}};
+    } casos[] = {{"25DJN0012", nullptr}, {"25DJN0012KX", nullptr}, {"  25djn0012k  ", nullptr},
+        {"25des0008t", "25DES0008T"}, {"25djn0012 ", "25DJN0012 "}, {"", nullptr}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.tecleada);
         const int antes = s.c().valor("SELECT COUNT(*) FROM Ctba").toInt();
@@ -66,20 +66,6 @@ TEST_F(FrmCatCtbaTest, ClaveDeDiezCaracteres)
         // Every save ends on the first work centre.
         EXPECT_EQ(p.hijo<QLineEdit>("txtCtba")->text(), s.c().valor("SELECT min(CT) FROM Ctba").toString());
     }
-
-    // The same key again, blanks around: refused, everything typed stays.
-    s.prompts().limpia();
-    p.clic("CmdAgregar");
-    p.escribe("txtCtba", " 25DJN0012K");
-    p.escribe("txtNombre", "OTRO");
-    p.clic("CmdGuardar");
-    ASSERT_EQ(
-        s.prompts().textos(), QStringList{"Clave Existente en el catàlogo, modifique los datos y vuelva a intentar."});
-    EXPECT_EQ(s.prompts().ultimo().titulo, "");
-    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
-    EXPECT_EQ(p.hijo<QLineEdit>("txtCtba")->text(), " 25DJN0012K");
-    EXPECT_EQ(p.hijo<QLineEdit>("txtNombre")->text(), "OTRO");
-    p.clic("CmdCancelar");
 
     // A correction keeps the stored key as it is, whatever its length.
     s.c().ejecuta("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre) VALUES ('123', '087', '0001', 'VIEJA')");
@@ -159,5 +145,72 @@ TEST_F(FrmCatCtbaTest, BusquedaYBaja)
     EXPECT_EQ(cuenta("25DPR0001A"), 0);
     EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Vacio);
 }
+
+class FrmCatCtbaEnAmbos : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        s->c().ejecuta("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DPR0001A',"
+                       " '087', '0001', 'PRIMARIA BENITO JUÁREZ', 'CENTRO')");
+    }
+    // The listing's first work centre, as the screen orders it.
+    QString primero() { return s->c().valor("SELECT CT FROM Ctba ORDER BY CT").toString(); }
+    std::unique_ptr<SesionDePrueba> s;
+};
+
+// Guards against a ten-character key with blanks refused or stored without them, against a key that differs from
+// a stored one only by the blanks around it stored a second time, and against a refused key that keeps what was
+// typed or leaves the screen adding.
+TEST_P(FrmCatCtbaEnAmbos, ClaveConBlancosYClaveExistente)
+{
+    Pantalla p(s->sesion());
+    p.clic("CmdAgregar");
+    p.escribe("txtCtba", " bcdefghij");
+    p.escribe("txtNombre", "con blanco");
+    p.clic("CmdGuardar");
+    ASSERT_EQ(s->prompts().textos(), QStringList{"Registro añsdido"});
+    EXPECT_EQ(s->c().valor("SELECT Nombre FROM Ctba WHERE CT = ' BCDEFGHIJ'").toString(), "CON BLANCO");
+    EXPECT_EQ(s->c().valor("SELECT COUNT(*) FROM Ctba").toInt(), 2);
+
+    // The stored key itself, and one that differs from a stored key only by the blanks around it.
+    const char *existentes[] = {"25DPR0001A", "BCDEFGHIJ "};
+    for (const char *tecleada : existentes) {
+        SCOPED_TRACE(tecleada);
+        s->prompts().limpia();
+        p.clic("CmdAgregar");
+        p.escribe("txtCtba", tecleada);
+        p.escribe("txtNombre", "otro");
+        p.escribe("txtDireccion", "otra calle");
+        p.clic("CmdGuardar");
+        ASSERT_EQ(s->prompts().textos(),
+            QStringList{"Clave Existente en el catàlogo, modifique los datos y vuelva a intentar."});
+        EXPECT_EQ(s->prompts().ultimo().titulo, "");
+        EXPECT_EQ(s->c().valor("SELECT COUNT(*) FROM Ctba").toInt(), 2);
+        // What was typed goes; the first work centre is shown, the screen still adding with its fields open.
+        const QString ct = primero();
+        EXPECT_EQ(p.hijo<QLineEdit>("txtCtba")->text(), ct);
+        EXPECT_EQ(p.hijo<QLineEdit>("txtNombre")->text(),
+            s->c().valor("SELECT Nombre FROM Ctba WHERE CT = ?", {ct}).toString());
+        EXPECT_EQ(p.hijo<QLineEdit>("txtDireccion")->text(),
+            s->c().valor("SELECT coalesce(Direccion, '') FROM Ctba WHERE CT = ?", {ct}).toString());
+        EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
+        EXPECT_FALSE(p.hijo<QLineEdit>("txtCtba")->isReadOnly());
+        EXPECT_FALSE(p.hijo<QLineEdit>("txtNombre")->isReadOnly());
+        EXPECT_TRUE(p.hijo<QWidget>("CmdGuardar")->isVisible());
+
+        // A key typed then is stored, still from that add.
+        s->prompts().limpia();
+        p.escribe("txtCtba", "25DJN0001X");
+        p.clic("CmdGuardar");
+        EXPECT_EQ(s->prompts().textos(), QStringList{"Registro añsdido"});
+        EXPECT_EQ(s->c().valor("SELECT COUNT(*) FROM Ctba").toInt(), 3);
+        s->c().ejecuta("DELETE FROM Ctba WHERE CT LIKE '25DJN%'");
+    }
+}
+
+VELTA_EN_AMBOS_MOTORES(FrmCatCtbaEnAmbos);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "db/Conexion.h"
 #include "db/Preparacion.h"
 #include "db/procedures/Busqueda.h"
+#include "db/procedures/Captura.h"
 #include "support/BaseDePrueba.h"
 
 #include <QSqlQuery>
@@ -363,6 +364,60 @@ TEST_P(EsquemaTest, LasFuncionesDeAntesSeHacenDeNuevo)
     EXPECT_EQ(fijas(), 0);
     EXPECT_EQ(Esquema::actualiza(vieja), Esquema::versionDelPrograma() - 17);
     EXPECT_EQ(fijas(), 4);
+}
+
+// Guards against a database of before keeping the reference that stops deleting a user who captured matters,
+// against the upgrade losing the matters, their row numbers, their indexes or the triggers that keep the searched
+// texts' copy, and against it taking away the reference of the matters' last operator.
+TEST_P(EsquemaTest, CapturistaSinReferenciaEnLaBaseDeAntes)
+{
+    BaseDePrueba anterior(GetParam());
+    const std::unique_ptr<Conexion> propia = anterior.conectaComoDuenioEnLaVersion(21);
+    Conexion &vieja = *propia;
+    cargaDatosMinimos(vieja);
+    vieja.ejecuta(
+        QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol,"
+                       " Alias, Activo) VALUES ('capturo', '001', '000', '', 'OTRO', 'rol01', 'Otro', 'SI')"));
+    DetalleDelAsuntoNuevo d = asuntoDePrueba();
+    d.CveUsuario = QStringLiteral("capturo");
+    const QString folio = TKMIDetalleDelAsunto(vieja, d);
+    vieja.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveUsuario = 'prueba'"));
+    const QString borra = QStringLiteral("DELETE FROM Usuarios WHERE CveUsuario = 'capturo'");
+    EXPECT_THROW(vieja.ejecuta(borra), ErrorBD) << "the version of before has no such reference";
+
+    const bool postgres = vieja.dialecto().esPostgres();
+    const QString estructura = postgres
+        ? QStringLiteral("SELECT (SELECT count(*) FROM pg_indexes WHERE tablename = 'detalledelasunto')"
+                         " + (SELECT count(*) FROM pg_trigger WHERE tgrelid = 'detalledelasunto'::regclass"
+                         " AND NOT tgisinternal)")
+        : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name = 'DetalleDelAsunto'"
+                         " AND type IN ('index', 'trigger')");
+    const int antes = vieja.valor(estructura).toInt();
+    const QString fila = postgres ? QStringLiteral("SELECT ctid::text FROM DetalleDelAsunto")
+                                  : QStringLiteral("SELECT rowid FROM DetalleDelAsunto");
+    const QString numero = vieja.valor(fila).toString();
+
+    EXPECT_EQ(Esquema::actualiza(vieja), Esquema::versionDelPrograma() - 21);
+    EXPECT_EQ(vieja.valor(estructura).toInt(), antes);
+    EXPECT_EQ(vieja.valor(fila).toString(), numero);
+    if (!postgres) {
+        EXPECT_EQ(vieja.valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+    EXPECT_EQ(vieja.ejecuta(borra), 1);
+    EXPECT_EQ(
+        vieja.valor(QStringLiteral("SELECT UsuarioCaptura FROM DetalleDelAsunto WHERE Folio = ?"), {folio}).toString(),
+        QStringLiteral("capturo"));
+    // The last operator's reference stays.
+    EXPECT_THROW(vieja.ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET CveUsuario = 'nadie'")), ErrorBD);
+    // A matter still stored, changed and deleted through the triggers, on a fresh connection too.
+    std::unique_ptr<Conexion> otra = anterior.conectaComoDuenio();
+    d.CveUsuario = QStringLiteral("prueba");
+    const QString segundo = TKMIDetalleDelAsunto(*otra, d);
+    EXPECT_EQ(
+        otra->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'OTRO' WHERE Folio = ?"), {segundo}),
+        1);
+    EXPECT_EQ(otra->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = ?"), {segundo}), 1);
+    EXPECT_EQ(otra->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt(), 1);
 }
 
 VELTA_EN_AMBOS_MOTORES(EsquemaTest);

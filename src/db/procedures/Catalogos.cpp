@@ -4,11 +4,14 @@
 
 namespace {
 
-QString condicionDeClave(const QStringList &columnas)
+// `ultimaSinBlancos`: the last column compared without leading and trailing blanks on either side.
+QString condicionDeClave(const QStringList &columnas, bool ultimaSinBlancos = false)
 {
     QStringList partes;
     for (const QString &c : columnas)
         partes << c + QStringLiteral(" = ?");
+    if (ultimaSinBlancos && !partes.isEmpty())
+        partes.last() = QStringLiteral("trim(%1) = trim(?)").arg(columnas.last());
     return partes.join(QStringLiteral(" AND "));
 }
 
@@ -73,8 +76,8 @@ ResultadoAlta InsertaEnCatalogo(
 {
     const QString operacion = QStringLiteral("alta en ") + tabla.tabla;
     const QStringList columnas = tabla.columnasClave + tabla.columnas;
-    const QString existe
-        = QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.tabla, condicionDeClave(tabla.columnasClave));
+    const QString existe = QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                               .arg(tabla.tabla, condicionDeClave(tabla.columnasClave, tabla.claveSinBlancos));
     const QString inserta = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(tabla.tabla, columnas.join(QStringLiteral(", ")),
                                     QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));

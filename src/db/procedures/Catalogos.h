@@ -43,6 +43,9 @@ struct TablaCatalogo {
     QString tablaPadre = {};
     // Tables whose rows of the first key column's value are deleted with the row (EliminaDeCatalogo).
     QStringList dependientes = {};
+    // The insert's existence check compares the last key column without leading and trailing blanks: a key that
+    // differs from a stored one only by them is that key.
+    bool claveSinBlancos = false;
 };
 
 // What a screen showed of a row: each column it compares, with the value it was read with (null: none). A
