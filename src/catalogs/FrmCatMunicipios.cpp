@@ -34,8 +34,9 @@ DescripcionCatalogo FrmCatMunicipios::descripcion()
         {QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE CveMuniSuscriptor = ?"), enAsuntos}};
     d.reporte = QStringLiteral("CatMunicipios");
     d.sinModal = true;
-    d.extras = {
-        {QStringLiteral("CmdLocalidad"), QStringLiteral("Actualizar datos de localidades de éste Mpio."), QString()}};
+    // A municipality saved into an empty table opens its localities only after the grid has been shown and closed.
+    d.extras = {{QStringLiteral("CmdLocalidad"), QStringLiteral("Actualizar datos de localidades de éste Mpio."),
+        QString(), false, true}};
     return d;
 }
 

@@ -379,46 +379,52 @@ TEST_F(Padres_, RenglonesRequeridos)
     EXPECT_EQ(s.prompts().ultimo().texto, "Registro eliminado");
 }
 
-// Guards against a button that opens the types of a category not yet read back from the table: the first
-// category saved into an empty table opens its types only after the grid has been shown and closed.
-TEST_F(Padres_, BotonDeTiposTrasLaPrimeraCategoria)
+// Guards against a button that opens the children of a parent not yet read back from the table: the first
+// category or municipality saved into an empty table opens its children only after the grid has been shown and
+// closed.
+TEST_F(Padres_, BotonDeHijosTrasElPrimerPadre)
 {
-    s.c().ejecuta("DELETE FROM TipoAsuntos");
-    s.c().ejecuta("DELETE FROM CategoriaAsuntos");
-    abre(Padres[0]);
-    QToolButton *tipos = boton("CmdTipoAsuntos");
-    ASSERT_TRUE(tipos);
-    EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
-    EXPECT_FALSE(tipos->isEnabled());
-    clic("CmdAgregar");
-    EXPECT_FALSE(tipos->isEnabled());
-    teclea(caja("MaskEdBox1"), "1");
-    caja("txtFields1")->setFocus();
-    teclea(caja("txtFields1"), "PRIMERA");
-    clic("CmdGuardar");
-    ASSERT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
-    EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Consulta);
-    EXPECT_FALSE(tipos->isEnabled());
-    clic("CmdCorregir");
-    EXPECT_FALSE(tipos->isEnabled());
-    clic("CmdCancelar");
-    EXPECT_FALSE(tipos->isEnabled());
-    busca("1");
-    EXPECT_FALSE(tipos->isEnabled());
-    clic("CmdConsultaTodo");
-    EXPECT_FALSE(tipos->isEnabled());
-    clic("CmdCierraGrid");
-    EXPECT_TRUE(tipos->isEnabled());
-    EXPECT_EQ(forma->claveGuardada(), QVariantList{"01"});
-    clic("CmdAgregar");
-    EXPECT_FALSE(tipos->isEnabled());
-    clic("CmdCancelar");
-    EXPECT_TRUE(tipos->isEnabled());
+    for (const CasoPadre &c : Padres) {
+        SCOPED_TRACE(c.pantalla);
+        s.c().ejecuta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.tablaHija)));
+        s.c().ejecuta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.tabla)));
+        abre(c);
+        QToolButton *hijo = boton(c.boton);
+        ASSERT_TRUE(hijo);
+        EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
+        EXPECT_FALSE(hijo->isEnabled());
+        clic("CmdAgregar");
+        EXPECT_FALSE(hijo->isEnabled());
+        teclea(caja("MaskEdBox1"), "1");
+        caja("txtFields1")->setFocus();
+        teclea(caja("txtFields1"), "PRIMERA");
+        s.prompts().limpia();
+        clic("CmdGuardar");
+        ASSERT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
+        EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Consulta);
+        EXPECT_FALSE(hijo->isEnabled());
+        clic("CmdCorregir");
+        EXPECT_FALSE(hijo->isEnabled());
+        clic("CmdCancelar");
+        EXPECT_FALSE(hijo->isEnabled());
+        busca("1");
+        EXPECT_FALSE(hijo->isEnabled());
+        clic("CmdConsultaTodo");
+        EXPECT_FALSE(hijo->isEnabled());
+        clic("CmdCierraGrid");
+        EXPECT_TRUE(hijo->isEnabled());
+        EXPECT_EQ(forma->claveGuardada().size(), 1);
+        clic("CmdAgregar");
+        EXPECT_FALSE(hijo->isEnabled());
+        clic("CmdCancelar");
+        EXPECT_TRUE(hijo->isEnabled());
 
-    // Opened again on a table with rows, the button is enabled at once.
-    forma.reset();
-    abre(Padres[0]);
-    EXPECT_TRUE(boton("CmdTipoAsuntos")->isEnabled());
+        // Opened again on a table with rows, the button is enabled at once.
+        forma.reset();
+        abre(c);
+        EXPECT_TRUE(boton(c.boton)->isEnabled());
+        forma.reset();
+    }
 }
 
 // Guards against a parent kept because it has children though no matter names it, and against its children
