@@ -8,10 +8,23 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
 class EsquemaTest : public PorMotor { };
+
+// Guards against two migrations given one number (or a gap, or one out of order): a database records each version
+// once and is upgraded from the version it holds, so the numbers must run 1, 2, 3, ... in the list's order. Needs no
+// database.
+TEST(Migraciones, NumeradasSinRepetirNiSaltarEnOrden)
+{
+    const std::vector<int> versiones = Esquema::versiones();
+    ASSERT_FALSE(versiones.empty());
+    for (size_t i = 0; i < versiones.size(); ++i)
+        EXPECT_EQ(versiones[i], int(i) + 1) << "migration at position " << i + 1;
+    EXPECT_EQ(Esquema::versionDelPrograma(), int(versiones.size()));
+}
 
 // Guards against a schema that cannot be built or upgraded twice on either backend.
 TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
