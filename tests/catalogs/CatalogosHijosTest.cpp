@@ -208,7 +208,8 @@ TEST_P(Hijos, BajaDelPadreYAltaDelHijoALaVez)
 {
     constexpr int Padres = 40;
     for (int i = 0; i < Padres; ++i)
-        s->c().ejecuta("INSERT INTO Municipios VALUES (?, 'PADRE')", {QString("%1").arg(100 + i)});
+        s->c().ejecuta(
+            "INSERT INTO Municipios (CveMunicipio, Nombre) VALUES (?, 'PADRE')", {QString("%1").arg(100 + i)});
     const TablaCatalogo municipios{"Municipios", {"CveMunicipio"}, {"Nombre"}};
     const TablaCatalogo localidades{"Localidades", {"CveMunicipio", "CveLocalidad"}, {"Nombre"}, "Municipios"};
     const QList<Guardia> guardias{{"SELECT 1 FROM Localidades WHERE CveMunicipio = ?", "CON LOCALIDADES"}};
@@ -301,8 +302,8 @@ TEST_F(Padres_, BotonDelHijoSoloConUnPadreGuardado)
 // outliving it.
 TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
 {
-    s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('03', 'TERCERA')");
-    s.c().ejecuta("INSERT INTO Municipios VALUES ('003', 'TERCERO')");
+    s.c().ejecuta("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('03', 'TERCERA')");
+    s.c().ejecuta("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('003', 'TERCERO')");
     // Each shown parent has a child row of its own to show.
     s.c().ejecuta(
         "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '03', 'DEL TERCERO')");
@@ -356,9 +357,9 @@ TEST_F(Padres_, HuerfanosYRenglonesRequeridos)
             "Imposible eliminar la clave 0001 porque el sistema la requiere."},
     };
     // The orphan guards first: parents that the program does not need, each with one child.
-    s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('05', 'CON TIPOS')");
+    s.c().ejecuta("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('05', 'CON TIPOS')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '05', 'X')");
-    s.c().ejecuta("INSERT INTO Municipios VALUES ('005', 'CON LOCALIDADES')");
+    s.c().ejecuta("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('005', 'CON LOCALIDADES')");
     s.c().ejecuta("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '005', 'X')");
     casos[0].buscada = "05";
     casos[1].buscada = "005";
@@ -459,7 +460,7 @@ TEST_F(Padres_, ClaveDelTipo)
 // municipality without localities, or a locality deleted meanwhile, leaves Empty with what was typed.
 TEST_F(Padres_, CancelarDeLocalidades)
 {
-    s.c().ejecuta("INSERT INTO Municipios VALUES ('004', 'SIN LOCALIDADES')");
+    s.c().ejecuta("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('004', 'SIN LOCALIDADES')");
     muestra(std::make_unique<FrmCatLocalidades>(s.sesion(), "004"));
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields2")->text(), "004");

@@ -186,7 +186,8 @@ TEST_P(CapturaTest, ReservaDeFolioVacio)
 // are stored as the catalog's "none" keys.
 TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO ESTADO')"));
+    c().ejecuta(
+        QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('JA', 'OTRO ESTADO')"));
     DetalleDelAsuntoNuevo d = asuntoDePrueba();
     d.CveEstadoRepublica = QStringLiteral("JA");
     d.CveMuniInteresado.clear();
@@ -207,7 +208,8 @@ TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
 // text; and against it numbering apart from the capture screen's store.
 TEST_P(CapturaTest, TiendaDeLaCapturaEnPrueba)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO ESTADO')"));
+    c().ejecuta(
+        QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('JA', 'OTRO ESTADO')"));
     const QString telefono = QStringLiteral("(871) 555 0101, 555 0102 ext 9"); // 30 characters
     ASSERT_EQ(telefono.size(), 30);
     struct Caso {
