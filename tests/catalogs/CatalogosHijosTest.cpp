@@ -57,8 +57,9 @@ protected:
     void siembra(const CasoHijo &c)
     {
         for (const char *padre : {c.padreA, c.padreB}) {
-            s->c().ejecuta(
-                QString("INSERT INTO %1 VALUES (?, ?)").arg(c.tablaPadre), {padre, QString("PADRE %1").arg(padre)});
+            s->c().ejecuta(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                               .arg(c.tablaPadre, c.columnaPadre, c.columnaNombrePadre),
+                {padre, QString("PADRE %1").arg(padre)});
             s->c().ejecuta(QString("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
                                .arg(c.tabla, c.columnaPadre, c.columnaClave, c.columnaTexto),
                 {padre, c.comun, QString("DE %1").arg(padre)});
@@ -168,7 +169,9 @@ TEST_P(Hijos, PadreBorradoPorOtraEstacion)
     for (const CasoHijo &c : hijos()) {
         SCOPED_TRACE(c.pantalla);
         const QString padre = QString("08").rightJustified(QString(c.padreA).size(), '0');
-        s->c().ejecuta(QString("INSERT INTO %1 VALUES (?, 'PADRE')").arg(c.tablaPadre), {padre});
+        s->c().ejecuta(QString("INSERT INTO %1 (%2, %3) VALUES (?, 'PADRE')")
+                           .arg(c.tablaPadre, c.columnaPadre, c.columnaNombrePadre),
+            {padre});
         s->c().ejecuta(QString("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, 'VIEJA')")
                            .arg(c.tabla, c.columnaPadre, c.columnaClave, c.columnaTexto),
             {padre, c.comun});
@@ -236,14 +239,14 @@ struct CasoPadre {
     const char *pantalla;
     Fabrica crea;
     const char *boton, *hija;
-    const char *tabla, *columnaClave, *tablaHija, *nueva;
+    const char *tabla, *columnaClave, *columnaTexto, *tablaHija, *nueva;
 };
 
 const CasoPadre Padres[] = {
     {"FrmCatCategoriaAsuntos", fabrica<FrmCatCategoriaAsuntos>(), "CmdTipoAsuntos", "FrmCatTipoAsuntos",
-        "CategoriaAsuntos", "CveCatAsunto", "TipoAsuntos", "09"},
+        "CategoriaAsuntos", "CveCatAsunto", "Descripcion", "TipoAsuntos", "09"},
     {"FrmCatMunicipios", fabrica<FrmCatMunicipios>(), "CmdLocalidad", "FrmCatLocalidades", "Municipios", "CveMunicipio",
-        "Localidades", "009"},
+        "Nombre", "Localidades", "009"},
 };
 
 class Padres_ : public ::testing::Test, protected PantallaDePrueba {
@@ -281,7 +284,9 @@ TEST_F(Padres_, BotonDelHijoSoloConUnPadreGuardado)
         s.c().ejecuta(QString("DELETE FROM %1").arg(c.tablaHija));
         s.c().ejecuta(QString("DELETE FROM Funcionarios"));
         s.c().ejecuta(QString("DELETE FROM %1").arg(c.tabla));
-        s.c().ejecuta(QString("INSERT INTO %1 VALUES (?, 'ÚLTIMO')").arg(c.tabla), {c.nueva});
+        s.c().ejecuta(
+            QString("INSERT INTO %1 (%2, %3) VALUES (?, 'ÚLTIMO')").arg(c.tabla, c.columnaClave, c.columnaTexto),
+            {c.nueva});
         forma.reset();
         abre(c);
         hijo = boton(c.boton);
