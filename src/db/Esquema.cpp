@@ -813,6 +813,14 @@ int versionDelPrograma()
     return migraciones().back().version;
 }
 
+std::vector<int> versiones()
+{
+    std::vector<int> r;
+    for (const Migracion &m : migraciones())
+        r.push_back(m.version);
+    return r;
+}
+
 int versionDeLaBase(Conexion &conexion)
 {
     if (!existeTablaVersion(conexion))

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class Conexion;
 
@@ -10,6 +11,8 @@ namespace Esquema {
 
 // The schema version this program was built for.
 int versionDelPrograma();
+// The version of each of the program's migrations, in the order they run.
+std::vector<int> versiones();
 // The version the database holds: 0 for an empty database.
 int versionDeLaBase(Conexion &conexion);
 // Said as an upgrade goes: what it is doing (a migration's description, in Spanish) and, for a long step, how

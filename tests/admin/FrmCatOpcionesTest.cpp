@@ -14,9 +14,10 @@ using R = Prompts::Respuesta;
 TEST(FrmCatOpcionesTest, ClaveComoSeTecleaYGuardiasAntesDeLaPregunta)
 {
     SesionDePrueba s;
-    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuDeRol', 'De rol'), ('MnuDeUsuario', 'De usuario')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuDeRol')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURISTA')"));
+    s.c().ejecuta(QStringLiteral(
+        "INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuDeRol', 'De rol'), ('MnuDeUsuario', 'De usuario')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuDeRol')"));
     s.c().ejecuta(QStringLiteral("INSERT INTO Usuario_Opcion (CveUsuario, Menu) VALUES ('prueba', 'MnuDeUsuario')"));
     Manejo<FrmCatOpciones> p(s.sesion());
     EXPECT_EQ(p.hijo<QLineEdit>("txtFields0")->maxLength(), 30);
@@ -100,9 +101,11 @@ TEST(FrmCatPreferenciasTest, SoloCorrigeElRenglonExistente)
 TEST(ListadosDeAdministracion, CadaPantallaTieneElSuyo)
 {
     SesionDePrueba s;
-    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos'), ('MnuAyuda', 'Ayuda')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos'), ('rol01', 'MnuAyuda')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURISTA')"));
+    s.c().ejecuta(QStringLiteral(
+        "INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuProcesos', 'Procesos'), ('MnuAyuda', 'Ayuda')"));
+    s.c().ejecuta(QStringLiteral(
+        "INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuProcesos'), ('rol01', 'MnuAyuda')"));
     struct Caso {
         const char *reporte;
         QVariantList parametros;

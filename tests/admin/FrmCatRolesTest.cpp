@@ -77,9 +77,11 @@ TEST_F(FrmCatRolesTest, CmdMenuSoloConUnRolGuardadoEnConsulta)
     EXPECT_TRUE(p.habilitado("CmdMenu"));
 
     // The role shown has a grant; another role has another one.
-    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'OTRO')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos'), ('MnuOtro', 'Otro')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol01', 'MnuProcesos'), ('rol02', 'MnuOtro')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol02', 'OTRO')"));
+    s.c().ejecuta(QStringLiteral(
+        "INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuProcesos', 'Procesos'), ('MnuOtro', 'Otro')"));
+    s.c().ejecuta(QStringLiteral(
+        "INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol01', 'MnuProcesos'), ('rol02', 'MnuOtro')"));
     QString rolDelHijo, opcionDelHijo;
     bool modal = false;
     QTimer::singleShot(0, [&] {
@@ -115,9 +117,10 @@ TEST_F(FrmCatRolesTest, CmdMenuSoloConUnRolGuardadoEnConsulta)
 // Guards against a role deleted while options are granted to it or users hold it.
 TEST_F(FrmCatRolesTest, GuardiasAntesDeLaPregunta)
 {
-    s.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA'), ('rol04', 'CON OPCIONES')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos')"));
-    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol04', 'MnuProcesos')"));
+    s.c().ejecuta(QStringLiteral(
+        "INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURISTA'), ('rol04', 'CON OPCIONES')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuProcesos', 'Procesos')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol04', 'MnuProcesos')"));
     Manejo<FrmCatRoles> p(s.sesion());
     for (const char *rol : {"rol01", "rol04"}) {
         SCOPED_TRACE(rol);
@@ -141,10 +144,11 @@ protected:
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         s = std::make_unique<SesionDePrueba>(GetParam());
-        s->c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"));
-        s->c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('capt', '001', '000', '', 'CAPTURISTA', 'rol03',"
+        s->c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURISTA')"));
+        s->c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                      "Alias, Activo) VALUES ('capt', '001', '000', '', 'CAPTURISTA', 'rol03',"
                                       " 'Capt', 'SI')"));
-        s->c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos'),"
+        s->c().ejecuta(QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuProcesos', 'Procesos'),"
                                       " ('MnuCapturaAsunto', 'Captura'), ('MnuCatalogos', 'Catálogos')"));
     }
     // The enabled state of the items in a main window built now for user "capt".
@@ -190,7 +194,7 @@ TEST_P(FrmCatRol_OpcionTest, OtorgaRechazaDuplicadosYRevocaSoloLoOtorgado)
     otorga("MnuCapturaAsunto", QStringLiteral("Registro añadido"));
     otorga("MnuCapturaAsunto", existente);
     // Granted by another workstation after this screen was opened.
-    s->c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuCatalogos')"));
+    s->c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuCatalogos')"));
     otorga("MnuCatalogos", existente);
     EXPECT_EQ(s->c().valor(QStringLiteral("SELECT count(*) FROM Rol_Opcion WHERE ClaveRol = 'rol03'")).toInt(), 3);
     EXPECT_EQ(menusDeCapt(),
@@ -227,7 +231,7 @@ TEST_P(FrmCatRol_OpcionTest, OtorgaRechazaDuplicadosYRevocaSoloLoOtorgado)
 // again, and a saved grant leaves it open.
 TEST_P(FrmCatRol_OpcionTest, ListaCerradaTrasCancelarHastaAgregar)
 {
-    s->c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos')"));
+    s->c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuProcesos')"));
     Manejo<FrmCatRol_Opcion> p(s->sesion(), QStringLiteral("rol03"));
     QComboBox *lista = p.hijo<QComboBox>("cboMenu");
     EXPECT_TRUE(lista->isEnabled());
@@ -261,7 +265,7 @@ VELTA_EN_AMBOS_MOTORES(FrmCatRol_OpcionTest);
 TEST(FrmCatRol_OpcionSinRol, GuardarNoHaceNada)
 {
     SesionDePrueba s;
-    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES ('MnuProcesos', 'Procesos')"));
+    s.c().ejecuta(QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuProcesos', 'Procesos')"));
     Manejo<FrmCatRol_Opcion> p(s.sesion(), QString());
     p.clic("CmdAgregar");
     p.elige("cboMenu", QStringLiteral("MnuProcesos"));

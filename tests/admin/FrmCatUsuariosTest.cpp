@@ -149,7 +149,8 @@ TEST_P(FrmCatUsuariosEnAmbos, UltimoAdministradorActivoSeConserva)
     Conexion &c = s->c();
     // The logged-in user is no longer an active administrator: "jefa" is the last one.
     c.ejecuta(QStringLiteral("UPDATE Usuarios SET Activo = 'NO' WHERE CveUsuario = 'prueba'"));
-    c.ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'TITULAR') ON CONFLICT DO NOTHING"));
+    c.ejecuta(
+        QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol02', 'TITULAR') ON CONFLICT DO NOTHING"));
     const QString alta = QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre,"
                                         " ClaveRol, Alias, Activo) VALUES (?, '001', '000', '', ?, 'rol01', '', ?)");
     c.ejecuta(alta, {QStringLiteral("jefa"), QStringLiteral("JEFA"), QStringLiteral("SI")});
@@ -324,7 +325,8 @@ TEST_F(FrmCatUsuariosTest, ListasSinTecleoYValoresFaltantes)
 
     // An area added meanwhile appears when the list gets the focus; the pick stays.
     s.c().ejecuta(
-        QStringLiteral("INSERT INTO Areas VALUES ('003', 'ARCHIVO', 'CALLE 3', '557', 'NORMAL', 'AR', 10, '00200')"));
+        QStringLiteral("INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+                       "FolioInicial) VALUES ('003', 'ARCHIVO', 'CALLE 3', '557', 'NORMAL', 'AR', 10, '00200')"));
     p.hijo<QComboBox>("cboArea")->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(p.elementos("cboArea").contains("ARCHIVO - 003"));

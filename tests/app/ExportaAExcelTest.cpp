@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         m_c = m_base.conectaConEsquema();
-        m_c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECCIÓN'), ('002', 'JEFATURA')"));
+        m_c->ejecuta(QStringLiteral(
+            "INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'DIRECCIÓN'), ('002', 'JEFATURA')"));
         m_ruta = m_carpeta.filePath(Nombre);
     }
 

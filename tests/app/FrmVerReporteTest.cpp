@@ -37,7 +37,7 @@ protected:
     {
         auto c = m_base.conectaConEsquema();
         for (int i = 1; i <= 120; ++i)
-            c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+            c->ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"),
                 {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("CARGO NÚMERO %1").arg(i)});
         auto p = std::make_unique<ScriptedPrompts>();
         m_p = p.get();

@@ -51,7 +51,7 @@ public:
         auto c = m_base.conectaConEsquema();
         for (const auto &[clave, nombre] : {std::pair{"001", "DIRECTOR GENERAL"}, {"002", "JEFA DE DEPARTAMENTO"},
                  {"003", "SUBDIRECTOR DE PLANEACIÓN"}})
-            c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+            c->ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"),
                 {QString::fromUtf8(clave), QString::fromUtf8(nombre)});
         auto p = std::make_unique<PromptsQueObservan>();
         m_p = p.get();
@@ -191,7 +191,8 @@ TEST_F(Corrida, DosImpresionesSeguidasPorNombre)
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
         if (vez == 2)
-            m_s->conexion().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('004', 'ASESORA TÉCNICA')"));
+            m_s->conexion().ejecuta(
+                QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('004', 'ASESORA TÉCNICA')"));
         m_p->responde(Prompts::Respuesta::Si);
         EXPECT_EQ(ImprimeReporte(*m_s, m_banner, QStringLiteral("CatCargos")), Mensajes::Impresora);
         const QString impreso = paginasDePdf(m_pdf).join(QLatin1Char('\f'));

@@ -78,12 +78,12 @@ QString abreModal(QAction *accion)
 TEST(MenusDeCaptura, CadaElementoAbreSuPantalla)
 {
     SesionDePrueba t;
-    t.c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"));
-    t.c().ejecuta(
-        QStringLiteral("INSERT INTO Usuarios VALUES ('capt', '001', '000', '', 'OTRO', 'rol03', 'Otro', 'SI')"));
+    t.c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURISTA')"));
+    t.c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                 "Alias, Activo) VALUES ('capt', '001', '000', '', 'OTRO', 'rol03', 'Otro', 'SI')"));
     for (const char *menu : {"MnuProcesos", "MnuRegistrarAsunto"}) {
         if (!t.c().existe(QStringLiteral("SELECT 1 FROM Opciones WHERE Menu = ?"), {QString::fromLatin1(menu)}))
-            t.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES (?, ?)"),
+            t.c().ejecuta(QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES (?, ?)"),
                 {QString::fromLatin1(menu), QString::fromLatin1(menu)});
     }
     {
@@ -91,8 +91,8 @@ TEST(MenusDeCaptura, CadaElementoAbreSuPantalla)
         FrmInicial ventana(t.sesion());
         EXPECT_FALSE(ventana.menu(QStringLiteral("MnuRegistrarAsunto"))->isEnabled());
     }
-    t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos')"));
-    t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuRegistrarAsunto')"));
+    t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuProcesos')"));
+    t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuRegistrarAsunto')"));
     {
         FrmInicial ventana(t.sesion());
         ventana.show();

@@ -40,7 +40,7 @@ protected:
         s->sesion().CarpetaAdjuntos = adjuntos.path();
         s->sesion().BarraEstado = &barra;
         if (!s->c().existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anio}))
-            s->c().ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anio, anio});
+            s->c().ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?)"), {anio, anio});
         insertaAsuntoCapturado(s->c(), QStringLiteral("00001"), anio, QStringLiteral("001"));
         imagen(QStringLiteral("oficio.jpg"), Qt::red, "JPG");
         imagen(QStringLiteral("ANEXO.JPG"), Qt::blue, "JPG");

@@ -25,7 +25,8 @@ protected:
         d.Anio = QString::number(QDate::currentDate().year());
         d.CveUsuario = "prueba";
         d.FechaEmision = d.FechaRecepcion = QDate::currentDate();
-        s.c().ejecuta("INSERT INTO Anio SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM Anio WHERE Anio = ?)",
+        s.c().ejecuta(
+            "INSERT INTO Anio (Anio, Descripcion) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM Anio WHERE Anio = ?)",
             {d.Anio, d.Anio, d.Anio});
         d.CveAreaEnt = "002";
         d.FolioInicial = "00007";

@@ -24,7 +24,8 @@ protected:
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         PruebaDeCaptura::SetUp();
-        s->c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('TM', 'TAMARINDO')"));
+        s->c().ejecuta(
+            QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('TM', 'TAMARINDO')"));
         abre();
     }
 

@@ -14,11 +14,15 @@ class FrmSuscriptoresFrecuentesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.c().ejecuta("INSERT INTO Funcionarios VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '001', '001', 'H', '', 'SI', "
-                      "'087', '0001')");
-        s.c().ejecuta("INSERT INTO Funcionarios VALUES ('003', 'BEATRIZ LUNA', '001', '001', '001', 'M', '', 'SI', "
-                      "'087', '0001')");
-        s.c().ejecuta("INSERT INTO FuncionariosFrecuentes VALUES ('001', '003')");
+        s.c().ejecuta(
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '001', '001', 'H', '', 'SI', "
+            "'087', '0001')");
+        s.c().ejecuta(
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('003', 'BEATRIZ LUNA', '001', '001', '001', 'M', '', 'SI', "
+            "'087', '0001')");
+        s.c().ejecuta("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('001', '003')");
         forma = std::make_unique<FrmSuscriptoresFrecuentes>(s.sesion());
         forma->show();
         quitar = forma->findChild<QListWidget *>("LstFuncAEliminar");
@@ -72,7 +76,7 @@ TEST_F(FrmSuscriptoresFrecuentesTest, FallaNoGuardaNada)
     s.duenio().ejecuta("DROP TABLE FuncionariosFrecuentes");
     s.duenio().ejecuta("CREATE TABLE FuncionariosFrecuentes (CveArea varchar(3), CveFuncionario varchar(3),"
                   " CHECK (CveFuncionario <> '001'))");
-    s.c().ejecuta("INSERT INTO FuncionariosFrecuentes VALUES ('001', '003')");
+    s.c().ejecuta("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('001', '003')");
     guarda();
     ASSERT_EQ(s.prompts().mostrados().size(), 1u);
     EXPECT_TRUE(s.prompts().ultimo().texto.startsWith(

@@ -52,28 +52,40 @@ protected:
         ASSERT_NE(s, nullptr);
         Conexion &c = s->c();
         if (!c.existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anioActual()}))
-            c.ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anioActual(), anioActual()});
+            c.ejecuta(
+                QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?)"), {anioActual(), anioActual()});
         const QStringList filas = {
-            QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('01', 'PETICIONES')"),
+            QStringLiteral("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('01', 'PETICIONES')"),
             QStringLiteral("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '01', "
                            "'PLAZAS')"),
-            QStringLiteral("INSERT INTO TipoDocto VALUES ('01', 'CIRCULAR', 'la')"),
-            QStringLiteral("INSERT INTO OrigenDocto VALUES ('01', 'ESCUELA')"),
-            QStringLiteral("INSERT INTO Cargos VALUES ('002', 'SUBDIRECTOR')"),
-            QStringLiteral("INSERT INTO Dependencias VALUES ('002', 'UNIVERSIDAD DEL ESTADO')"),
-            QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '002', '002', 'H', '', "
+            QStringLiteral(
+                "INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('01', 'CIRCULAR', 'la')"),
+            QStringLiteral("INSERT INTO OrigenDocto (CveOrigenDocto, Descripcion) VALUES ('01', 'ESCUELA')"),
+            QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'SUBDIRECTOR')"),
+            QStringLiteral(
+                "INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('002', 'UNIVERSIDAD DEL ESTADO')"),
+            QStringLiteral("INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, "
+                           "CveGenero, Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'JOSÉ ÁLVAREZ', "
+                           "'001', '002', '002', 'H', '', "
                            "'SI', '087', '0001')"),
-            QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '001')"),
-            QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '002')"),
-            QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'ANA PÉREZ', 'MAESTRA', "
-                           "'ESCUELA 5', 'SI', 'M', '087', '0001')"),
-            QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('002', '001', 'LUIS GÓMEZ', 'PADRE DE FAMILIA',"
-                           " 'PARTICULAR', 'SI', 'H', '087', '0001')"),
-            QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '002', 'ZOILA RÍOS', 'OTRA ÁREA', 'X', "
-                           "'SI', 'M', '087', '0001')"),
-            QStringLiteral("INSERT INTO Ctba VALUES ('25DPR0001A', '087', '0001', 'ESCUELA PRIMARIA BENITO JUÁREZ', "
+            QStringLiteral("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('001', '001')"),
+            QStringLiteral("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('001', '002')"),
+            QStringLiteral(
+                "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+                "Genero, CveMunicipio, CveLocalidad) VALUES ('001', '001', 'ANA PÉREZ', 'MAESTRA', "
+                "'ESCUELA 5', 'SI', 'M', '087', '0001')"),
+            QStringLiteral(
+                "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+                "Genero, CveMunicipio, CveLocalidad) VALUES ('002', '001', 'LUIS GÓMEZ', 'PADRE DE FAMILIA',"
+                " 'PARTICULAR', 'SI', 'H', '087', '0001')"),
+            QStringLiteral(
+                "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+                "Genero, CveMunicipio, CveLocalidad) VALUES ('001', '002', 'ZOILA RÍOS', 'OTRA ÁREA', 'X', "
+                "'SI', 'M', '087', '0001')"),
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('25DPR0001A', '087', '0001', 'ESCUELA PRIMARIA BENITO JUÁREZ', "
                            "'CENTRO', '01', '015')"),
-            QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'JALMEDA')"),
+            QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('JA', 'JALMEDA')"),
         };
         for (const QString &f : filas)
             c.ejecuta(f);

@@ -49,7 +49,7 @@ public:
 TEST(CatalogoHijo, SeLimitaALaClaveDelPadre)
 {
     SesionDePrueba s;
-    s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('05', 'OTRA')");
+    s.c().ejecuta("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('05', 'OTRA')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '05', 'AJENO')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('09', '06', 'PROPIO')");
     TiposDeUnaCategoria f(s.sesion(), "06");

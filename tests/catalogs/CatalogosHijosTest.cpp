@@ -58,8 +58,9 @@ protected:
     void siembra(const CasoHijo &c)
     {
         for (const char *padre : {c.padreA, c.padreB}) {
-            s->c().ejecuta(
-                QString("INSERT INTO %1 VALUES (?, ?)").arg(c.tablaPadre), {padre, QString("PADRE %1").arg(padre)});
+            s->c().ejecuta(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                               .arg(c.tablaPadre, c.columnaPadre, c.columnaNombrePadre),
+                {padre, QString("PADRE %1").arg(padre)});
             s->c().ejecuta(QString("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
                                .arg(c.tabla, c.columnaPadre, c.columnaClave, c.columnaTexto),
                 {padre, c.comun, QString("DE %1").arg(padre)});
@@ -169,7 +170,9 @@ TEST_P(Hijos, PadreBorradoPorOtraEstacion)
     for (const CasoHijo &c : hijos()) {
         SCOPED_TRACE(c.pantalla);
         const QString padre = QString("08").rightJustified(QString(c.padreA).size(), '0');
-        s->c().ejecuta(QString("INSERT INTO %1 VALUES (?, 'PADRE')").arg(c.tablaPadre), {padre});
+        s->c().ejecuta(QString("INSERT INTO %1 (%2, %3) VALUES (?, 'PADRE')")
+                           .arg(c.tablaPadre, c.columnaPadre, c.columnaNombrePadre),
+            {padre});
         s->c().ejecuta(QString("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, 'VIEJA')")
                            .arg(c.tabla, c.columnaPadre, c.columnaClave, c.columnaTexto),
             {padre, c.comun});
@@ -209,7 +212,8 @@ TEST_P(Hijos, BajaDelPadreYAltaDelHijoALaVez)
 {
     constexpr int Padres = 40;
     for (int i = 0; i < Padres; ++i)
-        s->c().ejecuta("INSERT INTO Municipios VALUES (?, 'PADRE')", {QString("%1").arg(100 + i)});
+        s->c().ejecuta(
+            "INSERT INTO Municipios (CveMunicipio, Nombre) VALUES (?, 'PADRE')", {QString("%1").arg(100 + i)});
     const TablaCatalogo municipios{"Municipios", {"CveMunicipio"}, {"Nombre"}};
     const TablaCatalogo localidades{"Localidades", {"CveMunicipio", "CveLocalidad"}, {"Nombre"}, "Municipios"};
     const QList<Guardia> guardias{{"SELECT 1 FROM Localidades WHERE CveMunicipio = ?", "CON LOCALIDADES"}};
@@ -236,14 +240,14 @@ struct CasoPadre {
     const char *pantalla;
     Fabrica crea;
     const char *boton, *hija;
-    const char *tabla, *columnaClave, *tablaHija, *nueva;
+    const char *tabla, *columnaClave, *columnaTexto, *tablaHija, *nueva;
 };
 
 const CasoPadre Padres[] = {
     {"FrmCatCategoriaAsuntos", fabrica<FrmCatCategoriaAsuntos>(), "CmdTipoAsuntos", "FrmCatTipoAsuntos",
-        "CategoriaAsuntos", "CveCatAsunto", "TipoAsuntos", "09"},
+        "CategoriaAsuntos", "CveCatAsunto", "Descripcion", "TipoAsuntos", "09"},
     {"FrmCatMunicipios", fabrica<FrmCatMunicipios>(), "CmdLocalidad", "FrmCatLocalidades", "Municipios", "CveMunicipio",
-        "Localidades", "009"},
+        "Nombre", "Localidades", "009"},
 };
 
 class Padres_ : public ::testing::Test, protected PantallaDePrueba {
@@ -281,7 +285,9 @@ TEST_F(Padres_, BotonDelHijoSoloConUnPadreGuardado)
         s.c().ejecuta(QString("DELETE FROM %1").arg(c.tablaHija));
         s.c().ejecuta(QString("DELETE FROM Funcionarios"));
         s.c().ejecuta(QString("DELETE FROM %1").arg(c.tabla));
-        s.c().ejecuta(QString("INSERT INTO %1 VALUES (?, 'ÚLTIMO')").arg(c.tabla), {c.nueva});
+        s.c().ejecuta(
+            QString("INSERT INTO %1 (%2, %3) VALUES (?, 'ÚLTIMO')").arg(c.tabla, c.columnaClave, c.columnaTexto),
+            {c.nueva});
         forma.reset();
         abre(c);
         hijo = boton(c.boton);
@@ -302,8 +308,8 @@ TEST_F(Padres_, BotonDelHijoSoloConUnPadreGuardado)
 // outliving it.
 TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
 {
-    s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('03', 'TERCERA')");
-    s.c().ejecuta("INSERT INTO Municipios VALUES ('003', 'TERCERO')");
+    s.c().ejecuta("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('03', 'TERCERA')");
+    s.c().ejecuta("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('003', 'TERCERO')");
     // Each shown parent has a child row of its own to show.
     s.c().ejecuta(
         "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '03', 'DEL TERCERO')");
@@ -351,7 +357,7 @@ TEST_F(Padres_, RenglonesRequeridos)
         {fabrica<FrmCatLocalidades>(), "087", "0001",
             "Imposible eliminar la clave 0001 porque el sistema la requiere."},
     };
-    s.c().ejecuta("INSERT INTO CategoriaAsuntos VALUES ('05', 'CON TIPOS')");
+    s.c().ejecuta("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('05', 'CON TIPOS')");
     s.c().ejecuta("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '05', 'X')");
     const auto cuenta
         = [this](const char *tabla) { return s.c().valor(QString("SELECT COUNT(*) FROM %1").arg(tabla)).toInt(); };
@@ -448,7 +454,9 @@ TEST_P(Hijos, PadreConHijosYSinAsuntosSeElimina)
         const CasoPadre &padre = c.padre;
         const QString nombre = padre.tablaHija == QString("TipoAsuntos") ? "Descripcion" : "Nombre";
         for (const char *clave : {c.clave, padre.nueva}) {
-            s->c().ejecuta(QString("INSERT INTO %1 VALUES (?, 'CON HIJOS')").arg(padre.tabla), {clave});
+            s->c().ejecuta(QString("INSERT INTO %1 (%2, %3) VALUES (?, 'CON HIJOS')")
+                               .arg(padre.tabla, padre.columnaClave, padre.columnaTexto),
+                {clave});
             s->c().ejecuta(QString("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, 'HIJA')")
                                .arg(padre.tablaHija, padre.columnaClave, c.columnaHija, nombre),
                 {clave, c.claveHija});
@@ -555,7 +563,7 @@ TEST_F(Padres_, ClaveDelTipo)
 // municipality without localities, or a locality deleted meanwhile, leaves Empty with what was typed.
 TEST_F(Padres_, CancelarDeLocalidades)
 {
-    s.c().ejecuta("INSERT INTO Municipios VALUES ('004', 'SIN LOCALIDADES')");
+    s.c().ejecuta("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('004', 'SIN LOCALIDADES')");
     muestra(std::make_unique<FrmCatLocalidades>(s.sesion(), "004"));
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
     EXPECT_EQ(forma->findChild<QLineEdit *>("txtFields2")->text(), "004");

@@ -340,7 +340,7 @@ TEST_F(CatalogosSqlite, AnioSeRevisaAlSalirDeLaClave)
     clic("CmdCancelar");
 
     // A refused duplicate takes the mask off until the next Agregar; leaving the empty box warns once.
-    s.c().ejecuta("INSERT INTO Anio VALUES ('2010', 'Dos mil diez')");
+    s.c().ejecuta("INSERT INTO Anio (Anio, Descripcion) VALUES ('2010', 'Dos mil diez')");
     s.prompts().limpia();
     clic("CmdAgregar");
     teclea(cve, "2010");
@@ -380,7 +380,7 @@ TEST_F(CatalogosSqlite, AnioConTablaVacia)
 // the grid.
 TEST_F(CatalogosSqlite, ArticuloDelTipoDeDocumento)
 {
-    s.c().ejecuta("INSERT INTO TipoDocto VALUES ('05', 'CIRCULAR', 'la')");
+    s.c().ejecuta("INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('05', 'CIRCULAR', 'la')");
     abre(std::make_unique<FrmCatTipoDocto>(s.sesion()));
     auto *articulo = forma->findChild<QComboBox *>("Combo10");
     ASSERT_TRUE(articulo);
@@ -431,8 +431,8 @@ TEST_F(CatalogosSqlite, LeyendasCompletas)
 TEST_F(CatalogosSqlite, ValorLargoSeMuestraDesdeSuInicio)
 {
     const QString largo = QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO DE NORV");
-    s.c().ejecuta("INSERT INTO Dependencias VALUES ('000', ?)", {largo});
-    s.c().ejecuta("INSERT INTO Dependencias VALUES ('002', ?)", {largo});
+    s.c().ejecuta("INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('000', ?)", {largo});
+    s.c().ejecuta("INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('002', ?)", {largo});
     abre(std::make_unique<FrmCatDependencias>(s.sesion()));
     QLineEdit *nombre = caja("txtFields1");
     ASSERT_LT(nombre->width(), nombre->fontMetrics().horizontalAdvance(largo)); // the box cannot show it whole

@@ -69,7 +69,8 @@ TEST_P(CatalogosTest, DialectoDistingueLasViolaciones)
         ADD_FAILURE() << sql.toStdString();
         return Violacion::Ninguna;
     };
-    EXPECT_EQ(violacion("INSERT INTO Cargos VALUES ('001', 'OTRO')"), Violacion::ClaveDuplicada);
+    EXPECT_EQ(
+        violacion("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'OTRO')"), Violacion::ClaveDuplicada);
     EXPECT_EQ(violacion("DELETE FROM Cargos WHERE CveCargo = '001'"), Violacion::ClaveForanea);
     EXPECT_EQ(violacion("INSERT INTO Funcionarios (CveFuncionario, CveCargo) VALUES ('009', '999')"),
         Violacion::ClaveForanea);
@@ -117,7 +118,7 @@ TEST_P(CatalogosTest, AsuntoQueCitaLaClaveEntreGuardiaYBaja)
 {
     if (!listo())
         return;
-    c().ejecuta("INSERT INTO Cargos VALUES ('005', 'CINCO')");
+    c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('005', 'CINCO')");
     auto otra = base().conecta();
     EXPECT_FALSE(RevisaGuardias(c(), Guardias, {"005"}).has_value());
     // The guards plan for the key they are given only while they run: the connection's other statements keep
@@ -138,7 +139,7 @@ TEST_P(CatalogosTest, AsuntoQueCitaLaClaveEntreGuardiaYBaja)
     EXPECT_EQ(cuenta("005"), 1);
 
     // The matter being written while the delete runs: the delete waits for it and then refuses.
-    c().ejecuta("INSERT INTO Cargos VALUES ('006', 'SEIS')");
+    c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('006', 'SEIS')");
     otra->iniciaTransaccion();
     otra->ejecuta("UPDATE DetalleDelAsunto SET CveCargo = '006'");
     constexpr int Limite = 3000;
@@ -166,7 +167,7 @@ TEST_P(CatalogosTest, FilaBorradaPorOtraEstacion)
 {
     if (!listo())
         return;
-    c().ejecuta("INSERT INTO Cargos VALUES ('007', 'SIETE')");
+    c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('007', 'SIETE')");
     auto otra = base().conecta();
     otra->ejecuta("DELETE FROM Cargos WHERE CveCargo = '007'");
     EXPECT_FALSE(ActualizaEnCatalogo(c(), Cargos, {"007"}, {"OTRO"}));

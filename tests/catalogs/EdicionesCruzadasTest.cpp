@@ -75,9 +75,11 @@ protected:
         s->c().ejecuta(
             "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, EsFrecuente, Genero,"
             " CveMunicipio, CveLocalidad) VALUES ('005', '001', 'LUIS', 'DIRECTOR', 'SI', 'H', '087', '0001')");
-        s->c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('001', 'OFICIALÍA DE PARTES')");
-        s->c().ejecuta("INSERT INTO Roles VALUES ('rol09', 'CONSULTA')");
-        s->c().ejecuta("INSERT INTO Usuarios VALUES ('ana', '002', '000', '', 'ANA', 'rol09', 'Ana', 'SI')");
+        s->c().ejecuta(
+            "INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('001', 'OFICIALÍA DE PARTES')");
+        s->c().ejecuta("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol09', 'CONSULTA')");
+        s->c().ejecuta("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, Activo) "
+                       "VALUES ('ana', '002', '000', '', 'ANA', 'rol09', 'Ana', 'SI')");
         otra = s->otraEstacion();
     }
     void TearDown() override
@@ -246,9 +248,9 @@ TEST_P(EdicionesCruzadas, LaSegundaContraseniaSeRechaza)
 // key, so another workstation's revocation answers "Clave inexistente" and its grant "Clave existente".
 TEST_P(EdicionesCruzadas, OpcionesDeUnRol)
 {
-    s->c().ejecuta("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')");
-    s->c().ejecuta("INSERT INTO Opciones VALUES ('MnuOtra', 'OTRA')");
-    s->c().ejecuta("INSERT INTO Rol_Opcion VALUES ('rol09', 'MnuPrueba')");
+    s->c().ejecuta("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')");
+    s->c().ejecuta("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuOtra', 'OTRA')");
+    s->c().ejecuta("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol09', 'MnuPrueba')");
     a.muestra(std::make_unique<FrmCatRol_Opcion>(s->sesion(), QStringLiteral("rol09")));
     b.muestra(std::make_unique<FrmCatRol_Opcion>(otra->sesion(), QStringLiteral("rol09")));
     const QString cuenta = QStringLiteral("SELECT COUNT(*) FROM Rol_Opcion WHERE ClaveRol = 'rol09'");

@@ -45,7 +45,8 @@ TEST_F(FrmCatAreasInternasTest, AltaCorreccionYSusAvisos)
     p.escribe("TxtNombre", "ARCHIVO");
     p.escribe("TxtNomResponsable", "Luis O'Neill");
     // Another workstation takes "002" meanwhile: the save numbers again.
-    s.c().ejecuta("INSERT INTO AreasInternas VALUES ('001', '002', 'OTRA', '')");
+    s.c().ejecuta(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '002', 'OTRA', '')");
     p.clic("CmdGuardar");
     ASSERT_EQ(s.prompts().textos(), QStringList{"Registro Añadido"});
     EXPECT_EQ(s.prompts().ultimo().titulo, "");
@@ -89,8 +90,9 @@ TEST_F(FrmCatAreasInternasTest, AltaCorreccionYSusAvisos)
 // or printing a record found in another area acting on the user's area; Agregar returns to the user's area.
 TEST_F(FrmCatAreasInternasTest, BusquedaEnTodasLasAreasParaCualquierRol)
 {
-    s.c().ejecuta("INSERT INTO Roles VALUES ('rol02', 'CAPTURISTA')");
-    s.c().ejecuta("INSERT INTO AreasInternas VALUES ('002', '005', 'NÓMINA', 'BETO')");
+    s.c().ejecuta("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol02', 'CAPTURISTA')");
+    s.c().ejecuta("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', '005', "
+                  "'NÓMINA', 'BETO')");
     for (const char *rol : {"rol01", "rol02"}) {
         SCOPED_TRACE(rol);
         s.sesion().ClaveRol = QString::fromLatin1(rol);
@@ -142,7 +144,8 @@ TEST_F(FrmCatAreasInternasTest, BusquedaEnTodasLasAreasParaCualquierRol)
 TEST_F(FrmCatAreasInternasTest, BajaGuardadaYJefaturaProtegida)
 {
     Conexion &c = s.c();
-    c.ejecuta("INSERT INTO AreasInternas VALUES ('001', '004', 'COMPRAS', '')");
+    c.ejecuta(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '004', 'COMPRAS', '')");
     const QString rechazo = "Imposible eliminar el CT por existir reisttros almacenados con esta clave en otras tablas";
     c.ejecuta("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00010', '2026', '002')");
     const struct {
@@ -152,7 +155,8 @@ TEST_F(FrmCatAreasInternasTest, BajaGuardadaYJefaturaProtegida)
             "UPDATE DetalleDelAsunto SET CveArea = NULL, CveAreaInt = NULL"},
         {"INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt) VALUES ('compras', '001', '004')",
             "DELETE FROM Usuarios WHERE CveUsuario = 'compras'"},
-        {"INSERT INTO Turno_AreaInterna VALUES ('00010', '2026', '002', '001', '004')",
+        {"INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES ('00010', '2026', '002', "
+         "'001', '004')",
             "DELETE FROM Turno_AreaInterna"},
     };
     Pantalla p(s.sesion());
@@ -185,7 +189,8 @@ TEST_F(FrmCatAreasInternasTest, BajaGuardadaYJefaturaProtegida)
 // browse buttons on in Agregar.
 TEST_F(FrmCatAreasInternasTest, PropuestaRechazadaConservaLoTecleado)
 {
-    s.c().ejecuta("INSERT INTO AreasInternas VALUES ('001', '999', 'ÚLTIMA', '')");
+    s.c().ejecuta(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '999', 'ÚLTIMA', '')");
     Pantalla p(s.sesion());
     p.clic("CmdAgregar");
     EXPECT_EQ(p.hijo<QLineEdit>("txtCveAreaInterna")->text(), "000");

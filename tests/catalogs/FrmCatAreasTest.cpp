@@ -42,7 +42,8 @@ TEST_P(FrmCatAreasEnAmbos, Jefatura)
                    " 10, '1')");
     s->c().ejecuta("INSERT INTO Areas (CveArea, Nombre, RegsARecuperar, FolioInicial) VALUES ('004', 'SOLO 001',"
                    " 10, '1')");
-    s->c().ejecuta("INSERT INTO AreasInternas VALUES ('004', '001', 'OFICINA', '')");
+    s->c().ejecuta(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('004', '001', 'OFICINA', '')");
     Pantalla p(s->sesion());
     const struct {
         const char *area;
@@ -91,8 +92,10 @@ TEST_P(FrmCatAreasEnAmbos, BajaConSusGuardiasYLoQueLePertenece)
     Conexion &c = s->c();
     c.ejecuta("INSERT INTO Areas (CveArea, Nombre, RegsARecuperar, FolioInicial) VALUES ('005', 'PLANEACIÓN', 10,"
               " '1')");
-    c.ejecuta("INSERT INTO AreasInternas VALUES ('005', '000', 'Jefatura', '')");
-    c.ejecuta("INSERT INTO AreasInternas VALUES ('005', '001', 'ESTADÍSTICA', 'ANA')");
+    c.ejecuta("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('005', '000', "
+              "'Jefatura', '')");
+    c.ejecuta("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('005', '001', "
+              "'ESTADÍSTICA', 'ANA')");
     Pantalla p(s->sesion());
     busca(p, "5");
     const struct {
@@ -108,7 +111,8 @@ TEST_P(FrmCatAreasEnAmbos, BajaConSusGuardiasYLoQueLePertenece)
             "DELETE FROM Usuarios WHERE CveUsuario = 'plan'"},
         {"INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('00051', '2026', '005')",
             "DELETE FROM DetalleDelAsunto WHERE Folio = '00051'"},
-        {"INSERT INTO Turno_AreaInterna VALUES ('00052', '2026', '001', '005', '001')",
+        {"INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES ('00052', '2026', '001', "
+         "'005', '001')",
             "DELETE FROM Turno_AreaInterna"},
     };
     // A matter of another area delegated to one of this area's internal areas.
@@ -125,9 +129,9 @@ TEST_P(FrmCatAreasEnAmbos, BajaConSusGuardiasYLoQueLePertenece)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Areas WHERE CveArea = '005'"), 1);
 
     c.ejecuta("INSERT INTO SuscriptorFrecuente (CveArea, CveSuscriptorF, Nombre) VALUES ('005', '001', 'S')");
-    c.ejecuta("INSERT INTO FuncionariosFrecuentes VALUES ('005', '001')");
+    c.ejecuta("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('005', '001')");
     c.ejecuta("INSERT INTO OpcionesArea (CveArea, Habilitado) VALUES ('005', 1)");
-    c.ejecuta("INSERT INTO FoliosArea VALUES ('005', '2026', 7)");
+    c.ejecuta("INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio) VALUES ('005', '2026', 7)");
     s->prompts().limpia();
     s->prompts().responde(R::Aceptar);
     p.clic("CmdEliminar");

@@ -13,7 +13,8 @@ class FrmCatCtbaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.c().ejecuta("INSERT INTO Localidades VALUES ('0002', '087', 'SAN JOSÉ')");
+        s.c().ejecuta(
+            "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '087', 'SAN JOSÉ')");
         s.c().ejecuta("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DPR0001A',"
                       " '087', '0001', 'PRIMARIA BENITO JUÁREZ', 'CENTRO')");
     }

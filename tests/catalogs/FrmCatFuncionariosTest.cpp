@@ -76,8 +76,9 @@ TEST(FrmCatFuncionarios, AltaConLasListasDelMostrado)
         = "Imposible eliminar Funcionario por existir registros almacenados con esta clave en otras tablas";
     s.c().ejecuta("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, CveFuncionario) VALUES ('00001', '2026',"
                   " '001', '007')");
-    for (const char *referencia :
-        {"INSERT INTO CopiaFuncionario VALUES ('007', '00001', '2026', '001')", "DELETE FROM CopiaFuncionario"}) {
+    for (const char *referencia : {"INSERT INTO CopiaFuncionario (cveFuncionario, Folio, Anio, CveAreaEnt) VALUES "
+                                   "('007', '00001', '2026', '001')",
+             "DELETE FROM CopiaFuncionario"}) {
         s.c().ejecuta(referencia);
         s.prompts().limpia();
         p.clic("CmdEliminar");

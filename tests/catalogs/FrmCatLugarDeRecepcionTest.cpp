@@ -101,8 +101,8 @@ TEST_F(FrmCatLugarDeRecepcionTest, AltaSinClaveNiAviso)
 // Guards against a search answer finding another place than the one typed: one to three digits, padded.
 TEST_F(FrmCatLugarDeRecepcionTest, BusquedaPorClave)
 {
-    s.c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('001', 'VENTANILLA')");
-    s.c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('002', 'OTRA')");
+    s.c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('001', 'VENTANILLA')");
+    s.c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('002', 'OTRA')");
     abre();
     const std::vector<std::pair<const char *, bool>> casos
         = {{"1", true}, {"001", true}, {"0001", false}, {"x", false}};
@@ -129,7 +129,7 @@ TEST_F(FrmCatLugarDeRecepcionTest, BusquedaPorClave)
 // Guards against a failed write passing unseen or losing what was typed, and a cited place being deleted.
 TEST_F(FrmCatLugarDeRecepcionTest, FallasYBajaGuardada)
 {
-    s.c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('001', 'VENTANILLA')");
+    s.c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('001', 'VENTANILLA')");
     abre();
     s.c().ejecuta("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, IdLugarDeRecepcion) VALUES ('00001', "
                   "'2026', '001', '001')");

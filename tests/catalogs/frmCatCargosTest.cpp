@@ -106,7 +106,7 @@ void PrintTo(const Controles &c, std::ostream *os)
 // captions drifting.
 TEST_F(frmCatCargosTest, EstadosDesdeLaCargaHastaLaRejilla)
 {
-    s.c().ejecuta("INSERT INTO Cargos VALUES ('002', 'JEFE')");
+    s.c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'JEFE')");
     abre();
     EXPECT_EQ(forma->windowTitle(), "Actualización al catálogo de Cargos");
     EXPECT_EQ(forma->findChild<QGroupBox *>("Frame1")->title(), "Cargo");
@@ -208,8 +208,8 @@ TEST_F(frmCatCargosTest, AltaGuardaLaClaveRellenaYRechazaLaExistente)
 // Guards against the search padding wrongly, and a miss or a cancelled box changing the record shown.
 TEST_F(frmCatCargosTest, BusquedaRellenaLaRespuesta)
 {
-    s.c().ejecuta("INSERT INTO Cargos VALUES ('007', 'SIETE')");
-    s.c().ejecuta("INSERT INTO Cargos VALUES ('234', 'DOSCIENTOS')");
+    s.c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('007', 'SIETE')");
+    s.c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('234', 'DOSCIENTOS')");
     abre();
     struct Caso {
         std::optional<QString> respuesta;
@@ -241,8 +241,8 @@ TEST_F(frmCatCargosTest, BusquedaRellenaLaRespuesta)
 // and a wrong state after deleting the last row.
 TEST_F(frmCatCargosTest, EliminaConGuardiasPreguntaYRecarga)
 {
-    s.c().ejecuta("INSERT INTO Cargos VALUES ('005', 'EN UN ASUNTO')");
-    s.c().ejecuta("INSERT INTO Cargos VALUES ('009', 'LIBRE')");
+    s.c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('005', 'EN UN ASUNTO')");
+    s.c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('009', 'LIBRE')");
     s.c().ejecuta(
         "INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, CveCargo) VALUES ('00001', '2026', '001', '005')");
     abre();

@@ -33,7 +33,8 @@ void cargaAsuntos(Conexion &c)
 {
     const QStringList sentencias = {
         QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '087', 'ALDEA')"),
-        QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '001', 'CAJA', '')"),
+        QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', '001', "
+                       "'CAJA', '')"),
         QStringLiteral("INSERT INTO Ctba (CT, Nombre) VALUES ('29DPR0001K', 'ESCUELA UNO')"),
     };
     for (const QString &s : sentencias)
@@ -52,7 +53,8 @@ void cargaAsuntos(Conexion &c)
             {QStringLiteral("ResumenAsunto"), QStringLiteral("SOLICITA_PERMISO")},
             {QStringLiteral("CveLocaInteresado"), QStringLiteral("0002")},
             {QStringLiteral("FechaRecepcion"), QDateTime(QDate(2026, 3, 10), QTime(0, 0))}});
-    c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00002', '2026', '001', '002', '001')"));
+    c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES "
+                             "('00002', '2026', '001', '002', '001')"));
     insertaAsuntoCapturado(c, QStringLiteral("00003"), QStringLiteral("2025"), QStringLiteral("001"),
         {{QStringLiteral("ResumenAsunto"), QVariant(QMetaType::fromType<QString>())}});
     insertaAsuntoTurnado(c, QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("002"), {},

@@ -21,7 +21,7 @@ protected:
         bd().ejecuta(QStringLiteral("UPDATE Dependencias SET Nombre = 'SECRETARIA' WHERE CveDependencia = '001'"));
         for (const auto &[clave, descripcion] : {std::pair{"100", "JEFE"}, std::pair{"101", "SUBJEFE"},
                  std::pair{"201", "Primer elemento"}, std::pair{"202", "Segundo elemento"}})
-            bd().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+            bd().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"),
                 {QString::fromLatin1(clave), QString::fromUtf8(descripcion)});
         combo = aloja<CmbClaveDescrip>(QStringLiteral("CmbPrueba"));
         interno = hijo<QComboBox>("CmbClaveDescrip");
@@ -77,7 +77,7 @@ TEST_P(CmbClaveDescripTest, LlenadosFormanLosElementos)
 // Guards against a null column ending the fill: it joins as an empty text in every form.
 TEST_P(CmbClaveDescripTest, ColumnaNulaSeUneComoTextoVacio)
 {
-    bd().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('300', NULL)"));
+    bd().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('300', NULL)"));
     const QString uno = QStringLiteral("SELECT CveCargo, Descripcion FROM Cargos WHERE CveCargo = '300'");
     combo->LLenaCmbClaveDescrip(uno);
     combo->LlenaCmbConUnDato(QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = '300'"));

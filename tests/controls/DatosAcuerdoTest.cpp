@@ -14,7 +14,8 @@ class DatosAcuerdoTest : public PruebaDeControles {
 protected:
     void alojaControles() override
     {
-        ejecuta({QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '003', 'CONTROL', '')"),
+        ejecuta({QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                "('001', '003', 'CONTROL', '')"),
             QStringLiteral("UPDATE Areas SET Domicilio = NULL, Telefono = NULL WHERE CveArea = '001'")});
         sesion().CveArea = QStringLiteral("001");
         panel = aloja<DatosAcuerdo>(QStringLiteral("DatosAcuerdo"));

@@ -17,8 +17,9 @@ class DatosCapturaInicialTest : public PruebaDeControles {
 protected:
     void alojaControles() override
     {
-        ejecuta({QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"),
-            QStringLiteral("INSERT INTO EstadosRepublica VALUES ('AB', 'ALTO BOSQUE')"),
+        ejecuta({QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                "('001', '002', 'ARCHIVO', '')"),
+            QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('AB', 'ALTO BOSQUE')"),
             QStringLiteral("INSERT INTO Ctba (CT, Nombre, Sector, ZonaEScolar) VALUES ('29DPR0001K', 'ESCUELA UNO',"
                            " '05', '012')")});
         insertaAsuntoTurnado(bd(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"),
@@ -28,7 +29,8 @@ protected:
             bd(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"), {QStringLiteral("002")});
         // Routed to internal area "001", but of area "002": not the user's.
         insertaAsuntoTurnado(bd(), QStringLiteral("00004"), QStringLiteral("2026"), QStringLiteral("001"));
-        bd().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00004', '2026', '001', '002', '000')"));
+        bd().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) "
+                                    "VALUES ('00004', '2026', '001', '002', '000')"));
         panel = aloja<DatosCapturaInicial>(QStringLiteral("DatosCapturaInicial"));
         panel->EstableceAnio();
         panel->LlenaCmbAreas();

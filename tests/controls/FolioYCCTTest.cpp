@@ -123,13 +123,18 @@ protected:
     void alojaControles() override
     {
         const QStringList filas = {
-            QStringLiteral("INSERT INTO Ctba VALUES ('12ABC1234X', '087', '0001', 'ESCUELA NORTE', 'CALLE 1', 'S1',"
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('12ABC1234X', '087', '0001', 'ESCUELA NORTE', 'CALLE 1', 'S1',"
                            " 'Z01')"),
-            QStringLiteral("INSERT INTO Ctba VALUES ('34DEF5678Y', '000', '0000', 'ESCUELA SUR', 'CALLE 2', 'S2',"
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('34DEF5678Y', '000', '0000', 'ESCUELA SUR', 'CALLE 2', 'S2',"
                            " 'Z02')"),
-            QStringLiteral("INSERT INTO Ctba VALUES ('56GHI9012Z', NULL, NULL, 'ESCUELA SIN DATOS', NULL, NULL, NULL)"),
-            QStringLiteral("INSERT INTO Ctba VALUES ('12A', '087', '0001', 'CLAVE CORTA', NULL, 'S3', 'Z03')"),
-            QStringLiteral("INSERT INTO Ctba VALUES ('1234567890', '087', '0001', 'CLAVE ANTIGUA', NULL, 'S4', 'Z04')"),
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('56GHI9012Z', NULL, NULL, 'ESCUELA SIN DATOS', NULL, NULL, NULL)"),
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('12A', '087', '0001', 'CLAVE CORTA', NULL, 'S3', 'Z03')"),
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('1234567890', '087', '0001', 'CLAVE ANTIGUA', NULL, 'S4', 'Z04')"),
         };
         ejecuta(filas);
         cct = aloja<CCT>(QStringLiteral("CCT"));

@@ -14,7 +14,8 @@ class DatosInteresadoTest : public PruebaDeControles {
 protected:
     void alojaControles() override
     {
-        bd().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('AB', 'ALTO BOSQUE')"));
+        bd().ejecuta(
+            QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('AB', 'ALTO BOSQUE')"));
         panel = aloja<DatosInteresado>(QStringLiteral("DatosInteresado"));
         panel->PreparaControl();
         muestra();
@@ -99,10 +100,13 @@ protected:
     void alojaControles() override
     {
         // Official 002 belongs to an area without address or telephone.
-        bd().ejecuta(
-            QStringLiteral("INSERT INTO Areas VALUES ('003', 'ARCHIVO', NULL, NULL, 'SP', 'AR', 10, '00200')"));
-        bd().ejecuta(QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'BETO RUIZ', '003', '001', '001', 'H',"
-                                    " NULL, 'SI', '087', '0001')"));
+        bd().ejecuta(QStringLiteral(
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('003', 'ARCHIVO', NULL, NULL, 'SP', 'AR', 10, '00200')"));
+        bd().ejecuta(QStringLiteral(
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'BETO RUIZ', '003', '001', '001', 'H',"
+            " NULL, 'SI', '087', '0001')"));
         panel = aloja<DatosFuncionario>(QStringLiteral("DatosFuncionario"));
         panel->LLenaComboFuncionario();
         muestra();

@@ -37,18 +37,27 @@ protected:
             QStringLiteral("UPDATE CategoriaAsuntos SET Descripcion = 'Asuntos y/o peticiones diversas'"
                            " WHERE CveCatAsunto = '06'"),
             QStringLiteral("UPDATE TipoAsuntos SET Descripcion = 'Ver resumen del asunto' WHERE CveTipoAsunto = '07'"),
-            QStringLiteral("INSERT INTO TipoAsuntos VALUES ('08', '06', 'OTRO CONTEXTO')"),
-            QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('01', 'EDUCACION')"),
-            QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('02', 'SALUD')"),
-            QStringLiteral("INSERT INTO TipoAsuntos VALUES ('01', '01', 'PLAZAS')"),
-            QStringLiteral("INSERT INTO TipoAsuntos VALUES ('02', '01', 'BECAS   ')"),
-            QStringLiteral("INSERT INTO TipoAsuntos VALUES ('03', '01', 'ALTAS')"),
-            QStringLiteral("INSERT INTO TipoAsuntos VALUES ('01', '02', 'CONSULTAS')"),
-            QStringLiteral("INSERT INTO Municipios VALUES ('001', 'NORTE')"),
-            QStringLiteral("INSERT INTO Localidades VALUES ('0002', '000', 'OTRA')"),
-            QStringLiteral("INSERT INTO Localidades VALUES ('0001', '001', 'NORTE CENTRO')"),
-            QStringLiteral("INSERT INTO Localidades VALUES ('0002', '001', 'NORTE RURAL')"),
-            QStringLiteral("INSERT INTO Localidades VALUES ('0002', '087', 'ZONA SUR')"),
+            QStringLiteral("INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('08', '06', "
+                           "'OTRO CONTEXTO')"),
+            QStringLiteral("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('01', 'EDUCACION')"),
+            QStringLiteral("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('02', 'SALUD')"),
+            QStringLiteral(
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '01', 'PLAZAS')"),
+            QStringLiteral(
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('02', '01', 'BECAS   ')"),
+            QStringLiteral(
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('03', '01', 'ALTAS')"),
+            QStringLiteral(
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '02', 'CONSULTAS')"),
+            QStringLiteral("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('001', 'NORTE')"),
+            QStringLiteral(
+                "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '000', 'OTRA')"),
+            QStringLiteral(
+                "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '001', 'NORTE CENTRO')"),
+            QStringLiteral(
+                "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '001', 'NORTE RURAL')"),
+            QStringLiteral(
+                "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '087', 'ZONA SUR')"),
         };
         ejecuta(filas);
     }

@@ -12,9 +12,13 @@ protected:
         if (!listo())
             return;
         c().ejecuta(
-            QStringLiteral("INSERT INTO Ctba VALUES ('12ABC1234X', '087', '0001', 'ESCUELA', 'CALLE', 'S1', 'Z1')"));
-        c().ejecuta(QStringLiteral("INSERT INTO Ctba VALUES ('56GHI9012Z', NULL, NULL, NULL, NULL, NULL, NULL)"));
-        c().ejecuta(QStringLiteral("INSERT INTO Areas VALUES ('003', 'ARCHIVO', NULL, NULL, 'SP', 'AR', 10, '00200')"));
+            QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                           "VALUES ('12ABC1234X', '087', '0001', 'ESCUELA', 'CALLE', 'S1', 'Z1')"));
+        c().ejecuta(QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, "
+                                   "ZonaEScolar) VALUES ('56GHI9012Z', NULL, NULL, NULL, NULL, NULL, NULL)"));
+        c().ejecuta(QStringLiteral(
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('003', 'ARCHIVO', NULL, NULL, 'SP', 'AR', 10, '00200')"));
         c().ejecuta(QStringLiteral("INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea) VALUES ('002', 'BETO',"
                                    " '003')"));
     }
@@ -82,7 +86,8 @@ TEST_P(ProcedimientosControlesTest, LeeColumnas)
 // matter's only when that internal area of the user's area has one.
 TEST_P(ProcedimientosControlesTest, TKMSDatosAcuerdo)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '005', 'CAJA', '')"));
+    c().ejecuta(QStringLiteral(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', '005', 'CAJA', '')"));
     insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"));
     insertaAsuntoTurnado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
         {QStringLiteral("001"), QStringLiteral("000")});

@@ -172,7 +172,7 @@ TEST_P(FrmModificaDatosAsuntoTest, FolioQueNoExiste)
         EXPECT_TRUE(prueba->claveCargada().vacia());
     }
     // The year typed is used as typed.
-    c().ejecuta(QStringLiteral("INSERT INTO Anio VALUES ('2031', '2031')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES ('2031', '2031')"));
     insertaAsuntoCapturado(c(), QStringLiteral("00007"), QStringLiteral("2031"), QStringLiteral("001"));
     prompts().limpia();
     carga(QStringLiteral("00007"), QStringLiteral("2031"));
@@ -465,8 +465,10 @@ TEST_P(FrmModificaDatosAsuntoTest, ReglasDelOrigen)
 // of the same name, or an unchanged name overwriting the loaded post.
 TEST_P(FrmModificaDatosAsuntoTest, Suscriptores)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('004', '001', 'JOSÉ ÁLVAREZ', 'OTRO CARGO',"
-                               " 'OTRA', 'SI', 'M', '010', '0002')"));
+    c().ejecuta(QStringLiteral(
+        "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, Genero, "
+        "CveMunicipio, CveLocalidad) VALUES ('004', '001', 'JOSÉ ÁLVAREZ', 'OTRO CARGO',"
+        " 'OTRA', 'SI', 'M', '010', '0002')"));
     abrePrueba();
     carga(QStringLiteral("00001"));
     // The loaded name passed through unchanged keeps the stored data.

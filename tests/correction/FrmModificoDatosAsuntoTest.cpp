@@ -630,14 +630,15 @@ TEST_P(FrmModificoDatosAsuntoTest, F3PegaElSuscriptor)
 // mode, and the agreement button left on after a stored change.
 TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
 {
-    for (const QString &sql : {QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'TURNA')"),
-             QStringLiteral("INSERT INTO Roles VALUES"
+    for (const QString &sql : {QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol02', 'TURNA')"),
+             QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES"
                             " ('rol06', 'CONSULTA')"),
-             QStringLiteral("INSERT INTO Opciones VALUES ('MnuSeguimientoAsunto', 'Seguimiento')"),
-             QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol02', 'MnuSeguimientoAsunto')"),
-             QStringLiteral("INSERT INTO Usuarios VALUES ('turna', '001', '000', '', 'TURNA', 'rol02', 'Turna', 'SI')"),
-             QStringLiteral(
-                 "INSERT INTO Usuarios VALUES ('consulta', '001', '000', '', 'CONSULTA', 'rol06', 'Consulta', 'SI')")})
+             QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuSeguimientoAsunto', 'Seguimiento')"),
+             QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol02', 'MnuSeguimientoAsunto')"),
+             QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                            "Activo) VALUES ('turna', '001', '000', '', 'TURNA', 'rol02', 'Turna', 'SI')"),
+             QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                            "Activo) VALUES ('consulta', '001', '000', '', 'CONSULTA', 'rol06', 'Consulta', 'SI')")})
         c().ejecuta(sql);
     insertaAsuntoTurnado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"));
     insertaAsuntoTurnado(c(), QStringLiteral("00004"), QStringLiteral("2026"), QStringLiteral("001"), {},

@@ -56,12 +56,15 @@ protected:
                 {QStringLiteral("FechaEntregaFisica"), Entrega}, {QStringLiteral("TieneArchivoAdjunto"), "SI"},
                 {QStringLiteral("TipoOperacion"), QStringLiteral("NR")}});
         const QString otra = area == QLatin1String("001") ? QStringLiteral("002") : QStringLiteral("001");
-        c().ejecuta(
-            QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00012', '2026', ?, ?, '000')"), {area, otra});
+        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) "
+                                   "VALUES ('00012', '2026', ?, ?, '000')"),
+            {area, otra});
         c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
                                    " CveEstatus) VALUES ('00012', '2026', ?, ?, '000', 'ATENDIDO')"),
             {area, area});
-        c().ejecuta(QStringLiteral("INSERT INTO CopiaFuncionario VALUES ('001', '00012', '2026', ?)"), {area});
+        c().ejecuta(QStringLiteral("INSERT INTO CopiaFuncionario (cveFuncionario, Folio, Anio, CveAreaEnt) VALUES "
+                                   "('001', '00012', '2026', ?)"),
+            {area});
     }
 
     void abre()

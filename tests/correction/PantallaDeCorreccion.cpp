@@ -23,31 +23,43 @@ void PantallaDeCorreccion::SetUp()
         GTEST_SKIP() << "VELTA_TEST_PG is not set";
     s = std::make_unique<SesionDePrueba>(GetParam());
     const QStringList filas = {
-        QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('01', 'PETICIONES')"),
+        QStringLiteral("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('01', 'PETICIONES')"),
         QStringLiteral(
             "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '01', 'PLAZAS')"),
         QStringLiteral(
             "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('02', '01', 'CAMBIOS')"),
-        QStringLiteral("INSERT INTO TipoDocto VALUES ('01', 'circular', 'la')"),
-        QStringLiteral("INSERT INTO OrigenDocto VALUES ('01', 'ESCUELA')"),
-        QStringLiteral("INSERT INTO EstadosRepublica VALUES ('KY', 'OTRO ESTADO')"),
-        QStringLiteral("INSERT INTO Municipios VALUES ('010', 'NORTE')"),
+        QStringLiteral(
+            "INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('01', 'circular', 'la')"),
+        QStringLiteral("INSERT INTO OrigenDocto (CveOrigenDocto, Descripcion) VALUES ('01', 'ESCUELA')"),
+        QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('KY', 'OTRO ESTADO')"),
+        QStringLiteral("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('010', 'NORTE')"),
         QStringLiteral("INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '010', 'PUEBLO')"),
-        QStringLiteral("INSERT INTO Cargos VALUES ('002', 'SUBDIRECTOR')"),
-        QStringLiteral("INSERT INTO Dependencias VALUES ('002', 'UNIVERSIDAD DEL ESTADO')"),
-        QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '002', '002', 'H', '', 'SI',"
-                       " '087', '0001')"),
-        QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '001')"),
-        QStringLiteral("INSERT INTO FuncionariosFrecuentes VALUES ('001', '002')"),
-        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'LUIS GÓMEZ', 'PADRE DE FAMILIA',"
-                       " 'PARTICULAR', 'SI', 'H', '087', '0001')"),
-        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('002', '001', 'MARTA SOL', 'MAESTRA', 'ESCUELA 9',"
-                       " 'SI', 'M', '087', '0001')"),
-        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('003', '001', 'ZOE RÍOS', 'VECINA', 'COLONIA',"
-                       " 'SI', 'M', '087', '0001')"),
-        QStringLiteral("INSERT INTO SuscriptorFrecuente VALUES ('001', '002', 'OTRA ÁREA', 'X', 'Y', 'SI', 'H',"
-                       " '087', '0001')"),
-        QStringLiteral("INSERT INTO Ctba VALUES ('25DPR0001A', '087', '0001', 'ESCUELA PRIMARIA BENITO JUÁREZ',"
+        QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'SUBDIRECTOR')"),
+        QStringLiteral("INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('002', 'UNIVERSIDAD DEL ESTADO')"),
+        QStringLiteral(
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '002', '002', 'H', '', 'SI',"
+            " '087', '0001')"),
+        QStringLiteral("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('001', '001')"),
+        QStringLiteral("INSERT INTO FuncionariosFrecuentes (CveArea, CveFuncionario) VALUES ('001', '002')"),
+        QStringLiteral(
+            "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+            "Genero, CveMunicipio, CveLocalidad) VALUES ('001', '001', 'LUIS GÓMEZ', 'PADRE DE FAMILIA',"
+            " 'PARTICULAR', 'SI', 'H', '087', '0001')"),
+        QStringLiteral(
+            "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+            "Genero, CveMunicipio, CveLocalidad) VALUES ('002', '001', 'MARTA SOL', 'MAESTRA', 'ESCUELA 9',"
+            " 'SI', 'M', '087', '0001')"),
+        QStringLiteral(
+            "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+            "Genero, CveMunicipio, CveLocalidad) VALUES ('003', '001', 'ZOE RÍOS', 'VECINA', 'COLONIA',"
+            " 'SI', 'M', '087', '0001')"),
+        QStringLiteral(
+            "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+            "Genero, CveMunicipio, CveLocalidad) VALUES ('001', '002', 'OTRA ÁREA', 'X', 'Y', 'SI', 'H',"
+            " '087', '0001')"),
+        QStringLiteral("INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion, Sector, ZonaEScolar) "
+                       "VALUES ('25DPR0001A', '087', '0001', 'ESCUELA PRIMARIA BENITO JUÁREZ',"
                        " 'CENTRO', '01', '015')"),
     };
     for (const QString &f : filas)

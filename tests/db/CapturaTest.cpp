@@ -95,8 +95,11 @@ TEST_P(CapturaTest, ContadorDeFoliosPorAreaYAnio)
         QStringLiteral("00001"));
     EXPECT_EQ(contador(QStringLiteral("001")).toInt(), 42);
 
-    // The last folio of the year: the next store is refused and the counter stays.
-    c().ejecuta(QStringLiteral("UPDATE FoliosArea SET UltimoFolio = 99999 WHERE CveArea = '001' AND Anio = '2026'"));
+    // The year's last folio is given, and the store after it is refused with the counter left there.
+    c().ejecuta(QStringLiteral("UPDATE FoliosArea SET UltimoFolio = 99998 WHERE CveArea = '001' AND Anio = '2026'"));
+    EXPECT_EQ(TKMIDetalleDelAsunto(c(), asuntoDePrueba()), QStringLiteral("99999"));
+    EXPECT_EQ(fila(QStringLiteral("99999")).value("CveAreaEnt").toString(), QStringLiteral("001"));
+    EXPECT_EQ(contador(QStringLiteral("001")).toInt(), 99999);
     try {
         TKMIDetalleDelAsunto(c(), asuntoDePrueba());
         ADD_FAILURE() << "a folio beyond 99999 was given";
@@ -183,7 +186,8 @@ TEST_P(CapturaTest, ReservaDeFolioVacio)
 // are stored as the catalog's "none" keys.
 TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO ESTADO')"));
+    c().ejecuta(
+        QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('JA', 'OTRO ESTADO')"));
     DetalleDelAsuntoNuevo d = asuntoDePrueba();
     d.CveEstadoRepublica = QStringLiteral("JA");
     d.CveMuniInteresado.clear();
@@ -204,7 +208,8 @@ TEST_P(CapturaTest, InteresadoDeOtroEstadoSinMunicipio)
 // text; and against it numbering apart from the capture screen's store.
 TEST_P(CapturaTest, TiendaDeLaCapturaEnPrueba)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO ESTADO')"));
+    c().ejecuta(
+        QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('JA', 'OTRO ESTADO')"));
     const QString telefono = QStringLiteral("(871) 555 0101, 555 0102 ext 9"); // 30 characters
     ASSERT_EQ(telefono.size(), 30);
     struct Caso {

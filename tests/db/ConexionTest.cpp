@@ -47,7 +47,7 @@ TEST_P(ConexionTest, TextoConCaracterNuloSeRechaza)
             {conNulo, QStringLiteral("002")}},
         {"search", QStringLiteral("SELECT CveCargo FROM Cargos WHERE Descripcion = ?"), {conNulo}},
     };
-    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DIRECCIÓN')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'DIRECCIÓN')"));
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
         try {
@@ -66,27 +66,30 @@ TEST_P(ConexionTest, TextoConCaracterNuloSeRechaza)
 // Guards against a half-written operation: a throw inside the transaction leaves nothing behind.
 TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
 {
-    EXPECT_THROW(enTransaccion(c(),
-                     [&] {
-                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
-                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
-                         throw std::runtime_error("a mitad");
-                     }),
+    EXPECT_THROW(
+        enTransaccion(c(),
+            [&] {
+                c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'UNO')"));
+                c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'DOS')"));
+                throw std::runtime_error("a mitad");
+            }),
         std::runtime_error);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     // A database error half-way rolls back too, and a nested guard that fails spoils the outer one.
-    EXPECT_THROW(enTransaccion(c(),
-                     [&] {
-                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
-                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'REPETIDO')"));
-                     }),
+    EXPECT_THROW(
+        enTransaccion(c(),
+            [&] {
+                c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'UNO')"));
+                c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'REPETIDO')"));
+            }),
         ErrorBD);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
     EXPECT_THROW(enTransaccion(c(),
                      [&] {
-                         c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('003', 'TRES')"));
+                         c().ejecuta(
+                             QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('003', 'TRES')"));
                          try {
                              enTransaccion(c(), [&] { throw std::runtime_error("interna"); });
                          } catch (const std::runtime_error &) {
@@ -95,7 +98,8 @@ TEST_P(ConexionTest, TransaccionQueFallaNoDejaNada)
         ErrorBD);
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Cargos")));
 
-    enTransaccion(c(), [&] { c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('004', 'CUATRO')")); });
+    enTransaccion(c(),
+        [&] { c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('004', 'CUATRO')")); });
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = '004'")));
 }
 
@@ -108,7 +112,7 @@ TEST_P(ConexionTest, LaPrimeraSentenciaDelGuardadoVaDentroDeSuTransaccion)
     c().tiempoDeEspera(4000);
     const bool pg = GetParam() == Motor::Postgres;
     const QString limite = QStringLiteral("SELECT current_setting('statement_timeout')");
-    const QString alta = QStringLiteral("INSERT INTO Cargos VALUES (?, ?)");
+    const QString alta = QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)");
     const struct {
         const char *caso;
         QString cve; // the first statement inserts it; it fails where the key is already there
@@ -170,8 +174,8 @@ TEST_P(ConexionTest, FechasIdaYVuelta)
     };
     for (const QDateTime &f : fechas) {
         c().ejecuta(QStringLiteral("DELETE FROM Comentario"));
-        c().ejecuta(
-            QStringLiteral("INSERT INTO Comentario VALUES (?, ?, ?)"), {QStringLiteral("x"), QStringLiteral("y"), f});
+        c().ejecuta(QStringLiteral("INSERT INTO Comentario (Comentario, NombreUsuario, FechaEnvio) VALUES (?, ?, ?)"),
+            {QStringLiteral("x"), QStringLiteral("y"), f});
         const QDateTime leida = Fechas::desdeBD(c().valor(QStringLiteral("SELECT FechaEnvio FROM Comentario")));
         EXPECT_EQ(leida, f) << f.toString(Qt::ISODate).toStdString();
         EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Comentario WHERE FechaEnvio = ?"), {f}));
@@ -245,7 +249,7 @@ TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)
 {
     cargaDatosMinimos(c());
     for (int i = 2; i <= 9; ++i)
-        c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+        c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"),
             {QStringLiteral("00%1").arg(i), QStringLiteral("CARGO %1").arg(i)});
     QSqlQuery q = c().consulta(QStringLiteral("SELECT CveCargo FROM Cargos ORDER BY CveCargo"));
     QStringList leidas;
@@ -264,7 +268,7 @@ TEST_P(ConexionTest, ConsultaDentroDeUnRecorridoNoPierdeFilas)
 TEST_P(ConexionTest, SentenciaRepetidaDentroDeSuPropioRecorrido)
 {
     for (int i = 1; i <= 5; ++i)
-        c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES (?, ?)"),
+        c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES (?, ?)"),
             {QStringLiteral("00%1").arg(i), QStringLiteral("CARGO %1").arg(i)});
     const QString sql = QStringLiteral("SELECT CveCargo FROM Cargos WHERE CveCargo >= ? ORDER BY CveCargo");
     const auto lee = [&](const QString &desde, const std::function<void(const QString &)> &porFila) {
@@ -293,7 +297,7 @@ TEST_P(ConexionTest, SentenciaRepetidaDentroDeSuPropioRecorrido)
 // of a connection that is gone.
 TEST_P(ConexionTest, SentenciasGuardadasConLimiteYSinFilasViejas)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'UNO')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'UNO')"));
     const auto distinta = [&](int n) {
         return c()
             .valor(
@@ -313,7 +317,7 @@ TEST_P(ConexionTest, SentenciasGuardadasConLimiteYSinFilasViejas)
     QSqlQuery abierta = c().consulta(sql, {QStringLiteral("001")});
     c().olvidaSentencias();
     EXPECT_EQ(c().sentencias().cantidad(), 0);
-    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'DOS')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'DOS')"));
     EXPECT_EQ(c().valor(sql, {QStringLiteral("002")}).toString(), QStringLiteral("DOS"));
     // A query read after its statement was dropped gives the rows it had or none, never another statement's.
     if (abierta.next()) {
@@ -323,7 +327,8 @@ TEST_P(ConexionTest, SentenciasGuardadasConLimiteYSinFilasViejas)
 
 TEST_P(ConexionTest, BusquedaSinAcentosNiMayusculas)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECCIÓN DE EDUCACIÓN BÁSICA')"));
+    c().ejecuta(
+        QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'DIRECCIÓN DE EDUCACIÓN BÁSICA')"));
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Cargos WHERE %1 LIKE %2")
                                .arg(c().dialecto().sinAcentos(QStringLiteral("Descripcion")),
                                    c().dialecto().sinAcentos(QStringLiteral("?"))),

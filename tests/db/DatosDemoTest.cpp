@@ -249,7 +249,8 @@ TEST_P(DatosDemoTest, SoloEnUnaBaseVaciaYTodoONada)
     // rows every office has included.
     BaseDePrueba otra(GetParam());
     auto vacia = otra.conectaConEsquema();
-    vacia->ejecuta(QStringLiteral("INSERT INTO LugaresRecepcion VALUES ('004', 'YA EXISTE')"));
+    vacia->ejecuta(
+        QStringLiteral("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('004', 'YA EXISTE')"));
     EXPECT_TRUE(DatosDemo::baseVacia(*vacia));
     EXPECT_THROW(DatosDemo::carga(*vacia), ErrorBD);
     for (const char *tabla : {"Anio", "Cargos", "Areas", "Funcionarios", "DatosEntidad", "Opciones", "Roles",

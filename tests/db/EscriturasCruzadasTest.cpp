@@ -173,7 +173,8 @@ protected:
         PorMotorConDatos::SetUp();
         if (!listo())
             return;
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '002', 'ARCHIVO', '')"));
         for (int i = 1; i <= Asuntos; ++i)
             insertaAsuntoTurnado(c(), folio(i), QStringLiteral("2026"), QStringLiteral("001"),
                 {QStringLiteral("001"), QStringLiteral("002")}, {{QStringLiteral("Antecedentes"), QString()}});

@@ -9,10 +9,23 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
 class EsquemaTest : public PorMotor { };
+
+// Guards against two migrations given one number (or a gap, or one out of order): a database records each version
+// once and is upgraded from the version it holds, so the numbers must run 1, 2, 3, ... in the list's order. Needs no
+// database.
+TEST(Migraciones, NumeradasSinRepetirNiSaltarEnOrden)
+{
+    const std::vector<int> versiones = Esquema::versiones();
+    ASSERT_FALSE(versiones.empty());
+    for (size_t i = 0; i < versiones.size(); ++i)
+        EXPECT_EQ(versiones[i], int(i) + 1) << "migration at position " << i + 1;
+    EXPECT_EQ(Esquema::versionDelPrograma(), int(versiones.size()));
+}
 
 // Guards against a schema that cannot be built or upgraded twice on either backend.
 TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
@@ -188,13 +201,16 @@ std::vector<Regla> reglas()
             {QStringLiteral("INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt) VALUES ('90001', '2025', '001')")},
             {SinAsunto}, QStringLiteral("DELETE FROM Anio WHERE Anio = '2025'")},
         {"Cargos <- DetalleDelAsunto.CveCargo",
-            {QStringLiteral("INSERT INTO Cargos VALUES ('009', 'PRUEBA')"), asunto("CveCargo", "'009'")}, {SinAsunto},
-            QStringLiteral("DELETE FROM Cargos WHERE CveCargo = '009'")},
+            {QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('009', 'PRUEBA')"),
+                asunto("CveCargo", "'009'")},
+            {SinAsunto}, QStringLiteral("DELETE FROM Cargos WHERE CveCargo = '009'")},
         {"Cargos <- Funcionarios.CveCargo",
-            {QStringLiteral("INSERT INTO Cargos VALUES ('009', 'PRUEBA')"), funcionario("CveCargo", "'009'")},
+            {QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('009', 'PRUEBA')"),
+                funcionario("CveCargo", "'009'")},
             {SinFuncionario}, QStringLiteral("DELETE FROM Cargos WHERE CveCargo = '009'")},
         {"CategoriaAsuntos <- DetalleDelAsunto.CveCatAsunto",
-            {QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('09', 'PRUEBA')"), asunto("CveCatAsunto", "'09'")},
+            {QStringLiteral("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('09', 'PRUEBA')"),
+                asunto("CveCatAsunto", "'09'")},
             {SinAsunto}, QStringLiteral("DELETE FROM CategoriaAsuntos WHERE CveCatAsunto = '09'")},
         {"TipoAsuntos <- DetalleDelAsunto (CveCatAsunto, CveTipoAsunto)",
             {QStringLiteral("INSERT INTO TipoAsuntos (CveCatAsunto, CveTipoAsunto, Descripcion) VALUES ('06', '09',"
@@ -202,34 +218,41 @@ std::vector<Regla> reglas()
                 asunto("CveCatAsunto, CveTipoAsunto", "'06', '09'")},
             {SinAsunto}, QStringLiteral("DELETE FROM TipoAsuntos WHERE CveCatAsunto = '06' AND CveTipoAsunto = '09'")},
         {"TipoDocto <- DetalleDelAsunto.CveTipoDocto",
-            {QStringLiteral("INSERT INTO TipoDocto VALUES ('09', 'PRUEBA', 'la')"), asunto("CveTipoDocto", "'09'")},
+            {QStringLiteral(
+                 "INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('09', 'PRUEBA', 'la')"),
+                asunto("CveTipoDocto", "'09'")},
             {SinAsunto}, QStringLiteral("DELETE FROM TipoDocto WHERE CveTipoDocto = '09'")},
         {"OrigenDocto <- DetalleDelAsunto.CveOrigenDocto",
-            {QStringLiteral("INSERT INTO OrigenDocto VALUES ('09', 'PRUEBA')"), asunto("CveOrigenDocto", "'09'")},
+            {QStringLiteral("INSERT INTO OrigenDocto (CveOrigenDocto, Descripcion) VALUES ('09', 'PRUEBA')"),
+                asunto("CveOrigenDocto", "'09'")},
             {SinAsunto}, QStringLiteral("DELETE FROM OrigenDocto WHERE CveOrigenDocto = '09'")},
         {"InstruccionAsunto <- DetalleDelAsunto.CveInstruccionAsunto",
-            {QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('Z', 'PRUEBA')"),
+            {QStringLiteral("INSERT INTO InstruccionAsunto (CveInstruccionAsunto, Descripcion) VALUES ('Z', 'PRUEBA')"),
                 asunto("CveInstruccionAsunto", "'Z'")},
             {SinAsunto}, QStringLiteral("DELETE FROM InstruccionAsunto WHERE CveInstruccionAsunto = 'Z'")},
         {"PrioridadAsunto <- DetalleDelAsunto.CvePrioridadAsunto",
-            {QStringLiteral("INSERT INTO PrioridadAsunto VALUES ('9', 'PRUEBA')"), asunto("CvePrioridadAsunto", "'9'")},
+            {QStringLiteral("INSERT INTO PrioridadAsunto (CvePrioridadAsunto, Descripcion) VALUES ('9', 'PRUEBA')"),
+                asunto("CvePrioridadAsunto", "'9'")},
             {SinAsunto}, QStringLiteral("DELETE FROM PrioridadAsunto WHERE CvePrioridadAsunto = '9'")},
         {"Dependencias <- DetalleDelAsunto.CveDependencia",
-            {QStringLiteral("INSERT INTO Dependencias VALUES ('009', 'PRUEBA')"), asunto("CveDependencia", "'009'")},
+            {QStringLiteral("INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('009', 'PRUEBA')"),
+                asunto("CveDependencia", "'009'")},
             {SinAsunto}, QStringLiteral("DELETE FROM Dependencias WHERE CveDependencia = '009'")},
         {"Dependencias <- Funcionarios.CveDependencia",
-            {QStringLiteral("INSERT INTO Dependencias VALUES ('009', 'PRUEBA')"),
+            {QStringLiteral("INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('009', 'PRUEBA')"),
                 funcionario("CveDependencia", "'009'")},
             {SinFuncionario}, QStringLiteral("DELETE FROM Dependencias WHERE CveDependencia = '009'")},
         {"EstadosRepublica <- DetalleDelAsunto.CveEstadoRepublica",
-            {QStringLiteral("INSERT INTO EstadosRepublica VALUES ('ZZ', 'PRUEBA')"),
+            {QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('ZZ', 'PRUEBA')"),
                 asunto("CveEstadoRepublica", "'ZZ'")},
             {SinAsunto}, QStringLiteral("DELETE FROM EstadosRepublica WHERE CveEstadoRepublica = 'ZZ'")},
         {"Municipios <- DetalleDelAsunto.CveMuniSuscriptor",
-            {QStringLiteral("INSERT INTO Municipios VALUES ('099', 'PRUEBA')"), asunto("CveMuniSuscriptor", "'099'")},
+            {QStringLiteral("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('099', 'PRUEBA')"),
+                asunto("CveMuniSuscriptor", "'099'")},
             {SinAsunto}, QStringLiteral("DELETE FROM Municipios WHERE CveMunicipio = '099'")},
         {"Municipios <- DetalleDelAsunto.CveMuniInteresado",
-            {QStringLiteral("INSERT INTO Municipios VALUES ('099', 'PRUEBA')"), asunto("CveMuniInteresado", "'099'")},
+            {QStringLiteral("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('099', 'PRUEBA')"),
+                asunto("CveMuniInteresado", "'099'")},
             {SinAsunto}, QStringLiteral("DELETE FROM Municipios WHERE CveMunicipio = '099'")},
         {"Localidades <- DetalleDelAsunto (CveMuniSuscriptor, CveLocaSuscriptor)",
             {QStringLiteral("INSERT INTO Localidades (CveMunicipio, CveLocalidad, Nombre) VALUES ('087', '0099',"
@@ -244,14 +267,16 @@ std::vector<Regla> reglas()
             {SinAsunto},
             QStringLiteral("DELETE FROM Localidades WHERE CveMunicipio = '087' AND CveLocalidad = '0099'")},
         {"EstatusAsunto <- DetalleDelAsunto.CveEstatusAsunto",
-            {QStringLiteral("INSERT INTO EstatusAsunto VALUES ('TRAMITAREA', 'PRUEBA')"),
+            {QStringLiteral(
+                 "INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('TRAMITAREA', 'PRUEBA')"),
                 asunto("CveEstatusAsunto", "'TRAMITAREA'")},
             {SinAsunto}, QStringLiteral("DELETE FROM EstatusAsunto WHERE CveEstatusAsunto = 'TRAMITAREA'")},
         {"Genero <- Funcionarios.CveGenero",
-            {QStringLiteral("INSERT INTO Genero VALUES ('X', 'PRUEBA')"), funcionario("CveGenero", "'X'")},
+            {QStringLiteral("INSERT INTO Genero (CveGenero, Descripcion) VALUES ('X', 'PRUEBA')"),
+                funcionario("CveGenero", "'X'")},
             {SinFuncionario}, QStringLiteral("DELETE FROM Genero WHERE CveGenero = 'X'")},
         {"LugaresRecepcion <- DetalleDelAsunto.IdLugarDeRecepcion",
-            {QStringLiteral("INSERT INTO LugaresRecepcion VALUES ('009', 'PRUEBA')"),
+            {QStringLiteral("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('009', 'PRUEBA')"),
                 asunto("IdLugarDeRecepcion", "'009'")},
             {SinAsunto}, QStringLiteral("DELETE FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '009'")},
         {"Areas <- DetalleDelAsunto.CveArea",
@@ -269,15 +294,18 @@ std::vector<Regla> reglas()
             {SinFuncionario}, QStringLiteral("DELETE FROM Areas WHERE CveArea = '009'")},
         {"Areas <- Usuarios.CveArea",
             {QStringLiteral("INSERT INTO Areas (CveArea, Nombre) VALUES ('009', 'PRUEBA')"),
-                QStringLiteral("INSERT INTO AreasInternas VALUES ('009', '000', 'Jefatura', '')"),
+                QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('009', "
+                               "'000', 'Jefatura', '')"),
                 QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt) VALUES ('otro', '009', '000')")},
             {SinUsuario}, QStringLiteral("DELETE FROM Areas WHERE CveArea = '009'")},
         {"AreasInternas <- DetalleDelAsunto (CveArea, CveAreaInt)",
-            {QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '009', 'PRUEBA', '')"),
+            {QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', "
+                            "'009', 'PRUEBA', '')"),
                 asunto("CveArea, CveAreaInt", "'002', '009'")},
             {SinAsunto}, QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '002' AND CveAreaInt = '009'")},
         {"AreasInternas <- Usuarios (CveArea, CveAreaInt)",
-            {QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '009', 'PRUEBA', '')"),
+            {QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', "
+                            "'009', 'PRUEBA', '')"),
                 QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt) VALUES ('otro', '002', '009')")},
             {SinUsuario}, QStringLiteral("DELETE FROM AreasInternas WHERE CveArea = '002' AND CveAreaInt = '009'")},
         {"Funcionarios <- DetalleDelAsunto.CveFuncionario",
@@ -299,25 +327,25 @@ std::vector<Regla> reglas()
                 asunto("CveUsuario", "'otro'")},
             {SinAsunto}, SinUsuario},
         {"Roles <- Usuarios.ClaveRol",
-            {QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'PRUEBA')"),
+            {QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol09', 'PRUEBA')"),
                 QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, ClaveRol) VALUES ('otro', '001',"
                                " '000', 'rol09')")},
             {SinUsuario}, QStringLiteral("DELETE FROM Roles WHERE ClaveRol = 'rol09'")},
         {"Roles <- Rol_Opcion.ClaveRol",
-            {QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'PRUEBA')"),
-                QStringLiteral("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"),
-                QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol09', 'MnuPrueba')")},
+            {QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol09', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol09', 'MnuPrueba')")},
             {QStringLiteral("DELETE FROM Rol_Opcion WHERE ClaveRol = 'rol09'"),
                 QStringLiteral("DELETE FROM Opciones WHERE Menu = 'MnuPrueba'")},
             QStringLiteral("DELETE FROM Roles WHERE ClaveRol = 'rol09'")},
         {"Opciones <- Rol_Opcion.Menu",
-            {QStringLiteral("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"),
-                QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol01', 'MnuPrueba')")},
+            {QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol01', 'MnuPrueba')")},
             {QStringLiteral("DELETE FROM Rol_Opcion WHERE Menu = 'MnuPrueba'")},
             QStringLiteral("DELETE FROM Opciones WHERE Menu = 'MnuPrueba'")},
         {"Opciones <- Usuario_Opcion.Menu",
-            {QStringLiteral("INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"),
-                QStringLiteral("INSERT INTO Usuario_Opcion VALUES ('prueba', 'MnuPrueba')")},
+            {QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')"),
+                QStringLiteral("INSERT INTO Usuario_Opcion (CveUsuario, Menu) VALUES ('prueba', 'MnuPrueba')")},
             {QStringLiteral("DELETE FROM Usuario_Opcion WHERE Menu = 'MnuPrueba'")},
             QStringLiteral("DELETE FROM Opciones WHERE Menu = 'MnuPrueba'")},
     };

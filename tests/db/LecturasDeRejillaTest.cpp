@@ -37,12 +37,14 @@ protected:
                             QDateTime(QDate(anio.toInt(), 1 + i % 12, 1 + i % 28), QTime(9, i % 60)));
                     insertaAsuntoCapturado(c(), folio, anio, QStringLiteral("001"), columnas);
                     if (i % 7 == 0)
-                        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES (?, ?, '001', '001', '001')"),
+                        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, "
+                                                   "CveAreaInt) VALUES (?, ?, '001', '001', '001')"),
                             {folio, anio});
                 }
             }
             insertaAsuntoTurnado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("002"));
-            c().ejecuta(QStringLiteral("INSERT INTO LugaresRecepcion VALUES ('001', 'VENTANILLA'), ('002', 'CORREO')"));
+            c().ejecuta(QStringLiteral("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('001', "
+                                       "'VENTANILLA'), ('002', 'CORREO')"));
         });
     }
 };
@@ -206,7 +208,8 @@ TEST_P(LecturasDeRejillaTest, RejillasAbiertasNoDetienenLaConexion)
         return;
     enTransaccion(c(), [&] {
         for (int i = 3; i <= 400; ++i)
-            c().ejecuta(QStringLiteral("INSERT INTO LugaresRecepcion VALUES (?, 'LUGAR')"),
+            c().ejecuta(
+                QStringLiteral("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES (?, 'LUGAR')"),
                 {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))});
     });
     ModeloDeConsulta busqueda;

@@ -54,7 +54,7 @@ TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
 {
     if (!listo())
         return;
-    c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('005', 'VENTANILLA')");
+    c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('005', 'VENTANILLA')");
     EXPECT_EQ(TKMIInsertarUnRegEnLugarDeRecepcion(c(), ""), "006");
     EXPECT_EQ(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "006")->value("Descripcion").toString(), "");
     EXPECT_FALSE(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "6").has_value());
@@ -68,7 +68,7 @@ TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
     EXPECT_THROW(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", QString(51, 'x')), ErrorBD);
     EXPECT_NO_THROW(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(50, 'x')));
 
-    c().ejecuta("INSERT INTO LugaresRecepcion VALUES ('999', 'ÚLTIMO')");
+    c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('999', 'ÚLTIMO')");
     try {
         TKMIInsertarUnRegEnLugarDeRecepcion(c(), "DE MÁS");
         ADD_FAILURE() << "past 999";

@@ -72,7 +72,8 @@ TEST_P(NumeracionOrganizacion, DespuesDe999)
 {
     if (!listo())
         return;
-    c().ejecuta("INSERT INTO AreasInternas VALUES ('001', '999', 'ÚLTIMA', '')");
+    c().ejecuta(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '999', 'ÚLTIMA', '')");
     EXPECT_EQ(ClaveSiguiente(c(), AreasInternas, 3, QStringLiteral("001")), "000");
     QVariantList clave{QStringLiteral("001"), QString()};
     EXPECT_EQ(InsertaNumerado(c(), AreasInternas, 3, clave, {QStringLiteral("OTRA"), QString()}),
@@ -101,7 +102,8 @@ TEST_P(NumeracionOrganizacion, AreaInterna000)
         return;
     c().ejecuta("INSERT INTO Areas (CveArea, Nombre) VALUES ('003', 'SIN INTERNAS')");
     c().ejecuta("INSERT INTO Areas (CveArea, Nombre) VALUES ('004', 'SOLO 001')");
-    c().ejecuta("INSERT INTO AreasInternas VALUES ('004', '001', 'OFICINA', '')");
+    c().ejecuta(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('004', '001', 'OFICINA', '')");
     const struct {
         const char *area;
         ResultadoArea000 esperado;

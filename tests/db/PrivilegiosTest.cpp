@@ -46,7 +46,8 @@ TEST_P(PrivilegiosTest, LasEstacionesNoCambianElEsquema)
         SCOPED_TRACE(ddl);
         EXPECT_EQ(rechazo(QLatin1String(ddl)), QLatin1String(insuficiente));
     }
-    EXPECT_EQ(rechazo(QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'NUEVO')")), QString());
+    EXPECT_EQ(
+        rechazo(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol09', 'NUEVO')")), QString());
     EXPECT_EQ(rechazo(QStringLiteral("UPDATE Roles SET Descripcion = 'OTRO' WHERE ClaveRol = 'rol09'")), QString());
     EXPECT_EQ(rechazo(QStringLiteral("DELETE FROM Roles WHERE ClaveRol = 'rol09'")), QString());
     EXPECT_TRUE(c().existe(QStringLiteral("SELECT 1 FROM Usuarios")));

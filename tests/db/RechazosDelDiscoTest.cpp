@@ -28,7 +28,7 @@ QString escribeComoOtroUsuario(const ConfiguracionBD &config)
         else {
             try {
                 auto c = Conexion::abre(config);
-                c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('900', 'PRUEBA')"));
+                c->ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('900', 'PRUEBA')"));
             } catch (const ErrorBD &e) {
                 salida = e.texto().toUtf8();
             }

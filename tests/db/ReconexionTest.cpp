@@ -83,7 +83,7 @@ TEST_F(ReconexionTest, SentenciasGuardadasTrasLaReconexion)
     auto c = Conexion::abre(config());
     const QString porClave = QStringLiteral("SELECT Descripcion FROM Cargos WHERE CveCargo = ?");
     const QString desde = QStringLiteral("SELECT count(*) FROM Cargos WHERE CveCargo >= ?");
-    c->ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('101', 'UNO'), ('102', 'DOS')"));
+    c->ejecuta(QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('101', 'UNO'), ('102', 'DOS')"));
     EXPECT_EQ(c->valor(porClave, {QStringLiteral("101")}).toString(), QStringLiteral("UNO"));
     EXPECT_EQ(c->valor(desde, {QStringLiteral("101")}).toInt(), 2);
     EXPECT_GE(c->sentencias().cantidad(), 2);
@@ -133,7 +133,7 @@ TEST_F(ReconexionTest, LaPrimeraLecturaTrasPerderLaSesionResponde)
 
         terminaLaSesion(caso.reinicia);
         ASSERT_FALSE(HasFatalFailure());
-        const QString alta = QStringLiteral("INSERT INTO Cargos VALUES ('301', 'UNA VEZ')");
+        const QString alta = QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('301', 'UNA VEZ')");
         try {
             c->ejecuta(alta);
             ADD_FAILURE() << "a write that found its session ended was sent again";

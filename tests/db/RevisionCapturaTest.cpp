@@ -39,8 +39,9 @@ protected:
         if (!listo())
             return;
         // Locality "0002" exists only under municipality "000": a subscriber of "087" with it must not pass.
-        c().ejecuta(QStringLiteral("INSERT INTO Localidades VALUES ('0002', '000', 'OTRA')"));
-        c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica VALUES ('JA', 'OTRO')"));
+        c().ejecuta(QStringLiteral(
+            "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '000', 'OTRA')"));
+        c().ejecuta(QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('JA', 'OTRO')"));
     }
 };
 
@@ -192,10 +193,12 @@ TEST_P(RevisionCapturaTest, FechaDeEntregaFisica)
 // Guards against a half-applied save of the frequent subscribers and against offering one twice.
 TEST_P(RevisionCapturaTest, SuscriptoresFrecuentes)
 {
-    c().ejecuta(
-        "INSERT INTO Funcionarios VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '001', '001', 'H', '', 'SI', '087', '0001')");
-    c().ejecuta(
-        "INSERT INTO Funcionarios VALUES ('003', 'LUIS BAJA', '001', '001', '001', 'H', '', 'NO', '087', '0001')");
+    c().ejecuta("INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'JOSÉ ÁLVAREZ', '001', '001', '001', 'H', "
+                "'', 'SI', '087', '0001')");
+    c().ejecuta("INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('003', 'LUIS BAJA', '001', '001', '001', 'H', '', "
+                "'NO', '087', '0001')");
     auto claves = [](const QList<SuscriptorEnLista> &l) {
         QStringList r;
         for (const auto &s : l)
@@ -207,7 +210,9 @@ TEST_P(RevisionCapturaTest, SuscriptoresFrecuentes)
     EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), " alvarez ", "001")), QStringList({"002"}));
     EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), "", "001")), QStringList({"001", "002"}));
     // The wildcards of a pattern are matched as typed.
-    c().ejecuta("INSERT INTO Funcionarios VALUES ('004', 'ANA 100% _X\\Y', '001', '001', '001', 'M', '', 'SI', '087',"
+    c().ejecuta("INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('004', 'ANA 100% _X\\Y', '001', '001', '001', "
+                "'M', '', 'SI', '087',"
                 " '0001')");
     for (const char *texto : {"100%", "_x", "%", "_", "\\y", "a 1"})
         EXPECT_EQ(claves(TKMSObtenerSuscriptoresXNombre(c(), texto, "001")), QStringList({"004"})) << texto;
@@ -233,8 +238,10 @@ TEST_P(RevisionCapturaTest, SuscriptoresFrecuentes)
     EXPECT_EQ(datos->CveGenero, QStringLiteral("M"));
     EXPECT_FALSE(TKMSObtenerDatosDeUnSuscriptor(c(), "999").has_value());
 
-    c().ejecuta("INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'EXTERNO', 'JEFE', 'AYUNTAMIENTO', 'SI', 'H', "
-                "'087', '0001')");
+    c().ejecuta(
+        "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, Genero, "
+        "CveMunicipio, CveLocalidad) VALUES ('001', '001', 'EXTERNO', 'JEFE', 'AYUNTAMIENTO', 'SI', 'H', "
+        "'087', '0001')");
     EXPECT_EQ(claves(suscriptoresExternosDelArea(c(), "001")), QStringList({"001"}));
     EXPECT_EQ(TKMSObtenerDatosDeUnSuscriptorExterno(c(), "001", "001")->NombreDep, QStringLiteral("AYUNTAMIENTO"));
     EXPECT_FALSE(TKMSObtenerDatosDeUnSuscriptorExterno(c(), "001", "002").has_value());

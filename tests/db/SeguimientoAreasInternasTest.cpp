@@ -27,7 +27,8 @@ protected:
         PorMotorConDatos::SetUp();
         if (!listo())
             return;
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '002', 'ARCHIVO', '')"));
         insertaAsuntoTurnado(c(), Asunto.Folio, Asunto.Anio, Asunto.CveAreaEnt,
             {QStringLiteral("001"), QStringLiteral("002")},
             {{QStringLiteral("Antecedentes"), QStringLiteral("OFICIO PREVIO")}});
@@ -112,7 +113,8 @@ TEST_P(SeguimientoAreasInternas, DeclinarQuitaAgregaYConcluyeSiCorresponde)
     // With "002" attended, declining "001" concludes.
     c().ejecuta(QStringLiteral("DELETE FROM SeguimientoAreaInterna"));
     for (const char *interna : {"001", "002"})
-        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00001', '2026', '001', '001', ?)"),
+        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) "
+                                   "VALUES ('00001', '2026', '001', '001', ?)"),
             {QString::fromLatin1(interna)});
     TKMUActualizarSeguiEnAreaInterna(c(), area("002"));
     TKMUDeclinarSeguimiento(c(), area("001"), razon);

@@ -27,16 +27,24 @@ protected:
         if (!listo())
             return;
         for (const char *sql : {
-                 "INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')",
-                 "INSERT INTO AreasInternas VALUES ('001', '003', 'JURÍDICO', '')",
-                 "INSERT INTO Funcionarios VALUES ('002', 'LUIS GÓMEZ', '002', '001', '001', 'H', '', 'SI', '087',"
+                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '002', "
+                 "'ARCHIVO', '')",
+                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '003', "
+                 "'JURÍDICO', '')",
+                 "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                 "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'LUIS GÓMEZ', '002', '001', '001', 'H', "
+                 "'', 'SI', '087',"
                  " '0001')",
-                 "INSERT INTO Funcionarios VALUES ('003', 'BETO 100% RUIZ', '001', '001', '001', 'H', '', 'SI', '087',"
+                 "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                 "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('003', 'BETO 100% RUIZ', '001', '001', '001', "
+                 "'H', '', 'SI', '087',"
                  " '0001')",
                  // Area 002's head office names its head official in other case and without accents.
                  "UPDATE AreasInternas SET NomResponsable = ' luis gomez' WHERE CveArea = '002' AND CveAreaInt = '000'",
-                 "INSERT INTO Areas VALUES ('003', 'OFICINA SIN TITULAR', NULL, NULL, 'NORMAL', 'AS', 10, '00001')",
-                 "INSERT INTO AreasInternas VALUES ('003', '000', 'Jefatura', '')",
+                 "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+                 "FolioInicial) VALUES ('003', 'OFICINA SIN TITULAR', NULL, NULL, 'NORMAL', 'AS', 10, '00001')",
+                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('003', '000', "
+                 "'Jefatura', '')",
              })
             c().ejecuta(QString::fromUtf8(sql));
         insertaAsuntoCapturado(c(), QStringLiteral("00001"), Anio, Area);
@@ -219,8 +227,10 @@ TEST_P(TurnosTest, CadenaQueFallaNoDejaNada)
 // routing them again is no error.
 TEST_P(TurnosTest, CopiasYAreasYaRegistradas)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO CopiaFuncionario VALUES ('002', '00001', '2026', '001')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00001', '2026', '001', '001', '001')"));
+    c().ejecuta(QStringLiteral("INSERT INTO CopiaFuncionario (cveFuncionario, Folio, Anio, CveAreaEnt) VALUES ('002', "
+                               "'00001', '2026', '001')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES "
+                               "('00001', '2026', '001', '001', '001')"));
     TurnoDelAsunto t = turno();
     t.Copias = {QStringLiteral("002")};
     t.AreasInternas = {QStringLiteral("001"), QStringLiteral("002")};

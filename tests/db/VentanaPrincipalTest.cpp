@@ -72,16 +72,20 @@ protected:
 // Guards against the role gate granting by a role in the wrong letter case, or reading grants of another role.
 TEST_P(VentanaPrincipalBD, MenusOtorgadosPorRol)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('ROL01', 'OTRO')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURA')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('ROL01', 'OTRO')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURA')"));
     for (const char *m : {"MnuProcesos", "MnuCapturaAsunto", "MnuReportes"})
-        c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES (?, 'x')"), {QString::fromLatin1(m)});
-    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuProcesos')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('rol03', 'MnuCapturaAsunto')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES ('ROL01', 'MnuReportes')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('capt', '001', '000', '', 'C', 'rol03', 'C', 'SI')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('mayus', '001', '000', '', 'M', 'ROL01', 'M', 'SI')"));
-    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('o''brien', '001', '000', '', 'O', 'rol03', 'O', 'SI')"));
+        c().ejecuta(
+            QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES (?, 'x')"), {QString::fromLatin1(m)});
+    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuProcesos')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol03', 'MnuCapturaAsunto')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('ROL01', 'MnuReportes')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                               "Activo) VALUES ('capt', '001', '000', '', 'C', 'rol03', 'C', 'SI')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                               "Activo) VALUES ('mayus', '001', '000', '', 'M', 'ROL01', 'M', 'SI')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                               "Activo) VALUES ('o''brien', '001', '000', '', 'O', 'rol03', 'O', 'SI')"));
 
     struct Caso {
         const char *usuario;
@@ -114,7 +118,8 @@ struct CasoContrasenia {
 // or legacy password that cannot be replaced.
 TEST_P(VentanaPrincipalBD, CambiarContraseniaGuardaElHashDeLaNueva)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('otro', '001', '000', ?, 'O', 'rol01', 'O', 'SI')"),
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                               "Activo) VALUES ('otro', '001', '000', ?, 'O', 'rol01', 'O', 'SI')"),
         {Contrasenias::hash(QStringLiteral("DelOtro1"))});
     const QString delOtro = claveDe(QStringLiteral("otro"));
     const std::vector<CasoContrasenia> casos = {

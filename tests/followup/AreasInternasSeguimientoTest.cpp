@@ -20,7 +20,8 @@ protected:
         sesion().AreaHabilitada = true;
         sesion().CveAreaInt = QStringLiteral("001");
         c().ejecuta(QStringLiteral("UPDATE Usuarios SET CveAreaInt = '001' WHERE CveUsuario = 'prueba'"));
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '002', 'ARCHIVO', '')"));
         turnado(QStringLiteral("00001"), {{QStringLiteral("Antecedentes"), QStringLiteral("OFICIO PREVIO")}},
             {QStringLiteral("001"), QStringLiteral("002")});
         abre();

@@ -53,10 +53,11 @@ protected:
         m_s = std::make_unique<SesionDePrueba>(GetParam());
         Conexion &c = m_s->c();
         // A hyphen inside a name must not cut the key.
-        c.ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('ana', '001', '000', '', 'ANA LÓPEZ-RUIZ', 'rol01',"
+        c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                 "Alias, Activo) VALUES ('ana', '001', '000', '', 'ANA LÓPEZ-RUIZ', 'rol01',"
                                  " 'Ana', 'SI')"));
-        c.ejecuta(
-            QStringLiteral("INSERT INTO Usuarios VALUES ('beto', '002', '000', '', 'BETO', 'rol01', 'Beto', 'SI')"));
+        c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                 "Alias, Activo) VALUES ('beto', '002', '000', '', 'BETO', 'rol01', 'Beto', 'SI')"));
         const QDate hoy = QDate::currentDate();
         asunto("00001", "2026", "001", "ana", QDateTime(hoy, QTime(9, 0)));
         asunto("00002", "2026", "001", "beto", QDateTime(hoy, QTime(23, 59, 59)));

@@ -327,8 +327,10 @@ protected:
         PantallaLegado::SetUp();
         if (IsSkipped())
             return;
-        c().ejecuta(QStringLiteral("INSERT INTO Areas VALUES ('012', 'OFICINA DEL C. SECRETARIO', 'CALLE 12', '555', "
-                                   "'NORMAL', 'OC', 10, '00001')"));
+        c().ejecuta(QStringLiteral(
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('012', 'OFICINA DEL C. SECRETARIO', 'CALLE 12', '555', "
+            "'NORMAL', 'OC', 10, '00001')"));
         sesion().CveArea = QStringLiteral("012");
         sesion().Iniciales = QStringLiteral("OC");
         sesion().NombreTitularEnt = QStringLiteral("MARTA SOL");

@@ -14,7 +14,8 @@ protected:
     {
         PantallaEnServidorPropio::SetUp();
         if (t)
-            c().ejecuta(QStringLiteral("INSERT INTO EstatusAsunto VALUES ('TRAMITAREA', 'POR CORREGIR')"));
+            c().ejecuta(QStringLiteral(
+                "INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('TRAMITAREA', 'POR CORREGIR')"));
     }
 };
 

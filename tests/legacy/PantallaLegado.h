@@ -36,7 +36,8 @@ protected:
         if (!BaseDePrueba::disponible(GetParam()))
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         t = std::make_unique<SesionDePrueba>(GetParam());
-        c().ejecuta(QStringLiteral("INSERT INTO EstatusAsunto VALUES ('TRAMITAREA', 'POR CORREGIR')"));
+        c().ejecuta(QStringLiteral(
+            "INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('TRAMITAREA', 'POR CORREGIR')"));
     }
 
     Sesion &sesion() { return t->sesion(); }

@@ -615,8 +615,10 @@ using ReturnoEnPantalla = PantallaLegado;
 TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
 {
     c().ejecuta(QStringLiteral("UPDATE Areas SET TipoArea = 'SP' WHERE CveArea = '001'"));
-    c().ejecuta(QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'LUIS GÓMEZ', '001', '001', '001', 'H',"
-                               " 'luis@example.org', 'SI', '087', '0001')"));
+    c().ejecuta(QStringLiteral(
+        "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+        "Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'LUIS GÓMEZ', '001', '001', '001', 'H',"
+        " 'luis@example.org', 'SI', '087', '0001')"));
     turnado(QStringLiteral("00001"));
     turnado(QStringLiteral("00002"),
         {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},

@@ -42,8 +42,10 @@ TEST_P(LegadoVista, PantallasParaMirar)
     carga(QStringLiteral("00002"));
     foto("FrmSeguimientoConsulta");
 
-    c().ejecuta(QStringLiteral("INSERT INTO Areas VALUES ('012', 'OFICINA DEL C. SECRETARIO', 'CALLE 12', '555', "
-                               "'NORMAL', 'OC', 10, '00001')"));
+    c().ejecuta(
+        QStringLiteral("INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+                       "FolioInicial) VALUES ('012', 'OFICINA DEL C. SECRETARIO', 'CALLE 12', '555', "
+                       "'NORMAL', 'OC', 10, '00001')"));
     turnado(QStringLiteral("00003"), {{QStringLiteral("CveArea"), QStringLiteral("012")}});
     sesion().CveArea = QStringLiteral("012");
     abre();

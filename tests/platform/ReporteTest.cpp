@@ -130,49 +130,57 @@ TEST_F(Reportes_, ListadosDeCatalogoComoSusReferencias)
 {
     const std::vector<std::pair<const char *, QStringList>> listados = {
         {"CatDependencias",
-            {"INSERT INTO Dependencias VALUES ('012', 'SECRETARÍA DE SALUD')",
-                "INSERT INTO Dependencias VALUES ('001', 'Secretaría de Educación (O''Higgins)')"}},
+            {"INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('012', 'SECRETARÍA DE SALUD')",
+                "INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('001', 'Secretaría de Educación "
+                "(O''Higgins)')"}},
         {"CatEstatusAsunto",
-            {"INSERT INTO EstatusAsunto VALUES ('CONCLUIDO', 'CONCLUIDO')",
-                "INSERT INTO EstatusAsunto VALUES ('ENTRAMITE', 'EN TRÁMITE')"}},
+            {"INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('CONCLUIDO', 'CONCLUIDO')",
+                "INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ENTRAMITE', 'EN TRÁMITE')"}},
         {"CatInstruccionAsunto",
-            {"INSERT INTO InstruccionAsunto VALUES ('D', 'PARA SU CONOCIMIENTO')",
-                "INSERT INTO InstruccionAsunto VALUES ('C', 'PARA SU ATENCIÓN')"}},
+            {"INSERT INTO InstruccionAsunto (CveInstruccionAsunto, Descripcion) VALUES ('D', 'PARA SU CONOCIMIENTO')",
+                "INSERT INTO InstruccionAsunto (CveInstruccionAsunto, Descripcion) VALUES ('C', 'PARA SU ATENCIÓN')"}},
         {"CatPrioridadAsunto",
-            {"INSERT INTO PrioridadAsunto VALUES ('2', 'URGENTE')",
-                "INSERT INTO PrioridadAsunto VALUES ('1', 'NORMAL')"}},
-        {"CatGenero", {"INSERT INTO Genero VALUES ('M', 'MUJER')", "INSERT INTO Genero VALUES ('H', 'HOMBRE')"}},
+            {"INSERT INTO PrioridadAsunto (CvePrioridadAsunto, Descripcion) VALUES ('2', 'URGENTE')",
+                "INSERT INTO PrioridadAsunto (CvePrioridadAsunto, Descripcion) VALUES ('1', 'NORMAL')"}},
+        {"CatGenero",
+            {"INSERT INTO Genero (CveGenero, Descripcion) VALUES ('M', 'MUJER')",
+                "INSERT INTO Genero (CveGenero, Descripcion) VALUES ('H', 'HOMBRE')"}},
         {"CatOrigenDocto",
-            {"INSERT INTO OrigenDocto VALUES ('26', 'OTRO')",
-                "INSERT INTO OrigenDocto VALUES ('05', 'GOBIERNO FEDERAL')"}},
+            {"INSERT INTO OrigenDocto (CveOrigenDocto, Descripcion) VALUES ('26', 'OTRO')",
+                "INSERT INTO OrigenDocto (CveOrigenDocto, Descripcion) VALUES ('05', 'GOBIERNO FEDERAL')"}},
         {"CatTipoDocto",
-            {"INSERT INTO TipoDocto VALUES ('02', 'OFICIO', 'el')",
-                "INSERT INTO TipoDocto VALUES ('07', 'CIRCULAR', 'la')"}},
+            {"INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('02', 'OFICIO', 'el')",
+                "INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('07', 'CIRCULAR', 'la')"}},
         {"CatAnio",
-            {"INSERT INTO Anio VALUES ('2026', 'Dos mil veintiséis')",
-                "INSERT INTO Anio VALUES ('2010', 'Dos mil diez')"}},
+            {"INSERT INTO Anio (Anio, Descripcion) VALUES ('2026', 'Dos mil veintiséis')",
+                "INSERT INTO Anio (Anio, Descripcion) VALUES ('2010', 'Dos mil diez')"}},
         {"TKMSRepCatEdosRep",
-            {"INSERT INTO EstadosRepublica VALUES ('KX', 'ESTADO LOCAL')",
-                "INSERT INTO EstadosRepublica VALUES (' Q', 'QUERÉTARO')"}},
+            {"INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('KX', 'ESTADO LOCAL')",
+                "INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES (' Q', 'QUERÉTARO')"}},
         {"CatCategoriaAsuntos",
-            {"INSERT INTO CategoriaAsuntos VALUES ('06', 'OTROS')",
-                "INSERT INTO CategoriaAsuntos VALUES ('01', 'EDUCACIÓN BÁSICA (O''Higgins)')"}},
+            {"INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('06', 'OTROS')",
+                "INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('01', 'EDUCACIÓN BÁSICA "
+                "(O''Higgins)')"}},
         {"CatCategoriaTipoAsuntos",
-            {"INSERT INTO TipoAsuntos VALUES ('07', '06', 'VARIOS')",
-                "INSERT INTO TipoAsuntos VALUES ('01', '06', 'OTRO TRÁMITE')",
-                "INSERT INTO TipoAsuntos VALUES ('5 ', '01', 'INSCRIPCIÓN')",
-                "INSERT INTO TipoAsuntos VALUES ('01', '01', 'BECAS')",
-                "INSERT INTO TipoAsuntos VALUES ('01', '99', 'DE UNA CATEGORÍA QUE YA NO ESTÁ')"}},
+            {"INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '06', 'VARIOS')",
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '06', 'OTRO "
+                "TRÁMITE')",
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('5 ', '01', 'INSCRIPCIÓN')",
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '01', 'BECAS')",
+                "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('01', '99', 'DE UNA "
+                "CATEGORÍA QUE YA NO ESTÁ')"}},
         {"CatMunicipios",
-            {"INSERT INTO Municipios VALUES ('087', 'CAPITAL')",
-                "INSERT INTO Municipios VALUES ('000', 'SIN MUNICIPIO')"}},
+            {"INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('087', 'CAPITAL')",
+                "INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('000', 'SIN MUNICIPIO')"}},
         {"CatMunicipiosLocalidades",
-            {"INSERT INTO Localidades VALUES ('0002', '087', 'SAN JOSÉ')",
-                "INSERT INTO Localidades VALUES ('0001', '087', 'CAPITAL')",
-                "INSERT INTO Localidades VALUES ('0000', '000', 'SIN LOCALIDAD')"}},
+            {"INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0002', '087', 'SAN JOSÉ')",
+                "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '087', 'CAPITAL')",
+                "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0000', '000', 'SIN "
+                "LOCALIDAD')"}},
         {"CatLugarDeRecepcion",
-            {"INSERT INTO LugaresRecepcion VALUES ('002', 'VENTANILLA')",
-                "INSERT INTO LugaresRecepcion VALUES ('001', 'Oficialía de Partes')"}},
+            {"INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('002', 'VENTANILLA')",
+                "INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('001', 'Oficialía de "
+                "Partes')"}},
     };
     for (const auto &[nombre, filas] : listados) {
         SCOPED_TRACE(nombre);
@@ -191,28 +199,40 @@ TEST_F(Reportes_, ListadosDeCatalogoComoSusReferencias)
 // keys name no catalog row, and the internal areas and subscribers of the one area given.
 TEST_F(Reportes_, ListadosDeOrganizacionComoSusReferencias)
 {
-    for (const char *fila : {
-             "INSERT INTO Municipios VALUES ('087', 'CAPITAL')",
-             "INSERT INTO Localidades VALUES ('0001', '087', 'CAPITAL')",
-             "INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
-             "INSERT INTO Cargos VALUES ('001', 'DIRECTOR')",
-             "INSERT INTO Genero VALUES ('M', 'MUJER')",
-             "INSERT INTO Areas VALUES ('002', 'RECURSOS HUMANOS', NULL, NULL, 'NORMAL', 'RH', 10, '00100')",
-             "INSERT INTO Areas VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'SP', 'DG', 150, '00001')",
-             "INSERT INTO AreasInternas VALUES ('001', '001', 'OFICINA DE O''HIGGINS', 'ANA')",
-             "INSERT INTO AreasInternas VALUES ('001', '000', 'Jefatura', '')",
-             "INSERT INTO AreasInternas VALUES ('002', '000', 'Jefatura', '')",
-             "INSERT INTO Funcionarios VALUES ('002', 'ZOE RUIZ', '002', NULL, NULL, 'M', '', 'NO', NULL, NULL)",
-             "INSERT INTO Funcionarios VALUES ('001', 'ANA PÉREZ', '001', '001', '001', 'M', 'ana@example.org', 'SI',"
-             " '087', '0001')",
-             "INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DPR0001A', '087', '0001',"
-             " 'PRIMARIA BENITO JUÁREZ', 'AV. INDEPENDENCIA 200')",
-             "INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DJN0012K', '099', '0001',"
-             " 'JARDÍN DE NIÑOS', NULL)",
-             "INSERT INTO SuscriptorFrecuente VALUES ('001', '002', 'LIC. ÓSCAR O''BRIEN', 'DIRECTOR', 'SECRETARÍA',"
-             " 'SI', 'H', '087', '0001')",
-             "INSERT INTO SuscriptorFrecuente VALUES ('001', '001', 'DE OTRA ÁREA', '', '', 'NO', 'M', '', '')",
-         })
+    for (const char *fila :
+        {
+            "INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('087', 'CAPITAL')",
+            "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '087', 'CAPITAL')",
+            "INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
+            "INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'DIRECTOR')",
+            "INSERT INTO Genero (CveGenero, Descripcion) VALUES ('M', 'MUJER')",
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('002', 'RECURSOS HUMANOS', NULL, NULL, 'NORMAL', 'RH', 10, '00100')",
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'SP', 'DG', 150, '00001')",
+            "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '001', 'OFICINA DE "
+            "O''HIGGINS', 'ANA')",
+            "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '000', 'Jefatura', "
+            "'')",
+            "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', '000', 'Jefatura', "
+            "'')",
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'ZOE RUIZ', '002', NULL, NULL, 'M', '', 'NO', NULL, "
+            "NULL)",
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('001', 'ANA PÉREZ', '001', '001', '001', 'M', "
+            "'ana@example.org', 'SI',"
+            " '087', '0001')",
+            "INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DPR0001A', '087', '0001',"
+            " 'PRIMARIA BENITO JUÁREZ', 'AV. INDEPENDENCIA 200')",
+            "INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre, Direccion) VALUES ('25DJN0012K', '099', '0001',"
+            " 'JARDÍN DE NIÑOS', NULL)",
+            "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+            "Genero, CveMunicipio, CveLocalidad) VALUES ('001', '002', 'LIC. ÓSCAR O''BRIEN', 'DIRECTOR', 'SECRETARÍA',"
+            " 'SI', 'H', '087', '0001')",
+            "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, "
+            "Genero, CveMunicipio, CveLocalidad) VALUES ('001', '001', 'DE OTRA ÁREA', '', '', 'NO', 'M', '', '')",
+        })
         m_c->ejecuta(QString::fromUtf8(fila));
     const std::vector<std::pair<const char *, QVariantList>> listados
         = {{"CatAreas", {}}, {"CatAreasInternas", {QStringLiteral("001")}}, {"TKMSRepCatFuncionarios", {}},
@@ -429,7 +449,8 @@ class ListadoPorMotor : public PorMotor { };
 
 TEST_P(ListadoPorMotor, CatCargosLeeYMuestraSusFilas)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO Cargos VALUES ('002', 'JEFA DE ÁREA'), ('001', 'DIRECTOR')"));
+    c().ejecuta(QStringLiteral(
+        "INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('002', 'JEFA DE ÁREA'), ('001', 'DIRECTOR')"));
     Reportes::Reporte r(Reportes::diseno(QStringLiteral("CatCargos")), Entidad, {});
     r.carga(c());
     ASSERT_EQ(r.filas().size(), 2u);

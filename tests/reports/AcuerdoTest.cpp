@@ -35,8 +35,10 @@ protected:
         PorMotorConDatos::SetUp();
         if (!listo())
             return;
-        c().ejecuta(QStringLiteral("INSERT INTO Funcionarios VALUES ('002', 'LUIS O''HARA', '001', '001', '001', 'H',"
-                                   " '', 'SI', '087', '0001')"));
+        c().ejecuta(QStringLiteral(
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'LUIS O''HARA', '001', '001', '001', 'H',"
+            " '', 'SI', '087', '0001')"));
         insertaAsuntoTurnado(c(), QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001"),
             {QStringLiteral("000"), QStringLiteral("001")},
             {{QStringLiteral("ResumenAsunto"),
@@ -54,7 +56,8 @@ protected:
                 {QStringLiteral("FechaActEdoAsunto"), a(2026, 3, 12)},
                 {QStringLiteral("ComenActEdoAsunto"), QStringLiteral("OBRA TERMINADA")}});
         for (const char *funcionario : {"001", "002"})
-            c().ejecuta(QStringLiteral("INSERT INTO CopiaFuncionario VALUES (?, '00001', '2026', '001')"),
+            c().ejecuta(QStringLiteral("INSERT INTO CopiaFuncionario (cveFuncionario, Folio, Anio, CveAreaEnt) VALUES "
+                                       "(?, '00001', '2026', '001')"),
                 {QString::fromLatin1(funcionario)});
         c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
                                    " CveEstatus) VALUES ('00001', '2026', '001', '001', '001', 'ATENDIDO')"));

@@ -43,7 +43,8 @@ protected:
         asunto("00007", "001", "001", "ACEPTADO", "ENTRAMITE", a(2026, 3, 12));
         asunto("00008", "002", "002", "TURNADOA", "ENTRAMITE", a(2026, 3, 12));
         for (const char *folio : {"00002", "00007"})
-            c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES (?, '2026', '001', '001', '001')"),
+            c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) "
+                                       "VALUES (?, '2026', '001', '001', '001')"),
                 {QString::fromLatin1(folio)});
         c().ejecuta(QStringLiteral("INSERT INTO SeguimientoAreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt,"
                                    " CveEstatus) VALUES ('00007', '2026', '001', '001', '001', 'ATENDIDO')"));
@@ -199,7 +200,8 @@ TEST_P(FrmAsuntosEnTramiteTest, EntregaElAsuntoElegido)
 // capturing area.
 TEST_P(FrmAsuntosEnTramiteTest, VerAreasInternasDelAsuntoDeLaFila)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00003', '2026', '002', '001', '000')"));
+    c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES "
+                               "('00003', '2026', '002', '001', '000')"));
     abre();
     consulta();
     auto *rejilla = hijo<QTableView>(QStringLiteral("DataGrid1"));

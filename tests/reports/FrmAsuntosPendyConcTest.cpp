@@ -19,7 +19,8 @@ protected:
         PantallaDeReporte::SetUp();
         if (IsSkipped())
             return;
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '002', 'ARCHIVO', '')"));
         // 00020 pending at OFICINA; 00021 attended by OFICINA; 00022 concluded, delegated to ARCHIVO; 00023
         // pending at both, with antecedents; 00024 delegated by area 002 (never listed here).
         const auto asunto = [&](const char *folio, const char *area, const QDateTime &captura, const char *estatus,
@@ -29,7 +30,8 @@ protected:
                     {QStringLiteral("CveEstatusAsunto"), QString::fromLatin1(estatus)},
                     {QStringLiteral("Antecedentes"), QStringLiteral("ANTECEDENTE ") + QLatin1String(folio)}});
             for (const char *interna : internas)
-                c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES (?, '2026', ?, ?, ?)"),
+                c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, "
+                                           "CveAreaInt) VALUES (?, '2026', ?, ?, ?)"),
                     {QString::fromLatin1(folio), QString::fromLatin1(area), QString::fromLatin1(area),
                         QString::fromLatin1(interna)});
         };

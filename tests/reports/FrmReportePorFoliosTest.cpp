@@ -17,7 +17,8 @@ protected:
         PantallaDeReporte::SetUp();
         if (IsSkipped())
             return;
-        c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('baja', '001', '000', '', 'DADO DE BAJA', 'rol01',"
+        c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                   "Alias, Activo) VALUES ('baja', '001', '000', '', 'DADO DE BAJA', 'rol01',"
                                    " 'Baja', 'NO')"));
         const QDateTime hoy = QDateTime(QDate::currentDate(), QTime(9, 30));
         const auto asunto = [&](const char *folio, const char *anio, const char *area, const char *usuario,

@@ -14,9 +14,11 @@ protected:
         if (IsSkipped())
             return;
         // A hyphen inside a name: the key must not be cut from the text after the first "-".
-        c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('ana', '001', '000', '', 'ANA-MARÍA LÓPEZ', 'rol01',"
+        c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                   "Alias, Activo) VALUES ('ana', '001', '000', '', 'ANA-MARÍA LÓPEZ', 'rol01',"
                                    " 'Ana', 'SI')"));
-        c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('baja', '001', '000', '', 'DADO DE BAJA', 'rol01',"
+        c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                   "Alias, Activo) VALUES ('baja', '001', '000', '', 'DADO DE BAJA', 'rol01',"
                                    " 'Baja', 'NO')"));
         const auto asunto = [&](const char *folio, const char *usuario, const QDateTime &captura, const char *a,
                                 const char *interesado, const char *suscriptor) {

@@ -19,14 +19,16 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG not set";
         m_s = std::make_unique<SesionDePrueba>(GetParam());
         Conexion &c = m_s->c();
-        c.ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
+        c.ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                 "('001', '002', 'ARCHIVO', '')"));
         // The same folio and year captured by two areas, both routed to ours: ours delegated to OFICINA and
         // ARCHIVO, the other area's to our head office; the other area keeps an internal area of its own too.
         insertaAsuntoTurnado(c, QStringLiteral("00012"), QStringLiteral("2026"), QStringLiteral("001"),
             {QStringLiteral("001"), QStringLiteral("002")});
         insertaAsuntoTurnado(
             c, QStringLiteral("00012"), QStringLiteral("2026"), QStringLiteral("002"), {QStringLiteral("000")});
-        c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00012', '2026', '002', '001', '000')"));
+        c.ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) VALUES "
+                                 "('00012', '2026', '002', '001', '000')"));
     }
 
     // The ticked entries' names, in list order, of the dialog opened for the key.

@@ -216,7 +216,8 @@ TEST_P(FrmClonarSeguimientoTest, QuinceDestinosConLosValoresDeLaFuente)
     for (int i = 0; i < FrmClonarSeguimiento::Renglones; ++i)
         escribe(i, i + 2, QStringLiteral("OF. 'D' %1").arg(i));
     s().CveUsuario = QStringLiteral("clonador");
-    c().ejecuta(QStringLiteral("INSERT INTO Usuarios VALUES ('clonador', '001', '000', '', 'CLONADOR', 'rol01', 'C',"
+    c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
+                               "Activo) VALUES ('clonador', '001', '000', '', 'CLONADOR', 'rol01', 'C',"
                                " 'SI')"));
     p().limpia();
     const QDateTime antes = Fechas::alSegundo(QDateTime::currentDateTime()).addSecs(-1);

@@ -37,9 +37,11 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG is not set";
         s = std::make_unique<SesionDePrueba>(GetParam());
         if (!c().existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anio()}))
-            c().ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anio(), anio()});
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '003', 'JURÍDICO', '')"));
+            c().ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?)"), {anio(), anio()});
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '002', 'ARCHIVO', '')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '003', 'JURÍDICO', '')"));
         insertaAsuntoTurnado(c(), QStringLiteral("00020"), anio(), QStringLiteral("001"),
             {QStringLiteral("001"), QStringLiteral("003")});
         insertaAsuntoTurnado(c(), QStringLiteral("00030"), anio(), QStringLiteral("002"), {});
@@ -166,7 +168,8 @@ TEST_P(FrmDelegarSeguimientoTest, RespuestaPorEstatus)
 // leaving the set half-replaced, and another area's matter recorded under the wrong owner or capturing area.
 TEST_P(FrmDelegarSeguimientoTest, GuardaElConjunto)
 {
-    c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '004', 'EXTRA', '')"));
+    c().ejecuta(QStringLiteral(
+        "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '004', 'EXTRA', '')"));
     muestra(QStringLiteral("00020"));
     marca({});
     prompts().limpia();

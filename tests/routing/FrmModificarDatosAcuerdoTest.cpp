@@ -32,9 +32,12 @@ protected:
             GTEST_SKIP() << "VELTA_TEST_PG not set";
         m_s = std::make_unique<SesionDePrueba>(GetParam());
         m_s->sesion().BarraEstado = &m_barra;
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')"));
-        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '001', 'NÓMINA', '')"));
-        c().ejecuta(QStringLiteral("INSERT INTO PrioridadAsunto VALUES ('2', 'URGENTE')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('001', '002', 'ARCHIVO', '')"));
+        c().ejecuta(QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES "
+                                   "('002', '001', 'NÓMINA', '')"));
+        c().ejecuta(
+            QStringLiteral("INSERT INTO PrioridadAsunto (CvePrioridadAsunto, Descripcion) VALUES ('2', 'URGENTE')"));
     }
 
     Conexion &c() { return m_s->c(); }
@@ -48,7 +51,8 @@ protected:
             {QStringLiteral("001")},
             {{QStringLiteral("CveInstruccionAsunto"), instruccion},
                 {QStringLiteral("TipoOperacion"), QStringLiteral("AT")}});
-        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna VALUES ('00012', '2026', '001', '002', '001')"));
+        c().ejecuta(QStringLiteral("INSERT INTO Turno_AreaInterna (Folio, Anio, CveAreaEnt, CveArea, CveAreaInt) "
+                                   "VALUES ('00012', '2026', '001', '002', '001')"));
     }
 
     void abre(const QString &instruccion = QStringLiteral("C"))

@@ -67,18 +67,26 @@ public:
         s = std::make_unique<SesionDePrueba>(GetParam());
         Conexion &c = s->c();
         if (!c.existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {anio()}))
-            c.ejecuta(QStringLiteral("INSERT INTO Anio VALUES (?, ?)"), {anio(), anio()});
+            c.ejecuta(QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES (?, ?)"), {anio(), anio()});
         for (const char *sql : {
-                 "INSERT INTO AreasInternas VALUES ('001', '002', 'ARCHIVO', '')",
-                 "INSERT INTO AreasInternas VALUES ('001', '003', 'JURÍDICO', '')",
-                 "INSERT INTO PrioridadAsunto VALUES ('2', 'URGENTE')",
-                 "INSERT INTO Funcionarios VALUES ('002', 'LUIS GÓMEZ', '002', '001', '001', 'H', '', 'SI', '087',"
+                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '002', "
+                 "'ARCHIVO', '')",
+                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '003', "
+                 "'JURÍDICO', '')",
+                 "INSERT INTO PrioridadAsunto (CvePrioridadAsunto, Descripcion) VALUES ('2', 'URGENTE')",
+                 "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                 "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('002', 'LUIS GÓMEZ', '002', '001', '001', 'H', "
+                 "'', 'SI', '087',"
                  " '0001')",
-                 "INSERT INTO Funcionarios VALUES ('003', 'BETO RUIZ', '001', '001', '001', 'H', '', 'SI', '087',"
+                 "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, "
+                 "Correo, Activo, CveMunicipio, CveLocalidad) VALUES ('003', 'BETO RUIZ', '001', '001', '001', 'H', "
+                 "'', 'SI', '087',"
                  " '0001')",
                  "UPDATE AreasInternas SET NomResponsable = 'LUIS GÓMEZ' WHERE CveArea = '002' AND CveAreaInt = '000'",
-                 "INSERT INTO Areas VALUES ('003', 'OFICINA SIN TITULAR', NULL, NULL, 'NORMAL', 'OS', 10, '00001')",
-                 "INSERT INTO AreasInternas VALUES ('003', '000', 'Jefatura', '')",
+                 "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+                 "FolioInicial) VALUES ('003', 'OFICINA SIN TITULAR', NULL, NULL, 'NORMAL', 'OS', 10, '00001')",
+                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('003', '000', "
+                 "'Jefatura', '')",
              })
             c.ejecuta(QString::fromUtf8(sql));
         for (int i = 1; i <= 9; ++i)

@@ -25,7 +25,8 @@ inline void cargaUsuariosDeAcceso(Conexion &c)
 {
     cargaDatosMinimos(c);
     enTransaccion(c, [&] {
-        c.ejecuta(QStringLiteral("INSERT INTO Roles VALUES ('rol02', 'RECEPCIÓN'), ('rol06', 'SEGUIMIENTO')"));
+        c.ejecuta(QStringLiteral(
+            "INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol02', 'RECEPCIÓN'), ('rol06', 'SEGUIMIENTO')"));
         const QString alta = QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre,"
                                             " ClaveRol, Alias, Activo) VALUES (?, '001', ?, ?, ?, ?, ?, ?)");
         c.ejecuta(alta,

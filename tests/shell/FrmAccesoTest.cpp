@@ -75,8 +75,9 @@ protected:
     } m_preparada; // as things stood when the login built the main window unseen
 };
 
-// Guards against letting in a wrong key, a wrong password (a legacy one too, or one in another letter case) or an
-// inactive user, and against losing what the user typed or leaving the focus elsewhere after the refusal.
+// Guards against letting in a wrong key, a wrong password (a legacy one too: empty, cut short, longer, or in another
+// letter case) or an inactive user, and against losing what the user typed or leaving the focus elsewhere after the
+// refusal.
 TEST_P(FrmAccesoTest, RechazaYDejaElFocoEnElUsuario)
 {
     struct Caso {
@@ -94,6 +95,12 @@ TEST_P(FrmAccesoTest, RechazaYDejaElFocoEnElUsuario)
         {"legacy password typed in its stored shifted form", QStringLiteral("viejo"),
             Contrasenias::desplaza(QStringLiteral("antigua"))},
         {"wrong legacy password", QStringLiteral("viejo"), QStringLiteral("antiguo")},
+        {"empty password for a legacy user", QStringLiteral("viejo"), QString()},
+        {"legacy password cut short", QStringLiteral("viejo"), QStringLiteral("antig")},
+        {"legacy password with its first letter only", QStringLiteral("viejo"), QStringLiteral("a")},
+        {"legacy password with more after it", QStringLiteral("viejo"), QStringLiteral("antiguas")},
+        {"legacy password with a trailing blank", QStringLiteral("viejo"), QStringLiteral("antigua ")},
+        {"legacy password with a capital first letter", QStringLiteral("viejo"), QStringLiteral("Antigua")},
         {"legacy password in capitals", QStringLiteral("viejo"), QStringLiteral("ANTIGUA")},
         {"legacy password with one letter in another case", QStringLiteral("viejo"), QStringLiteral("antiguA")},
     };

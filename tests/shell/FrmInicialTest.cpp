@@ -68,10 +68,10 @@ protected:
     void SetUp() override
     {
         const QStringList filas = {
-            QStringLiteral("INSERT INTO Roles VALUES ('rol03', 'CAPTURISTA')"),
-            QStringLiteral("INSERT INTO Roles VALUES ('rol04', 'SIN TITULO')"),
-            QStringLiteral("INSERT INTO Roles VALUES ('ROL01', 'PARECIDO AL ADMINISTRADOR')"),
-            QStringLiteral("INSERT INTO Roles VALUES ('rol09', 'SIN OPCIONES')"),
+            QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol03', 'CAPTURISTA')"),
+            QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol04', 'SIN TITULO')"),
+            QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('ROL01', 'PARECIDO AL ADMINISTRADOR')"),
+            QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol09', 'SIN OPCIONES')"),
         };
         for (const QString &f : filas)
             t.c().ejecuta(f);
@@ -88,16 +88,17 @@ protected:
 
     void agregaUsuario(const QString &clave, const QString &rol)
     {
-        t.c().ejecuta(
-            QStringLiteral("INSERT INTO Usuarios VALUES (?, '001', '000', '', 'OTRO', ?, 'Otro', 'SI')"), {clave, rol});
+        t.c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, "
+                                     "Alias, Activo) VALUES (?, '001', '000', '', 'OTRO', ?, 'Otro', 'SI')"),
+            {clave, rol});
     }
 
     void otorga(const QString &rol, const QStringList &menus)
     {
         for (const QString &m : menus) {
             if (!t.c().existe(QStringLiteral("SELECT 1 FROM Opciones WHERE Menu = ?"), {m}))
-                t.c().ejecuta(QStringLiteral("INSERT INTO Opciones VALUES (?, ?)"), {m, m});
-            t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion VALUES (?, ?)"), {rol, m});
+                t.c().ejecuta(QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES (?, ?)"), {m, m});
+            t.c().ejecuta(QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES (?, ?)"), {rol, m});
         }
     }
 

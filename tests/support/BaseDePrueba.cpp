@@ -153,42 +153,51 @@ std::string nombreMotor(const ::testing::TestParamInfo<Motor> &info)
 void cargaDatosMinimos(Conexion &c)
 {
     const QStringList sentencias = {
-        QStringLiteral("INSERT INTO Anio VALUES ('2025', '2025')"),
-        QStringLiteral("INSERT INTO Anio VALUES ('2026', '2026')"),
-        QStringLiteral("INSERT INTO CategoriaAsuntos VALUES ('06', 'OTROS')"),
+        QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES ('2025', '2025')"),
+        QStringLiteral("INSERT INTO Anio (Anio, Descripcion) VALUES ('2026', '2026')"),
+        QStringLiteral("INSERT INTO CategoriaAsuntos (CveCatAsunto, Descripcion) VALUES ('06', 'OTROS')"),
         QStringLiteral(
             "INSERT INTO TipoAsuntos (CveTipoAsunto, CveCatAsunto, Descripcion) VALUES ('07', '06', 'VARIOS')"),
-        QStringLiteral("INSERT INTO TipoDocto VALUES ('02', 'OFICIO', 'el')"),
-        QStringLiteral("INSERT INTO OrigenDocto VALUES ('26', 'OTRO')"),
-        QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('C', 'PARA SU ATENCIÓN')"),
-        QStringLiteral("INSERT INTO InstruccionAsunto VALUES ('D', 'PARA SU CONOCIMIENTO')"),
-        QStringLiteral("INSERT INTO PrioridadAsunto VALUES ('1', 'NORMAL')"),
-        QStringLiteral("INSERT INTO EstadosRepublica VALUES ('KX', 'ESTADO LOCAL')"),
-        QStringLiteral("INSERT INTO Municipios VALUES ('000', 'SIN MUNICIPIO')"),
-        QStringLiteral("INSERT INTO Municipios VALUES ('087', 'CAPITAL')"),
+        QStringLiteral("INSERT INTO TipoDocto (CveTipoDocto, Descripcion, GeneroDocto) VALUES ('02', 'OFICIO', 'el')"),
+        QStringLiteral("INSERT INTO OrigenDocto (CveOrigenDocto, Descripcion) VALUES ('26', 'OTRO')"),
+        QStringLiteral(
+            "INSERT INTO InstruccionAsunto (CveInstruccionAsunto, Descripcion) VALUES ('C', 'PARA SU ATENCIÓN')"),
+        QStringLiteral(
+            "INSERT INTO InstruccionAsunto (CveInstruccionAsunto, Descripcion) VALUES ('D', 'PARA SU CONOCIMIENTO')"),
+        QStringLiteral("INSERT INTO PrioridadAsunto (CvePrioridadAsunto, Descripcion) VALUES ('1', 'NORMAL')"),
+        QStringLiteral("INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES ('KX', 'ESTADO LOCAL')"),
+        QStringLiteral("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('000', 'SIN MUNICIPIO')"),
+        QStringLiteral("INSERT INTO Municipios (CveMunicipio, Nombre) VALUES ('087', 'CAPITAL')"),
         QStringLiteral(
             "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0000', '000', 'SIN LOCALIDAD')"),
         QStringLiteral(
             "INSERT INTO Localidades (CveLocalidad, CveMunicipio, Nombre) VALUES ('0001', '087', 'CAPITAL')"),
-        QStringLiteral("INSERT INTO EstatusAsunto VALUES ('CAPTURADO', 'CAPTURADO')"),
-        QStringLiteral("INSERT INTO EstatusAsunto VALUES ('ENTRAMITE', 'EN TRÁMITE')"),
-        QStringLiteral("INSERT INTO EstatusAsunto VALUES ('CONCLUIDO', 'CONCLUIDO')"),
-        QStringLiteral("INSERT INTO Genero VALUES ('H', 'HOMBRE')"),
-        QStringLiteral("INSERT INTO Genero VALUES ('M', 'MUJER')"),
-        QStringLiteral("INSERT INTO Cargos VALUES ('001', 'DIRECTOR')"),
-        QStringLiteral("INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')"),
+        QStringLiteral("INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('CAPTURADO', 'CAPTURADO')"),
+        QStringLiteral("INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ENTRAMITE', 'EN TRÁMITE')"),
+        QStringLiteral("INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('CONCLUIDO', 'CONCLUIDO')"),
+        QStringLiteral("INSERT INTO Genero (CveGenero, Descripcion) VALUES ('H', 'HOMBRE')"),
+        QStringLiteral("INSERT INTO Genero (CveGenero, Descripcion) VALUES ('M', 'MUJER')"),
+        QStringLiteral("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'DIRECTOR')"),
+        QStringLiteral("INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')"),
         QStringLiteral(
-            "INSERT INTO Areas VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'NORMAL', 'DG', 10, '00001')"),
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('001', 'DIRECCIÓN GENERAL', 'CALLE 1', '555', 'NORMAL', 'DG', 10, '00001')"),
         QStringLiteral(
-            "INSERT INTO Areas VALUES ('002', 'RECURSOS HUMANOS', 'CALLE 2', '556', 'NORMAL', 'RH', 10, '00100')"),
-        QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '000', 'Jefatura', '')"),
-        QStringLiteral("INSERT INTO AreasInternas VALUES ('001', '001', 'OFICINA', '')"),
-        QStringLiteral("INSERT INTO AreasInternas VALUES ('002', '000', 'Jefatura', '')"),
-        QStringLiteral("INSERT INTO Funcionarios VALUES ('001', 'ANA PÉREZ', '002', '001', '001', 'M', "
-                       "'ana@example.org', 'SI', '087', '0001')"),
-        QStringLiteral("INSERT INTO Roles VALUES ('rol01', 'ADMINISTRADOR')"),
+            "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
+            "FolioInicial) VALUES ('002', 'RECURSOS HUMANOS', 'CALLE 2', '556', 'NORMAL', 'RH', 10, '00100')"),
+        QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '000', "
+                       "'Jefatura', '')"),
+        QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '001', "
+                       "'OFICINA', '')"),
+        QStringLiteral("INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('002', '000', "
+                       "'Jefatura', '')"),
         QStringLiteral(
-            "INSERT INTO Usuarios VALUES ('prueba', '001', '000', '', 'USUARIO DE PRUEBA', 'rol01', 'Prueba', 'SI')"),
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('001', 'ANA PÉREZ', '002', '001', '001', 'M', "
+            "'ana@example.org', 'SI', '087', '0001')"),
+        QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol01', 'ADMINISTRADOR')"),
+        QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, Activo) "
+                       "VALUES ('prueba', '001', '000', '', 'USUARIO DE PRUEBA', 'rol01', 'Prueba', 'SI')"),
         QStringLiteral("INSERT INTO DatosEntidad (Id, NombreEntidad, NombreTitularEnt, NombreSecretarioTit) VALUES "
                        "(1, 'SECRETARÍA DE EDUCACIÓN', 'TITULAR', 'SECRETARIO')"),
     };

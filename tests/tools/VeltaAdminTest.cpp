@@ -866,9 +866,11 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         "clave-1\n");
     ASSERT_EQ(usuario.codigo, 0) << usuario.errores.toStdString();
     // The officials catalog's screens are tested on their own; the office enters its first official there.
-    for (const char *sql : {"INSERT INTO Cargos VALUES ('001', 'OFICIAL MAYOR')",
-             "INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
-             "INSERT INTO Funcionarios VALUES ('001', 'LUCÍA MÉNDEZ', '001', '001', '001', 'M', '', 'SI', '087',"
+    for (const char *sql : {"INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'OFICIAL MAYOR')",
+             "INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
+             "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+             "Activo, CveMunicipio, CveLocalidad) VALUES ('001', 'LUCÍA MÉNDEZ', '001', '001', '001', 'M', '', 'SI', "
+             "'087',"
              " '0001')"})
         c().ejecuta(QString::fromUtf8(sql));
 
@@ -1062,12 +1064,16 @@ TEST_P(VeltaAdminEnAmbos, TitularDelAreaAvisaSiFaltaElFuncionario)
                        " \"Por Area\" a esta área lo necesita: agréguelo con ese nombre exacto en Catálogos >"
                        " Funcionarios, con el área 001.\n"));
     // An area made on the areas screen before its head office, and the official the office entered for area 002.
-    for (const char *sql : {"INSERT INTO Areas VALUES ('002', 'DIRECCIÓN DE EDUCACIÓN BÁSICA', '', '', 'NORMAL',"
-                            " 'DEB', 50, '00001')",
-             "INSERT INTO Cargos VALUES ('001', 'DIRECTOR')",
-             "INSERT INTO Dependencias VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
-             "INSERT INTO Funcionarios VALUES ('001', 'JORGE RAMÍREZ', '002', '001', '001', 'H', '', 'SI', '087',"
-             " '0001')"})
+    for (const char *sql :
+        {"INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, FolioInicial) "
+         "VALUES ('002', 'DIRECCIÓN DE EDUCACIÓN BÁSICA', '', '', 'NORMAL',"
+         " 'DEB', 50, '00001')",
+            "INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('001', 'DIRECTOR')",
+            "INSERT INTO Dependencias (CveDependencia, Nombre) VALUES ('001', 'SECRETARÍA DE EDUCACIÓN')",
+            "INSERT INTO Funcionarios (CveFuncionario, Nombre, CveArea, CveDependencia, CveCargo, CveGenero, Correo, "
+            "Activo, CveMunicipio, CveLocalidad) VALUES ('001', 'JORGE RAMÍREZ', '002', '001', '001', 'H', '', 'SI', "
+            "'087',"
+            " '0001')"})
         c().ejecuta(QString::fromUtf8(sql));
     const struct {
         const char *porque;
