@@ -142,7 +142,7 @@ void listados(Conexion &c)
         {Reportes::diseno(QStringLiteral("TKMRAsuntosPorAreaYMpio")), {QStringLiteral("002"), QStringLiteral("087")}},
         {Reportes::diseno(QStringLiteral("TKMRAsuntosPorInteresado")), {interesado}},
         {Reportes::diseno(QStringLiteral("TKMRAsuntosPorSuscriptor")), {suscriptor}},
-        {Reportes::TKMRRepPorFoliosDe(QStringLiteral("001"), folios), {area}},
+        {Reportes::TKMRRepPorFoliosDe(QStringLiteral("001"), {}, inicioAnio.date(), hoy, folios), {area}},
         {Reportes::diseno(QStringLiteral("QRVAsuntosPendYConcDateAreasInt")),
             {false, inicioAnio.date(), hoy, QStringLiteral("001"), QString(), QString(), inicioAnio, manana}},
         {Reportes::diseno(QStringLiteral("QRVAsuntosPendYConcFolioAreasInt")),

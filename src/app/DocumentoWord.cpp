@@ -3,7 +3,6 @@
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
-#include "platform/PlantillaWord.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,15 +27,16 @@ QString GeneraDocumento(Sesion &sesion, const QString &plantilla, const std::fun
     // A letter nobody can see is no letter: the file goes, so that a retry does not leave copies behind.
     if (!AbreConAplicacion(sesion, destino)) {
         QFile::remove(destino);
-        throw ErrorPlantilla(QStringLiteral("No hay una aplicación que abra el documento %1.").arg(destino));
+        throw NadaAbreElDocumento(QStringLiteral("No hay una aplicación que abra el documento %1.").arg(destino));
     }
     return destino;
 }
 
 void MensajeErrorWord(Prompts &prompts, const QString &causa)
 {
+    const QString texto = QStringLiteral("Error en la aplicación de Word");
     prompts.mensaje(
-        QStringLiteral("Error en la aplicación de Word\r") + causa, Mensajes::TituloSistema, Prompts::Icono::Ninguno);
+        causa.isEmpty() ? texto : texto + QLatin1Char('\r') + causa, Mensajes::TituloSistema, Prompts::Icono::Ninguno);
 }
 
 QString SinBlancosEnLosExtremos(const QString &texto)

@@ -8,6 +8,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,22 @@ void comoContrasenia(QLineEdit *caja)
     caja->setEchoMode(QLineEdit::Password);
     caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 }
+
+// Backspace and Enter never reach a password box: a character is deleted with the Delete key or by typing over
+// a selection.
+class SinRetrocesoNiEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objeto, evento);
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        return tecla == Qt::Key_Backspace || tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    }
+};
 
 } // namespace
 
@@ -63,14 +80,16 @@ void FrmCambiarContrasenia::creaCampos()
 {
     VELTA_CREA(TxtContrasenia, this);
     VELTA_CREA(TxtConfirmaContrasenia, this);
-    // A new password is made of letters and digits only; editing keys keep working and pasted text is held
-    // to the same rule.
+    // A new password is made of letters and digits only; pasted text is held to the same rule. The editing keys
+    // but Backspace keep working.
     auto *soloLetrasYDigitos
         = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), this);
+    auto *sinRetroceso = new SinRetrocesoNiEnter(this);
     for (QLineEdit *caja : {TxtContrasenia, TxtConfirmaContrasenia}) {
         comoContrasenia(caja);
         caja->setMaxLength(LongitudContrasenia);
         caja->setValidator(soloLetrasYDigitos);
+        caja->installEventFilter(sinRetroceso);
     }
 
     auto *campos = new QFormLayout;

@@ -44,6 +44,7 @@ struct Lectura {
 DatosAcuerdo::DatosAcuerdo(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
     , m_sesion(sesion)
+    , m_fechaDeAcuerdo(Fechas::FechaCero()) // until a load: read as "30/12/1899"
 {
     auto *marco = new QGroupBox(QStringLiteral("Información del Acuerdo y Seguimiento del Asunto:"), this);
     marco->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; font-weight: bold; }"));

@@ -33,7 +33,8 @@ public:
     void Folio(const QString &) { }
     void Anio(const QString &) { }
 
-    // "dd/MM/yyyy", and the time when it is not midnight; empty before a load.
+    // "dd/MM/yyyy", and the time when it is not midnight; the zero date, "30/12/1899", before any load, and empty
+    // after a load that found no agreement.
     QString FechaDeAcuerdo() const;
     QString CveEstatusSegui() const { return m_cveEstatusSegui; }
     // Only stores the text; the next load replaces it.

@@ -46,6 +46,12 @@ bool esNula(const QDateTime &fecha)
     return fecha.date() == QDate(9999, 1, 1);
 }
 
+QDateTime FechaCero()
+{
+    static const QDateTime cero(QDate(1899, 12, 30), QTime(0, 0));
+    return cero;
+}
+
 QVariant paraBD(const QDateTime &fecha)
 {
     if (!fecha.isValid())

@@ -12,6 +12,8 @@ namespace Fechas {
 // The no-date value of every date column of a matter: 1 January 9999, midnight.
 QDateTime FechaNula();
 bool esNula(const QDateTime &fecha);
+// The zero date, what a date holds until something sets it: 30 December 1899, midnight.
+QDateTime FechaCero();
 
 // The value to bind for a date or date-time (a null date binds SQL NULL).
 QVariant paraBD(const QDateTime &fecha);

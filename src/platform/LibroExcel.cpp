@@ -28,7 +28,6 @@ namespace {
     X(format_set_bold)                                                                                                 \
     X(format_set_border)                                                                                               \
     X(format_set_num_format)                                                                                           \
-    X(format_set_text_wrap)                                                                                            \
     X(lxw_strerror)                                                                                                    \
     X(workbook_add_format)                                                                                             \
     X(workbook_add_worksheet)                                                                                          \
@@ -38,8 +37,6 @@ namespace {
     X(worksheet_repeat_rows)                                                                                           \
     X(worksheet_set_column)                                                                                            \
     X(worksheet_set_landscape)                                                                                         \
-    X(worksheet_set_row)                                                                                               \
-    X(worksheet_write_blank)                                                                                           \
     X(worksheet_write_datetime)                                                                                        \
     X(worksheet_write_number)                                                                                          \
     X(worksheet_write_string)
@@ -58,14 +55,9 @@ constexpr int FilaTitulo = 0; // rows and columns of the library count from 0: A
 constexpr int FilaCampos = 2; // row 3
 constexpr int ColumnasAjustadas = 26; // A to Z
 constexpr int MaximoTexto = 32767; // the longest text a cell holds
-constexpr double AnchoPorOmision = 8.43; // characters, the width of a column left as it is
-// The widest a column gets, in characters: a longer text wraps inside it, on as many lines as it takes, so that a
-// list with a long summary still prints one page wide at a size that reads.
-constexpr double AnchoMaximo = 50;
-// The characters of text that surely fit on one line of a column this wide: a letter of the default font is
-// narrower than the digit that widths count in, so a row given this many lines is never short of one.
-constexpr int LetrasPorLinea = int(AnchoMaximo - 2);
-constexpr double AltoDeLinea = 15; // points, a line of the default 11-point font
+// The widest a column gets, in characters: the spreadsheet's own limit. A text longer than that runs on past its
+// column, as any text that does not wrap.
+constexpr double AnchoMaximo = 255;
 
 enum class Clase { Vacia, Texto, Numero, Fecha, FechaHora };
 
@@ -149,17 +141,8 @@ qsizetype mostrado(const Celda &c, bool conFormato)
     switch (c.clase) {
     case Clase::Vacia:
         return 0;
-    case Clase::Texto: {
-        qsizetype mayor = 0;
-        for (qsizetype desde = 0; desde <= c.texto.size();) {
-            qsizetype salto = c.texto.indexOf(QLatin1Char('\n'), desde);
-            if (salto < 0)
-                salto = c.texto.size();
-            mayor = std::max(mayor, salto - desde);
-            desde = salto + 1;
-        }
-        return mayor;
-    }
+    case Clase::Texto:
+        return c.texto.size(); // on one line: nothing wraps
     case Clase::Numero: {
         // "#,##0" shows the rounded number with thousands separators; General up to 11 significant digits.
         if (conFormato && std::abs(c.numero) < 1e15) {
@@ -177,30 +160,6 @@ qsizetype mostrado(const Celda &c, bool conFormato)
         return 16; // 00/00/0000 00:00
     }
     return 0;
-}
-
-// The lines a text takes in a column of the widest width, its words wrapped as the sheet wraps them.
-int lineas(const Celda &c)
-{
-    if (c.clase != Clase::Texto)
-        return 1;
-    int total = 0;
-    for (const QString &parrafo : c.texto.split(QLatin1Char('\n'))) {
-        int enLinea = 0;
-        ++total;
-        for (const QString &palabra : parrafo.split(QLatin1Char(' '))) {
-            const int largo = int(palabra.size());
-            if (enLinea > 0 && enLinea + 1 + largo > LetrasPorLinea) {
-                ++total;
-                enLinea = 0;
-            }
-            // A word longer than the line is cut over as many lines as it fills.
-            enLinea += (enLinea > 0 ? 1 : 0) + largo;
-            for (; enLinea > LetrasPorLinea; enLinea -= LetrasPorLinea)
-                ++total;
-        }
-    }
-    return std::max(total, 1);
 }
 
 void verifica(lxw_error error)
@@ -277,9 +236,10 @@ struct LibroAbierto {
     }
 };
 
-// The formats of the sheet's cells.
+// The formats of the sheet's cells: a cell the walk reaches has its borders and, below the header, "#,##0" in
+// place of the General format; the others keep the spreadsheet's own format for their value.
 struct Formatos {
-    lxw_format *titulo, *campo, *campoBorde, *borde, *numeroBorde, *fecha, *fechaBorde, *fechaHora, *fechaHoraBorde;
+    lxw_format *titulo, *campo, *campoBorde, *numeroBorde, *fecha, *fechaBorde, *fechaHora, *fechaHoraBorde;
 
     explicit Formatos(lxw_workbook *libro)
     {
@@ -298,19 +258,11 @@ struct Formatos {
         libxlsxwriter().format_set_align(titulo, LXW_ALIGN_VERTICAL_BOTTOM);
         campo = formato(true, false, nullptr);
         campoBorde = formato(true, true, nullptr);
-        borde = formato(false, true, nullptr);
-        // A text longer than its column wraps inside it; every cell of a row then reads from its top.
-        for (lxw_format *f : {campoBorde, borde}) {
-            libxlsxwriter().format_set_text_wrap(f);
-            libxlsxwriter().format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
-        }
         numeroBorde = formato(false, true, "#,##0");
         fecha = formato(false, false, "dd/mm/yyyy");
         fechaBorde = formato(false, true, "dd/mm/yyyy");
         fechaHora = formato(false, false, "dd/mm/yyyy hh:mm");
         fechaHoraBorde = formato(false, true, "dd/mm/yyyy hh:mm");
-        for (lxw_format *f : {numeroBorde, fechaBorde, fechaHoraBorde})
-            libxlsxwriter().format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
     }
 };
 
@@ -330,46 +282,36 @@ private:
     QByteArray m_buffer;
 };
 
-// Writes one row of cells (r counts from the header row) and widens the fitted columns to it. Every cell of the
-// table, from A to its last column (`ancho`, the widest row's), has a border, an empty one too; the cells the walk
-// reaches (`alcance`) show numbers with thousands separators. The row is as tall as its longest wrapped text.
+// Writes one row of cells (r counts from the header row) and widens the fitted columns to it. The first `alcance`
+// cells are those the walk reaches; an empty cell is not written.
 void escribeFila(lxw_worksheet *hoja, const Formatos &f, size_t r, const std::vector<Celda> &celdas, size_t alcance,
-    size_t ancho, std::vector<qsizetype> &anchos, Utf8 &utf8)
+    std::vector<qsizetype> &anchos, Utf8 &utf8)
 {
     const lxw_row_t fila = lxw_row_t(FilaCampos + r);
     if (fila >= LXW_ROW_MAX)
         throw ErrorReporte(NumeroErrorReporte::Libro, QStringLiteral("La lista no cabe en una hoja de cálculo."));
-    int alto = 1;
-    for (const Celda &x : celdas)
-        alto = std::max(alto, lineas(x));
-    if (alto > 1)
-        verifica(libxlsxwriter().worksheet_set_row(hoja, fila, alto * AltoDeLinea, nullptr));
-    for (size_t c = 0; c < std::max(celdas.size(), ancho); ++c) {
+    for (size_t c = 0; c < celdas.size(); ++c) {
         const lxw_col_t col = lxw_col_t(c);
-        if (c >= celdas.size()) {
-            verifica(libxlsxwriter().worksheet_write_blank(hoja, fila, col, r == 0 ? f.campoBorde : f.borde));
-            continue;
-        }
         const Celda &x = celdas[c];
         const bool enElRecorrido = c < alcance;
+        // Texts and numbers have the General format until the walk gives them "#,##0".
+        lxw_format *general = enElRecorrido ? (r == 0 ? f.campoBorde : f.numeroBorde) : (r == 0 ? f.campo : nullptr);
         switch (x.clase) {
         case Clase::Vacia:
-            verifica(libxlsxwriter().worksheet_write_blank(hoja, fila, col, r == 0 ? f.campoBorde : f.borde));
             continue;
         case Clase::Texto:
-            verifica(libxlsxwriter().worksheet_write_string(
-                hoja, fila, col, utf8.de(x.texto), r == 0 ? f.campoBorde : f.borde));
+            verifica(libxlsxwriter().worksheet_write_string(hoja, fila, col, utf8.de(x.texto), general));
             break;
         case Clase::Numero:
-            verifica(libxlsxwriter().worksheet_write_number(
-                hoja, fila, col, x.numero, enElRecorrido ? f.numeroBorde : f.borde));
+            verifica(libxlsxwriter().worksheet_write_number(hoja, fila, col, x.numero, general));
             break;
         case Clase::Fecha:
         case Clase::FechaHora: {
             lxw_datetime d{
                 x.dia.year(), x.dia.month(), x.dia.day(), x.hora.hour(), x.hora.minute(), double(x.hora.second())};
-            verifica(libxlsxwriter().worksheet_write_datetime(
-                hoja, fila, col, &d, x.clase == Clase::Fecha ? f.fechaBorde : f.fechaHoraBorde));
+            lxw_format *formato = x.clase == Clase::Fecha ? (enElRecorrido ? f.fechaBorde : f.fecha)
+                                                          : (enElRecorrido ? f.fechaHoraBorde : f.fechaHora);
+            verifica(libxlsxwriter().worksheet_write_datetime(hoja, fila, col, &d, formato));
             break;
         }
         }
@@ -405,8 +347,7 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
     std::vector<Celda> celdas;
     for (const QString &campo : campos)
         celdas.push_back(Celda{campo.isEmpty() ? Clase::Vacia : Clase::Texto, campo, 0, {}, {}});
-    const size_t encabezado = celdas.size();
-    escribeFila(hoja, f, 0, celdas, recorrido.alcanza(celdas), encabezado, anchos, utf8);
+    escribeFila(hoja, f, 0, celdas, recorrido.alcanza(celdas), anchos, utf8);
     size_t columnas = celdas.size();
 
     QVariantList fila;
@@ -414,12 +355,12 @@ void escribe(const QString &ruta, const QString &titulo, const QString &nombreHo
         celdas.clear();
         for (const QVariant &v : std::as_const(fila))
             celdas.push_back(celda(v));
-        escribeFila(hoja, f, r, celdas, recorrido.alcanza(celdas), encabezado, anchos, utf8);
+        escribeFila(hoja, f, r, celdas, recorrido.alcanza(celdas), anchos, utf8);
         columnas = std::max(columnas, celdas.size());
     }
 
     // No autofit in the file format: the width comes from the longest text, in characters of the default font, up
-    // to the widest a column gets.
+    // to the spreadsheet's limit.
     for (size_t c = 0; c < std::min(columnas, anchos.size()); ++c)
         if (anchos[c] > 0) {
             const double caracteres = std::min(AnchoMaximo, double(anchos[c]) * 1.1 + 2);

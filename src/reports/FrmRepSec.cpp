@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -65,17 +66,20 @@ void FrmRepSec::CmdImprimir_Click()
     }
     MensajeTemporal->LeyendaProceso(QStringLiteral("Generando Plantilla ..."));
     MensajeTemporal->muestraAhora();
-    QString falla;
+    // Without the word processor the box says only that; what else fails names its cause.
+    std::optional<QString> falla;
     try {
         GeneraDocumento(m_sesion, Plantilla, [&](PlantillaWord &plantilla) { llena(plantilla, folios); });
+    } catch (const NadaAbreElDocumento &) {
+        falla = QString();
     } catch (const ErrorPlantilla &e) {
         falla = e.causa();
     } catch (const ErrorBD &e) {
         falla = e.numeroYTexto();
     }
     MensajeTemporal->hide();
-    if (!falla.isEmpty()) {
-        MensajeErrorWord(m_sesion.prompts(), falla);
+    if (falla) {
+        MensajeErrorWord(m_sesion.prompts(), *falla);
         return;
     }
     m_folios->vacia();

@@ -269,6 +269,8 @@ void FrmReportePorFolios::CmdImprimir_Click()
     }
     OpcionesImpresion opciones;
     opciones.botonImprimir = CmdImprimir;
-    ImprimeReporte(m_sesion, MensajeTemporal, Reportes::TKMRRepPorFoliosDe(m_sesion.CveArea, folios),
-        {m_sesion.NombreArea}, opciones);
+    // The user and the days as they stand now, which may differ from those the folios were listed with.
+    ImprimeReporte(m_sesion, MensajeTemporal,
+        Reportes::TKMRRepPorFoliosDe(m_sesion.CveArea, m_usuario, m_desde, m_hasta, folios), {m_sesion.NombreArea},
+        opciones);
 }

@@ -97,7 +97,8 @@ TEST_F(CambioDeContrasenia, CasosDelBotonAceptar)
     EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("Otra77abc"), clave()));
 }
 
-// Guards against a key filter that blocks editing keys or lets through what a password may not hold.
+// Guards against a key filter that lets Backspace or Enter through, blocks the other editing keys, or lets
+// through what a password may not hold.
 TEST_F(CambioDeContrasenia, FiltroDeTeclas)
 {
     for (const char *nombre : {"TxtContrasenia", "TxtConfirmaContrasenia"}) {
@@ -106,7 +107,17 @@ TEST_F(CambioDeContrasenia, FiltroDeTeclas)
         EXPECT_EQ(c->echoMode(), QLineEdit::Password);
         teclea(c, QStringLiteral("a b-ñ1é,Z"));
         EXPECT_EQ(c->text(), QStringLiteral("ab1Z"));
+        // Backspace deletes nothing, with or without a selection; Enter neither stores nor clears.
         QTest::keyClick(c, Qt::Key_Backspace);
+        QTest::keyClick(c, Qt::Key_Backspace, Qt::ControlModifier);
+        QTest::keyClick(c, Qt::Key_Return);
+        QTest::keyClick(c, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(c->text(), QStringLiteral("ab1Z"));
+        QTest::keyClick(c, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(c, Qt::Key_Backspace);
+        EXPECT_EQ(c->text(), QStringLiteral("ab1Z"));
+        // The Delete key deletes, and typing over a selection replaces it.
+        QTest::keyClick(c, Qt::Key_Delete);
         EXPECT_EQ(c->text(), QStringLiteral("ab1"));
         QTest::keyClick(c, Qt::Key_Home);
         QTest::keyClick(c, Qt::Key_Delete);
@@ -114,14 +125,19 @@ TEST_F(CambioDeContrasenia, FiltroDeTeclas)
         QTest::keyClick(c, Qt::Key_Right);
         QTest::keyClicks(c, QStringLiteral("X"));
         EXPECT_EQ(c->text(), QStringLiteral("bX1"));
+        QTest::keyClick(c, Qt::Key_Home);
+        QTest::keyClick(c, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClicks(c, QStringLiteral("Q"));
+        EXPECT_EQ(c->text(), QStringLiteral("QX1"));
         QTest::keyClick(c, Qt::Key_End);
         QTest::keyClicks(c, QStringLiteral("234567890"));
-        EXPECT_EQ(c->text(), QStringLiteral("bX12345678"));
+        EXPECT_EQ(c->text(), QStringLiteral("QX12345678"));
         // Pasted text is held to the same rule.
         c->clear();
         c->insert(QStringLiteral("con espacio"));
         EXPECT_TRUE(c->text().isEmpty());
     }
+    EXPECT_TRUE(t.prompts().vacio()) << t.prompts().textos().join(QLatin1Char('|')).toStdString();
 }
 
 // Guards against reporting success when the store changed nothing, and against losing what was typed.

@@ -32,7 +32,8 @@ protected:
 };
 
 // Guards the due-date colour boundary (the due day is still green), the banner and "No Tiene", the delivery
-// text, the agreement date's form, and the official's missing address and telephone shown empty.
+// text, the agreement date's form (the zero date before any load), and the official's missing address and
+// telephone shown empty.
 TEST_P(DatosAcuerdoTest, FechasYColores)
 {
     const QDate hoy = QDate::currentDate();
@@ -48,7 +49,8 @@ TEST_P(DatosAcuerdoTest, FechasYColores)
         {{QStringLiteral("CveFuncionario"), QStringLiteral("002")}});
     auto *noTiene = hijo<QLineEdit>("TxtEstablecerFechaVen");
     auto *leyenda = hijo<QLabel>("LblMensajeFechaVen");
-    EXPECT_EQ(panel->FechaDeAcuerdo(), QString());
+    // Read before any load: the zero date, as text.
+    EXPECT_EQ(panel->FechaDeAcuerdo(), QStringLiteral("30/12/1899"));
     EXPECT_EQ(leyenda->text(), QStringLiteral("Leyenda en tiempo de diseño."));
 
     panel->ConsultaDatosAcuerdo(clave("00001"), QStringLiteral("000"));

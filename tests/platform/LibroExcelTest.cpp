@@ -85,9 +85,8 @@ TEST_F(Libro, TituloEncabezadoYFormatosDeLasCeldas)
     // The database's ISO date text is a date with its time.
     EXPECT_NEAR(h[QStringLiteral("E4")].valor.toDouble(), 45366 + (9 * 60 + 41) / 1440.0, 1e-6);
     EXPECT_EQ(h[QStringLiteral("E4")].formato, QStringLiteral("dd/mm/yyyy hh:mm"));
-    // A value missing inside the table is an empty cell with its border.
-    EXPECT_TRUE(h[QStringLiteral("E5")].vacia);
-    EXPECT_EQ(h[QStringLiteral("E5")].bordes, 4);
+    // A value missing inside the table is no cell at all.
+    EXPECT_FALSE(h.tiene(QStringLiteral("E5")));
 
     // Widths follow the longest text of each column; the title does not widen column A.
     EXPECT_LT(h.anchos.at(1), 12);
@@ -121,21 +120,29 @@ TEST_F(Libro, FechasSinZonaHoraria)
 struct CasoRecorrido {
     const char *falla;
     std::vector<QVariantList> filas;
-    std::vector<const char *> conFormatoDeNumero; // every other number keeps General
+    std::vector<const char *> enElRecorrido; // bordered and, below the header, "#,##0"; every other cell neither
+    std::vector<const char *> ausentes; // no cell written: an empty value
 };
 
-// The table bordered whole, its empty cells too, while the walk over the list still decides which numbers show
-// thousands separators.
-TEST_F(Libro, BordesSobreTodaLaTablaYFormatoDeNumerosDelRecorrido)
+// Guards against borders or the number format on cells the walk over the list does not reach (past a row's first
+// empty cell, a row whose first cell is empty, the rows after two such rows), and against cells it reaches left
+// without them. The header reads Uno, Dos, Tres.
+TEST_F(Libro, BordesYFormatoDeNumerosSoloDondeLlegaElRecorrido)
 {
     const QVariant v;
+    const QVariant texto = QStringLiteral("00012");
     const std::vector<CasoRecorrido> casos = {
-        {"an empty list still borders its header", {}, {}},
-        {"a row whose first cell is empty keeps General", {{v, 5, 6}, {7, 8, 9}}, {"A5", "B5", "C5"}},
-        {"an empty cell in the middle stops the number format of its row", {{1, v, 3}}, {"A4"}},
-        {"two rows with an empty first cell end the walk", {{1, 2, 3}, {v, 1, 1}, {v, 1, 1}, {4, 5, 6}},
-            {"A4", "B4", "C4"}},
-        {"a row shorter than the header is bordered to the header's last column", {{1}}, {"A4"}},
+        {"an empty list still borders its header", {}, {"A3", "B3", "C3"}, {}},
+        {"an empty cell in the middle stops its row there", {{1, v, 3}, {4, 5, 6}},
+            {"A3", "B3", "C3", "A4", "A5", "B5", "C5"}, {"B4"}},
+        {"a row whose first cell is empty gets nothing, and the next row is walked", {{v, 5, 6}, {7, 8, 9}},
+            {"A3", "B3", "C3", "A5", "B5", "C5"}, {"A4"}},
+        {"two rows in a row with an empty first cell end the walk", {{1, 2, 3}, {v, 1, 1}, {v, 1, 1}, {4, 5, 6}},
+            {"A3", "B3", "C3", "A4", "B4", "C4"}, {"A5", "A6"}},
+        {"a row shorter than the header is walked to its own end", {{1}, {2, 3, 4}},
+            {"A3", "B3", "C3", "A4", "A5", "B5", "C5"}, {"B4", "C4"}},
+        {"a text reached takes the number format too, as every General cell does", {{texto, 2, v}, {v, texto, 3}},
+            {"A3", "B3", "C3", "A4", "B4"}, {"C4", "A5"}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.falla);
@@ -143,21 +150,43 @@ TEST_F(Libro, BordesSobreTodaLaTablaYFormatoDeNumerosDelRecorrido)
         t.campos = {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")};
         t.filas = caso.filas;
         const HojaXlsx h = escribe(t);
+        const auto esta = [](const std::vector<const char *> &lista, const QString &ref) {
+            return std::any_of(lista.begin(), lista.end(), [&](const char *x) { return ref == QLatin1String(x); });
+        };
         for (int r = 3; r < 4 + int(caso.filas.size()); ++r)
             for (int c = 1; c <= 3; ++c) {
                 const QString ref = celda(r, c);
-                ASSERT_TRUE(h.tiene(ref)) << ref.toStdString() << " has no border";
-                EXPECT_EQ(h[ref].bordes, 4) << ref.toStdString();
-                const bool conFormato = std::any_of(caso.conFormatoDeNumero.begin(), caso.conFormatoDeNumero.end(),
-                    [&](const char *x) { return ref == QLatin1String(x); });
-                if (h[ref].tipo == CeldaXlsx::Tipo::Numero && !h[ref].vacia) {
-                    EXPECT_EQ(h[ref].formato, conFormato ? QStringLiteral("#,##0") : QStringLiteral("General"))
-                        << ref.toStdString();
+                SCOPED_TRACE(ref.toStdString());
+                if (esta(caso.ausentes, ref)) {
+                    EXPECT_FALSE(h.tiene(ref));
+                    continue;
                 }
+                ASSERT_TRUE(h.tiene(ref));
+                const bool alcanzada = esta(caso.enElRecorrido, ref);
+                EXPECT_EQ(h[ref].bordes, alcanzada ? 4 : 0);
+                EXPECT_EQ(h[ref].formato, alcanzada && r > 3 ? QStringLiteral("#,##0") : QStringLiteral("General"));
+                EXPECT_EQ(h[ref].negrita, r == 3);
             }
-        EXPECT_FALSE(h.tiene(celda(3, 4))) << "a border past the header's last column";
-        EXPECT_FALSE(h.tiene(celda(4 + int(caso.filas.size()), 1))) << "a border below the list";
+        EXPECT_FALSE(h.tiene(celda(3, 4))) << "a cell past the header's last column";
+        EXPECT_FALSE(h.tiene(celda(4 + int(caso.filas.size()), 1))) << "a cell below the list";
     }
+
+    // Dates keep their own format, with the borders only where the walk reaches them.
+    LibroExcel::Tabla t;
+    t.campos = {QStringLiteral("Uno"), QStringLiteral("Dos")};
+    const QVariant dia = QDate(2024, 3, 15);
+    t.filas = {{dia, v}, {v, dia}, {v, dia}, {dia, 1}};
+    const HojaXlsx h = escribe(t);
+    const struct {
+        const char *celda;
+        int bordes;
+    } fechas[] = {{"A4", 4}, {"B5", 0}, {"B6", 0}, {"A7", 0}};
+    for (const auto &f : fechas) {
+        SCOPED_TRACE(f.celda);
+        EXPECT_EQ(h[QString::fromLatin1(f.celda)].formato, QStringLiteral("dd/mm/yyyy"));
+        EXPECT_EQ(h[QString::fromLatin1(f.celda)].bordes, f.bordes);
+    }
+    EXPECT_EQ(h[QStringLiteral("B7")].formato, QStringLiteral("General"));
 }
 
 // Guards against a walk that stops early on a long list, and widths set past column Z.
@@ -245,20 +274,21 @@ TEST_F(Libro, SeImprimeHorizontalYAUnaPaginaDeAncho)
     }
 }
 
-// Guards against a list that prints a few columns per page, each row split across them: every list prints one page
-// wide, a long text column is capped at a width that reads and its text wraps in rows as tall as it, and the title
-// and the field names top every page. Text columns of so many characters each.
-TEST_F(Libro, UnaPaginaDeAnchoConTextosLargosEnVariasLineas)
+// Guards against a column cut below its content, a text wrapped inside its column, and a list that prints a few
+// columns per page: every column is as wide as its longest text up to the sheet's limit of 255 characters, no
+// cell wraps and no row is made taller, the list prints one page wide, and the title and the field names top
+// every page. Text columns of so many characters each.
+TEST_F(Libro, AnchosHastaElLimiteDeLaHojaSinAjustarTexto)
 {
     const struct {
         const char *caso;
         std::vector<int> columnas;
         std::vector<double> anchos; // the widths the columns get, in characters
-        double alto; // of each row of the list, in points; 0: the default
     } casos[] = {
-        {"one short column", {5}, {6.4}, 0},
-        {"two columns a little wider than the cap", {80, 80}, {50, 50}, 30},
-        {"a summary and its keys", {5, 4, 3, 10, 300, 40, 40, 20}, {6.4, 6.4, 5.3, 11.9, 50, 44.9, 44.9, 22.9}, 105},
+        {"one short column", {5}, {6.4}},
+        {"two columns wider than 50 characters", {80, 80}, {88.9, 88.9}},
+        {"a summary of 300 characters and its keys", {5, 4, 3, 10, 300, 40, 40, 20},
+            {6.4, 6.4, 5.3, 11.9, 255, 44.9, 44.9, 22.9}},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -284,15 +314,14 @@ TEST_F(Libro, UnaPaginaDeAnchoConTextosLargosEnVariasLineas)
             ASSERT_TRUE(h.anchos.count(int(c) + 1));
             EXPECT_NEAR(h.anchos.at(int(c) + 1), comoEnElArchivo(caso.anchos[c]), 0.01) << "column " << c + 1;
         }
-        for (int r = 4; r < 104; ++r) {
-            if (caso.alto == 0) {
-                EXPECT_FALSE(h.altos.count(r)) << "row " << r;
-            } else {
-                ASSERT_TRUE(h.altos.count(r)) << "row " << r;
-                EXPECT_EQ(h.altos.at(r), caso.alto) << "row " << r;
+        EXPECT_TRUE(h.altos.empty()) << "a row made taller";
+        for (int r = 3; r < 104; ++r)
+            for (size_t c = 1; c <= caso.columnas.size(); ++c) {
+                ASSERT_FALSE(h[celda(r, int(c))].ajustaTexto) << celda(r, int(c)).toStdString();
+                if (r > 3) {
+                    ASSERT_EQ(h[celda(r, int(c))].valor, fila[int(c) - 1].toString());
+                }
             }
-            EXPECT_TRUE(h[celda(r, 1)].ajustaTexto);
-        }
         EXPECT_EQ(h[QStringLiteral("A1")].valor, QStringLiteral("Lista")) << "the title is the first repeated row";
     }
 }

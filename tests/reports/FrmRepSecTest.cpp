@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -215,33 +216,43 @@ TEST_P(FrmRepSecTest, ListaVaciaDaLaPlantillaSinLlenar)
     EXPECT_NE(m_abiertos[0], m_abiertos[1]);
 }
 
-// Guards against failures reported as success or without their cause, and against the list lost on failure.
+// Guards against failures reported as success, a missing template or matter without its cause, anything but the
+// word processor's message when nothing opens the document, and the list lost on failure.
 TEST_P(FrmRepSecTest, FallasConElMensajeDeWord)
 {
     QTemporaryDir sinPlantillas;
-    const std::vector<std::pair<const char *, std::function<void()>>> casos = {
-        {"PtSecretario.docx", [&] { m_s->sesion().carpetaPlantillas = sinPlantillas.path(); }},
-        {"No hay una aplicación", [&] { m_abre = false; }},
-        {"00099", [&] { m_s->c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00012'")); }},
+    const QString word = QStringLiteral("Error en la aplicación de Word");
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        QString causa; // the line under the word processor's message; none when empty
+    } casos[] = {
+        {"no template", [&] { m_s->sesion().carpetaPlantillas = sinPlantillas.path(); },
+            QStringLiteral("PtSecretario.docx")},
+        {"nothing opens the document", [&] { m_abre = false; }, QString()},
+        {"the matter deleted meanwhile",
+            [&] { m_s->c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00012'")); },
+            QStringLiteral("00012")},
     };
-    for (const auto &[causa, prepara] : casos) {
-        SCOPED_TRACE(causa);
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
         m_s->sesion().carpetaPlantillas.clear();
         m_abre = true;
         m_s->prompts().limpia();
         abre();
         agrega(QStringLiteral("00012"), QStringLiteral("2026"));
-        prepara();
+        caso.prepara();
         imprime();
         ASSERT_EQ(m_s->prompts().mostrados().size(), 1u);
         const auto &m = m_s->prompts().ultimo();
         EXPECT_EQ(m.icono, Prompts::Icono::Ninguno);
         EXPECT_EQ(m.titulo, QStringLiteral("VELTA"));
-        EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Error en la aplicación de Word\r"))) << m.texto.toStdString();
-        if (QLatin1String(causa) != QLatin1String("00099"))
-            EXPECT_TRUE(m.texto.contains(QString::fromUtf8(causa))) << m.texto.toStdString();
-        else
-            EXPECT_TRUE(m.texto.contains(QStringLiteral("00012"))) << m.texto.toStdString();
+        if (caso.causa.isEmpty()) {
+            EXPECT_EQ(m.texto, word);
+        } else {
+            EXPECT_TRUE(m.texto.startsWith(word + QLatin1Char('\r'))) << m.texto.toStdString();
+            EXPECT_TRUE(m.texto.contains(caso.causa)) << m.texto.toStdString();
+        }
         EXPECT_EQ(items(), QStringList({QStringLiteral("00012/2026")}));
         EXPECT_TRUE(QDir(m_documentos.path()).isEmpty());
         EXPECT_FALSE(m_forma->findChild<MensajeTemporal *>()->isVisible());

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -175,6 +176,74 @@ TEST_P(FrmReportePorFoliosTest, FechasTecleadasDondeSeHaceClic)
         clicEn(caso.posicion);
         QTest::keyClicks(fecha, QString::fromLatin1(caso.tecleado));
         EXPECT_EQ(fecha->date(), caso.esperada) << fecha->text().toStdString();
+    }
+}
+
+// Guards against a print that lists a picked folio by its key alone: the user and the days as they stand when
+// printing, changed after the folios were picked, leave out a folio they no longer take in, while a folio they
+// still take in prints.
+TEST_P(FrmReportePorFoliosTest, LoElegidoQueYaNoCumpleLosCriteriosNoSeImprime)
+{
+    const auto capturado = [&](const char *folio, const QDate &dia) {
+        insertaAsunto(c(), QString::fromLatin1(folio), QStringLiteral("2025"), QStringLiteral("001"),
+            {{QStringLiteral("UsuarioCaptura"), QStringLiteral("prueba")},
+                {QStringLiteral("FechaEnvioALaUAS"), QDateTime(dia, QTime(10, 0))}});
+    };
+    capturado("00020", QDate(2025, 6, 10));
+    capturado("00021", QDate(2025, 6, 12));
+    const auto rango = [&](const QDate &desde, const QDate &hasta) {
+        ::pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_1")));
+        eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaIni")), desde);
+        eligeFecha(hijo<QDateEdit>(QStringLiteral("DTPFechaFin")), hasta);
+        pulsa("CmdMostrarFolios");
+    };
+    const auto eligeElFolio = [&](const char *folio) {
+        const auto items = listados()->findItems(QString::fromLatin1(folio), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << folio;
+        clic(listados(), listados()->row(items.front()));
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> eligeYCambia;
+        QStringList impresos;
+    } casos[] = {
+        {"another user picked after listing every user's folios of today",
+            [&] {
+                ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+                pulsa("CmdMostrarFolios");
+                pulsa("CmdAgregarTodos");
+                ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_0")));
+                elige(hijo<CmbClaveDescrip>(QStringLiteral("CmbUsuario")), QStringLiteral("DADO DE BAJA"));
+            },
+            {QStringLiteral("00010/2025")}},
+        {"a shorter range listed after picking",
+            [&] {
+                ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+                rango(QDate(2025, 6, 1), QDate(2025, 6, 30));
+                pulsa("CmdAgregarTodos");
+                rango(QDate(2025, 6, 11), QDate(2025, 6, 30));
+            },
+            {QStringLiteral("00021/2025")}},
+        {"today chosen again after picking from a range",
+            [&] {
+                ::pulsa(hijo<QRadioButton>(QStringLiteral("OptalcanceUsuarios_1")));
+                pulsa("CmdMostrarFolios");
+                eligeElFolio("00011/2026");
+                rango(QDate(2025, 6, 1), QDate(2025, 6, 30));
+                eligeElFolio("00020/2025");
+                ::pulsa(hijo<QRadioButton>(QStringLiteral("OptAlcanceDias_0")));
+            },
+            {QStringLiteral("00011/2026")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        m_corridas.clear();
+        m_forma = std::make_unique<FrmReportePorFolios>(s());
+        m_forma->show();
+        caso.eligeYCambia();
+        EXPECT_GT(elegidos()->count(), caso.impresos.size());
+        imprime(m_forma.get());
+        EXPECT_EQ(ultima().folios, caso.impresos);
     }
 }
 

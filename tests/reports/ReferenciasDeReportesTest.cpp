@@ -109,7 +109,7 @@ TEST_P(ReferenciasDeReportes, CadaListadoComoSuReferencia)
         SCOPED_TRACE(archivo.toStdString());
         const Reportes::Diseno diseno = nombre == QLatin1String("TKMRRepPorFolios")
             ? Reportes::TKMRRepPorFoliosDe(
-                QStringLiteral("001"), {QStringLiteral("00002/2026"), QStringLiteral("00001/2026")})
+                QStringLiteral("001"), {}, {}, {}, {QStringLiteral("00002/2026"), QStringLiteral("00001/2026")})
             : Reportes::diseno(nombre);
         Reportes::Reporte r(diseno, QStringLiteral("SECRETARÍA DE EDUCACIÓN"), caso.parametros);
         r.fechaImpresion(a(2026, 3, 20, 10, 30));

@@ -31,21 +31,29 @@ std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
         texto(*r, "CargoSuscriptor"), texto(*r, "TipoDocto"), texto(*r, "ResumenAsunto")};
 }
 
+SentenciaConValores CondicionesDeCaptura(
+    const QString &usuario, const QDate &desde, const QDate &hasta, const QString &alias)
+{
+    SentenciaConValores c;
+    if (!desde.isNull()) {
+        c.sql += QStringLiteral(" AND %1FechaEnvioALaUAS >= ? AND %1FechaEnvioALaUAS < ?").arg(alias);
+        c.valores << Fechas::inicioDelDia(desde) << Fechas::inicioDelDia(hasta.addDays(1));
+    }
+    if (!usuario.isEmpty()) {
+        c.sql += QStringLiteral(" AND %1UsuarioCaptura = ?").arg(alias);
+        c.valores << usuario;
+    }
+    return c;
+}
+
 QStringList FoliosCapturados(
     Conexion &conexion, const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta)
 {
-    QString sql = QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ?");
-    QVariantList valores = {cveArea};
-    if (!desde.isNull()) {
-        sql += QStringLiteral(" AND FechaEnvioALaUAS >= ? AND FechaEnvioALaUAS < ?");
-        valores << Fechas::inicioDelDia(desde) << Fechas::inicioDelDia(hasta.addDays(1));
-    }
-    if (!usuario.isEmpty()) {
-        sql += QStringLiteral(" AND UsuarioCaptura = ?");
-        valores << usuario;
-    }
-    sql += QStringLiteral(" ORDER BY Anio, Folio");
-    QSqlQuery q = conexion.consulta(sql, valores, QStringLiteral("listar los folios"));
+    const SentenciaConValores condiciones = CondicionesDeCaptura(usuario, desde, hasta);
+    const QString sql = QStringLiteral("SELECT Folio, Anio FROM DetalleDelAsunto WHERE CveAreaEnt = ?")
+        + condiciones.sql + QStringLiteral(" ORDER BY Anio, Folio");
+    QSqlQuery q
+        = conexion.consulta(sql, QVariantList{cveArea} + condiciones.valores, QStringLiteral("listar los folios"));
     QStringList folios;
     while (q.next())
         folios << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();

@@ -32,6 +32,17 @@ struct AsuntoParaPlantilla {
 std::optional<AsuntoParaPlantilla> LeeAsuntoParaPlantilla(
     Conexion &conexion, const QString &folio, const QString &anio, const QString &cveArea);
 
+// A piece of SQL text and the values its placeholders take, in order.
+struct SentenciaConValores {
+    QString sql;
+    QVariantList valores;
+};
+
+// The conditions FoliosCapturados puts on DetalleDelAsunto (its columns prefixed with alias, "d." say), each
+// beginning with " AND"; none for an empty user or a null first day.
+SentenciaConValores CondicionesDeCaptura(
+    const QString &usuario, const QDate &desde, const QDate &hasta, const QString &alias = {});
+
 // The folios ("folio/year") the area captured from the first day to the last one, both whole (any day when the
 // first is null), by one user (or by anyone when the user is empty), by year and folio.
 QStringList FoliosCapturados(
@@ -57,10 +68,6 @@ struct ParametrosAsuntosPendientes {
 // attended. The _Excel twins return the same rows under the grid's captions. Each throws ErrorBD.
 QSqlQuery TKMSObtenerAsuntosPendientes(Conexion &conexion, const ParametrosAsuntosPendientes &p);
 // The statement TKMSObtenerAsuntosPendientes runs, with its values (to measure it on the bare database).
-struct SentenciaConValores {
-    QString sql;
-    QVariantList valores;
-};
 SentenciaConValores SentenciaAsuntosPendientes(const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientesxAreaInt(Conexion &conexion, const ParametrosAsuntosPendientes &p);
 QSqlQuery TKMSObtenerAsuntosPendientes_Excel(Conexion &conexion, const ParametrosAsuntosPendientes &p);

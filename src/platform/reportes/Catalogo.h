@@ -3,6 +3,7 @@
 #include "db/ClaveAsunto.h"
 #include "platform/Reporte.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,11 @@ Diseno TKMRAsuntosPorAreaYMpio();
 Diseno TKMRAsuntosPorInteresado();
 Diseno TKMRAsuntosPorSuscriptor();
 Diseno TKMRRepPorFolios();
-// The list of exactly these matters ("folio/year", in this order) of the area.
-Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios);
+// The list of these matters ("folio/year", in this order, each of its own year) of the area, those of them that
+// were captured by the user (any user when empty) from the first day to the last one (any day when the first is
+// null), as FoliosCapturados lists them.
+Diseno TKMRRepPorFoliosDe(
+    const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta, const QStringList &folios);
 Diseno QRVAsuntosPendYConcDateAreasInt();
 Diseno QRVAsuntosPendYConcFolioAreasInt();
 Diseno TKMRAsuntosConcluidosYSinConcluir();

@@ -1,6 +1,7 @@
 #include "platform/reportes/Catalogo.h"
 
 #include "db/Conexion.h"
+#include "db/procedures/Reportes.h"
 
 // The lists of matters of the query and report screens. Day ranges arrive as the day's start and the next
 // day's start and are read half-open; every value is bound.
@@ -163,7 +164,8 @@ Diseno TKMRAsuntosPorSuscriptor()
         "NombreInteresado", "Interesado");
 }
 
-Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios)
+Diseno TKMRRepPorFoliosDe(
+    const QString &cveArea, const QString &usuario, const QDate &desde, const QDate &hasta, const QStringList &folios)
 {
     Diseno d;
     d.nombre = T("TKMRRepPorFolios");
@@ -174,15 +176,20 @@ Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios)
             col("NombreInteresado", "Interesado", 2.2), col("ResumenAsunto", "Asunto", 5)};
     d.orientacion = QPageLayout::Landscape;
     // One lookup by the full key per picked matter (a long OR of pairs makes the backends read the whole area),
-    // in the list's order; a matter no longer there is left out.
-    d.fuente = [cveArea, folios](Conexion &c, const QVariantList &) {
+    // in the list's order, each with its own year. A matter no longer there, or one that the user or the days
+    // chosen when printing no longer take in, is left out.
+    const SentenciaConValores condiciones = CondicionesDeCaptura(usuario, desde, hasta, QStringLiteral("d."));
+    d.fuente = [cveArea, folios, condiciones](Conexion &c, const QVariantList &) {
+        const QString sql
+            = QStringLiteral("SELECT d.Folio, d.Anio, a.Iniciales, d.NombreSuscriptor, d.NombreInteresado,"
+                             " d.ResumenAsunto FROM DetalleDelAsunto d JOIN Areas a ON a.CveArea = d.CveAreaEnt"
+                             " WHERE d.Folio = ? AND d.Anio = ? AND d.CveAreaEnt = ?")
+            + condiciones.sql;
         Filas filas;
         for (const QString &item : folios) {
-            const auto r = c.primerRegistro(
-                QStringLiteral("SELECT d.Folio, d.Anio, a.Iniciales, d.NombreSuscriptor, d.NombreInteresado,"
-                               " d.ResumenAsunto FROM DetalleDelAsunto d JOIN Areas a ON a.CveArea = d.CveAreaEnt"
-                               " WHERE d.Folio = ? AND d.Anio = ? AND d.CveAreaEnt = ?"),
-                {item.left(5), item.mid(6, 4), cveArea}, QStringLiteral("TKMRRepPorFolios"));
+            const auto r
+                = c.primerRegistro(sql, QVariantList{item.left(5), item.mid(6, 4), cveArea} + condiciones.valores,
+                    QStringLiteral("TKMRRepPorFolios"));
             if (r)
                 filas.push_back(*r);
         }
@@ -193,7 +200,7 @@ Diseno TKMRRepPorFoliosDe(const QString &cveArea, const QStringList &folios)
 
 Diseno TKMRRepPorFolios()
 {
-    return TKMRRepPorFoliosDe({}, {});
+    return TKMRRepPorFoliosDe({}, {}, {}, {}, {});
 }
 
 Diseno QRVAsuntosPendYConcDateAreasInt()
