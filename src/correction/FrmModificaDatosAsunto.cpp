@@ -236,8 +236,7 @@ void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
         vCveInstruccionAsunto = a.CveInstruccionAsunto;
         vCvePrioridadAsunto = a.CvePrioridadAsunto;
         vIndicacion = a.Indicacion;
-        // While "..." is the default button, Enter in a field looks the matter up again over the clerk's edits;
-        // for a routed matter that the user's role may hand on, Enter leaves them (in the folio box it looks up).
+        // Enter in a field no longer looks the matter up again, which would drop the clerk's edits.
         hazPredeterminado(false);
         TxtReferencia->setFocus();
     }

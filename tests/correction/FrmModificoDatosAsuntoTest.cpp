@@ -144,7 +144,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CargaMuestraElAsunto)
     EXPECT_EQ(forma->vEstadoActual, QStringLiteral("CAPTURADO"));
     EXPECT_TRUE(habilitado("CmdGuardar"));
     EXPECT_TRUE(habilitado("CmdTurnar"));
-    EXPECT_TRUE(folioPredeterminado());
+    EXPECT_FALSE(folioPredeterminado());
 
     // A matter without a work centre shows an empty box and name.
     insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
@@ -198,9 +198,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
         {"00016", QStringLiteral("CONCLUIDOC"), QStringLiteral("CONCLUIDO")},
     };
     insertaEnEstatus(estatus);
-    // Only a routed matter loaded by a routing role takes "..." off the default; a later load leaves it off.
-    bool predeterminado = true;
-    for (const QString rol : {"rol03", "rol06", "ROL01", "rol01", "rol02", "rol04"}) {
+    for (const QString rol : {"rol01", "rol02", "rol04", "rol03", "rol06", "ROL01"}) {
         s->sesion().ClaveRol = rol;
         const bool turna = rol == "rol01" || rol == "rol02" || rol == "rol04";
         for (const auto &e : estatus) {
@@ -217,8 +215,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
             EXPECT_EQ(habilitado("CmdDatosAcuerdo"), turnado && turna);
             EXPECT_FALSE(habilitado("CmdDatosSeguimiento"));
             EXPECT_EQ(habilitado("CmdGuardar"), !concluido);
-            predeterminado = predeterminado && !(turnado && turna);
-            EXPECT_EQ(folioPredeterminado(), predeterminado);
+            EXPECT_FALSE(folioPredeterminado());
             EXPECT_EQ(foco(), turnado && turna ? QStringLiteral("TxtReferencia") : QStringLiteral("TxtFolio"));
             EXPECT_EQ(forma->vIndicacion, turnado && turna ? QStringLiteral("ATENDER") : QString());
             if (adelante) {
@@ -799,9 +796,8 @@ TEST_P(FrmModificoDatosAsuntoTest, AgendaLimpiaYEscribeElFolio)
     }
 }
 
-// Guards against a category pick leaving the previous category's types, Enter in a field not loading the matter
-// again while "..." is the default button (or loading it over the edits of a routed matter a routing role may hand
-// on), or Enter pressing a focused button.
+// Guards against a category pick leaving the previous category's types, Enter reloading over the clerk's edits
+// once a matter is on the screen, or Enter pressing a focused button.
 TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
 {
     carga(QStringLiteral("00001"));
@@ -810,38 +806,14 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
     EXPECT_EQ(texto("CboTipoAsunto"), QString());
     EXPECT_EQ(elementos(combo("CboTipoAsunto")), QStringList({"07 VARIOS"}));
 
-    // A matter waiting to be routed keeps "..." as the default button: Enter in the reference loads it again and
-    // the stored data replace the unsaved edits.
-    escribe("TxtReferencia", QStringLiteral("EDITADA"));
-    escribe("TxtNombreInteresado", QStringLiteral("OTRA PERSONA"));
-    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
-    tecla(Qt::Key_Return);
-    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("REF-00001"));
-    EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
-    EXPECT_EQ(texto("CboCategoriaAsunto"), QStringLiteral("01 PETICIONES"));
-    EXPECT_EQ(texto("CboTipoAsunto"), QStringLiteral("02 CAMBIOS"));
-    EXPECT_TRUE(folioPredeterminado());
-    EXPECT_TRUE(prompts().vacio());
-
-    // A routed matter loaded by a routing role takes "..." off the default: Enter in a field keeps the edits,
-    // in the folio box it loads the matter again.
-    insertaEnEstatus({{"00012", QStringLiteral("TURNADOA"), QStringLiteral("ENTRAMITE")}});
-    carga(QStringLiteral("00012"));
-    ASSERT_FALSE(folioPredeterminado());
-    const QString guardada = texto("TxtReferencia");
     escribe("TxtReferencia", QStringLiteral("EDITADA"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("EDITADA"));
     ASSERT_TRUE(enfoca(hijo("TxtFolio")));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(texto("TxtReferencia"), guardada);
-    // A matter waiting to be routed loaded next leaves it off.
-    carga(QStringLiteral("00001"));
-    escribe("TxtReferencia", QStringLiteral("EDITADA"));
-    tecla(Qt::Key_Return);
-    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("EDITADA"));
+    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("REF-00001"));
 
-    // "&Cancelar" makes "..." the default button again: Enter in a field loads the folio typed.
+    // With no matter on the screen "..." is the default button again: Enter in a field loads the folio typed.
     clic("CmdCancelar");
     escribe("TxtFolio", QStringLiteral("00001"));
     ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
