@@ -463,7 +463,8 @@ void FrmTurnarAsunto::cambiaRegistro()
     panel->DesBloqueaAnio();
     panel->setFocus();
     CmdCambiarRegistro->Enabled(false);
-    // "&Guardar" keeps its state: over the emptied screen its own checks refuse the save.
+    // Nothing to save until another matter is shown.
+    CmdGuardar->Enabled(false);
     LblFechaEnvioALaUAS->clear();
     DTPFechaVencimiento->setDate(QDate::currentDate());
     FraDatosFuncionario->LimpiaFuncionario();

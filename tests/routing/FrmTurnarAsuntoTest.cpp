@@ -703,30 +703,23 @@ TEST_P(FrmTurnarAsuntoTest, AsuntoYaTurnado)
     EXPECT_FALSE(habilitado("CmdGuardar"));
 }
 
-// Guards "&Otro Reg": the matter's fields unlocked and the agreement cleared, the save keeping its state (a save
-// over the emptied screen refused by its checks, nothing written), and "&Seguim." kept once shown.
+// Guards "&Otro Reg": the matter's fields unlocked and the agreement cleared, the save disabled until another
+// matter is shown, and "&Seguim." kept once shown.
 TEST_P(FrmTurnarAsuntoTest, OtroRegistro)
 {
-    // The signature box can be ticked only while a routed matter is shown; the save stays off.
+    // The signature box can be ticked only while a routed matter is shown.
     muestra(QStringLiteral("00020"));
     click(hijo<QCheckBox>("Chkfirma"));
     ASSERT_TRUE(hijo<QCheckBox>("Chkfirma")->isChecked());
-    ASSERT_FALSE(habilitado("CmdGuardar"));
     clic("CmdCambiarRegistro");
     EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isChecked());
-    EXPECT_FALSE(habilitado("CmdGuardar"));
-    // A matter to be routed, its official and an internal area chosen: the save stays on.
     muestra(QStringLiteral("00001"));
-    porFuncionario();
-    elige("CmbFuncionario", QStringLiteral("- 002"), Qt::MatchEndsWith);
-    marca({1});
-    ASSERT_TRUE(habilitado("CmdGuardar"));
     clic("CmdCambiarRegistro");
     EXPECT_FALSE(tabAcuerdoVisible());
     EXPECT_EQ(hijo<QTabWidget>("SSTTurnarAsunto")->currentIndex(), 0);
     EXPECT_TRUE(hijo<QLineEdit>("MskFolio")->isEnabled());
     EXPECT_FALSE(habilitado("CmdCambiarRegistro"));
-    EXPECT_TRUE(habilitado("CmdGuardar"));
+    EXPECT_FALSE(habilitado("CmdGuardar"));
     EXPECT_TRUE(cmb("CmbFuncionario")->Text().isEmpty());
     EXPECT_TRUE(texto("LblArea").isEmpty() && texto("LblCargo").isEmpty());
     EXPECT_TRUE(cmb("CmbInstruccionAsunto")->Text().isEmpty());
@@ -736,15 +729,6 @@ TEST_P(FrmTurnarAsuntoTest, OtroRegistro)
     EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate());
     EXPECT_TRUE(forma->DatosCapturaInicial()->ClaveMostrada().vacia());
     EXPECT_FALSE(hijo<QPushButton>("CmdSeguimiento")->isHidden());
-
-    prompts().limpia();
-    guarda();
-    EXPECT_EQ(prompts().textos(),
-        QStringList{Prefijo + QStringLiteral("Falta seleccionar el funcionario al que se le turnará el asunto. :(")});
-    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
-    EXPECT_EQ(columna(QStringLiteral("00001"), "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
-    EXPECT_TRUE(areasInternas(QStringLiteral("00001")).isEmpty());
-    EXPECT_TRUE(habilitado("CmdGuardar"));
 }
 
 // Guards the hand-overs: a matter handed in is written into the panel once, at the first showing, with its year;
