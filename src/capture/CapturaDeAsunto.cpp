@@ -449,6 +449,8 @@ void CapturaDeAsunto::dejaSuscriptor()
     // Every time the focus leaves the box, also when the name did not change: an entry of that exact name is
     // picked again (its post, body and gender, and the place where the catalog locks it, replace what was
     // typed since).
+    if (!m_suscriptores)
+        return; // the screen is still being built
     const QString nombre = CmbSuscriptoresFrec->currentText();
     if (const int i = m_suscriptores->entrada(nombre); i >= 0) {
         CmbSuscriptoresFrec->setCurrentIndex(i);
