@@ -405,7 +405,6 @@ void CapturaDeAsunto::eligeSuscriptor(int indice)
 {
     if (indice < 0 || indice >= m_suscriptores->ClavesSuscriptores().size())
         return;
-    m_suscriptorRevisado = CmbSuscriptoresFrec->itemText(indice);
     std::optional<DatosDeSuscriptor> datos;
     try {
         datos = m_suscriptores->datos(indice);
@@ -447,17 +446,18 @@ void CapturaDeAsunto::eligeSuscriptor(int indice)
 
 void CapturaDeAsunto::dejaSuscriptor()
 {
+    // Every time the focus leaves the box, also when the name did not change: an entry of that exact name is
+    // picked again (its post, body and gender, and the place where the catalog locks it, replace what was
+    // typed since).
+    if (!m_suscriptores)
+        return; // the screen is still being built
     const QString nombre = CmbSuscriptoresFrec->currentText();
-    // Passing through the box without changing the name keeps what was chosen or typed since.
-    if (nombre == m_suscriptorRevisado)
-        return;
-    m_suscriptorRevisado = nombre;
     if (const int i = m_suscriptores->entrada(nombre); i >= 0) {
         CmbSuscriptoresFrec->setCurrentIndex(i);
         eligeSuscriptor(i);
         return;
     }
-    // A name not on the list: the clerk types post and body by hand.
+    // A name not on the list, or none: the clerk types post and body by hand.
     CmbCargoSuscriptor->setEditText(QString());
     CmbDependenciaSuscriptor->setEditText(QString());
     quitaGenero();
@@ -570,7 +570,6 @@ void CapturaDeAsunto::LimpiaCaptura()
     DTPFechaRecepcion->setDateTime(ahora);
     CmbSuscriptoresFrec->setCurrentIndex(-1);
     CmbSuscriptoresFrec->setEditText(QString());
-    m_suscriptorRevisado.clear();
     CmbCargoSuscriptor->setEditText(QString());
     CmbDependenciaSuscriptor->setEditText(QString());
     CmbMuniLocaSuscriptor->LimpiaControles();

@@ -125,9 +125,6 @@ private:
     // The matter's store and the empty folio's reservation, each its own attempt.
     Intento m_intentoGuardar;
     Intento m_intentoFolioVacio;
-    // The subscriber name the last look-up (a pick or leaving the box) ran for: leaving the box with the same
-    // text looks nothing up again, so that tabbing through keeps what the clerk typed or chose meanwhile.
-    QString m_suscriptorRevisado;
     // Where Tab and Enter stop, in order.
     QList<QWidget *> m_paradas;
 

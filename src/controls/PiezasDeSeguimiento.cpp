@@ -8,6 +8,7 @@
 #include "controls/DatosCapturaInicial.h"
 #include "controls/FrmBuscarReg.h"
 #include "controls/TamanioLetra.h"
+#include "db/Dominios.h"
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
 
@@ -15,6 +16,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -148,6 +151,52 @@ void muestraAcuerdo(const Sesion &sesion, DatosCapturaInicial *panel, DatosAcuer
     panel->BloqueaFolio();
     panel->BloqueaAnio();
     panel->BloqueaCmbClaveDescrip();
+}
+
+void atiendeEvento(QObject *objeto, QEvent *evento, const std::function<void(QLabel *)> &zoom,
+    const QAbstractButton *aceptado, QPlainTextEdit *comentario, std::initializer_list<MarcoDeZoom> marcos)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonRelease:
+        if (auto *etiqueta = qobject_cast<QLabel *>(objeto);
+            etiqueta && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
+            zoom(etiqueta);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (objeto == aceptado)
+            comentario->setPlainText(QStringLiteral("Se acepta asunto para darle seguimiento."));
+        break;
+    case QEvent::MouseMove:
+        for (const MarcoDeZoom &m : marcos) {
+            if (objeto == m.texto->viewport())
+                m.marco->hide();
+        }
+        break;
+    case QEvent::FocusIn:
+        if (auto *caja = qobject_cast<QPlainTextEdit *>(objeto))
+            caja->selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void tomaEntregado(std::optional<AsuntoEntregado> &entregado, DatosCapturaInicial *panel, QWidget *enEspera)
+{
+    if (!entregado)
+        return;
+    const AsuntoEntregado tomado = *entregado;
+    entregado.reset();
+    panel->AsignaClave(tomado.Clave);
+    if (tomado.ConsultaInmediata)
+        panel->RecuperaDatos();
+    else
+        enEspera->setFocus(Qt::TabFocusReason);
+}
+
+bool esperaSerTurnado(const DatosCapturaInicial *panel)
+{
+    return panel->CveEstatusSegui() == EstatusSegui::ParaTurnar && panel->AsuntoAceptado() != AsuntoAceptado::No;
 }
 
 void limpiaPanel(Sesion &sesion, DatosCapturaInicial *panel)

@@ -4,10 +4,16 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
+struct AsuntoEntregado;
 class DatosAcuerdo;
 class DatosCapturaInicial;
+class QAbstractButton;
+class QEvent;
 class FrmBuscarReg;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -53,6 +59,18 @@ struct ZoomDeCaja {
 // Shows the zoom frame with the text of the box whose label was clicked; false when `etiqueta` is none of them.
 bool muestraZoom(QLabel *etiqueta, std::initializer_list<ZoomDeCaja> zooms, QGroupBox *marco, QPlainTextEdit *detalle);
 
+// A zoom frame and the box of its text.
+struct MarcoDeZoom {
+    QGroupBox *marco;
+    QPlainTextEdit *texto;
+};
+
+// What a follow-up screen does with the events of the controls it watches, besides its own: a left click on a
+// label runs `zoom` with it; a double click on `aceptado` writes the usual acceptance comment into `comentario`;
+// the mouse moved over a zoom frame's text hides that frame; entering a box of several lines selects its text.
+void atiendeEvento(QObject *objeto, QEvent *evento, const std::function<void(QLabel *)> &zoom,
+    const QAbstractButton *aceptado, QPlainTextEdit *comentario, std::initializer_list<MarcoDeZoom> marcos);
+
 // The tabs, the first two holding the header panel ("Datos del Asunto") and the agreement panel (under
 // `tituloDelTurno`); the screen adds its follow-up tabs after them.
 QTabWidget *creaPestanias(Sesion &sesion, QTabWidget *&pestanias, DatosCapturaInicial *&panel, DatosAcuerdo *&acuerdo,
@@ -73,6 +91,14 @@ void preparaPanel(const Sesion &sesion, DatosCapturaInicial *panel);
 // The agreement of the matter the header panel shows read into the agreement panel and its date into `fecha`;
 // the header panel's folio, year and area then stay locked until limpiaPanel.
 void muestraAcuerdo(const Sesion &sesion, DatosCapturaInicial *panel, DatosAcuerdo *acuerdo, QLabel *fecha);
+
+// The matter handed over when the screen was opened, taken once (the screen calls this at every showing): its key
+// written into the header panel and looked up at once when the hand-over asks for it; otherwise the focus goes to
+// `enEspera`, where the user looks it up.
+void tomaEntregado(std::optional<AsuntoEntregado> &entregado, DatosCapturaInicial *panel, QWidget *enEspera);
+
+// Whether the matter the header panel shows still waits to be routed: not routed yet and not rejected.
+bool esperaSerTurnado(const DatosCapturaInicial *panel);
 
 // The header panel unlocked and emptied for another lookup, its years read again; when they cannot be, the user is
 // told why.

@@ -117,8 +117,8 @@ QString datosEsperados(const QString &textoDelServidor)
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
-// Bytes of a SQLite file read through a mapping of it: as much as SQLite maps (2 GB less 64 KB), the rest of a
-// larger file is read as before.
+// Bytes of a SQLite file read through a mapping of it: as much as SQLite maps (2 GB less 64 KB); the rest of a
+// larger file is read with ordinary reads.
 constexpr qint64 MapaDelArchivo = 0x7fff0000;
 
 // libpq's options of a PostgreSQL connection: how long opening it may take, and the keepalive probes and the limit

@@ -10,8 +10,10 @@
 // The main window's menu bar, described once, in order: each title followed by its items and separators. The
 // names are the menu options that roles are granted (table Opciones, whose rows "velta-admin init" writes from
 // this list); the main window builds its menus, its toolbar and its role gate from it, and the grants of a role
-// follow it to the title an item lies under. A new item is one line here; an item that opens a screen the menu
-// did not open before also adds the screen to Pantalla below and its case to the shell's FrmInicial.cpp.
+// follow it to the title an item lies under. A new item is one line here and, when it opens a screen, its line in
+// PantallasDelMenu (tests/shell/PantallasEnLaptopTest.cpp), which checks that screen on the small desktops and
+// fails while the item is missing there; an item that opens a screen the menu did not open before also adds the
+// screen to Pantalla below and its case to the shell's FrmInicial.cpp.
 namespace MenuPrincipal {
 Q_NAMESPACE
 

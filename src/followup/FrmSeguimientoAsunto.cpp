@@ -515,24 +515,19 @@ void FrmSeguimientoAsunto::showEvent(QShowEvent *evento)
 
 void FrmSeguimientoAsunto::tomaEntregado()
 {
-    // Taken once, at the first showing.
-    if (!m_entregado)
-        return;
-    const AsuntoEntregado entregado = *m_entregado;
-    m_entregado.reset();
-    DatosCapturaInicial->AsignaClave(entregado.Clave);
-    if (entregado.ConsultaInmediata) {
-        DatosCapturaInicial->RecuperaDatos();
-        return;
-    }
-    // The lookup waits for the user: the folio box has the focus, where Enter runs it.
-    enfocaFolio();
+    // A lookup left to the user waits in the folio box, where Enter runs it.
+    PiezasDeSeguimiento::tomaEntregado(m_entregado, DatosCapturaInicial, folio());
+}
+
+QWidget *FrmSeguimientoAsunto::folio() const
+{
+    auto *caja = DatosCapturaInicial->findChild<QWidget *>(QStringLiteral("MskFolio"));
+    return caja ? caja : DatosCapturaInicial;
 }
 
 void FrmSeguimientoAsunto::enfocaFolio()
 {
-    if (auto *folio = DatosCapturaInicial->findChild<QWidget *>(QStringLiteral("MskFolio")))
-        folio->setFocus(Qt::TabFocusReason);
+    folio()->setFocus(Qt::TabFocusReason);
 }
 
 void FrmSeguimientoAsunto::muestraPestanias(bool visibles)
@@ -559,8 +554,7 @@ void FrmSeguimientoAsunto::ExisteFolio()
     CmbTipoRespuestaComp->setCurrentIndex(-1);
     CmdGuardar->Enabled(false);
 
-    if (DatosCapturaInicial->CveEstatusSegui() == EstatusSegui::ParaTurnar
-        && DatosCapturaInicial->AsuntoAceptado() != AsuntoAceptado::No) {
+    if (esperaSerTurnado(DatosCapturaInicial)) {
         MuestraMensajeAUsuario(QStringLiteral("Asunto en espera de ser turnado."));
         return;
     }
@@ -803,28 +797,15 @@ bool FrmSeguimientoAsunto::eventFilter(QObject *objeto, QEvent *evento)
             LblZoomConclusion->setVisible(visible);
         break;
     }
-    case QEvent::MouseButtonRelease:
-        if (auto *etiqueta = qobject_cast<QLabel *>(objeto);
-            etiqueta && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
-            muestraZoom(etiqueta);
-        break;
     case QEvent::MouseButtonDblClick:
-        if (objeto == OptAsuntoAceptado)
-            TxtComenAceptaRechazaTurno->setPlainText(QStringLiteral("Se acepta asunto para darle seguimiento."));
-        else if (objeto == LblComentario)
+        if (objeto == LblComentario)
             TxtComenActEdoAsunto->setPlainText(QStringLiteral("Sin comentarios de conclusión."));
-        break;
-    case QEvent::MouseMove:
-        if (objeto == TxtZoomDetalle->viewport())
-            FraZoomDetalle->hide();
-        break;
-    case QEvent::FocusIn:
-        if (auto *caja = qobject_cast<QPlainTextEdit *>(objeto))
-            caja->selectAll();
         break;
     default:
         break;
     }
+    atiendeEvento(objeto, evento, [this](QLabel *etiqueta) { muestraZoom(etiqueta); }, OptAsuntoAceptado,
+        TxtComenAceptaRechazaTurno, {{FraZoomDetalle, TxtZoomDetalle}});
     return DialogoSinCierre::eventFilter(objeto, evento);
 }
 

@@ -78,6 +78,8 @@ private:
 
     // Opening, lookup and change of matter.
     void tomaEntregado();
+    // The header panel's folio box.
+    QWidget *folio() const;
     void enfocaFolio();
     void ExisteFolio();
     void muestraPestanias(bool visibles);

@@ -578,18 +578,10 @@ void FrmSeguimientoLegado::showEvent(QShowEvent *evento)
 
 void FrmSeguimientoLegado::tomaEntregado()
 {
-    if (!m_entregado)
-        return;
-    const AsuntoEntregado entregado = *m_entregado;
-    m_entregado.reset();
     // The consultation screen takes only the routing screen's hand-over (the one looked up at once).
-    if (m_consulta && !entregado.ConsultaInmediata)
-        return;
-    DatosCapturaInicial->AsignaClave(entregado.Clave);
-    if (entregado.ConsultaInmediata)
-        DatosCapturaInicial->RecuperaDatos();
-    else
-        DatosCapturaInicial->setFocus();
+    if (m_consulta && m_entregado && !m_entregado->ConsultaInmediata)
+        m_entregado.reset();
+    PiezasDeSeguimiento::tomaEntregado(m_entregado, DatosCapturaInicial, DatosCapturaInicial);
 }
 
 void FrmSeguimientoLegado::MuestraMensajeAUsuario(const QString &texto)
@@ -607,8 +599,7 @@ void FrmSeguimientoLegado::ExisteFolio()
         SSTSeguimiento->setTabVisible(i, false);
     restableceSeguimiento();
 
-    if (DatosCapturaInicial->CveEstatusSegui() == EstatusSegui::ParaTurnar
-        && DatosCapturaInicial->AsuntoAceptado() != AsuntoAceptado::No) {
+    if (esperaSerTurnado(DatosCapturaInicial)) {
         MuestraMensajeAUsuario(QStringLiteral("El asunto aún no ha sido turnado. Verifique. :("));
         return;
     }
@@ -897,29 +888,8 @@ void FrmSeguimientoLegado::muestraZoom(QLabel *etiquetaZoom)
 
 bool FrmSeguimientoLegado::eventFilter(QObject *objeto, QEvent *evento)
 {
-    switch (evento->type()) {
-    case QEvent::MouseButtonRelease:
-        if (auto *l = qobject_cast<QLabel *>(objeto);
-            l && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
-            muestraZoom(l);
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (objeto == OptAsuntoAceptado)
-            TxtComenAceptaRechazaTurno->setPlainText(QStringLiteral("Se acepta asunto para darle seguimiento."));
-        break;
-    case QEvent::MouseMove:
-        if (objeto == TxtZoomDetalle->viewport())
-            FraZoomDetalle->hide();
-        else if (objeto == TxtZoomDetalleSP->viewport())
-            FraZoomDetalleSP->hide();
-        break;
-    case QEvent::FocusIn:
-        if (auto *caja = qobject_cast<QPlainTextEdit *>(objeto))
-            caja->selectAll();
-        break;
-    default:
-        break;
-    }
+    atiendeEvento(objeto, evento, [this](QLabel *etiqueta) { muestraZoom(etiqueta); }, OptAsuntoAceptado,
+        TxtComenAceptaRechazaTurno, {{FraZoomDetalle, TxtZoomDetalle}, {FraZoomDetalleSP, TxtZoomDetalleSP}});
     return DialogoSinCierre::eventFilter(objeto, evento);
 }
 

@@ -329,10 +329,6 @@ private:
     double altoGrupo() const { return m_lineaGrupo + 2 * m_margenFila + m_mm; }
     double altoFirmas() const { return 20 * m_mm; }
     double altoFila(int lineas) const { return lineas * m_linea + 2 * m_margenFila; }
-    double altoBloque(const Bloque &b) const
-    {
-        return b.tipo == TipoBloque::Grupo ? altoGrupo() : altoFila(b.tipo == TipoBloque::Fila ? b.numeroLineas() : 1);
-    }
 
     // Lays the blocks out on pages: a group header stays with the first lines of its group, a row goes whole
     // to the next page when it fits there, and only a row taller than a page is split, between lines, with

@@ -28,11 +28,6 @@ void TextoDesplazable::setInterval(int ms)
     m_timer->setInterval(ms);
 }
 
-int TextoDesplazable::Interval() const
-{
-    return m_timer->interval();
-}
-
 void TextoDesplazable::setColorTexto(const QColor &color)
 {
     m_color = color;

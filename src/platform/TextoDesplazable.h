@@ -16,7 +16,6 @@ public:
     void setCaption(const QString &caption);
     const QString &Caption() const { return m_caption; }
     void setInterval(int ms);
-    int Interval() const;
     void setColorTexto(const QColor &color);
     // What the banner shows now.
     const QString &textoVisible() const { return m_visible; }

@@ -378,7 +378,6 @@ void FrmClonarSeguimiento::CmdAceptar_Click()
                 p.Destino = clave;
                 p.ReferDoctoRespuesta = TxtReferDoctoRespuesta[size_t(i)]->text();
                 p.MensajeSegui = m_mensajeClon;
-                p.CveUsuario = m_sesion.CveUsuario;
                 p.CveArea = m_sesion.CveArea;
                 TKMUClonarSeguimiento(m_sesion.conexion(), *m_fuente, p);
             }

@@ -195,7 +195,8 @@ TEST_P(FrmRegistroAsuntoTest, UbicacionDelInteresado)
 }
 
 // Guards against a picked subscriber whose gender and place stay editable (or locked when the catalog lacks
-// them), a free name that keeps another's locked data, and tabbing through an unchanged name undoing a pick.
+// them), a free name that keeps another's locked data, and tabbing through an unchanged name keeping what was
+// typed over a pick.
 TEST_P(FrmRegistroAsuntoTest, SuscriptorBloqueaGeneroYLugar)
 {
     auto *masculino = hijo<QRadioButton>("OptGenero0");
@@ -214,11 +215,11 @@ TEST_P(FrmRegistroAsuntoTest, SuscriptorBloqueaGeneroYLugar)
     EXPECT_EQ(lugarSuscriptor->ClaveLocalidad(), QStringLiteral("0001"));
     bloqueado(true, true);
 
-    // Tabbing through the unchanged name keeps the pick and what was typed since.
+    // Tabbing through the unchanged name picks it again: what was typed since gives way to the catalog's.
     escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("DIRECTOR INTERINO"));
-    ASSERT_TRUE(enfoca(suscriptor()));
-    sale();
-    EXPECT_EQ(cargo(), QStringLiteral("DIRECTOR INTERINO"));
+    pasaPorElSuscriptor();
+    EXPECT_EQ(cargo(), QStringLiteral("SUBDIRECTOR"));
+    EXPECT_EQ(lugarSuscriptor->ClaveLocalidad(), QStringLiteral("0001"));
     bloqueado(true, true);
     // "&Limpiar" leaves the lock as it is.
     limpia();
@@ -244,6 +245,43 @@ TEST_P(FrmRegistroAsuntoTest, SuscriptorBloqueaGeneroYLugar)
     EXPECT_TRUE(lugarSuscriptor->ClaveMunicipio().isEmpty()); // not the previous subscriber's
     bloqueado(true, false);
     EXPECT_EQ(prompts().textos(), QStringList({PreguntaLimpiar}));
+}
+
+// Guards against leaving the subscriber's name without looking it up because its text did not change: an empty
+// or free name empties post, body, gender and place and frees them, a listed one refills them from the catalog.
+TEST_P(FrmRegistroAsuntoTest, SalirDelSuscriptorSiempreLoBusca)
+{
+    auto *lugarSuscriptor = hijo<CmbMuniLoca>("CmbMuniLocaSuscriptor");
+    struct Caso {
+        const char *que;
+        QString nombre; // typed and left before the clerk types the rest
+        QString cargo, genero, localidad;
+    };
+    const std::vector<Caso> casos = {
+        {"empty name", {}, "", "", ""},
+        {"free name", QStringLiteral("PEDRO NAVA"), "", "", ""},
+        {"listed name", QStringLiteral("LUIS GÓMEZ"), "PADRE DE FAMILIA", "H", "0001"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        escribeEn(suscriptor(), caso.nombre);
+        sale();
+        // A free or empty name leaves post, gender and place to the clerk.
+        escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("TECLEADO"));
+        if (caso.nombre.isEmpty() || caso.cargo.isEmpty()) {
+            pulsa(hijo<QRadioButton>("OptGenero1"));
+            eligeLugar("CmbMuniLocaSuscriptor", QStringLiteral("087"), QStringLiteral("0001"));
+            ASSERT_EQ(lugarSuscriptor->ClaveLocalidad(), QStringLiteral("0001"));
+        }
+        pasaPorElSuscriptor();
+        EXPECT_EQ(suscriptor()->currentText(), caso.nombre);
+        EXPECT_EQ(cargo(), caso.cargo);
+        EXPECT_EQ(genero(), caso.genero);
+        EXPECT_EQ(lugarSuscriptor->ClaveLocalidad(), caso.localidad);
+        EXPECT_EQ(lugarSuscriptor->isEnabled(), caso.localidad.isEmpty());
+        EXPECT_EQ(hijo<QRadioButton>("OptGenero0")->isEnabled(), caso.genero.isEmpty());
+    }
+    EXPECT_TRUE(prompts().vacio());
 }
 
 // Guards against F3 pasting from or into the wrong fields, or without a subscriber, and F7 failing with another

@@ -265,19 +265,11 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
         EXPECT_EQ(genero(), caso.genero);
     }
 
-    // Post typed after leaving a free name stays, also when the unchanged name is tabbed through again; a
-    // changed name empties it.
+    // Post typed after leaving a free name stays until the name is left again.
     ASSERT_TRUE(enfoca(hijo<QComboBox>("CmbCargoSuscriptor")));
     escribe(QStringLiteral("VECINO"));
     tecla(Qt::Key_Tab);
     EXPECT_EQ(cargo(), QStringLiteral("VECINO"));
-    ASSERT_TRUE(enfoca(suscriptor()));
-    tecla(Qt::Key_Tab);
-    EXPECT_EQ(cargo(), QStringLiteral("VECINO"));
-    ASSERT_TRUE(enfoca(suscriptor()));
-    escribe(QStringLiteral("S"));
-    tecla(Qt::Key_Tab);
-    EXPECT_EQ(cargo(), QString());
 
     // A subscriber gone from the catalog since the screen opened leaves post, body and gender as they were.
     s->c().ejecuta(QStringLiteral("DELETE FROM SuscriptorFrecuente WHERE CveSuscriptorF = '002'"));
@@ -301,6 +293,49 @@ TEST_P(FrmRegistroTest, BuscaLosDatosDelSuscriptor)
     EXPECT_TRUE(
         prompts().ultimo().texto.startsWith(QStringLiteral("No fue posible obtener los datos del suscriptor.\r\r")));
     EXPECT_EQ(cargo(), QStringLiteral("SUBDIRECTOR"));
+}
+
+// Guards against leaving the subscriber's name without looking it up because its text did not change: every time
+// the focus leaves it, an entry of that exact name is picked again (an official before an external subscriber of
+// the same name) and any other name, none included, empties post and body and unsets the gender.
+TEST_P(FrmRegistroTest, SalirDelSuscriptorSiempreLoBusca)
+{
+    struct Caso {
+        const char *que;
+        std::function<void()> antes; // leaves the name with the text it keeps
+        QString nombre, cargo, dependencia, genero;
+    };
+    const auto tecleaYSale = [this](const QString &texto) {
+        return [this, texto] {
+            escribeEn(suscriptor(), texto);
+            tecla(Qt::Key_Tab);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"empty name", [] {}, "", "", "", ""},
+        {"official picked", [this] { eligeDeLaLista(suscriptor(), 1); }, "JOSÉ ÁLVAREZ", "SUBDIRECTOR",
+            "UNIVERSIDAD DEL ESTADO", "H"},
+        {"external picked whose name an official has", [this] { eligeDeLaLista(suscriptor(), 2); }, "ANA PÉREZ",
+            "DIRECTOR", "SECRETARÍA DE EDUCACIÓN", "M"},
+        {"completed name", tecleaYSale(QStringLiteral("LUIS")), "LUIS GÓMEZ", "PADRE DE FAMILIA", "PARTICULAR", "H"},
+        {"free name", tecleaYSale(QStringLiteral("PEDRO NAVA")), "PEDRO NAVA", "", "", ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        escribeEn(suscriptor(), QString());
+        caso.antes();
+        // What the clerk types after the name, before passing through it again.
+        escribeEn(hijo<QComboBox>("CmbCargoSuscriptor"), QStringLiteral("TECLEADO"));
+        escribeEn(hijo<QComboBox>("CmbDependenciaSuscriptor"), QStringLiteral("TECLEADA"));
+        pulsa(hijo<QRadioButton>(caso.genero == QLatin1String("H") ? "OptGenero1" : "OptGenero0"));
+        pasaPorElSuscriptor();
+        EXPECT_EQ(suscriptor()->currentText(), caso.nombre);
+        EXPECT_EQ(cargo(), caso.cargo);
+        EXPECT_EQ(dependencia(), caso.dependencia);
+        EXPECT_EQ(genero(), caso.genero);
+        EXPECT_EQ(foco(), QStringLiteral("CmbCargoSuscriptor"));
+    }
+    EXPECT_TRUE(prompts().vacio());
 }
 
 // Guards against F3 copying from the wrong fields, copying without a subscriber, starting the spell-check,

@@ -140,6 +140,16 @@ protected:
         eligeClave(combo(compuesto, "CmbLocalidades"), localidad);
     }
     QComboBox *suscriptor() const { return hijo<QComboBox>("CmbSuscriptoresFrec"); }
+    // Clicks into the subscriber's name and leaves it with Tab, its text untouched.
+    void pasaPorElSuscriptor()
+    {
+        QTest::mouseClick(suscriptor()->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            QWidget *w = QApplication::focusWidget();
+            return w && (w == suscriptor() || suscriptor()->isAncestorOf(w));
+        }));
+        tecla(Qt::Key_Tab);
+    }
     QString cargo() const { return hijo<QComboBox>("CmbCargoSuscriptor")->currentText(); }
     QString dependencia() const { return hijo<QComboBox>("CmbDependenciaSuscriptor")->currentText(); }
     // "H", "M", or empty when neither option is set.

@@ -170,11 +170,11 @@ TEST_P(CatalogosTest, FilaBorradaPorOtraEstacion)
     c().ejecuta("INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('007', 'SIETE')");
     auto otra = base().conecta();
     otra->ejecuta("DELETE FROM Cargos WHERE CveCargo = '007'");
-    EXPECT_FALSE(ActualizaEnCatalogo(c(), Cargos, {"007"}, {"OTRO"}));
+    EXPECT_EQ(CambiaEnCatalogo(c(), Cargos, {"007"}, {"OTRO"}), ResultadoCambio::Inexistente);
     EXPECT_EQ(EliminaDeCatalogo(c(), Cargos, Guardias, {"007"}).resultado, ResultadoBaja::Inexistente);
     EXPECT_EQ(cuenta("007"), 0);
 
-    EXPECT_TRUE(ActualizaEnCatalogo(c(), Cargos, {"001"}, {"D'Artagnan"}));
+    EXPECT_EQ(CambiaEnCatalogo(c(), Cargos, {"001"}, {"D'Artagnan"}), ResultadoCambio::Actualizado);
     EXPECT_EQ(c().valor("SELECT Descripcion FROM Cargos WHERE CveCargo = '001'").toString(), "D'Artagnan");
 }
 

@@ -139,6 +139,23 @@ protected:
     CmbClaveDescrip *hijo_ = nullptr;
 };
 
+// Guards the localities' fill by a municipality's key: that municipality's localities by name, each trimmed on both
+// ends, where a pick of the municipality trims only the right end.
+TEST_P(ParesDeCombosTest, LlenaLasLocalidadesDeUnMunicipio)
+{
+    ejecuta({QStringLiteral(
+        "UPDATE Localidades SET Nombre = '  NORTE CENTRO ' WHERE CveMunicipio = '001' AND CveLocalidad = '0001'")});
+    prepara(pares()[1]);
+    m_mun->LlenaCmbLocalidades(QStringLiteral("001"));
+    EXPECT_EQ(elementos(hijo_), QStringList({"NORTE CENTRO - 0001", "NORTE RURAL - 0002"}));
+    EXPECT_TRUE(m_mun->ClaveMunicipio().isEmpty());
+
+    eligeConRaton(padre, int(elementos(padre).indexOf(QStringLiteral("NORTE - 001"))));
+    EXPECT_EQ(elementos(hijo_), QStringList({"  NORTE CENTRO - 0001", "NORTE RURAL - 0002"}));
+    m_mun->LlenaCmbLocalidades(QStringLiteral("087"));
+    EXPECT_EQ(elementos(hijo_), QStringList({"CAPITAL - 0001", "ZONA SUR - 0002"}));
+}
+
 // Guards the defaults written when the parent is left empty: the keys of the catalog rows that stand for none.
 TEST_P(ParesDeCombosTest, PadreVacioEscribeLosValoresPorOmision)
 {

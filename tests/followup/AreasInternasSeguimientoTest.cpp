@@ -56,6 +56,9 @@ TEST_P(AreasInternas, Complemento)
     EXPECT_FALSE(hijo<QRadioButton>("OptComplementarSegui")->isEnabled());
     abreComplemento();
     EXPECT_TRUE(guardarHabilitado());
+    // The stored history as last displayed: the screen's public member and the complement's box.
+    EXPECT_EQ(forma->vAntecedentes(), QStringLiteral("OFICIO PREVIO"));
+    EXPECT_EQ(hijo<QPlainTextEdit>("TxtAntecedentes")->toPlainText(), QStringLiteral("OFICIO PREVIO"));
     prompts().limpia();
     guarda();
     EXPECT_EQ(prompts().textos(),

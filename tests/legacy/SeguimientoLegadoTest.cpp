@@ -236,6 +236,8 @@ TEST_P(Legado, AceptaYRechazaConSuHistoria)
     EXPECT_EQ(fecha(fila(QStringLiteral("00002")), "FechaEntregaFisica"), entrega);
 
     carga(QStringLiteral("00003"));
+    // The stored history, read by the other screens through the public member.
+    EXPECT_EQ(forma->vAntecedentes(), QStringLiteral("ÁREA X rechazó el asunto"));
     clic("OptAsuntoRechazado");
     escribeEn(hijo<QPlainTextEdit>("TxtComenAceptaRechazaTurno"), QStringLiteral("No nos corresponde"));
     prompts().responde(R::Si);

@@ -209,16 +209,18 @@ TEST_P(FrmClonarSeguimientoTest, MarcasYRechazosDelGuardado)
 }
 
 // Guards the clone: fifteen targets in one save, each with the source's follow-up and dates, its own reference
-// (a quote in it is data), the clone message, and the cloner and the server's time as last operation.
+// (a quote in it is data), the clone message, and as last operation the source's user (not the cloner) at the
+// server's time.
 TEST_P(FrmClonarSeguimientoTest, QuinceDestinosConLosValoresDeLaFuente)
 {
-    recupera(1);
-    for (int i = 0; i < FrmClonarSeguimiento::Renglones; ++i)
-        escribe(i, i + 2, QStringLiteral("OF. 'D' %1").arg(i));
+    // Another user than the source's runs the whole clone.
     s().CveUsuario = QStringLiteral("clonador");
     c().ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
                                "Activo) VALUES ('clonador', '001', '000', '', 'CLONADOR', 'rol01', 'C',"
                                " 'SI')"));
+    recupera(1);
+    for (int i = 0; i < FrmClonarSeguimiento::Renglones; ++i)
+        escribe(i, i + 2, QStringLiteral("OF. 'D' %1").arg(i));
     p().limpia();
     const QDateTime antes = Fechas::alSegundo(QDateTime::currentDateTime()).addSecs(-1);
     acepta();
@@ -235,7 +237,7 @@ TEST_P(FrmClonarSeguimientoTest, QuinceDestinosConLosValoresDeLaFuente)
         {"TipoDeRespuesta", QStringLiteral("Favorable")},
         {"ComenActEdoAsunto", QStringLiteral("CONCLUIDO SIN PENDIENTES")},
         {"MensajeSegui", QStringLiteral("El asunto ha sido concluído. (Clon del folio: 00001)")},
-        {"AsuntoAceptado", QStringLiteral("SI")}, {"CveUsuario", QStringLiteral("clonador")},
+        {"AsuntoAceptado", QStringLiteral("SI")}, {"CveUsuario", QStringLiteral("prueba")},
         {"TipoOperacion", QStringLiteral("CL")}};
     for (const auto &[campo, valor] : esperados)
         EXPECT_EQ(r->value(QString::fromLatin1(campo)), valor) << campo;

@@ -109,7 +109,7 @@ std::optional<SeguimientoAClonar> LeeSeguimientoAClonar(Conexion &conexion, cons
         QStringLiteral("SELECT a.ResumenAsunto, a.ResumenRespuesta, a.FechaAceptaRechazaTurno,"
                        " a.ComenAceptaRechazaTurno, a.FechaActEdoAsunto, a.ComenActEdoAsunto, a.FechaRespuesta,"
                        " a.CveEstatusSegui, a.CveEstatusAsunto, a.TipoDeRespuesta, a.MensajeSegui, a.AsuntoAceptado,"
-                       " b.CveArea, b.Nombre"
+                       " a.CveUsuario, b.CveArea, b.Nombre"
                        " FROM DetalleDelAsunto a JOIN Areas b ON b.CveArea = a.CveArea"
                        " WHERE a.Folio = ? AND a.Anio = ? AND a.CveAreaEnt = ?"),
         clave.valores(), operacion);
@@ -138,6 +138,7 @@ std::optional<SeguimientoAClonar> LeeSeguimientoAClonar(Conexion &conexion, cons
     s.TipoDeRespuesta = valor("TipoDeRespuesta").toString();
     s.MensajeSegui = valor("MensajeSegui").toString();
     s.AsuntoAceptado = valor("AsuntoAceptado").toString();
+    s.CveUsuario = r->value(QStringLiteral("CveUsuario"));
     return s;
 }
 
@@ -176,7 +177,7 @@ void TKMUClonarSeguimiento(Conexion &conexion, const SeguimientoAClonar &f, cons
             .arg(conexion.dialecto().ahoraEnSentencia()),
         QVariantList{f.FechaAceptaRechazaTurno, f.ComenAceptaRechazaTurno, f.FechaActEdoAsunto, f.ComenActEdoAsunto,
             f.FechaRespuesta, p.ReferDoctoRespuesta, f.ResumenRespuesta, f.CveEstatusSegui, f.CveEstatusAsunto,
-            f.TipoDeRespuesta, p.MensajeSegui, p.CveUsuario, TipoOperacion::Clonado, f.AsuntoAceptado}
+            f.TipoDeRespuesta, p.MensajeSegui, f.CveUsuario, TipoOperacion::Clonado, f.AsuntoAceptado}
             + p.Destino.valores() + QVariantList{p.CveArea, EstatusSegui::TurnadoA},
         operacion);
     if (filas != 1)

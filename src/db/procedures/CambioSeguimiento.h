@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class Conexion;
@@ -54,6 +55,7 @@ struct SeguimientoAClonar {
     QString TipoDeRespuesta;
     QString MensajeSegui;
     QString AsuntoAceptado;
+    QVariant CveUsuario; // the user of its last operation, as held (null stays null)
     // The first of the values above that the matter holds as null (a follow-up not finished); empty when none.
     QString CampoNulo;
 };
@@ -71,14 +73,13 @@ struct RevisionDeDestino {
 RevisionDeDestino RevisaDestinoDeClon(Conexion &conexion, const ClaveAsunto &clave, const QString &cveArea);
 
 // TKMUClonarSeguimiento: the target takes the source's follow-up (statuses, dates, texts, type of response,
-// acceptance mark), its own response reference and the message given, with operation "CL" by the user who
-// clones at the server's time. Only while the target is routed to the area and still "TURNADOA": otherwise
-// nothing is written and it throws ErrorBD::asuntoModificado.
+// acceptance mark), its own response reference and the message given, with operation "CL" by the user of the
+// source's last operation (not the one who clones) at the server's time. Only while the target is routed to the area
+// and still "TURNADOA": otherwise nothing is written and it throws ErrorBD::asuntoModificado.
 struct ParametrosTKMUClonarSeguimiento {
     ClaveAsunto Destino;
     QString ReferDoctoRespuesta;
     QString MensajeSegui; // the clone's message
-    QString CveUsuario; // who clones
     QString CveArea; // the area the source and the target were routed to
 };
 void TKMUClonarSeguimiento(

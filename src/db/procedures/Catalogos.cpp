@@ -140,12 +140,6 @@ ResultadoAlta InsertaNumerado(
     }
 }
 
-bool ActualizaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
-    const QVariantList &valores, const ValoresMostrados &mostrados)
-{
-    return CambiaEnCatalogo(conexion, tabla, clave, valores, mostrados) == ResultadoCambio::Actualizado;
-}
-
 ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
     const QVariantList &valores, const ValoresMostrados &mostrados)
 {

@@ -83,12 +83,9 @@ ResultadoAlta InsertaNumerado(
     Conexion &conexion, const TablaCatalogo &tabla, int ancho, QVariantList &clave, const QVariantList &valores);
 
 // Writes the values into the row of that key, in one transaction, the row locked and compared first with
-// `mostrados`. False when no row (or more than one) has the key, as when another workstation deleted it
-// meanwhile, or when the row no longer holds what was shown: nothing is written then. Throws ErrorBD.
-bool ActualizaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
-    const QVariantList &valores, const ValoresMostrados &mostrados = {});
-// The same, telling a missing row, a child's missing parent and a row changed meanwhile apart (nothing is
-// written in any of them).
+// `mostrados`. Actualizado only when the row was written; a missing row (or more than one with the key, as when
+// another workstation deleted it meanwhile), a child's missing parent and a row that no longer holds what was
+// shown are told apart, and nothing is written in any of them. Throws ErrorBD.
 ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
     const QVariantList &valores, const ValoresMostrados &mostrados = {});
 
