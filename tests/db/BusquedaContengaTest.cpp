@@ -413,6 +413,33 @@ TEST_P(BusquedaContenga, DosLetrasEnCualquierLugarDeUnaPalabra)
     indiceIntegro();
 }
 
+// Guards the login's preparation on PostgreSQL against leaving a kind of search the panel offers to be prepared
+// while the user waits for its first results: after it, the first part of a search of each kind, in each searched
+// column, sends no statement the connection has not prepared, and the searches read the folded texts as before.
+TEST_P(BusquedaContenga, LaPreparacionDejaListaCadaClaseDeBusqueda)
+{
+    if (!c().dialecto().esPostgres())
+        GTEST_SKIP() << "SQLite prepares nothing at the login";
+    Busqueda::Prepara(c(), QStringLiteral("001"));
+    EXPECT_EQ(c().lecturaDeTextos().recientes, LecturaDeTextos{}.recientes);
+    const int preparadas = c().sentencias().cantidad();
+    const std::pair<Operador, const char *> busquedas[] = {{Operador::Contenga, "becas"}, {Operador::Contenga, "zq"},
+        {Operador::Contenga, "solicita becas de transporte para el ciclo escolar"}, {Operador::Contenga, "josé pérez"},
+        {Operador::ComienceCon, "apoyo"}, {Operador::ComienceCon, "jose perez"}};
+    for (const Busqueda::CriterioTexto columna : Criterios) {
+        for (const auto &[operador, texto] : busquedas) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(columna)).arg(QString::fromUtf8(texto)).toStdString());
+            Busqueda::Criterios k;
+            k.CveAreaUsuario = QStringLiteral("001");
+            k.CveAreaIntUsuario = QStringLiteral("000");
+            k.operadores[columna] = operador;
+            k.textos[columna] = QString::fromUtf8(texto);
+            Busqueda::PorCriterios(c(), k);
+            EXPECT_EQ(c().sentencias().cantidad(), preparadas);
+        }
+    }
+}
+
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
 
 // Guards the upgrade of a file whose search index numbered the matters in a table of its own against losing what

@@ -6,6 +6,7 @@
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -651,16 +652,31 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
 {
     if (!conexion.dialecto().esPostgres())
         return;
-    // A text found nowhere that the trigram index looks up: the search reads the area's newest matters, then asks
-    // the index and looks the candidates up, planning each statement over the searched tables and their indexes.
-    // Received on a day long gone, no matter would be listed anyway.
-    Criterios c;
-    c.CveAreaUsuario = CveAreaUsuario;
-    c.CveAreaIntUsuario = SinAreaInterna;
-    c.operadores[Asunto] = Operador::Contenga;
-    c.textos[Asunto] = QStringLiteral("qzxj");
-    c.FechaRecepcion = QDate(1900, 1, 1);
-    PorCriterios(conexion, c);
+    // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
+    // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
+    // (looked up by two stretches of it), and a text begun with (alike whatever its length). The statements of each
+    // are then prepared as the panel's searches send them, and every table, index, column's statistics and function
+    // they use known to the connection. Each reads little: of the area's newest matters only the first, then the
+    // few candidates the indexes offer.
+    LecturaDeTextos poca = conexion.lecturaDeTextos();
+    poca.recientes = 1;
+    const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), poca);
+    const QString textos[] = {QStringLiteral("qzxj"), QStringLiteral("qj"),
+        QStringLiteral("qzxjv wkqzj xvqzw jkxqz vwqzk xjqzv qzwvk jxqzw wkjqz")};
+    for (const CriterioTexto columna : {Referencia, Suscriptor, Interesado, Asunto}) {
+        for (const QString &texto : textos) {
+            for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+                if (operador == Operador::ComienceCon && &texto != &textos[0])
+                    continue;
+                Criterios c;
+                c.CveAreaUsuario = CveAreaUsuario;
+                c.CveAreaIntUsuario = SinAreaInterna;
+                c.operadores[columna] = operador;
+                c.textos[columna] = texto;
+                PorCriterios(conexion, c);
+            }
+        }
+    }
 }
 
 QString sqlRecientesDelArea()
