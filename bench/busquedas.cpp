@@ -280,11 +280,20 @@ Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int ar
     std::vector<long> fallos;
     for (int i = 0; i < areas; ++i) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--busqueda-fresca"), o.backend, o.ruta, o.base, QString::number(caso),
-                QString::number(static_cast<int>(operador)), QString::number(i)});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
-            throw std::runtime_error("a fresh search's process failed: " + p.readAllStandardError().toStdString());
+        // Started again once when the busy machine could not start it.
+        for (int intento = 0; intento < 2; ++intento) {
+            p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--busqueda-fresca"), o.backend, o.ruta, o.base, QString::number(caso),
+                    QString::number(static_cast<int>(operador)), QString::number(i)});
+            if (p.waitForStarted(-1))
+                break;
+        }
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw std::runtime_error(QStringLiteral("a fresh search's process failed (%1, status %2): %3")
+                                         .arg(p.errorString())
+                                         .arg(p.exitCode())
+                                         .arg(QString::fromLocal8Bit(p.readAllStandardError()))
+                                         .toStdString());
         const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
         if (v.size() != 3)
             throw std::runtime_error("a fresh search's process said nothing");
