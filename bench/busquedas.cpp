@@ -326,11 +326,10 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
     // The fresh processes first, before this one reads anything that their first search would find in the
     // machine's memory only because it did (on PostgreSQL, the server's own cache is warm either way).
     std::vector<Fresca> frescos;
-    int caso = 0;
-    for (const Caso &k : Casos)
+    for (int k = 0; k < int(std::size(Casos)); ++k)
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon})
-            frescos.push_back(QString::fromUtf8(k.texto).contains(solo) ? midefresca(origen, caso++, operador, frescas)
-                                                                        : (++caso, Fresca{}));
+            frescos.push_back(
+                QString::fromUtf8(Casos[k].texto).contains(solo) ? midefresca(origen, k, operador, frescas) : Fresca{});
     // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
     // the areas. A sign found in no summary (no index holds it) is looked for in every one of the area's matters.
     for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
@@ -347,7 +346,7 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
         " CPU; fresh: %d processes, one per area, median)%s\n",
         "backend", "column", "kind", "criterion", "text", "first ms", "cpu", "next ms", "cpu", "fresh ms", "cpu",
         "worst ms", "cpu", "faults", "rows", "area", ObjetivoMs, frescas, compara ? ", rows as SQLite's" : "");
-    caso = 0;
+    int caso = 0;
     for (const Caso &k : Casos) {
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon}) {
             const int este = caso++;
