@@ -4,8 +4,11 @@
 // in each of the four searched columns, "Contenga" and "Empiece con", its first page and its next page read through
 // the grid's model as the grid reads them, each against the goal of 30 ms, in wall time and in CPU time (the
 // benchmark's thread and, on PostgreSQL, the server process of its connection: the figure the machine's load changes
-// least). Every case's rows on PostgreSQL (how many, and the first page's keys) are compared with SQLite's. Exits
-// with status 1 when any case misses the goal or its rows differ.
+// least). Each case is also timed as the first search of a fresh process, one process per area, nothing read before
+// it but what the login prepares (the median and the slowest area). Every case's rows on PostgreSQL (how many, and
+// the first page's keys) are compared with SQLite's in the first area where SQLite finds any; a case found in no
+// area is said to be. Exits with status 1 when any case misses the goal (warm, or in the fresh processes' median) or
+// its rows differ.
 //   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 100000,1000000)
 //   VELTA_BENCH_DIR      folder of the SQLite files velta-bench-busquedas-N.sqlite (default /tmp); each is
 //                        generated when it does not hold N matters, and brought to the current schema
@@ -13,6 +16,7 @@
 //                        same matters; the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES    runs per measurement (default 7)
 //   VELTA_BENCH_SOLO     only the cases whose text contains this text (to profile one)
+//   VELTA_BENCH_FRESCAS  areas timed in fresh processes per case (default all 20; 0 times none)
 // On PostgreSQL it also times a new connection's first search over fresh processes, without and with what the login
 // prepares for it.
 
@@ -32,8 +36,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -178,6 +184,12 @@ struct Filas {
     QStringList primeras;
 };
 
+// The rows compared for a case: those of the first area where SQLite finds any (-1: none in any area).
+struct Comparada {
+    int area = -1;
+    Filas filas;
+};
+
 Filas filasDe(Conexion &c, const Busqueda::Criterios &criterios)
 {
     Filas f;
@@ -196,15 +208,128 @@ bool cumple(const Tiempo &t)
     return t.pared < ObjetivoMs && t.cpu < ObjetivoMs;
 }
 
-// Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), against the goal.
-// The rows of each are kept in `deSqlite` when it is empty (SQLite's turn), else compared with it. Returns how many
-// cases missed the goal or found other rows.
-int mideCasos(Conexion &c, int veces, std::vector<Filas> &deSqlite)
+// A case's search in area `i`.
+Busqueda::Criterios criteriosDe(const Caso &k, Busqueda::Operador operador, int i)
+{
+    Busqueda::Criterios b;
+    b.CveAreaUsuario = area(i);
+    b.CveAreaIntUsuario = QStringLiteral("000");
+    b.operadores[k.criterio] = operador;
+    b.textos[k.criterio] = QString::fromUtf8(k.texto);
+    return b;
+}
+
+// A case's rows in the first area where they are any, from `desde` (SQLite's turn: every area); none in any area,
+// area -1.
+Comparada primeraAreaConFilas(Conexion &c, const Caso &k, Busqueda::Operador operador)
+{
+    for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
+        Filas f = filasDe(c, criteriosDe(k, operador, i));
+        if (f.cuantas > 0)
+            return {i, std::move(f)};
+    }
+    return {};
+}
+
+// Where the database of a fresh process is: the backend's name, and the SQLite file or the PostgreSQL server and
+// database.
+struct Origen {
+    QString backend;
+    QString ruta;
+    QString base;
+};
+
+// The process's page faults so far (minor and major: a page of a mapped file first touched).
+long fallosDePagina()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
+
+// The first search of a fresh process (case `caso`, `operador`, area `i`), after what the login prepares: prints
+// the search's first page's wall and CPU ms and the page faults it took.
+int busquedaFresca(const Origen &o, int caso, Busqueda::Operador operador, int i)
+{
+    const auto c
+        = Conexion::abre(o.backend == QLatin1String("SQLite") ? ConfiguracionBD::sqlite(o.ruta)
+                                                              : GeneradorAsuntos::servidorPostgres(o.ruta, o.base));
+    Busqueda::Prepara(*c, area(i));
+    const Reloj reloj(*c);
+    const long fallos = fallosDePagina();
+    const Tiempo t = reloj.mide([&] {
+        ModeloDeConsulta modelo;
+        if (!modelo.setQuery(Busqueda::PorCriterios(*c, criteriosDe(Casos[caso], operador, i))))
+            throw std::runtime_error("the search failed");
+    });
+    std::printf("%.3f %.3f %ld\n", t.pared, t.cpu, fallosDePagina() - fallos);
+    return 0;
+}
+
+// A case as the first search of fresh processes, one per area (up to `areas`): the median of the wall and CPU
+// times, the slowest area's, and the median page faults.
+struct Fresca {
+    Tiempo mediana;
+    Tiempo peor;
+    long fallos = 0;
+};
+
+Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int areas)
+{
+    std::vector<Tiempo> t;
+    std::vector<long> fallos;
+    for (int i = 0; i < areas; ++i) {
+        QProcess p;
+        // Started again once when the busy machine could not start it.
+        for (int intento = 0; intento < 2; ++intento) {
+            p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--busqueda-fresca"), o.backend, o.ruta, o.base, QString::number(caso),
+                    QString::number(static_cast<int>(operador)), QString::number(i)});
+            if (p.waitForStarted(-1))
+                break;
+        }
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw std::runtime_error(QStringLiteral("a fresh search's process failed (%1, status %2): %3")
+                                         .arg(p.errorString())
+                                         .arg(p.exitCode())
+                                         .arg(QString::fromLocal8Bit(p.readAllStandardError()))
+                                         .toStdString());
+        const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        if (v.size() != 3)
+            throw std::runtime_error("a fresh search's process said nothing");
+        t.push_back({v[0].toDouble(), v[1].toDouble()});
+        fallos.push_back(v[2].toLong());
+    }
+    Fresca f;
+    if (t.empty())
+        return f;
+    f.mediana = mediana(t);
+    for (const Tiempo &x : t)
+        f.peor = {std::max(f.peor.pared, x.pared), std::max(f.peor.cpu, x.cpu)};
+    std::sort(fallos.begin(), fallos.end());
+    f.fallos = fallos[fallos.size() / 2];
+    return f;
+}
+
+// Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), warm and as a fresh
+// process's first search, against the goal. The rows of each are kept in `deSqlite` when it is empty (SQLite's
+// turn), else compared with it. Returns how many cases missed the goal or found other rows.
+int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparada> &deSqlite)
 {
     const bool compara = !deSqlite.empty();
     const Reloj reloj(c);
     const QString solo = qEnvironmentVariable("VELTA_BENCH_SOLO");
+    const int frescas = qEnvironmentVariableIsSet("VELTA_BENCH_FRESCAS")
+        ? std::clamp(qEnvironmentVariable("VELTA_BENCH_FRESCAS").toInt(), 0, GeneradorAsuntos::Areas)
+        : GeneradorAsuntos::Areas;
     int fallidos = 0;
+    // The fresh processes first, before this one reads anything that their first search would find in the
+    // machine's memory only because it did (on PostgreSQL, the server's own cache is warm either way).
+    std::vector<Fresca> frescos;
+    for (int k = 0; k < int(std::size(Casos)); ++k)
+        for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon})
+            frescos.push_back(
+                QString::fromUtf8(Casos[k].texto).contains(solo) ? midefresca(origen, k, operador, frescas) : Fresca{});
     // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
     // the areas. A sign found in no summary (no index holds it) is looked for in every one of the area's matters.
     for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
@@ -216,23 +341,18 @@ int mideCasos(Conexion &c, int veces, std::vector<Filas> &deSqlite)
         ModeloDeConsulta modelo;
         modelo.setQuery(Busqueda::PorCriterios(c, b));
     }
-    std::printf("\n  %-10s %-25s %-12s %-28s %9s %8s %9s %8s %7s  goal < %.0f ms (wall and CPU)%s\n", "column", "kind",
-        "criterion", "text", "first ms", "cpu", "next ms", "cpu", "rows", ObjetivoMs,
-        compara ? ", rows as SQLite's" : "");
+    std::printf(
+        "\n  %-10s %-10s %-25s %-12s %-28s %9s %8s %9s %8s %10s %8s %9s %8s %7s %7s %5s  goal < %.0f ms (wall and"
+        " CPU; fresh: %d processes, one per area, median)%s\n",
+        "backend", "column", "kind", "criterion", "text", "first ms", "cpu", "next ms", "cpu", "fresh ms", "cpu",
+        "worst ms", "cpu", "faults", "rows", "area", ObjetivoMs, frescas, compara ? ", rows as SQLite's" : "");
     int caso = 0;
     for (const Caso &k : Casos) {
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon}) {
             const int este = caso++;
             if (!QString::fromUtf8(k.texto).contains(solo))
                 continue;
-            const auto criterios = [&](int i) {
-                Busqueda::Criterios b;
-                b.CveAreaUsuario = area(i);
-                b.CveAreaIntUsuario = QStringLiteral("000");
-                b.operadores[k.criterio] = operador;
-                b.textos[k.criterio] = QString::fromUtf8(k.texto);
-                return b;
-            };
+            const auto criterios = [&](int i) { return criteriosDe(k, operador, i); };
             const Tiempo primera = mediana(reloj, veces, [&](int i) {
                 ModeloDeConsulta modelo;
                 if (!modelo.setQuery(Busqueda::PorCriterios(c, criterios(i))))
@@ -251,34 +371,48 @@ int mideCasos(Conexion &c, int veces, std::vector<Filas> &deSqlite)
                     t.push_back(siguiente);
             }
             const Tiempo siguiente = mediana(t);
-            const Filas filas = filasDe(c, criterios(0));
+            const Fresca &fresca = frescos.at(este);
             if (!compara)
                 deSqlite.resize(std::size(Casos) * 2);
             QString falla;
-            if (!cumple(primera) || !cumple(siguiente))
+            if (!cumple(primera) || !cumple(siguiente) || (frescas > 0 && !cumple(fresca.mediana)))
                 falla = QStringLiteral("NO");
+            Comparada comparada;
             if (compara) {
-                const Filas &s = deSqlite.at(este);
-                if (filas.cuantas != s.cuantas)
-                    falla += QStringLiteral(" NO: SQLite finds %1 rows").arg(s.cuantas);
-                else if (filas.primeras != s.primeras)
-                    falla += QStringLiteral(" NO: first page other than SQLite's");
+                const Comparada &s = deSqlite.at(este);
+                if (s.area >= 0) {
+                    comparada = {s.area, filasDe(c, criterios(s.area))};
+                    if (comparada.filas.cuantas != s.filas.cuantas)
+                        falla += QStringLiteral(" NO: SQLite finds %1 rows").arg(s.filas.cuantas);
+                    else if (comparada.filas.primeras != s.filas.primeras)
+                        falla += QStringLiteral(" NO: first page other than SQLite's");
+                } else {
+                    comparada = primeraAreaConFilas(c, k, operador);
+                    if (comparada.area >= 0)
+                        falla += QStringLiteral(" NO: SQLite finds none in any area");
+                }
             } else {
-                deSqlite[este] = filas;
+                comparada = primeraAreaConFilas(c, k, operador);
+                deSqlite[este] = comparada;
             }
+            const QString nota = comparada.area < 0 ? QStringLiteral(" (found in no area)") : QString();
             fallidos += falla.isEmpty() ? 0 : 1;
             char siguienteTexto[2][16] = {"-", "-"};
             if (!t.empty()) {
                 std::snprintf(siguienteTexto[0], sizeof siguienteTexto[0], "%.2f", siguiente.pared);
                 std::snprintf(siguienteTexto[1], sizeof siguienteTexto[1], "%.2f", siguiente.cpu);
             }
-            std::printf("  %-10s %-25s %-12s %-28s %9.2f %8.2f %9s %8s %7d  %s\n", nombreColumna(k.criterio), k.clase,
+            const QString veredicto = (falla.isEmpty() ? QStringLiteral("ok") : falla.trimmed()) + nota;
+            std::printf(
+                "  %-10s %-10s %-25s %-12s %-28s %9.2f %8.2f %9s %8s %10.2f %8.2f %9.2f %8.2f %7ld %7d %5s  %s\n",
+                qPrintable(origen.backend), nombreColumna(k.criterio), k.clase,
                 operador == Busqueda::Operador::Contenga ? "Contenga" : "Empiece con",
                 (QStringLiteral("\"") + QString::fromUtf8(k.texto).left(24) + QStringLiteral("\""))
                     .toUtf8()
                     .constData(),
-                primera.pared, primera.cpu, siguienteTexto[0], siguienteTexto[1], filas.cuantas,
-                falla.isEmpty() ? "ok" : qPrintable(falla.trimmed()));
+                primera.pared, primera.cpu, siguienteTexto[0], siguienteTexto[1], fresca.mediana.pared,
+                fresca.mediana.cpu, fresca.peor.pared, fresca.peor.cpu, fresca.fallos, comparada.filas.cuantas,
+                comparada.area < 0 ? "-" : qPrintable(area(comparada.area)), qPrintable(veredicto));
             std::fflush(stdout);
         }
     }
@@ -392,8 +526,20 @@ int midePrimeraBusqueda(const QString &url, const QString &base)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    // A fresh process's search starts no more of Qt than the search needs.
+    if (argc == 8 && qstrcmp(argv[1], "--busqueda-fresca") == 0) {
+        QCoreApplication app(argc, argv);
+        try {
+            return busquedaFresca(
+                {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])},
+                std::atoi(argv[5]), static_cast<Busqueda::Operador>(std::atoi(argv[6])), std::atoi(argv[7]));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
     if (argc == 5 && qstrcmp(argv[1], "--primera-busqueda") == 0) {
+        QCoreApplication app(argc, argv);
         try {
             return primeraBusqueda(
                 QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), qstrcmp(argv[4], "si") == 0);
@@ -402,6 +548,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    QGuiApplication app(argc, argv);
     QList<qint64> tamanos;
     for (const QString &t : qEnvironmentVariable("VELTA_BENCH_TAMANOS", QStringLiteral("100000,1000000"))
                                 .split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -413,7 +560,7 @@ int main(int argc, char *argv[])
     int fallidos = 0;
     try {
         for (const qint64 n : tamanos) {
-            std::vector<Filas> deSqlite;
+            std::vector<Comparada> deSqlite;
             const QString ruta = QStringLiteral("%1/velta-bench-busquedas-%2.sqlite").arg(carpeta).arg(n);
             GeneradorAsuntos::asegura(ruta, n);
             {
@@ -421,7 +568,7 @@ int main(int argc, char *argv[])
                 Esquema::actualiza(*c);
                 std::printf("\nSQLite, %lld matters\n", n);
                 mideListas(*c, veces);
-                fallidos += mideCasos(*c, veces, deSqlite);
+                fallidos += mideCasos(*c, {QStringLiteral("SQLite"), ruta, {}}, veces, deSqlite);
             }
             if (!urlPg.isEmpty()) {
                 auto c = Conexion::abre(GeneradorAsuntos::cargadaEnPostgres(
@@ -429,7 +576,9 @@ int main(int argc, char *argv[])
                 Esquema::actualiza(*c);
                 std::printf("\nPostgreSQL, %lld matters\n", n);
                 mideListas(*c, veces);
-                fallidos += mideCasos(*c, veces, deSqlite);
+                fallidos += mideCasos(*c,
+                    {QStringLiteral("PostgreSQL"), urlPg, QStringLiteral("velta_bench_busquedas_%1").arg(n)}, veces,
+                    deSqlite);
                 fallidos += midePrimeraBusqueda(urlPg, QStringLiteral("velta_bench_busquedas_%1").arg(n));
             }
         }

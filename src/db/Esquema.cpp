@@ -651,6 +651,52 @@ QStringList inicioDeTextosSqlite()
     return r;
 }
 
+// SQLite's copy of the folded texts was filled as the matters came, every area's together, so that one area's pages
+// lay spread over the file among every other's: the first search of a process touched each of them apart (about
+// 3,000 page faults for a search that finds nothing in an area of a million matters, against about 570 with the
+// area's pages in order). The copy is written anew in the order a search walks it, in pages that follow each other:
+// the file's free pages, which SQLite would hand out first, are held by a placeholder meanwhile, so that the new copy
+// takes pages at the file's end (past the memory mapping's 2 GB in a file that large, see Conexion). The former
+// copy's pages and the placeholder's are left free for what the file stores next (the indexes of the texts'
+// beginnings, made again over the new copy, take some at once).
+void copiaDeTextosEnOrdenSqlite(Conexion &c, const IndiceDeTexto::Avance &avance)
+{
+    const QString operacion = QStringLiteral("ordenar la copia de los textos de las búsquedas");
+    const auto ejecuta
+        = [&](const QString &sql, const QVariantList &valores = {}) { c.ejecuta(sql, valores, operacion); };
+    const auto pragma = [&](const char *nombre) {
+        return c.valor(QStringLiteral("PRAGMA %1").arg(QLatin1String(nombre)), {}, operacion).toLongLong();
+    };
+    // The matters stored or changed since the copy was last brought up to date go in first, in order with the rest.
+    IndiceDeTexto::alDia(c);
+    const qint64 total = c.valor(QStringLiteral("SELECT count(*) FROM TextoPlegado"), {}, operacion).toLongLong();
+    if (avance)
+        avance(0, total);
+    ejecuta(QStringLiteral("CREATE TABLE TextoPlegadoReservado (Relleno blob)"));
+    // Blobs as large as the free pages, each in pages of its own beyond the first part kept in its row, and
+    // within SQLite's limit of a value's size.
+    constexpr qint64 PaginasPorFila = 100000;
+    const qint64 pagina = pragma("page_size");
+    for (qint64 libres = pragma("freelist_count"); libres > 0; libres = pragma("freelist_count"))
+        ejecuta(QStringLiteral("INSERT INTO TextoPlegadoReservado (Relleno) VALUES (zeroblob(?))"),
+            {qMin(libres, PaginasPorFila) * (pagina - 4)});
+    ejecuta(QStringLiteral("CREATE TABLE TextoPlegadoEnOrden (CveAreaEnt varchar(3) NOT NULL, Anio varchar(4) NOT"
+                           " NULL, Folio varchar(5) NOT NULL, ReferenciaAsunto text, NombreSuscriptor text,"
+                           " NombreInteresado text, ResumenAsunto text, PRIMARY KEY (CveAreaEnt, Anio, Folio))"
+                           " WITHOUT ROWID"));
+    ejecuta(QStringLiteral("INSERT INTO TextoPlegadoEnOrden (CveAreaEnt, Anio, Folio, ReferenciaAsunto,"
+                           " NombreSuscriptor, NombreInteresado, ResumenAsunto) SELECT CveAreaEnt, Anio, Folio,"
+                           " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto FROM TextoPlegado"
+                           " ORDER BY CveAreaEnt, Anio, Folio"));
+    ejecuta(QStringLiteral("DROP TABLE TextoPlegadoReservado"));
+    ejecuta(QStringLiteral("DROP TABLE TextoPlegado"));
+    ejecuta(QStringLiteral("ALTER TABLE TextoPlegadoEnOrden RENAME TO TextoPlegado"));
+    for (const QString &s : inicioDeTextosSqlite())
+        ejecuta(s);
+    if (avance)
+        avance(total, total);
+}
+
 // On PostgreSQL, two letters or digits are too short for the trigram index, and a search for two found nowhere read
 // every text of the area (about 100 ms at a million matters). A text holds them only inside a word, at its start or
 // after another letter or digit, so the trigram index finds every text holding them by the few sequences that end
@@ -767,6 +813,8 @@ const std::vector<Migracion> &migraciones()
         {22, "el capturista de cada asunto guardado como texto, sin referencia a Usuarios", {},
             CapturistaSinReferenciaPostgres, {},
             [](Conexion &c, const IndiceDeTexto::Avance &) { capturistaSinReferenciaSqlite(c); }},
+        {23, "copia de los textos de las búsquedas en el orden en que se recorren en SQLite", {}, {}, {},
+            copiaDeTextosEnOrdenSqlite},
     };
     return lista;
 }

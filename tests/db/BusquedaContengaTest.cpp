@@ -6,6 +6,7 @@
 #include "support/BaseDePrueba.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -412,6 +413,33 @@ TEST_P(BusquedaContenga, DosLetrasEnCualquierLugarDeUnaPalabra)
     indiceIntegro();
 }
 
+// Guards the login's preparation on PostgreSQL against leaving a kind of search the panel offers to be prepared
+// while the user waits for its first results: after it, the first part of a search of each kind, in each searched
+// column, sends no statement the connection has not prepared, and the searches read the folded texts as before.
+TEST_P(BusquedaContenga, LaPreparacionDejaListaCadaClaseDeBusqueda)
+{
+    if (!c().dialecto().esPostgres())
+        GTEST_SKIP() << "SQLite prepares nothing at the login";
+    Busqueda::Prepara(c(), QStringLiteral("001"));
+    EXPECT_EQ(c().lecturaDeTextos().recientes, LecturaDeTextos{}.recientes);
+    const int preparadas = c().sentencias().cantidad();
+    const std::pair<Operador, const char *> busquedas[] = {{Operador::Contenga, "becas"}, {Operador::Contenga, "zq"},
+        {Operador::Contenga, "solicita becas de transporte para el ciclo escolar"}, {Operador::Contenga, "josé pérez"},
+        {Operador::ComienceCon, "apoyo"}, {Operador::ComienceCon, "jose perez"}};
+    for (const Busqueda::CriterioTexto columna : Criterios) {
+        for (const auto &[operador, texto] : busquedas) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(columna)).arg(QString::fromUtf8(texto)).toStdString());
+            Busqueda::Criterios k;
+            k.CveAreaUsuario = QStringLiteral("001");
+            k.CveAreaIntUsuario = QStringLiteral("000");
+            k.operadores[columna] = operador;
+            k.textos[columna] = QString::fromUtf8(texto);
+            Busqueda::PorCriterios(c(), k);
+            EXPECT_EQ(c().sentencias().cantidad(), preparadas);
+        }
+    }
+}
+
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
 
 // Guards the upgrade of a file whose search index numbered the matters in a table of its own against losing what
@@ -538,6 +566,58 @@ TEST(IndiceDeTextoPorFilas, NingunAsuntoSePierdeNiSeRepite)
         }
         indiceIntegro(*c);
     }
+}
+
+// Guards SQLite's upgrade that lays the copy of the folded texts in the order a search walks it against losing or
+// keeping a matter it should not (one stored, one changed and one deleted since the copy was brought up to date),
+// and against leaving one area's pages among the other's: two areas' matters stored in turns, as an office stores
+// them, in a file that also holds free pages.
+TEST(CopiaDeTextosEnOrden, UnAreaEnPaginasSeguidasSinPerderAsuntos)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    Esquema::actualizaHasta(*c, 21);
+    cargaDatosMinimos(*c);
+    const auto inserta = [&](int folio, const char *area, const QString &resumen) {
+        insertaAsunto(*c, QStringLiteral("%1").arg(folio, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
+            QString::fromLatin1(area), {{QStringLiteral("ResumenAsunto"), resumen}});
+    };
+    const QString relleno = QStringLiteral(" para el ciclo escolar").repeated(8);
+    for (int i = 1; i <= 300; ++i)
+        for (const char *area : {"001", "002"})
+            inserta(
+                i, area, (i % 7 ? QStringLiteral("Apoyo escolar %1") : QStringLiteral("Techo %1")).arg(i) + relleno);
+    IndiceDeTexto::alDia(*c);
+    c->ejecuta(QStringLiteral("UPDATE DetalleDelAsunto SET ResumenAsunto = 'Techo de la dirección' WHERE Folio ="
+                              " '00002' AND CveAreaEnt = '001'"));
+    c->ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00013' AND CveAreaEnt = '001'"));
+    inserta(301, "001", QStringLiteral("Techo nuevo"));
+    c->ejecuta(QStringLiteral("CREATE TABLE Desechada AS SELECT * FROM DetalleDelAsunto"));
+    c->ejecuta(QStringLiteral("DROP TABLE Desechada"));
+    ASSERT_GT(c->valor(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
+    // The copy's pages, in the order of its key, each after the one before in the file.
+    const auto enOrden = [&] {
+        QList<int> paginas;
+        for (QSqlQuery q = c->consulta(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'TextoPlegado' AND"
+                                                      " pagetype = 'leaf' ORDER BY path"));
+             q.next();)
+            paginas << q.value(0).toInt();
+        return paginas.size() > 10 && std::is_sorted(paginas.begin(), paginas.end());
+    };
+    ASSERT_FALSE(enOrden()) << "the areas' pages lay in order before the upgrade";
+
+    Esquema::actualiza(*c);
+    EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma());
+    EXPECT_TRUE(enOrden());
+    for (const Operador operador : {Operador::Contenga, Operador::ComienceCon})
+        for (const char *t :
+            {"apoyo", "techo", "escolar 29", "techo de la direccion", "techo nuevo", "apoyo escolar 13"}) {
+            const QString termino = QString::fromUtf8(t);
+            SCOPED_TRACE(termino.toStdString());
+            EXPECT_EQ(ahora(*c, {{3, termino}}, operador), comoAntes(*c, {{3, termino}}, operador));
+        }
+    EXPECT_EQ(ahora(*c, {{3, QStringLiteral("techo")}}).size(), 300 / 7 + 2);
+    indiceIntegro(*c);
 }
 
 } // namespace

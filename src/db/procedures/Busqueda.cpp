@@ -6,6 +6,7 @@
 #include "db/IndiceDeTexto.h"
 #include "db/LecturaDesplazable.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -281,222 +282,311 @@ const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan",
 const Ajustes PorClaves = {{"enable_seqscan", "off"}, {"enable_indexscan", "on"}, {"enable_bitmapscan", "on"},
     {"enable_sort", "on"}, {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
 
+// Where a part of a search's rows begins: after the year and folio of the last row listed before it, none for the
+// first part. Every matter the search lists is of the user's area, so year and folio alone order the list.
+struct Cursor {
+    QVariantList clave; // year and folio; empty before the first row
+
+    // The cursor after the row `ultima` of a part.
+    static Cursor tras(const QSqlRecord &ultima) { return {{ultima.value(Anio), ultima.value(Folio)}}; }
+    // The condition on the table `tabla` that picks the rows after the cursor; its values are `clave`.
+    QString condicion(const char *tabla) const
+    {
+        return clave.isEmpty() ? QString()
+                               : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
+    }
+};
+
+// The keys a PostgreSQL part has found so far (all newer than `desde`), where the rest is looked for, and how many
+// rows it still needs.
+struct ClavesHalladas {
+    Cursor desde;
+    int faltan = 0;
+    QStringList anios, folios;
+
+    // Takes the year and folio of every row of `q` (in its columns `anio` and `folio`).
+    void agrega(QSqlQuery &q, int anio, int folio)
+    {
+        while (q.next()) {
+            anios << q.value(anio).toString();
+            folios << q.value(folio).toString();
+        }
+    }
+};
+
 // A search's rows as the grid scrolls to them, in parts as large as the grid's reads, each a statement of its own
 // read after the last row of the part before it in the list's order: a frequent word would otherwise send each of
 // thousands of matters before the grid shows its first screenful (PostgreSQL sends a statement's every row at
-// once), or leave a statement part read while the grid is open (see LecturaDesplazable). Every matter the search
-// lists is of the user's area, so year and folio alone order the list. `condiciones` is the WHERE of the search
-// over the matter `a` (its first value the area), `textos` the criteria on the folded texts.
+// once), or leave a statement part read while the grid is open (see LecturaDesplazable).
+// The plan, made once per search, holds each backend's pieces of the statements; `parte` reads one part.
+class LecturaPorPartes {
+public:
+    // `condiciones` is the WHERE of the search over the matter `a` (its first value the area), `textos` the
+    // criteria on the folded texts.
+    LecturaPorPartes(Conexion &conexion, const QString &condiciones, const QVariantList &valores,
+        const TextosPlegados &textos, const QString &operacion);
+
+    // The part of `filas` rows after the cursor.
+    QSqlQuery parte(const Cursor &despues, int filas);
+
+private:
+    QSqlQuery parteSqlite(const Cursor &despues, int filas);
+    QSqlQuery partePostgres(const Cursor &despues, int filas);
+    // PostgreSQL's steps of a part, each in the part's transaction.
+    std::optional<QSqlQuery> entreLosRecientes(const Cursor &despues, int filas, ClavesHalladas &halladas);
+    bool candidatosDelIndice(ClavesHalladas &halladas);
+    std::optional<QSqlQuery> recorreLosTextos(ClavesHalladas &halladas);
+    QSqlQuery porLasClaves(const ClavesHalladas &halladas, int filas);
+    void planifica(const Ajustes &ajustes) { Busqueda::planifica(m_conexion, ajustes, m_operacion); }
+
+    Conexion &m_conexion;
+    const QString m_condiciones;
+    const QVariantList m_valores;
+    const QString m_operacion;
+    const QString m_area;
+    // The criteria on the folded texts of the copy `t`, and their values: the folded texts are read in the list's
+    // order within the area, each matter looked up only when its texts match.
+    QString m_plegados;
+    QVariantList m_valoresPlegados;
+    const QString m_conTextos;
+    // SQLite: the criteria on the matter's own texts folded as they are read, for the matters the copy does not
+    // hold yet, and the criterion that the index of a column's beginnings answers.
+    QString m_pendientes;
+    QVariantList m_valoresPendientes;
+    const std::optional<TextosPlegados::Criterio> m_porInicio;
+    // PostgreSQL: the trigram index's look-up, whether a criterion is a beginning, how much each step reads, and
+    // whether the area's newest matters are still worth a first look (see partePostgres).
+    const std::optional<Indizada> m_indizada;
+    const bool m_comienza;
+    const LecturaDeTextos m_lectura;
+    bool m_recientes = true;
+};
+
+const QString OrdenDeTextos = QStringLiteral(" ORDER BY t.Anio DESC, t.Folio DESC LIMIT ?");
+
+LecturaPorPartes::LecturaPorPartes(Conexion &conexion, const QString &condiciones, const QVariantList &valores,
+    const TextosPlegados &textos, const QString &operacion)
+    : m_conexion(conexion)
+    , m_condiciones(condiciones)
+    , m_valores(valores)
+    , m_operacion(operacion)
+    , m_area(valores.first().toString())
+    , m_conTextos(QStringLiteral(" t JOIN DetalleDelAsunto a ON a.CveAreaEnt = t.CveAreaEnt"
+                                 " AND a.Anio = t.Anio AND a.Folio = t.Folio"
+                                 " LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
+          + condiciones)
+    , m_porInicio(textos.porInicio() ? std::optional(*textos.porInicio()) : std::nullopt)
+    , m_indizada(busquedaIndizada(conexion.dialecto(), textos))
+    , m_comienza(textos.algunoComienza())
+    , m_lectura(conexion.lecturaDeTextos())
+{
+    const Dialecto &d = conexion.dialecto();
+    if (textos.vacio())
+        return;
+    m_plegados = textos.condiciones(
+        d, [](const QString &columna) { return QStringLiteral("t.") + columna; }, m_valoresPlegados);
+    if (!d.esPostgres())
+        m_pendientes = textos.condiciones(
+            d, [&d](const QString &columna) { return d.sinAcentos(QStringLiteral("a.") + columna); },
+            m_valoresPendientes);
+}
+
+QSqlQuery LecturaPorPartes::parte(const Cursor &despues, int filas)
+{
+    if (m_plegados.isEmpty())
+        return m_conexion.consulta(
+            Columnas + m_condiciones + despues.condicion("a") + Orden + QStringLiteral(" LIMIT ?"),
+            m_valores + despues.clave + QVariantList{filas}, m_operacion);
+    return m_conexion.dialecto().esPostgres() ? partePostgres(despues, filas) : parteSqlite(despues, filas);
+}
+
+// A text begun with (or equal to) is looked up in the index of its column's beginnings within the area first,
+// capped: when it offers fewer matters than the cap, they are all there is, read from there and sorted. Else the
+// text is frequent enough for the walk of the area's texts in the list's order to fill the part soon. The matters
+// the copy does not hold yet are read beside it, compared as they are.
+QSqlQuery LecturaPorPartes::parteSqlite(const Cursor &despues, int filas)
+{
+    QString desde = QStringLiteral("TextoPlegado t");
+    QString rango;
+    QVariantList valoresRango;
+    if (m_porInicio) {
+        std::tie(rango, valoresRango) = rangoDelInicio(*m_porInicio);
+        const QString indice = IndiceDeTexto::indiceDelInicio(QLatin1String(m_porInicio->columna));
+        const int ofrecidos
+            = m_conexion
+                  .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM TextoPlegado t INDEXED BY %1"
+                                        " WHERE t.CveAreaEnt = ?%2%3 LIMIT ?)")
+                             .arg(indice, rango, despues.condicion("t")),
+                      QVariantList{m_area} + valoresRango + despues.clave + QVariantList{m_lectura.inicios},
+                      m_operacion)
+                  .toInt();
+        if (ofrecidos < m_lectura.inicios) {
+            desde += QStringLiteral(" INDEXED BY ") + indice;
+        } else {
+            rango.clear();
+            valoresRango.clear();
+        }
+    }
+    const QString copia
+        = QStringLiteral("SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
+                         " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
+                         " FROM %1 CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
+                         " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
+                         " WHERE t.CveAreaEnt = ?%2%3 AND a.NumeroTexto > 0")
+              .arg(desde, rango, despues.condicion("t"))
+        + m_plegados + QStringLiteral(" AND") + m_condiciones.mid(QStringLiteral(" WHERE").size());
+    // The few matters the copy does not hold yet drive their part, whatever else the planner could walk.
+    const QString pendientes = Seleccion
+        + QStringLiteral("(%1) p CROSS JOIN DetalleDelAsunto a ON a.rowid ="
+                         " p.Fila LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
+              .arg(IndiceDeTexto::filasPendientes())
+        + m_condiciones + m_pendientes + despues.condicion("a");
+    return m_conexion.consulta(
+        copia + QStringLiteral(" UNION ALL ") + pendientes + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
+        QVariantList{m_area} + valoresRango + despues.clave + m_valoresPlegados + m_valores + m_valores
+            + m_valoresPendientes + despues.clave + QVariantList{filas},
+        m_operacion);
+}
+
+// On PostgreSQL the area's newest matters are looked at first (comparing a folded text costs little): when they
+// hold the whole part, it is the part, since every later matter is older. Else a text contained is looked up in the
+// trigram index of the area's texts, capped: when the matters older than the part's start that contain it are
+// fewer than the cap, they are all there is, and the part is the newest of them; else the text is frequent enough
+// for a walk of the area's texts to fill the part soon. A text too short for the index is walked for at once; a
+// text begun with is left to the planner, whose index of the texts' beginnings answers it. The planner's own guess
+// of a text's frequency can miss by far. A text not found often enough among the newest matters for one part is not
+// looked for there again.
+QSqlQuery LecturaPorPartes::partePostgres(const Cursor &despues, int filas)
+{
+    const bool propia = !m_conexion.enTransaccion();
+    // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
+    return enTransaccion(m_conexion, [&] {
+        // A part may take several statements, each reading where the one before left off: they see the matters as
+        // they were when the first began, so that none is missed or listed twice when another workstation writes
+        // meanwhile.
+        if (propia)
+            m_conexion.ejecuta(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"), {}, m_operacion);
+        const bool recorreYa = !m_indizada && !m_comienza;
+        planifica(recorreYa || m_recientes ? Inicio + Recorrido : Inicio);
+        if (recorreYa)
+            return m_conexion.consulta(Seleccion + QStringLiteral("TextoPlegado") + m_conTextos + despues.condicion("t")
+                    + m_plegados + OrdenDeTextos,
+                m_valores + despues.clave + m_valoresPlegados + QVariantList{filas}, m_operacion);
+        ClavesHalladas halladas{despues, filas, {}, {}};
+        bool recorre = !m_indizada;
+        if (m_recientes) {
+            if (auto q = entreLosRecientes(despues, filas, halladas))
+                return std::move(*q);
+            // Found often enough there for a walk of a few times as many matters to fill the part, the text is
+            // walked for (cheaper than the index's look-up of its common sequences).
+            recorre = recorre || halladas.anios.size() * VecesLosRecientes >= halladas.faltan;
+            if (!recorre || m_comienza)
+                planifica(DelPlanificador);
+        }
+        if (!recorre)
+            recorre = candidatosDelIndice(halladas);
+        if (recorre)
+            if (auto q = recorreLosTextos(halladas))
+                return std::move(*q);
+        return porLasClaves(halladas, filas);
+    });
+}
+
+// The part among the area's newest matters; when they do not hold it whole, their keys found, and the cursor
+// moved past the last of them, so that the rest of the part is never looked for among them again. When they were
+// the area's last, they hold the whole rest, and are the part.
+std::optional<QSqlQuery> LecturaPorPartes::entreLosRecientes(const Cursor &despues, int filas, ClavesHalladas &halladas)
+{
+    const QString nuevos = Seleccion
+        + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
+                         " ORDER BY Anio DESC, Folio DESC LIMIT ?)")
+              .arg(despues.condicion("TextoPlegado"))
+        + m_conTextos + m_plegados + OrdenDeTextos;
+    QSqlQuery q = m_conexion.consulta(nuevos,
+        QVariantList{m_area} + despues.clave + QVariantList{m_lectura.recientes} + m_valores + m_valoresPlegados
+            + QVariantList{filas},
+        m_operacion);
+    if (q.size() == filas)
+        return q;
+    m_recientes = false;
+    QSqlQuery fin = m_conexion.consulta(QStringLiteral("SELECT Anio, Folio FROM TextoPlegado WHERE CveAreaEnt = ?%1"
+                                                       " ORDER BY Anio DESC, Folio DESC OFFSET ? LIMIT 1")
+                                            .arg(despues.condicion("TextoPlegado")),
+        QVariantList{m_area} + despues.clave + QVariantList{m_lectura.recientes - 1}, m_operacion);
+    if (!fin.next())
+        return q;
+    halladas.desde = Cursor{{fin.value(0), fin.value(1)}};
+    halladas.faltan = filas - q.size();
+    halladas.agrega(q, Anio, Folio);
+    return std::nullopt;
+}
+
+// The trigram index alone finds the candidates after the cursor, whose texts are compared as they are read. Their
+// keys are taken when fewer than the cap; else the text is frequent, and true says to walk for it.
+bool LecturaPorPartes::candidatosDelIndice(ClavesHalladas &halladas)
+{
+    planifica({{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}});
+    const QString delArea = QStringLiteral(" WHERE t.CveAreaEnt = ?") + halladas.desde.condicion("t") + m_plegados;
+    const QVariantList valoresDelArea = QVariantList{m_area} + halladas.desde.clave + m_valoresPlegados;
+    QSqlQuery candidatos = m_indizada->porElArea
+        ? m_conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t") + delArea
+                + QStringLiteral(" AND ") + m_indizada->condicion + QStringLiteral(" LIMIT ?"),
+            valoresDelArea + m_indizada->valores + QVariantList{m_lectura.candidatos}, m_operacion)
+        // Those of all matters first (the subquery is planned alone), then the area's.
+        : m_conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM (SELECT * FROM TextoPlegado t"
+                                             " WHERE %1 OFFSET 0) t")
+                                  .arg(m_indizada->condicion)
+                + delArea + QStringLiteral(" LIMIT ?"),
+            m_indizada->valores + valoresDelArea + QVariantList{m_lectura.candidatos}, m_operacion);
+    if (candidatos.size() >= m_lectura.candidatos) {
+        planifica(Recorrido + Ajustes{{"enable_indexscan", "on"}});
+        return true;
+    }
+    halladas.agrega(candidatos, 0, 1);
+    return false;
+}
+
+// The walk of the area's texts after the cursor in the list's order, for the rows the part still needs: the part
+// itself when nothing was found before it, else the keys it adds.
+std::optional<QSqlQuery> LecturaPorPartes::recorreLosTextos(ClavesHalladas &halladas)
+{
+    const QString recorrido
+        = QStringLiteral("TextoPlegado") + m_conTextos + halladas.desde.condicion("t") + m_plegados + OrdenDeTextos;
+    const QVariantList v = m_valores + halladas.desde.clave + m_valoresPlegados + QVariantList{halladas.faltan};
+    if (halladas.anios.isEmpty())
+        return m_conexion.consulta(Seleccion + recorrido, v, m_operacion);
+    QSqlQuery q = m_conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM ") + recorrido, v, m_operacion);
+    halladas.agrega(q, 0, 1);
+    return std::nullopt;
+}
+
+// The matters of the keys found, each looked up by its key, then sorted; with no other criterion than the area,
+// only the newest of them are looked up.
+QSqlQuery LecturaPorPartes::porLasClaves(const ClavesHalladas &halladas, int filas)
+{
+    planifica(PorClaves);
+    const bool soloElArea = m_valores.size() == 1;
+    const QString claves = QStringLiteral("SELECT * FROM unnest(CAST(? AS varchar[]), CAST(? AS varchar[]))"
+                                          " k (Anio, Folio)")
+        + (soloElArea ? QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?") : QString());
+    QVariantList valoresClaves{arreglo(halladas.anios), arreglo(halladas.folios)};
+    if (soloElArea)
+        valoresClaves << filas;
+    return m_conexion.consulta(Columnas + m_condiciones + QStringLiteral(" AND (a.Anio, a.Folio) IN (") + claves
+            + QStringLiteral(")") + Orden + QStringLiteral(" LIMIT ?"),
+        m_valores + valoresClaves + QVariantList{filas}, m_operacion);
+}
+
+// The search's first part, then each next one as the grid scrolls to it.
 QSqlQuery porPartes(Conexion &conexion, const QString &condiciones, const QVariantList &valores,
     const TextosPlegados &textos, const QString &operacion)
 {
-    const Dialecto &d = conexion.dialecto();
-    const QString orden = Orden + QStringLiteral(" LIMIT ?");
-    const QString area = valores.first().toString();
-    // The folded texts are read in the list's order within the area, each matter looked up only when its texts
-    // match (on SQLite, beside the matters the copy does not hold yet, compared as they are).
-    QVariantList valoresPlegados;
-    const QString plegados = textos.vacio()
-        ? QString()
-        : textos.condiciones(
-            d, [](const QString &columna) { return QStringLiteral("t.") + columna; }, valoresPlegados);
-    const QString conTextos = QStringLiteral(" t JOIN DetalleDelAsunto a ON a.CveAreaEnt = t.CveAreaEnt"
-                                             " AND a.Anio = t.Anio AND a.Folio = t.Folio"
-                                             " LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
-        + condiciones;
-    const QString ordenDeTextos = QStringLiteral(" ORDER BY t.Anio DESC, t.Folio DESC LIMIT ?");
-    QString pendientesSqlite;
-    QVariantList valoresPendientes;
-    if (!d.esPostgres() && !textos.vacio())
-        pendientesSqlite = textos.condiciones(
-            d, [&d](const QString &columna) { return d.sinAcentos(QStringLiteral("a.") + columna); },
-            valoresPendientes);
-    // On PostgreSQL the area's newest matters are looked at first (comparing a folded text costs little): when
-    // they hold the whole part, it is the part, since every later matter is older. Else a text contained is looked
-    // up in the trigram index of the area's texts, capped: when the matters older than the part's start that
-    // contain it are fewer than the cap, they are all there is, and the part is the newest of them; else the text
-    // is frequent enough for a walk of the area's texts to fill the part soon. A text too short for the index is
-    // walked for at once; a text begun with is left to the planner, whose index of the texts' beginnings answers
-    // it. The planner's own guess of a text's frequency can miss by far. A text not found often enough among the
-    // newest matters for one part is not looked for there again.
-    const auto recientes = std::make_shared<bool>(true);
-    const auto indizada = busquedaIndizada(d, textos);
-    const bool comienza = textos.algunoComienza();
-    const std::optional<TextosPlegados::Criterio> porInicio
-        = textos.porInicio() ? std::optional(*textos.porInicio()) : std::nullopt;
-    const LecturaDeTextos lectura = conexion.lecturaDeTextos();
-    const auto parte = [&conexion, condiciones, valores, plegados, valoresPlegados, conTextos, ordenDeTextos,
-                           pendientesSqlite, valoresPendientes, area, recientes, indizada, comienza, porInicio, lectura,
-                           orden, operacion](const QVariantList &despues, int filas) {
-        const auto tras = [&despues](const char *tabla) {
-            return despues.isEmpty() ? QString()
-                                     : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
-        };
-        if (plegados.isEmpty())
-            return conexion.consulta(
-                Columnas + condiciones + tras("a") + orden, valores + despues + QVariantList{filas}, operacion);
-        if (!conexion.dialecto().esPostgres()) {
-            // A text begun with (or equal to) is looked up in the index of its column's beginnings within the area
-            // first, capped: when it offers fewer matters than the cap, they are all there is, read from there and
-            // sorted. Else the text is frequent enough for the walk of the area's texts in the list's order to fill
-            // the part soon.
-            QString desde = QStringLiteral("TextoPlegado t");
-            QString rango;
-            QVariantList valoresRango;
-            if (porInicio) {
-                std::tie(rango, valoresRango) = rangoDelInicio(*porInicio);
-                const QString indice = IndiceDeTexto::indiceDelInicio(QLatin1String(porInicio->columna));
-                const int ofrecidos
-                    = conexion
-                          .valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM TextoPlegado t INDEXED BY %1"
-                                                " WHERE t.CveAreaEnt = ?%2%3 LIMIT ?)")
-                                     .arg(indice, rango, tras("t")),
-                              QVariantList{area} + valoresRango + despues + QVariantList{lectura.inicios}, operacion)
-                          .toInt();
-                if (ofrecidos < lectura.inicios) {
-                    desde += QStringLiteral(" INDEXED BY ") + indice;
-                } else {
-                    rango.clear();
-                    valoresRango.clear();
-                }
-            }
-            const QString copia
-                = QStringLiteral(
-                      "SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
-                      " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
-                      " FROM %1 CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
-                      " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
-                      " WHERE t.CveAreaEnt = ?%2%3 AND a.NumeroTexto > 0")
-                      .arg(desde, rango, tras("t"))
-                + plegados + QStringLiteral(" AND") + condiciones.mid(QStringLiteral(" WHERE").size());
-            // The few matters the copy does not hold yet drive their part, whatever else the planner could walk.
-            const QString pendientes = Seleccion
-                + QStringLiteral("(%1) p CROSS JOIN DetalleDelAsunto a ON a.rowid ="
-                                 " p.Fila LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
-                      .arg(IndiceDeTexto::filasPendientes())
-                + condiciones + pendientesSqlite + tras("a");
-            return conexion.consulta(copia + QStringLiteral(" UNION ALL ") + pendientes
-                    + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
-                QVariantList{area} + valoresRango + despues + valoresPlegados + valores + valores + valoresPendientes
-                    + despues + QVariantList{filas},
-                operacion);
-        }
-        const QString desdeTextos = QStringLiteral("TextoPlegado") + conTextos;
-        const bool propia = !conexion.enTransaccion();
-        // PostgreSQL's result comes whole, so it outlives the transaction that sets the plan for this read only.
-        return enTransaccion(conexion, [&] {
-            // A part may take several statements, each reading where the one before left off: they see the matters
-            // as they were when the first began, so that none is missed or listed twice when another workstation
-            // writes meanwhile.
-            if (propia)
-                conexion.ejecuta(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"), {}, operacion);
-            const bool recorreYa = !indizada && !comienza;
-            planifica(conexion, recorreYa || *recientes ? Inicio + Recorrido : Inicio, operacion);
-            if (recorreYa)
-                return conexion.consulta(Seleccion + desdeTextos + tras("t") + plegados + ordenDeTextos,
-                    valores + despues + valoresPlegados + QVariantList{filas}, operacion);
-            // Where the rest of the part is looked for, how many rows it still needs, and the keys it holds so far
-            // (all newer than that).
-            QVariantList desde = despues;
-            int faltan = filas;
-            QStringList anios, folios;
-            bool recorre = !indizada;
-            if (*recientes) {
-                const QString nuevos = Seleccion
-                    + QStringLiteral("(SELECT * FROM TextoPlegado WHERE CveAreaEnt = ?%1"
-                                     " ORDER BY Anio DESC, Folio DESC LIMIT ?)")
-                          .arg(tras("TextoPlegado"))
-                    + conTextos + plegados + ordenDeTextos;
-                QSqlQuery q = conexion.consulta(nuevos,
-                    QVariantList{area} + despues + QVariantList{lectura.recientes} + valores + valoresPlegados
-                        + QVariantList{filas},
-                    operacion);
-                if (q.size() == filas)
-                    return q;
-                *recientes = false;
-                // The rest of the part is looked for after the last of those matters, never among them again; when
-                // they were the area's last, they hold the whole rest.
-                QSqlQuery fin
-                    = conexion.consulta(QStringLiteral("SELECT Anio, Folio FROM TextoPlegado WHERE CveAreaEnt = ?%1"
-                                                       " ORDER BY Anio DESC, Folio DESC OFFSET ? LIMIT 1")
-                                            .arg(tras("TextoPlegado")),
-                        QVariantList{area} + despues + QVariantList{lectura.recientes - 1}, operacion);
-                if (!fin.next())
-                    return q;
-                desde = {fin.value(0), fin.value(1)};
-                faltan = filas - q.size();
-                while (q.next()) {
-                    anios << q.value(Anio).toString();
-                    folios << q.value(Folio).toString();
-                }
-                // Found often enough there for a walk of a few times as many matters to fill the part, the text is
-                // walked for (cheaper than the index's look-up of its common sequences).
-                recorre = recorre || anios.size() * VecesLosRecientes >= faltan;
-                if (!recorre || comienza)
-                    planifica(conexion, DelPlanificador, operacion);
-            }
-            const auto tambien = [&desde](const char *tabla) {
-                return desde.isEmpty() ? QString()
-                                       : QStringLiteral(" AND (%1.Anio, %1.Folio) < (?, ?)").arg(QLatin1String(tabla));
-            };
-            if (!recorre) {
-                // The trigram index alone finds the candidates; their texts are compared as they are read.
-                planifica(conexion,
-                    {{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}}, operacion);
-                const QString delArea = QStringLiteral(" WHERE t.CveAreaEnt = ?") + tambien("t") + plegados;
-                const QVariantList valoresDelArea = QVariantList{area} + desde + valoresPlegados;
-                QSqlQuery candidatos = indizada->porElArea
-                    ? conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t") + delArea
-                            + QStringLiteral(" AND ") + indizada->condicion + QStringLiteral(" LIMIT ?"),
-                        valoresDelArea + indizada->valores + QVariantList{lectura.candidatos}, operacion)
-                    // Those of all matters first (the subquery is planned alone), then the area's.
-                    : conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM (SELECT * FROM TextoPlegado t"
-                                                       " WHERE %1 OFFSET 0) t")
-                                            .arg(indizada->condicion)
-                            + delArea + QStringLiteral(" LIMIT ?"),
-                        indizada->valores + valoresDelArea + QVariantList{lectura.candidatos}, operacion);
-                recorre = candidatos.size() >= lectura.candidatos;
-                if (recorre) {
-                    planifica(conexion, Recorrido + Ajustes{{"enable_indexscan", "on"}}, operacion);
-                } else {
-                    while (candidatos.next()) {
-                        anios << candidatos.value(0).toString();
-                        folios << candidatos.value(1).toString();
-                    }
-                }
-            }
-            if (recorre) {
-                const QVariantList v = valores + desde + valoresPlegados + QVariantList{faltan};
-                if (anios.isEmpty())
-                    return conexion.consulta(
-                        Seleccion + desdeTextos + tambien("t") + plegados + ordenDeTextos, v, operacion);
-                for (QSqlQuery q = conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM ") + desdeTextos
-                             + tambien("t") + plegados + ordenDeTextos,
-                         v, operacion);
-                     q.next();) {
-                    anios << q.value(0).toString();
-                    folios << q.value(1).toString();
-                }
-            }
-            planifica(conexion, PorClaves, operacion);
-            // The matters of those keys; with no other criterion than the area, only the newest of them are looked
-            // up.
-            const QString claves = QStringLiteral("SELECT * FROM unnest(CAST(? AS varchar[]), CAST(? AS varchar[]))"
-                                                  " k (Anio, Folio)")
-                + (valores.size() == 1 ? QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?") : QString());
-            QVariantList valoresClaves{arreglo(anios), arreglo(folios)};
-            if (valores.size() == 1)
-                valoresClaves << filas;
-            return conexion.consulta(Columnas + condiciones + QStringLiteral(" AND (a.Anio, a.Folio) IN (") + claves
-                    + QStringLiteral(")") + orden,
-                valores + valoresClaves + QVariantList{filas}, operacion);
-        });
-    };
-    QSqlQuery primera = parte({}, LecturaDesplazable::PrimeraLectura);
     // The connection outlives the grids that read it: the session closes it after every window.
+    const auto lectura = std::make_shared<LecturaPorPartes>(conexion, condiciones, valores, textos, operacion);
+    QSqlQuery primera = lectura->parte({}, LecturaDesplazable::PrimeraLectura);
     return LecturaDesplazable::porPartes(std::move(primera), LecturaDesplazable::PrimeraLectura,
-        LecturaDesplazable::LecturaSiguiente, [parte](const QSqlRecord &ultima) {
-            return parte({ultima.value(Anio), ultima.value(Folio)}, LecturaDesplazable::LecturaSiguiente);
+        LecturaDesplazable::LecturaSiguiente, [lectura](const QSqlRecord &ultima) {
+            return lectura->parte(Cursor::tras(ultima), LecturaDesplazable::LecturaSiguiente);
         });
 }
 
@@ -562,16 +652,31 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
 {
     if (!conexion.dialecto().esPostgres())
         return;
-    // A text found nowhere that the trigram index looks up: the search reads the area's newest matters, then asks
-    // the index and looks the candidates up, planning each statement over the searched tables and their indexes.
-    // Received on a day long gone, no matter would be listed anyway.
-    Criterios c;
-    c.CveAreaUsuario = CveAreaUsuario;
-    c.CveAreaIntUsuario = SinAreaInterna;
-    c.operadores[Asunto] = Operador::Contenga;
-    c.textos[Asunto] = QStringLiteral("qzxj");
-    c.FechaRecepcion = QDate(1900, 1, 1);
-    PorCriterios(conexion, c);
+    // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
+    // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
+    // (looked up by two stretches of it), and a text begun with (alike whatever its length). The statements of each
+    // are then prepared as the panel's searches send them, and every table, index, column's statistics and function
+    // they use known to the connection. Each reads little: of the area's newest matters only the first, then the
+    // few candidates the indexes offer.
+    LecturaDeTextos poca = conexion.lecturaDeTextos();
+    poca.recientes = 1;
+    const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), poca);
+    const QString textos[] = {QStringLiteral("qzxj"), QStringLiteral("qj"),
+        QStringLiteral("qzxjv wkqzj xvqzw jkxqz vwqzk xjqzv qzwvk jxqzw wkjqz")};
+    for (const CriterioTexto columna : {Referencia, Suscriptor, Interesado, Asunto}) {
+        for (const QString &texto : textos) {
+            for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
+                if (operador == Operador::ComienceCon && &texto != &textos[0])
+                    continue;
+                Criterios c;
+                c.CveAreaUsuario = CveAreaUsuario;
+                c.CveAreaIntUsuario = SinAreaInterna;
+                c.operadores[columna] = operador;
+                c.textos[columna] = texto;
+                PorCriterios(conexion, c);
+            }
+        }
+    }
 }
 
 QString sqlRecientesDelArea()

@@ -53,8 +53,9 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
 
 // What a connection's first search by text would otherwise do first, at a moment the user waits for nothing else:
 // on PostgreSQL, whose new session plans its first statements slowly (the server reads its catalogs of the searched
-// tables, their indexes and the folding of the texts, and keeps them for the session), a search by text in the
-// user's area that lists nothing. Nothing on SQLite. Throws ErrorBD.
+// tables, their indexes and the folding of the texts, and keeps them for the session), the searches by text in the
+// user's area of every kind the search panel offers (each searched column, "Contenga" and "Empiece con", short and
+// long texts), which list nothing. Nothing on SQLite. Throws ErrorBD.
 void Prepara(Conexion &conexion, const QString &CveAreaUsuario);
 
 // The area's newest `cuantos` matters: for the area itself ("000"), those it captured or that were routed to
