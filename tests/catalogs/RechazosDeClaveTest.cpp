@@ -167,8 +167,7 @@ std::vector<CasoRechazo> casos()
             Resultado{{"cboMenu"}}, QStringList{"INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"}},
         {"FrmCatOpciones", fabrica<FrmCatOpciones>(), "", {"INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"},
             "MnuPrueba", Resultado{Todos, "txtFields0"}, Resultado{Todos, "txtFields0"},
-            {"DELETE FROM Rol_Opcion", "DELETE FROM Usuario_Opcion", "DELETE FROM Opciones",
-                "INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"},
+            {"DELETE FROM Rol_Opcion", "DELETE FROM Opciones", "INSERT INTO Opciones VALUES ('MnuPrueba', 'PRUEBA')"},
             Conserva},
     };
 }
