@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -608,6 +609,52 @@ TEST_P(VeltaAdminEnAmbos, LasEstacionesNoEscribenConVeltaAdmin)
     EXPECT_TRUE(estacion.errores.contains(QStringLiteral("no es el dueño de la base de datos")))
         << estacion.errores.toStdString();
     EXPECT_EQ(Esquema::versionDeLaBase(*nueva.conecta()), 0);
+}
+
+// Guards against a workstation told "base de datos 0" when its role may not read the tables (an "init" run without
+// --desk-role), and an upgrade hint that leaves the workstations' role without the upgrade's grants: "version" says
+// that the role has no access and the command that gives it, and on an older schema names the workstations' role
+// the grants record, with the owner's file, whichever file it runs with.
+TEST_P(VeltaAdminEnAmbos, VersionDiceElAccesoYElRolDeLasEstaciones)
+{
+    if (GetParam() == Motor::Sqlite)
+        GTEST_SKIP() << "a SQLite file has no roles";
+    ASSERT_EQ(inicia().codigo, 0);
+    const int programa = Esquema::versionDelPrograma();
+    {
+        auto superusuario = base().conectaComoSuperusuario();
+        const QString rol = QStringLiteral("velta_prueba_sinpermisos_%1").arg(QCoreApplication::applicationPid());
+        superusuario->ejecuta(QStringLiteral("CREATE ROLE %1 LOGIN").arg(rol));
+        const auto borra = qScopeGuard([&] { superusuario->ejecuta(QStringLiteral("DROP ROLE %1").arg(rol)); });
+        ConfiguracionBD sinPermisos = base().configuracion();
+        sinPermisos.usuario = rol;
+        escribeIni(QStringLiteral("sinpermisos.ini"), sinPermisos);
+        const Salida r = veltaAdmin({QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("sinpermisos.ini")),
+            QStringLiteral("version")});
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_FALSE(r.salida.contains(QStringLiteral("base de datos 0"))) << r.salida.toStdString();
+        EXPECT_TRUE(r.errores.contains(QStringLiteral("El rol %1 no tiene acceso a las tablas de la base de datos %2")
+                                           .arg(rol, base().configuracion().nombre)))
+            << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.contains(
+            QStringLiteral("\"velta-admin --config /root/velta-owner.ini init --desk-role %1\"").arg(rol)))
+            << r.errores.toStdString();
+    }
+
+    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version = ?"), {programa});
+    const QString duenioIni = m_carpeta.filePath(QStringLiteral("velta.ini"));
+    for (const auto &[ini, archivo] :
+        {std::pair(iniDeEstaciones(), QStringLiteral("/root/velta-owner.ini")), std::pair(duenioIni, duenioIni)}) {
+        SCOPED_TRACE(ini.toStdString());
+        const Salida r = veltaAdmin({QStringLiteral("--config"), ini, QStringLiteral("version")});
+        EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.endsWith(QStringLiteral(
+            "\nbase de datos %1, programa %2: actualícela con velta-admin --config %3 init --desk-role %4\n")
+                                          .arg(programa - 1)
+                                          .arg(programa)
+                                          .arg(archivo, BaseDePrueba::rolDeEstaciones())))
+            << r.salida.toStdString();
+    }
 }
 
 // Guards against users stored that could never log in, and refusals in raw English from the server (one backend
