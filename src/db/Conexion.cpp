@@ -1,5 +1,6 @@
 #include "db/Conexion.h"
 
+#include "db/ConexionPerdida.h"
 #include "db/Fechas.h"
 #include "db/LecturaDesplazable.h"
 #include "db/Libpq.h"
@@ -121,14 +122,23 @@ constexpr int FilasPorAnalisis = 1000;
 // larger file is read with ordinary reads.
 constexpr qint64 MapaDelArchivo = 0x7fff0000;
 
-// libpq's options of a PostgreSQL connection: how long opening it may take, and the keepalive probes and the limit
-// on unacknowledged data (LimiteSinAcuseMs) of the workstation's side.
-QString opcionesDeConexion(int esperaS)
+// libpq's options of a PostgreSQL connection: how long opening it may take, the keepalive probes and the limit on
+// unacknowledged data (LimiteSinAcuseMs) of the workstation's side, and the session's settings that the program's
+// statements rely on. Those go in the connection's start, where they weigh more than a setting of the role or of
+// the database (ALTER ROLE ... SET, which the workstations' role may run on itself) and cost no round trip: the
+// schema's tables found by their bare names, a transaction that may write (or none, for a connection opened to
+// read), the isolation the numbering and the locks expect, backslashes in texts taken as they stand, dates written
+// year first (the stamps' clock depends on no setting of the session: Dialecto::ahora). The server takes a space
+// after a backslash as part of the value, and libpq's quoted value takes a backslash written twice.
+QString opcionesDeConexion(int esperaS, bool soloLectura)
 {
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
-                          "keepalives_count=%4;tcp_user_timeout=%5")
+                          "keepalives_count=%4;tcp_user_timeout=%5;options='-c search_path=public"
+                          " -c default_transaction_read_only=%6 -c default_transaction_isolation=read\\\\ committed"
+                          " -c standard_conforming_strings=on -c DateStyle=ISO,YMD'")
         .arg(QString::number(esperaS), QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
-            QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs));
+            QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs),
+            soloLectura ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 // A statement that only reads, by its text: sent again on a reopened connection, it changes nothing.
@@ -355,18 +365,20 @@ void Conexion::abrePostgres()
     db.setDatabaseName(m_config.nombre);
     db.setUserName(m_config.usuario);
     db.setPassword(m_config.contrasenia);
-    db.setConnectOptions(opcionesDeConexion(EsperaDeConexionS));
+    db.setConnectOptions(opcionesDeConexion(EsperaDeConexionS, m_config.soloLectura));
     conectaPostgres(QStringLiteral("abrir %1").arg(m_config.descripcion()));
-    if (m_config.soloLectura)
-        ejecuta(QStringLiteral("SET default_transaction_read_only = on"), {},
-            QStringLiteral("abrir %1").arg(m_config.descripcion()));
 }
 
 void Conexion::conectaPostgres(const QString &operacion)
 {
     QSqlDatabase db = this->db();
-    if (!db.open())
-        throw ErrorBD::desde(db.lastError(), operacion);
+    if (!db.open()) {
+        // A server down or out of reach is said in the program's words; any other refusal as the server says it.
+        const ErrorBD e = ErrorBD::desde(db.lastError(), operacion);
+        if (const auto causa = ConexionPerdida::causaConocida(e.codigo(), e.texto()))
+            throw e.conTexto(*causa + QLatin1Char('.') + ConexionPerdida::detalle(e.texto()));
+        throw e;
+    }
     // One round trip for every setting of the session.
     ejecuta(
         QStringLiteral("SET statement_timeout = %1; SET lock_timeout = %2;"
@@ -541,10 +553,12 @@ ErrorBD Conexion::falla(const QSqlError &error, const QString &operacion)
                            " operación no se realizó.")
                 .arg(servidorYPuerto()),
             operacion);
-    QString texto = QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto();
-    const bool sinTexto = delServidor.texto().isEmpty();
-    texto += sinTexto ? QStringLiteral(".") : QStringLiteral(": ") + delServidor.texto();
-    return ErrorBD(NumeroError::ConexionPerdida, texto, operacion);
+    // Why, in the program's words; the server's or the library's text only as the detail.
+    return ErrorBD(NumeroError::ConexionPerdida,
+        QStringLiteral("Se perdió la conexión con el servidor de la base de datos ") + servidorYPuerto()
+            + QStringLiteral(": ") + ConexionPerdida::causa(estado, delServidor.texto()) + QLatin1Char('.')
+            + ConexionPerdida::detalle(delServidor.texto()),
+        operacion);
 }
 
 ErrorBD Conexion::noRespondio(qint64 esperado, const QString &operacion) const
@@ -575,7 +589,7 @@ void Conexion::restablece()
         const qint64 resto = m_esperaMaxima + m_margenSinRespuesta - m_relojGuardado.elapsed();
         esperaS = int(qBound(qint64(EsperaDeConexionMinimaS), (resto + 999) / 1000, qint64(EsperaDeConexionS)));
     }
-    db.setConnectOptions(opcionesDeConexion(esperaS));
+    db.setConnectOptions(opcionesDeConexion(esperaS, m_config.soloLectura));
     QElapsedTimer reloj;
     reloj.start();
     try {

@@ -69,15 +69,26 @@ QString Dialecto::inicioTransaccion() const
     return esPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
+namespace {
+
+// The server's wall-clock time in the server's own zone: log_timezone is set only in the server's configuration
+// (initdb writes the system's zone there, as for TimeZone), so no setting of a role or a session moves the day a
+// stamp is written with, as a role's TimeZone would move localtimestamp.
+const QString AhoraEnElServidor
+    = QStringLiteral("(pg_catalog.now() AT TIME ZONE pg_catalog.current_setting('log_timezone'))");
+
+} // namespace
+
 QString Dialecto::ahora() const
 {
-    return esPostgres() ? QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')")
-                        : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
+    return esPostgres()
+        ? QStringLiteral("SELECT pg_catalog.to_char(%1, 'YYYY-MM-DD HH24:MI:SS')").arg(AhoraEnElServidor)
+        : QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
 }
 
 QString Dialecto::ahoraEnSentencia() const
 {
-    return esPostgres() ? QStringLiteral("date_trunc('second', localtimestamp)")
+    return esPostgres() ? QStringLiteral("pg_catalog.date_trunc('second', %1)").arg(AhoraEnElServidor)
                         : QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
 }
 

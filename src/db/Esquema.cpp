@@ -2,6 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/IndiceDeTexto.h"
+#include "db/Privilegios.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -819,18 +820,36 @@ const std::vector<Migracion> &migraciones()
     return lista;
 }
 
-bool existeTablaVersion(Conexion &c)
-{
-    const QString sql = c.dialecto().esPostgres()
-        ? QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema()"
-                         " AND table_name = 'versionesquema'")
-        : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'versionesquema'");
-    return c.existe(sql, {}, QStringLiteral("leer la versión del esquema"));
-}
-
 ErrorBD errorEsquema(const QString &texto)
 {
     return ErrorBD(NumeroError::Esquema, texto, QStringLiteral("esquema"));
+}
+
+// Whether the schema has its version table. On PostgreSQL the server's catalog shows a table to every role, where
+// information_schema hides those the role may not read: a role that may not read it is told so, never that the
+// database has no schema yet.
+bool existeTablaVersion(Conexion &c)
+{
+    const QString operacion = QStringLiteral("leer la versión del esquema");
+    if (!c.dialecto().esPostgres())
+        return c.existe(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'versionesquema'"), {},
+            operacion);
+    const auto fila = c.primerRegistro(
+        QStringLiteral("SELECT pg_catalog.has_schema_privilege(n.oid, 'USAGE') AND"
+                       " pg_catalog.has_table_privilege(t.oid, 'SELECT'), current_user,"
+                       " pg_catalog.current_database() FROM pg_catalog.pg_class t JOIN pg_catalog.pg_namespace n ON"
+                       " n.oid = t.relnamespace WHERE n.nspname = 'public' AND t.relname = 'versionesquema'"),
+        {}, operacion);
+    if (!fila)
+        return false;
+    if (fila->value(0).toBool())
+        return true;
+    const QString rol = fila->value(1).toString();
+    throw errorEsquema(QStringLiteral("El rol %1 no tiene acceso a las tablas de la base de datos %2: no puede leer ni"
+                                      " la versión de su esquema. Pida a la persona responsable del sistema que le dé"
+                                      " acceso con \"%3\".")
+                           .arg(rol, fila->value(2).toString(), Privilegios::ordenDeInit(c, rol)));
 }
 
 // On PostgreSQL, one preparation of the schema at a time: workstations or velta-admin runs started together wait
@@ -971,9 +990,10 @@ void verificaVersion(Conexion &conexion)
                                .arg(actual)
                                .arg(versionDelPrograma()));
     throw errorEsquema(QStringLiteral("La base de datos tiene la versión %1 del esquema y este programa necesita"
-                                      " la versión %2. Actualícela con \"velta-admin init\".")
+                                      " la versión %2. Actualícela con \"%3\".")
                            .arg(actual)
-                           .arg(versionDelPrograma()));
+                           .arg(versionDelPrograma())
+                           .arg(Privilegios::ordenDeInit(conexion)));
 }
 
 } // namespace Esquema

@@ -51,6 +51,12 @@ const Atributo Atributos[] = {
     {"rolbypassrls", "BYPASSRLS", "pasa por alto la seguridad por filas"},
 };
 
+// The tables the workstations read and never write: the schema's version, which only the owner's upgrade writes,
+// and the menu options given to a user by name, which no screen changes (the options' catalog only looks there
+// before it removes one). Every other table is written by a screen, or by the triggers of the matters' writes
+// (TextoPlegado).
+const QStringList TablasSinEscritura = {QStringLiteral("VersionEsquema"), QStringLiteral("Usuario_Opcion")};
+
 } // namespace
 
 void revisaRolDeEstaciones(Conexion &c, const QString &rol)
@@ -242,37 +248,70 @@ bool conectadoComoDuenio(Conexion &c)
         .toBool();
 }
 
+QStringList rolesDeEstaciones(Conexion &c)
+{
+    if (!c.dialecto().esPostgres())
+        return {};
+    QStringList roles;
+    for (QSqlQuery q = c.consulta(
+             QStringLiteral("SELECT DISTINCT pg_catalog.pg_get_userbyid(a.grantee) FROM pg_catalog.pg_default_acl d,"
+                            " pg_catalog.aclexplode(d.defaclacl) a WHERE d.defaclrole = (SELECT datdba FROM"
+                            " pg_catalog.pg_database WHERE datname = pg_catalog.current_database()) AND"
+                            " d.defaclnamespace = (SELECT oid FROM pg_catalog.pg_namespace WHERE nspname = 'public')"
+                            " AND d.defaclobjtype = 'r' AND a.grantee <> d.defaclrole AND a.grantee <> 0 ORDER BY 1"),
+             {}, QStringLiteral("leer los roles de las estaciones"));
+         q.next();)
+        roles << q.value(0).toString();
+    return roles;
+}
+
+QString ordenDeInit(Conexion &c, const QString &rol)
+{
+    const ConfiguracionBD &config = c.configuracion();
+    if (!c.dialecto().esPostgres())
+        return config.archivo.isEmpty() ? QStringLiteral("velta-admin --sqlite %1 init").arg(config.ruta)
+                                        : QStringLiteral("velta-admin --config %1 init").arg(config.archivo);
+    // Only the owner runs it: a workstation's own file names a role that may not.
+    const QString archivo = config.archivo.isEmpty() || !conectadoComoDuenio(c)
+        ? QLatin1String(ConfiguracionBD::ArchivoDelDuenio)
+        : config.archivo;
+    const QString estaciones = rol.isEmpty() ? rolesDeEstaciones(c).value(0) : rol;
+    return QStringLiteral("velta-admin --config %1 init").arg(archivo)
+        + (estaciones.isEmpty() ? QString() : QStringLiteral(" --desk-role ") + estaciones);
+}
+
 QStringList otorgaAEstaciones(Conexion &c, const QString &rolEstaciones)
 {
     if (!c.dialecto().esPostgres())
         return {};
     return enTransaccion(c, [&] {
         // The roles this owner already gave default privileges to: an upgrade run without naming them keeps them.
-        QStringList roles;
-        for (QSqlQuery q = c.consulta(
-                 QStringLiteral("SELECT DISTINCT pg_catalog.pg_get_userbyid(a.grantee) FROM pg_catalog.pg_default_acl"
-                                " d, pg_catalog.aclexplode(d.defaclacl) a WHERE d.defaclrole = (SELECT oid FROM"
-                                " pg_catalog.pg_roles WHERE rolname = current_user) AND d.defaclnamespace ="
-                                " 'public'::pg_catalog.regnamespace AND d.defaclobjtype = 'r' AND a.grantee <>"
-                                " d.defaclrole AND a.grantee <> 0 ORDER BY 1"),
-                 {}, Operacion);
-             q.next();)
-            roles << q.value(0).toString();
+        QStringList roles = rolesDeEstaciones(c);
         if (!rolEstaciones.isEmpty() && !roles.contains(rolEstaciones))
             roles.prepend(rolEstaciones);
         // Each one, the one named and those granted before: a role that gained rights since is refused too.
         for (const QString &rol : std::as_const(roles))
             revisaRolDeEstaciones(c, rol);
+        const QString base = identificador(baseActual(c, Operacion));
+        // No role but the owner creates temporary tables in the database (the program makes none): one of them
+        // would stand, in its session, in place of the table of the same name.
+        c.ejecuta(QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(base), {}, Operacion);
+        const QString sinEscritura = TablasSinEscritura.join(QStringLiteral(", "));
         for (const QString &rol : std::as_const(roles)) {
             const QString r = identificador(rol);
             for (const QString &sentencia : {
                      QStringLiteral("GRANT USAGE ON SCHEMA public TO %1"),
                      QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1"),
-                     QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO %1"),
+                     QStringLiteral("REVOKE TRUNCATE, REFERENCES, TRIGGER ON ALL TABLES IN SCHEMA public FROM %1"),
+                     QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON ") + sinEscritura + QStringLiteral(" FROM %1"),
+                     // nextval numbers the rows; setval, which a screen never calls, could make them collide.
+                     QStringLiteral("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO %1"),
+                     QStringLiteral("REVOKE UPDATE ON ALL SEQUENCES IN SCHEMA public FROM %1"),
                      QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, INSERT, UPDATE, DELETE"
                                     " ON TABLES TO %1"),
-                     QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT, UPDATE ON"
-                                    " SEQUENCES TO %1"),
+                     QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT USAGE, SELECT ON SEQUENCES TO %1"),
+                     QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public REVOKE UPDATE ON SEQUENCES FROM %1"),
+                     QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM %2").arg(base, QStringLiteral("%1")),
                  })
                 c.ejecuta(sentencia.arg(r), {}, Operacion);
         }

@@ -11,11 +11,22 @@ class Conexion;
 namespace Privilegios {
 
 // Grants the workstations' role `rolEstaciones` (when not empty) and every role this owner granted so before
-// SELECT, INSERT, UPDATE and DELETE on every table of the schema, USAGE, SELECT and UPDATE on its sequences (the
-// numbered columns), and makes them the owner's default privileges there, so that the tables a later upgrade
-// adds are granted as they are created. Returns the roles granted, in order. Nothing on SQLite.
+// SELECT on every table of the schema, INSERT, UPDATE and DELETE on every table a screen writes (not on
+// VersionEsquema nor Usuario_Opcion), USAGE and SELECT on its sequences (the numbered columns), and makes them the
+// owner's default privileges there, so that the tables a later upgrade adds are granted as they are created. Takes
+// temporary tables in the database from every role but the owner (the program makes none). Returns the roles
+// granted, in order. Nothing on SQLite.
 // Throws ErrorBD (DatoInvalido) when a role is refused by revisaRolDeEstaciones; nothing is granted then.
 QStringList otorgaAEstaciones(Conexion &conexion, const QString &rolEstaciones);
+
+// The workstations' roles that "init --desk-role" granted, as the owner's default privileges record them, in
+// order; empty on SQLite or when none was ever granted.
+QStringList rolesDeEstaciones(Conexion &conexion);
+
+// The command that creates or upgrades the connected database's schema: on PostgreSQL with the owner's
+// configuration (the connection's own file when it is the owner's), naming `--desk-role` with `rol` or, when empty,
+// the workstations' role the grants record; on SQLite with the connection's file.
+QString ordenDeInit(Conexion &conexion, const QString &rol = {});
 
 // Refuses (ErrorBD, DatoInvalido, naming each fault and the server's command that removes it) a workstations' role
 // that does not exist, is the database's owner or a superuser, has CREATEROLE, CREATEDB, REPLICATION or BYPASSRLS,

@@ -188,7 +188,7 @@ std::vector<CasoRechazo> casos()
         {"FrmCatOpciones", fabrica<FrmCatOpciones>(), "",
             {"INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')"}, "MnuPrueba",
             Resultado{Todos, "txtFields0"}, Resultado{Todos, "txtFields0"},
-            {"DELETE FROM Rol_Opcion", "DELETE FROM Usuario_Opcion", "DELETE FROM Opciones",
+            {"DELETE FROM Rol_Opcion", "DELETE FROM Opciones",
                 "INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')"},
             Conserva},
     };

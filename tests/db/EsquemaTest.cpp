@@ -41,7 +41,12 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
         Esquema::verificaVersion(*otra);
         ADD_FAILURE() << "an empty database passed the version check";
     } catch (const ErrorBD &e) {
-        EXPECT_TRUE(e.texto().contains(QLatin1String("velta-admin init"))) << e.texto().toStdString();
+        // The command that prepares that database, as its administrator runs it.
+        const QString orden = GetParam() == Motor::Sqlite
+            ? QStringLiteral("velta-admin --sqlite %1 init").arg(vacia.configuracionDelDuenio().ruta)
+            : QStringLiteral("velta-admin --config /root/velta-owner.ini init");
+        EXPECT_TRUE(e.texto().endsWith(QStringLiteral("Actualícela con \"%1\".").arg(orden)))
+            << e.texto().toStdString();
     }
     const int aplicadas = Esquema::actualiza(*otra);
     EXPECT_EQ(aplicadas, otra->valor(QStringLiteral("SELECT count(*) FROM VersionEsquema")).toInt());
@@ -147,7 +152,8 @@ TEST_P(EsquemaTest, BaseDeLaPrimeraVersionSeActualiza)
 TEST_P(EsquemaTest, VersionMasNuevaQueElProgramaSeRechaza)
 {
     const int futura = Esquema::versionDelPrograma() + 1;
-    c().ejecuta(QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion) VALUES (?, ?, ?)"),
+    duenio().ejecuta(
+        QStringLiteral("INSERT INTO VersionEsquema (Version, Descripcion, FechaAplicacion) VALUES (?, ?, ?)"),
         {futura, QStringLiteral("de un programa más nuevo"), QStringLiteral("2030-01-01 00:00:00")});
     const QVariant filasAntes = c().valor(QStringLiteral("SELECT count(*) FROM VersionEsquema"));
 
@@ -358,11 +364,13 @@ TEST_P(EsquemaTest, BorradoRechazadoMientrasHayReferencias)
     cargaDatosMinimos(c());
     for (const Regla &r : reglas()) {
         SCOPED_TRACE(r.regla);
+        // The rows as the owner writes them (the workstations write no user's own options); the delete as the
+        // program makes it.
         for (const QString &s : r.prepara)
-            c().ejecuta(s);
+            duenio().ejecuta(s);
         EXPECT_THROW(c().ejecuta(r.borra), ErrorBD) << "the database allowed the delete";
         for (const QString &s : r.referencia)
-            c().ejecuta(s);
+            duenio().ejecuta(s);
         EXPECT_EQ(c().ejecuta(r.borra), 1) << "the key was not there any more, or is still referred to";
     }
 }

@@ -265,7 +265,9 @@ TEST_F(PreparacionTest, PostgresSinEsquemaSeRechazaConInstrucciones)
         abreBaseDeDatos(base.configuracion());
         ADD_FAILURE() << "a database without schema was opened";
     } catch (const ErrorBD &e) {
-        EXPECT_TRUE(e.texto().contains(QLatin1String("velta-admin init"))) << e.texto().toStdString();
+        // The owner's command, never one with the workstation's own file.
+        EXPECT_TRUE(e.texto().contains(QLatin1String("\"velta-admin --config /root/velta-owner.ini init\"")))
+            << e.texto().toStdString();
         const ConfiguracionBD &config = base.configuracion();
         EXPECT_TRUE(e.texto().contains(
             QStringLiteral("%1:%2, base de datos %3").arg(config.servidor).arg(config.puerto).arg(config.nombre)))

@@ -1,10 +1,17 @@
 #include "db/Privilegios.h"
 #include "db/Conexion.h"
+#include "db/Esquema.h"
+#include "db/procedures/Busqueda.h"
 #include "db/procedures/Captura.h"
 #include "db/procedures/Organizacion.h"
 #include "support/BaseDePrueba.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The workstations' role on PostgreSQL: it reads and writes the program's rows, and the server refuses it anything
@@ -32,8 +39,10 @@ protected:
     }
 };
 
-// Guards against a clerk who reads velta.ini being able to alter or drop the office's tables: the server refuses
-// the workstations' role every change of the schema, while the rows stay its to read and write.
+// Guards against a clerk who reads velta.ini being able to alter or drop the office's tables, or to stop every
+// workstation through a row no screen writes (the schema's version: every workstation would refuse to start):
+// the server refuses the workstations' role every change of the schema, every write of those tables and every
+// temporary table, while the rows the screens write stay its to read and write.
 TEST_P(PrivilegiosTest, LasEstacionesNoCambianElEsquema)
 {
     if (IsSkipped())
@@ -42,7 +51,12 @@ TEST_P(PrivilegiosTest, LasEstacionesNoCambianElEsquema)
     for (const char *ddl : {"DROP TABLE Usuarios", "DROP TABLE DetalleDelAsunto CASCADE", "TRUNCATE Areas CASCADE",
              "ALTER TABLE Usuarios ADD COLUMN Otra integer", "CREATE TABLE Nueva (a integer)",
              "CREATE INDEX Otro ON Usuarios (Nombre)", "DROP FUNCTION sin_acentos(text)",
-             "ALTER TABLE Usuarios OWNER TO velta_prueba_estacion"}) {
+             "ALTER TABLE Usuarios OWNER TO velta_prueba_estacion", "DELETE FROM VersionEsquema",
+             "UPDATE VersionEsquema SET Version = 1", "INSERT INTO VersionEsquema (Version) VALUES (999)",
+             "TRUNCATE VersionEsquema", "DELETE FROM Usuario_Opcion",
+             "INSERT INTO Usuario_Opcion (CveUsuario, Menu) VALUES ('prueba', 'MnuCapturaAsunto')",
+             "UPDATE Usuario_Opcion SET Menu = Menu", "CREATE TEMPORARY TABLE Usuarios (a integer)",
+             "CREATE TEMPORARY TABLE Sesion (a integer)"}) {
         SCOPED_TRACE(ddl);
         EXPECT_EQ(rechazo(QLatin1String(ddl)), QLatin1String(insuficiente));
     }
@@ -62,6 +76,8 @@ TEST_P(PrivilegiosTest, UnaTablaNuevaYaEsDeLasEstaciones)
         return;
     duenio().ejecuta(QStringLiteral("CREATE TABLE Posterior (Id serial PRIMARY KEY, Texto varchar(10))"));
     EXPECT_EQ(rechazo(QStringLiteral("INSERT INTO Posterior (Texto) VALUES ('uno')")), QString());
+    // The numbering goes on as rows are added; no workstation sets it back under the rows already numbered.
+    EXPECT_EQ(rechazo(QStringLiteral("SELECT setval('posterior_id_seq', 1, false)")), QStringLiteral("42501"));
     duenio().ejecuta(QStringLiteral("REVOKE ALL ON Posterior FROM %1").arg(BaseDePrueba::rolDeEstaciones()));
     EXPECT_EQ(rechazo(QStringLiteral("SELECT * FROM Posterior")), QStringLiteral("42501"));
     EXPECT_EQ(Privilegios::otorgaAEstaciones(duenio(), QString()), QStringList{BaseDePrueba::rolDeEstaciones()});
@@ -309,6 +325,137 @@ TEST_P(PrivilegiosTest, EsquemaQueElDuenioNoPuedeCerrar)
     }
     admin->ejecuta(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
     EXPECT_NO_THROW(Privilegios::cierraEsquema(duenio()));
+}
+
+// Guards against a workstations' role that stops every capture, or moves the day every matter is stamped with, by
+// a setting of its own (ALTER ROLE ... SET, which a role may run on itself and every later session of it takes):
+// each session of the program sets what it relies on as it connects, and a capture, a search and the server's
+// date and time stay right, while a session that sets nothing itself takes the role's settings.
+TEST_P(PrivilegiosTest, LosAjustesDelRolNoCambianLasSesiones)
+{
+    if (IsSkipped())
+        return;
+    const QString baseDeDatos = c().valor(QStringLiteral("SELECT current_database()")).toString();
+    const struct {
+        const char *ajuste;
+        const char *valor; // what a session that sets nothing shows
+    } ajustes[] = {
+        {"search_path = ''", "\"\""},
+        {"default_transaction_read_only = on", "on"},
+        {"TimeZone = 'Pacific/Kiritimati'", "Pacific/Kiritimati"},
+        {"default_transaction_isolation = serializable", "serializable"},
+        {"standard_conforming_strings = off", "off"},
+        {"DateStyle = 'SQL, DMY'", "SQL, DMY"},
+    };
+    // For this test's database only: the role is every test's.
+    for (const auto &a : ajustes)
+        c().ejecuta(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET %2")
+                        .arg(baseDeDatos, QLatin1String(a.ajuste)));
+    {
+        const QString nombre = QStringLiteral("sin-ajustes-propios");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+            const ConfiguracionBD &config = base().configuracion();
+            db.setHostName(config.servidor);
+            db.setPort(config.puerto);
+            db.setDatabaseName(config.nombre);
+            db.setUserName(config.usuario);
+            db.setPassword(config.contrasenia);
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            for (const auto &a : ajustes) {
+                const QString parametro = QString::fromLatin1(a.ajuste).section(QLatin1Char(' '), 0, 0);
+                if (parametro == QLatin1String("DateStyle"))
+                    continue; // Qt's driver sets it as it connects
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.exec(QStringLiteral("SHOW ") + parametro) && q.next()) << parametro.toStdString();
+                EXPECT_EQ(q.value(0).toString(), QLatin1String(a.valor)) << parametro.toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(nombre);
+    }
+
+    auto estacion = base().conecta();
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QString folio = TKMIDetalleDelAsunto(*estacion, asuntoDePrueba());
+    const QDateTime fecha = estacion->FechaServidor();
+    const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
+    EXPECT_GE(fecha, antes.addMSecs(-antes.time().msec()));
+    EXPECT_LE(fecha, despues);
+    const QDateTime sello = estacion
+                                ->valor(QStringLiteral("SELECT FechaOperacion FROM DetalleDelAsunto WHERE Folio = ?"
+                                                       " AND CveAreaEnt = '001'"),
+                                    {folio})
+                                .toDateTime();
+    EXPECT_GE(sello, antes.addMSecs(-antes.time().msec()));
+    EXPECT_LE(sello, despues);
+
+    Busqueda::Criterios criterios;
+    criterios.CveAreaUsuario = QStringLiteral("001");
+    criterios.CveAreaIntUsuario = QStringLiteral("000");
+    criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    criterios.textos[Busqueda::Asunto] = QStringLiteral("informacion");
+    QSqlQuery hallados = Busqueda::PorCriterios(*estacion, criterios);
+    QStringList folios;
+    while (hallados.next())
+        folios << hallados.value(0).toString();
+    EXPECT_EQ(folios, QStringList{folio});
+}
+
+// Guards against a workstation told that the database has no schema ("version 0") when its role was never granted
+// the tables (an "init" without --desk-role): it is told that its role has no access and the command that gives
+// it, at the program's start and by "velta-admin version" alike.
+TEST_P(PrivilegiosTest, UnRolSinPermisosSabeQueNoTieneAcceso)
+{
+    if (IsSkipped())
+        return;
+    auto superusuario = base().conectaComoSuperusuario();
+    RolesDePrueba roles(*superusuario);
+    const QString rol = roles.crea(QStringLiteral("sinpermisos"), QStringLiteral("LOGIN"));
+    ConfiguracionBD config = base().configuracion();
+    config.usuario = rol;
+    auto sinPermisos = Conexion::abre(config);
+    const QString esperado = QStringLiteral("El rol %1 no tiene acceso a las tablas de la base de datos %2: no puede"
+                                            " leer ni la versión de su esquema. Pida a la persona responsable del"
+                                            " sistema que le dé acceso con \"velta-admin --config"
+                                            " /root/velta-owner.ini init --desk-role %1\".")
+                                 .arg(rol, config.nombre);
+    for (const auto &lee : std::initializer_list<std::function<void()>>{
+             [&] { Esquema::versionDeLaBase(*sinPermisos); }, [&] { Esquema::verificaVersion(*sinPermisos); }}) {
+        try {
+            lee();
+            ADD_FAILURE() << "read a version";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), NumeroError::Esquema);
+            EXPECT_EQ(e.texto(), esperado);
+        }
+    }
+    // The workstations' role, granted, reads it.
+    EXPECT_EQ(Esquema::versionDeLaBase(c()), Esquema::versionDelPrograma());
+}
+
+// Guards against an upgrade hint that leaves the workstations' role without the grants of the upgrade: on a
+// database whose grants record a workstations' role, the hint names it, with the owner's file, whoever reads it.
+TEST_P(PrivilegiosTest, LaOrdenDeActualizarNombraElRolDeLasEstaciones)
+{
+    if (IsSkipped())
+        return;
+    const int programa = Esquema::versionDelPrograma();
+    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version = ?"), {programa});
+    const QString orden = QStringLiteral("velta-admin --config /root/velta-owner.ini init --desk-role ")
+        + BaseDePrueba::rolDeEstaciones();
+    EXPECT_EQ(Privilegios::ordenDeInit(c()), orden);
+    EXPECT_EQ(Privilegios::ordenDeInit(duenio()), orden);
+    try {
+        Esquema::verificaVersion(c());
+        ADD_FAILURE() << "an older schema taken";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.texto(),
+            QStringLiteral("La base de datos tiene la versión %1 del esquema y este programa necesita la versión %2."
+                           " Actualícela con \"%3\".")
+                .arg(programa - 1)
+                .arg(programa)
+                .arg(orden));
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(PrivilegiosTest);

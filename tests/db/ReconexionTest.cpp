@@ -139,6 +139,18 @@ TEST_F(ReconexionTest, LaPrimeraLecturaTrasPerderLaSesionResponde)
             ADD_FAILURE() << "a write that found its session ended was sent again";
         } catch (const ErrorBD &e) {
             EXPECT_EQ(e.numero(), NumeroError::ConexionPerdida);
+            // Said in the program's words; the server's own text only after them, as the detail.
+            const QString prefijo
+                = QStringLiteral("Se perdió la conexión con el servidor de la base de datos %1: el servidor ")
+                      .arg(servidorYPuerto());
+            EXPECT_TRUE(e.texto().startsWith(prefijo)) << e.texto().toStdString();
+            const QString palabras = e.texto().section(QStringLiteral(" Detalle técnico: "), 0, 0);
+            const QString detalle = e.texto().section(QStringLiteral(" Detalle técnico: "), 1);
+            for (const char *ingles : {"terminating", "connection", "server", "FATAL"})
+                EXPECT_FALSE(palabras.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << e.texto().toStdString();
+            EXPECT_TRUE(detalle.contains(QLatin1String("terminating connection"))
+                || detalle.contains(QLatin1String("server closed the connection")))
+                << e.texto().toStdString();
         }
         EXPECT_FALSE(otra->existe(QStringLiteral("SELECT 1 FROM Cargos WHERE CveCargo = '301'")));
         EXPECT_EQ(c->ejecuta(alta), 1) << "the clerk's retry writes";

@@ -46,15 +46,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -160,6 +168,92 @@ TEST_F(VeltaAdminTest, AgregarUsuarioLeeLaContraseniaDeLaEntrada)
     EXPECT_TRUE(Contrasenias::verifica(contrasenia, fila->value(0).toString()));
     EXPECT_EQ(fila->value(1).toString(), QStringLiteral("Anita"));
     EXPECT_EQ(fila->value(2).toString(), QStringLiteral("ANA LÓPEZ"));
+}
+
+// Runs velta-admin on a terminal of its own, typing each of `lineas` once it has asked for it (the program drops
+// what was typed ahead of its question): what an administrator at the console sees and types.
+Salida veltaAdminEnTerminal(const QStringList &argumentos, const QList<QByteArray> &lineas)
+{
+    std::vector<QByteArray> args{QByteArrayLiteral(VELTA_ADMIN)};
+    for (const QString &a : argumentos)
+        args.push_back(a.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int terminal = -1;
+    const pid_t hijo = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (hijo == 0) {
+        execv(argv.front(), argv.data());
+        _exit(127);
+    }
+    EXPECT_GT(hijo, 0);
+    QByteArray visto;
+    const auto lee = [&](const std::function<bool()> &basta) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 10000 && !basta()) {
+            pollfd p{terminal, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0)
+                continue;
+            char bloque[512];
+            const ssize_t n = read(terminal, bloque, sizeof bloque);
+            if (n <= 0)
+                return;
+            visto.append(bloque, n);
+        }
+    };
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        // Asked, and no longer echoing: the program drops what was typed before it turned the echo off.
+        lee([&] {
+            termios modo{};
+            return visto.count("contrase\xc3\xb1"
+                               "a: ")
+                > i
+                && tcgetattr(terminal, &modo) == 0 && !(modo.c_lflag & ECHO);
+        });
+        EXPECT_EQ(write(terminal, lineas.at(i).constData(), size_t(lineas.at(i).size())), lineas.at(i).size());
+    }
+    // Read to the end: the terminal reads nothing more once the program has ended.
+    lee([] { return false; });
+    int estado = 0;
+    bool termino = false;
+    for (int i = 0; i < 100 && !termino; ++i) {
+        termino = waitpid(hijo, &estado, WNOHANG) == hijo;
+        if (!termino)
+            QThread::msleep(20);
+    }
+    if (!termino) {
+        ADD_FAILURE() << "velta-admin still waits on the terminal: " << visto.toStdString();
+        kill(hijo, SIGKILL);
+        waitpid(hijo, &estado, 0);
+    }
+    close(terminal);
+    // The terminal shows both of its streams, and what was typed where it echoes.
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, QString::fromUtf8(visto), QString()};
+}
+
+// Guards against a password cut at a NUL typed on the terminal (the text before it stored as the password, and
+// success reported), and against the line ending of a file written on Windows kept in the password: the NUL is
+// refused as from standard input (AgregarUsuarioRechazaLoQueLaEntradaNoAcepta), with nothing stored, and a "\r\n"
+// ending is no part of it.
+TEST_F(VeltaAdminTest, AgregarUsuarioRechazaElNuloYNoGuardaElFinDeLinea)
+{
+    const QStringList usuario
+        = agrega({QStringLiteral("ana"), QStringLiteral("001"), QStringLiteral("rol01"), QStringLiteral("ANA")});
+    const QString rechazo = QStringLiteral("velta-admin: La contraseña lleva caracteres de control");
+    const QByteArray conNulo("ab\0cd\n", 6);
+    const Salida terminal = veltaAdminEnTerminal(usuario, {conNulo, conNulo});
+    EXPECT_EQ(terminal.codigo, 1);
+    EXPECT_TRUE(terminal.errores.contains(rechazo)) << terminal.errores.toStdString();
+    EXPECT_FALSE(conecta()->existe(QStringLiteral("SELECT 1 FROM Usuarios WHERE CveUsuario = 'ana'")));
+
+    const Salida windows = veltaAdmin(usuario, "clave1\r\n");
+    ASSERT_EQ(windows.codigo, 0) << windows.errores.toStdString();
+    const QString guardada
+        = conecta()->valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = 'ana'")).toString();
+    EXPECT_TRUE(Contrasenias::verifica(QStringLiteral("clave1"), guardada));
+    EXPECT_FALSE(Contrasenias::verifica(QStringLiteral("clave1\r"), guardada));
 }
 
 } // namespace
@@ -608,6 +702,52 @@ TEST_P(VeltaAdminEnAmbos, LasEstacionesNoEscribenConVeltaAdmin)
     EXPECT_TRUE(estacion.errores.contains(QStringLiteral("no es el dueño de la base de datos")))
         << estacion.errores.toStdString();
     EXPECT_EQ(Esquema::versionDeLaBase(*nueva.conecta()), 0);
+}
+
+// Guards against a workstation told "base de datos 0" when its role may not read the tables (an "init" run without
+// --desk-role), and an upgrade hint that leaves the workstations' role without the upgrade's grants: "version" says
+// that the role has no access and the command that gives it, and on an older schema names the workstations' role
+// the grants record, with the owner's file, whichever file it runs with.
+TEST_P(VeltaAdminEnAmbos, VersionDiceElAccesoYElRolDeLasEstaciones)
+{
+    if (GetParam() == Motor::Sqlite)
+        GTEST_SKIP() << "a SQLite file has no roles";
+    ASSERT_EQ(inicia().codigo, 0);
+    const int programa = Esquema::versionDelPrograma();
+    {
+        auto superusuario = base().conectaComoSuperusuario();
+        const QString rol = QStringLiteral("velta_prueba_sinpermisos_%1").arg(QCoreApplication::applicationPid());
+        superusuario->ejecuta(QStringLiteral("CREATE ROLE %1 LOGIN").arg(rol));
+        const auto borra = qScopeGuard([&] { superusuario->ejecuta(QStringLiteral("DROP ROLE %1").arg(rol)); });
+        ConfiguracionBD sinPermisos = base().configuracion();
+        sinPermisos.usuario = rol;
+        escribeIni(QStringLiteral("sinpermisos.ini"), sinPermisos);
+        const Salida r = veltaAdmin({QStringLiteral("--config"), m_carpeta.filePath(QStringLiteral("sinpermisos.ini")),
+            QStringLiteral("version")});
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_FALSE(r.salida.contains(QStringLiteral("base de datos 0"))) << r.salida.toStdString();
+        EXPECT_TRUE(r.errores.contains(QStringLiteral("El rol %1 no tiene acceso a las tablas de la base de datos %2")
+                                           .arg(rol, base().configuracion().nombre)))
+            << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.contains(
+            QStringLiteral("\"velta-admin --config /root/velta-owner.ini init --desk-role %1\"").arg(rol)))
+            << r.errores.toStdString();
+    }
+
+    duenio().ejecuta(QStringLiteral("DELETE FROM VersionEsquema WHERE Version = ?"), {programa});
+    const QString duenioIni = m_carpeta.filePath(QStringLiteral("velta.ini"));
+    for (const auto &[ini, archivo] :
+        {std::pair(iniDeEstaciones(), QStringLiteral("/root/velta-owner.ini")), std::pair(duenioIni, duenioIni)}) {
+        SCOPED_TRACE(ini.toStdString());
+        const Salida r = veltaAdmin({QStringLiteral("--config"), ini, QStringLiteral("version")});
+        EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.endsWith(QStringLiteral(
+            "\nbase de datos %1, programa %2: actualícela con velta-admin --config %3 init --desk-role %4\n")
+                                          .arg(programa - 1)
+                                          .arg(programa)
+                                          .arg(archivo, BaseDePrueba::rolDeEstaciones())))
+            << r.salida.toStdString();
+    }
 }
 
 // Guards against users stored that could never log in, and refusals in raw English from the server (one backend

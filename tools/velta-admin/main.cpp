@@ -65,7 +65,9 @@ int uso(bool pedido = false)
                "  add-user USUARIO CLAVE_DE_AREA ROL NOMBRE [--alias ALIAS]\n"
                "                             agrega un usuario activo a la jefatura del área; la contraseña se\n"
                "                             pide en la terminal (sin mostrarla), o se lee de la primera línea de\n"
-               "                             la entrada estándar cuando no es una terminal\n"
+               "                             la entrada estándar cuando no es una terminal (su fin, \\n o \\r\\n,\n"
+               "                             no es parte de ella); se rechaza una contraseña con caracteres de\n"
+               "                             control, el nulo incluido\n"
                "  grant ROL OPCION...        otorga al rol las opciones del menú (MnuCapturaAsunto, ...); una\n"
                "                             opción de un menú otorga también el título de ese menú (MnuProcesos),\n"
                "                             sin el cual no se llega a ella\n"
@@ -437,15 +439,19 @@ int diceVersionDeLaBase(ConfiguracionBD config)
     }
     config.soloLectura = true;
     int version = 0;
+    QString orden;
     try {
-        version = Esquema::versionDeLaBase(*Conexion::abre(config));
+        auto conexion = Conexion::abre(config);
+        version = Esquema::versionDeLaBase(*conexion);
+        if (version < programa)
+            orden = Privilegios::ordenDeInit(*conexion);
     } catch (const ErrorBD &e) {
         falla(enEspaniol(e, config));
         return 1;
     }
     salida << "base de datos " << version << ", programa " << programa;
     if (version < programa)
-        salida << ": actualícela con " << base(config) << " init";
+        salida << ": actualícela con " << orden;
     else if (version > programa)
         salida << ": la base de datos es de una versión más nueva del programa; instálela";
     salida << "\n";
