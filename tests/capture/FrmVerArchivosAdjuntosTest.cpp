@@ -4,6 +4,7 @@
 #include "support/SesionDePrueba.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -141,6 +142,44 @@ TEST_P(FrmVerArchivosAdjuntosTest, CopiaMarcadaDeUnAdjuntoInterrumpido)
     EXPECT_EQ(abiertos, QStringList{dir.filePath(QStringLiteral("00001-4.png"))});
     EXPECT_EQ(dir.entryList({QStringLiteral("*00001-4.png")}, QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("00001-4.png")});
+}
+
+// Guards against the viewer showing or opening a file outside the attachments folder through a link put in the
+// matter's folder or in the matter's place: the clerk is told, and nothing is shown or opened.
+TEST_P(FrmVerArchivosAdjuntosTest, NadaSeAbreAtravesDeUnEnlace)
+{
+    QTemporaryDir fuera;
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::magenta);
+    ASSERT_TRUE(imagen.save(fuera.filePath(QStringLiteral("00001-1.png"))));
+    const QString enlace = carpeta.filePath(QStringLiteral("2026/001/00001/00001-4.png"));
+    adjunta("001", "Enlace.png", "00001-4.png", QTime(13, 0), Qt::yellow, false);
+    ASSERT_TRUE(QFile::link(fuera.filePath(QStringLiteral("00001-1.png")), enlace));
+    const QString asunto = carpeta.filePath(QStringLiteral("2026/002/00001"));
+    ASSERT_TRUE(QDir(asunto).removeRecursively());
+    ASSERT_TRUE(QFile::link(fuera.path(), asunto));
+
+    const struct {
+        const char *area;
+        int fila;
+        QString enlace; // named by the message
+    } casos[] = {{"001", 3, enlace}, {"002", 0, asunto}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.area);
+        s->prompts().limpia();
+        FrmVerArchivosAdjuntos forma(s->sesion(), clave("00001", caso.area));
+        forma.show();
+        auto *lista = forma.findChild<QListWidget *>(QStringLiteral("lista"));
+        ASSERT_GT(lista->count(), caso.fila);
+        QTest::mouseClick(
+            lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(caso.fila)).center());
+        EXPECT_TRUE(forma.findChild<QLabel *>(QStringLiteral("Imagen"))->pixmap().isNull());
+        QTest::mouseClick(forma.findChild<QToolButton *>(QStringLiteral("CmdImprimir")), Qt::LeftButton);
+        EXPECT_TRUE(abiertos.isEmpty());
+        ASSERT_FALSE(s->prompts().vacio());
+        EXPECT_TRUE(s->prompts().ultimo().texto.contains(caso.enlace + QStringLiteral(" es un enlace simbólico")))
+            << s->prompts().ultimo().texto.toStdString();
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmVerArchivosAdjuntosTest);

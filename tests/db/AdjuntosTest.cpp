@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDriver>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +23,58 @@
 #include <unistd.h>
 
 namespace {
+
+// Two clerks' accounts of one group, made for a test and removed after it; only root can make them.
+class EmpleadosDePrueba {
+public:
+    EmpleadosDePrueba()
+    {
+        if (::geteuid() != 0)
+            return;
+        const QString sufijo = QString::number(::getpid());
+        m_grupo = QStringLiteral("vtg") + sufijo;
+        if (!corre(QStringLiteral("groupadd"), {m_grupo}))
+            return;
+        m_creado = true;
+        for (const char *letra : {"a", "b"}) {
+            const QString nombre = QStringLiteral("vt%1%2").arg(QString::fromLatin1(letra), sufijo);
+            if (!corre(QStringLiteral("useradd"),
+                    {QStringLiteral("-M"), QStringLiteral("-N"), QStringLiteral("-g"), m_grupo, QStringLiteral("-s"),
+                        QStringLiteral("/usr/sbin/nologin"), nombre}))
+                return;
+            m_nombres << nombre;
+            m_uids.push_back(::getpwnam(QFile::encodeName(nombre).constData())->pw_uid);
+        }
+        m_gid = ::getgrnam(QFile::encodeName(m_grupo).constData())->gr_gid;
+    }
+    ~EmpleadosDePrueba()
+    {
+        for (const QString &nombre : std::as_const(m_nombres))
+            corre(QStringLiteral("userdel"), {nombre});
+        if (m_creado)
+            corre(QStringLiteral("groupdel"), {m_grupo});
+    }
+    bool listos() const { return m_uids.size() == 2; }
+    uid_t uid(int quien) const { return m_uids.at(quien); }
+    gid_t gid() const { return m_gid; }
+
+private:
+    // Runs the account tool, again while another process holds the accounts' files.
+    static bool corre(const QString &programa, const QStringList &argumentos)
+    {
+        for (int intento = 0; intento < 50; ++intento) {
+            if (QProcess::execute(programa, argumentos) == 0)
+                return true;
+            ::usleep(100000);
+        }
+        return false;
+    }
+    QString m_grupo;
+    bool m_creado = false;
+    QStringList m_nombres;
+    std::vector<uid_t> m_uids;
+    gid_t m_gid = 0;
+};
 
 // Matter 2026/00001 of area "001"; a folder of scanned pictures and an empty attachments folder.
 class AdjuntosTest : public PorMotorConDatos {
@@ -206,6 +261,89 @@ protected:
             ASSERT_EQ(::utimes(QFile::encodeName(QDir(carpeta).filePath(nombre)).constData(), veces), 0);
     }
 
+    // What a clerk's workstation got from an action run as the clerk: its text, or the refusal's.
+    struct Resultado {
+        bool bien;
+        QString texto;
+    };
+
+    // Runs the action in a child process as the clerk (`quien` of empleados, or this process's own user when
+    // `quien` is -1), umask 022, on a connection of its own opened before it changes user (on SQLite the
+    // database file stays the test's).
+    Resultado comoEmpleado(int quien, const std::function<QString(Conexion &)> &accion)
+    {
+        int tubo[2];
+        if (::pipe(tubo) != 0)
+            return {false, QStringLiteral("pipe")};
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            QByteArray salida;
+            try {
+                auto propia = base().conecta();
+                if (quien >= 0) {
+                    const gid_t grupo = empleados.gid();
+                    if (::setgroups(1, &grupo) != 0 || ::setgid(grupo) != 0 || ::setuid(empleados.uid(quien)) != 0)
+                        ::_exit(3);
+                }
+                ::umask(022);
+                salida = "+" + accion(*propia).toUtf8();
+            } catch (const ErrorBD &e) {
+                salida = "-" + e.texto().toUtf8();
+            } catch (...) {
+                salida = "-?";
+            }
+            (void)!::write(tubo[1], salida.constData(), salida.size());
+            ::_exit(0);
+        }
+        ::close(tubo[1]);
+        QByteArray leido;
+        char bloque[4096];
+        for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;)
+            leido.append(bloque, n);
+        ::close(tubo[0]);
+        ::waitpid(hijo, nullptr, 0);
+        return {leido.startsWith('+'), QString::fromUtf8(leido.mid(1))};
+    }
+    Resultado adjuntaComo(int quien, const ClaveAsunto &asunto, const QString &nombre)
+    {
+        return comoEmpleado(quien, [&](Conexion &propia) {
+            AdjuntaArchivos(propia, adjuntos.path(), asunto, origen.path(), {nombre}, QStringLiteral("prueba"));
+            return QString();
+        });
+    }
+
+    // Every name under the folder (not through links), with what it holds and when it was last written.
+    static QStringList retrato(const QString &carpeta)
+    {
+        QStringList r;
+        QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            r << QDir(carpeta).relativeFilePath(info.filePath()) + QLatin1Char(' ')
+                    + QString::number(info.lastModified().toSecsSinceEpoch()) + QLatin1Char(' ')
+                    + QString::fromUtf8(info.isFile() && !info.isSymLink() ? lee(info.filePath()) : QByteArray());
+        }
+        r.sort();
+        return r;
+    }
+
+    // The attachments folder as an office's administrator sets it up: the clerks' group's, 2770 (when the test
+    // runs as root; otherwise this process's user's own), and the pictures readable by any clerk.
+    void carpetaCompartida()
+    {
+        if (empleados.listos()) {
+            ASSERT_EQ(::chown(QFile::encodeName(adjuntos.path()).constData(), 0, empleados.gid()), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(adjuntos.path()).constData(), 02770), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(origen.path()).constData(), 0755), 0);
+        for (const QString &nombre : QDir(origen.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::setPermissions(
+                origen.filePath(nombre), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    EmpleadosDePrueba empleados;
     const ClaveAsunto clave{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")};
     QTemporaryDir origen;
     QTemporaryDir adjuntos;
@@ -330,24 +468,41 @@ TEST_P(AdjuntosTest, UnaFallaNoDejaNada)
     EXPECT_FALSE(QFileInfo::exists(adjuntos.filePath(QStringLiteral("2026/001/00009")))) << "a folder for no matter";
 }
 
-// Guards against attachments that only the workstation's user who stored them can open: on a shared folder
-// every file gets the rights any new file gets under the umask, as exports and letters do.
-TEST_P(AdjuntosTest, ElArchivoGuardadoSigueLaMascaraDeCreacion)
+// Guards against attachments that only the clerk who stored them can use: every folder an attach makes takes the
+// attachments folder's group and mode, and every file its group and the rights to read and write of each class
+// that may read that folder, whatever the workstation's umask.
+TEST_P(AdjuntosTest, CarpetasYArchivosTomanLosPermisosDeLaCarpetaDeAdjuntos)
 {
     const struct {
+        mode_t raiz; // the attachments folder's mode
         mode_t mascara;
-        QFileDevice::Permissions otros; // beyond the owner's read and write
-    } casos[] = {{077, {}}, {022, QFile::ReadGroup | QFile::ReadOther},
-        {002, QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther}};
-    const QFileDevice::Permissions propios = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        mode_t archivos; // what each stored file gets
+    } casos[] = {
+        {02770, 022, 0660},
+        {02770, 077, 0660},
+        {0755, 077, 0644},
+        {0700, 002, 0600},
+    };
     const mode_t anterior = ::umask(022);
-    const char *nombres[] = {"oficio.jpg", "anexo.jpg", "foto.jpg"};
-    for (size_t i = 0; i < std::size(casos); ++i) {
-        ::umask(casos[i].mascara);
-        adjunta({QString::fromLatin1(nombres[i])});
-        EXPECT_EQ(QFile::permissions(adjuntos.filePath(QStringLiteral("2026/001/00001/") + nombres[i])),
-            propios | casos[i].otros)
-            << std::oct << casos[i].mascara;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.raiz) + " " + std::to_string(caso.mascara));
+        c().ejecuta(QStringLiteral("DELETE FROM ArchivosAdjuntos"));
+        ASSERT_TRUE(QDir(adjuntos.filePath(QStringLiteral("2026"))).removeRecursively());
+        ASSERT_TRUE(QDir(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso"))).removeRecursively());
+        ASSERT_EQ(::chmod(QFile::encodeName(adjuntos.path()).constData(), caso.raiz), 0);
+        ::umask(caso.mascara);
+        adjunta({QStringLiteral("oficio.jpg")});
+        for (const char *carpeta : {"2026", "2026/001", "2026/001/00001", ".adjuntos-en-curso"}) {
+            struct stat datos { };
+            ASSERT_EQ(
+                ::stat(QFile::encodeName(adjuntos.filePath(QString::fromLatin1(carpeta))).constData(), &datos), 0);
+            EXPECT_EQ(datos.st_mode & 07777, caso.raiz) << carpeta;
+        }
+        struct stat datos { };
+        ASSERT_EQ(::stat(QFile::encodeName(adjuntos.filePath(QStringLiteral("2026/001/00001/oficio.jpg"))).constData(),
+                      &datos),
+            0);
+        EXPECT_EQ(datos.st_mode & 07777, caso.archivos);
     }
     ::umask(anterior);
 }
@@ -509,6 +664,157 @@ TEST_P(AdjuntosTest, MuerteEnCadaPaso)
         EXPECT_TRUE(sueltos().isEmpty()) << sueltos().join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(notas().isEmpty()) << notas().join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(lee(QDir(carpeta).filePath(nombre)), caso.conFila ? contenido : QByteArray());
+    }
+}
+
+// Guards against one clerk's attach stopping the others' (folders and files made under the clerk's umask), and
+// against a file that only the clerk who attached it can open or resolve: two clerks of one group, umask 022,
+// each attaches to a matter the other made, opens what the other attached, and resolves what the other's killed
+// attach left.
+TEST_P(AdjuntosTest, DosEmpleadosDeUnGrupo)
+{
+    if (!empleados.listos())
+        GTEST_SKIP() << "only root can make the clerks' accounts";
+    const ClaveAsunto otro{QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001")};
+    insertaAsuntoCapturado(c(), otro.Folio, otro.Anio, otro.CveAreaEnt);
+    carpetaCompartida();
+    const struct {
+        int quien;
+        const ClaveAsunto &asunto;
+        const char *nombre;
+    } pasos[] = {{0, clave, "oficio.jpg"}, {1, clave, "anexo.jpg"}, {1, otro, "foto.jpg"}, {0, otro, "FOTO.JPG"}};
+    for (const auto &a : pasos) {
+        const Resultado r = adjuntaComo(a.quien, a.asunto, QString::fromLatin1(a.nombre));
+        EXPECT_TRUE(r.bien) << a.quien << " " << a.nombre << ": " << r.texto.toStdString();
+    }
+    // Each opens what the other attached.
+    const auto abre = [&](int quien, const ClaveAsunto &asunto, const char *nombre) {
+        return comoEmpleado(quien, [&](Conexion &propia) {
+            QFile f(LocalizaAdjunto(propia, adjuntos.path(), asunto, QString::fromLatin1(nombre)));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : f.errorString();
+        });
+    };
+    EXPECT_EQ(abre(0, clave, "anexo.jpg").texto, QStringLiteral("imagen anexo.jpg"));
+    EXPECT_EQ(abre(1, clave, "oficio.jpg").texto, QStringLiteral("imagen oficio.jpg"));
+    QDirIterator it(
+        adjuntos.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        struct stat datos { };
+        ASSERT_EQ(::lstat(QFile::encodeName(it.next()).constData(), &datos), 0);
+        EXPECT_EQ(datos.st_gid, empleados.gid()) << it.filePath().toStdString();
+        EXPECT_EQ(datos.st_mode & 07777, S_ISDIR(datos.st_mode) ? 02770u : 0660u) << it.filePath().toStdString();
+    }
+
+    // A copy and its note that the first clerk's killed attach left (as any program of that clerk makes files),
+    // a day old: the second clerk's next attach, to another matter, removes them.
+    const QString copia = adjuntos.filePath(QStringLiteral("2026/001/00001/.adjunto-0000abcd"));
+    const QString nota = adjuntos.filePath(QStringLiteral(".adjuntos-en-curso/2026%2F001%2F00001%2F.adjunto-0000abcd"));
+    EXPECT_TRUE(comoEmpleado(0, [&](Conexion &) {
+        for (const QString &ruta : {copia, nota}) {
+            QFile f(ruta);
+            if (!f.open(QIODevice::WriteOnly) || f.write("copia") != 5)
+                return QStringLiteral("no");
+        }
+        return QString();
+    }).bien);
+    envejece(QFileInfo(copia).path());
+    envejece(QFileInfo(nota).path());
+    const Resultado r = adjuntaComo(1, otro, QStringLiteral("anexo.jpg"));
+    EXPECT_TRUE(r.bien) << r.texto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_FALSE(QFileInfo::exists(nota));
+}
+
+// Guards against a clerk turning another's attach against the other's own files, or stopping every attach: the
+// notes' folder, a matter's folder or a year's replaced by a link to a folder of the other clerk (whose files look
+// like a day-old note and temporaries) or by a plain file. No attach goes through a link: the third folder stays
+// whole; the notes' folder's place is set aside and the attach goes on; a matter's place that is not a folder is
+// refused, naming it. Run as a clerk of the group when the test runs as root.
+TEST_P(AdjuntosTest, NadaSeHaceAtravesDeUnEnlace)
+{
+    const ClaveAsunto otro{QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001")};
+    insertaAsuntoCapturado(c(), otro.Folio, otro.Anio, otro.CveAreaEnt);
+    carpetaCompartida();
+    const int victima = empleados.listos() ? 1 : -1;
+    QTemporaryDir tercera;
+    for (const char *nombre : {"foto.jpg", ".adjunto-0000abcd", ".adjunto-0000abcd-foto.jpg", ".adjunto-0000abcd-x",
+             "2026%2F001%2F00001%2F.adjunto-0000abcd", "2026%2F001%2F00002%2F.adjunto-0000abcd"})
+        escribe(tercera.filePath(QString::fromLatin1(nombre)), QByteArray("de la victima ") + nombre);
+    envejece(tercera.path());
+    if (empleados.listos()) {
+        for (const QString &ruta :
+            QStringList{tercera.path()} + QDir(tercera.path()).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_EQ(::chown(QFile::encodeName(QDir(tercera.path()).filePath(ruta)).constData(), empleados.uid(1),
+                          empleados.gid()),
+                0);
+    }
+    const QStringList antes = retrato(tercera.path());
+
+    enum class Como { Enlace, Archivo };
+    const struct {
+        const char *que;
+        const char *lugar; // replaced, under the attachments folder
+        Como como;
+        const ClaveAsunto &asunto; // attached to afterwards
+        const char *rechazo; // what the refusal says after the place's path; nothing when it goes through
+    } casos[] = {
+        {"the notes' folder a link", ".adjuntos-en-curso", Como::Enlace, clave, nullptr},
+        {"the notes' folder a file", ".adjuntos-en-curso", Como::Archivo, clave, nullptr},
+        {"a matter's folder a link", "2026/001/00002", Como::Enlace, otro, " es un enlace simbólico, no una carpeta"},
+        {"a matter's folder a file", "2026/001/00002", Como::Archivo, otro, " no es una carpeta"},
+        {"a year's folder a link", "2026", Como::Enlace, clave, " es un enlace simbólico, no una carpeta"},
+        {"a day-old note of a matter whose folder is a link", "2026/001/00002", Como::Enlace, clave, nullptr},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        c().ejecuta(QStringLiteral("DELETE FROM ArchivosAdjuntos"));
+        for (const QFileInfo &dentro :
+            QDir(adjuntos.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(dentro.isDir() && !dentro.isSymLink() ? QDir(dentro.filePath()).removeRecursively()
+                                                              : QFile::remove(dentro.filePath()));
+        Resultado r = adjuntaComo(victima, clave, QStringLiteral("anexo.jpg"));
+        ASSERT_TRUE(r.bien) << r.texto.toStdString();
+        const QString lugar = adjuntos.filePath(QString::fromLatin1(caso.lugar));
+        if (QFileInfo(lugar).isDir()) {
+            ASSERT_TRUE(QDir(lugar).removeRecursively());
+        }
+        if (caso.como == Como::Enlace)
+            ASSERT_TRUE(QFile::link(tercera.path(), lugar));
+        else
+            escribe(lugar, "puesto ahi");
+        if (!caso.rechazo && qstrcmp(caso.lugar, ".adjuntos-en-curso") != 0) {
+            escribe(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso/2026%2F001%2F00002%2F.adjunto-0000abcd")), "");
+            envejece(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso")));
+        }
+
+        r = adjuntaComo(victima, caso.asunto, QStringLiteral("oficio.jpg"));
+        EXPECT_EQ(retrato(tercera.path()), antes);
+        if (caso.rechazo) {
+            EXPECT_FALSE(r.bien);
+            EXPECT_TRUE(r.texto.startsWith(lugar + QString::fromUtf8(caso.rechazo))) << r.texto.toStdString();
+            EXPECT_TRUE(TKMSArchivosAdjuntos(c(), caso.asunto).size() == (caso.asunto.Folio == clave.Folio ? 1 : 0));
+            continue;
+        }
+        EXPECT_TRUE(r.bien) << r.texto.toStdString();
+        EXPECT_EQ(lee(adjuntos.filePath(QStringLiteral("2026/001/00001/oficio.jpg"))), QByteArray("imagen oficio.jpg"));
+        EXPECT_TRUE(QFileInfo(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso"))).isDir());
+        EXPECT_FALSE(QFileInfo(adjuntos.filePath(QStringLiteral(".adjuntos-en-curso"))).isSymLink());
+        const QStringList apartados
+            = QDir(adjuntos.path())
+                  .entryList({QStringLiteral(".adjuntos-en-curso.*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        if (qstrcmp(caso.lugar, ".adjuntos-en-curso") == 0) {
+            // Set aside as it was.
+            ASSERT_EQ(apartados.size(), 1);
+            const QFileInfo apartado(adjuntos.filePath(apartados.first()));
+            if (caso.como == Como::Enlace)
+                EXPECT_EQ(apartado.symLinkTarget(), tercera.path());
+            else
+                EXPECT_EQ(lee(apartado.filePath()), QByteArray("puesto ahi"));
+        } else {
+            EXPECT_TRUE(apartados.isEmpty());
+            // The note of the folder reached only through a link stays, for whoever looks.
+            EXPECT_EQ(notas(), QStringList{QStringLiteral("2026%2F001%2F00002%2F.adjunto-0000abcd")});
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "db/procedures/Adjuntos.h"
 
+#include "db/CarpetaAbierta.h"
 #include "db/Conexion.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Controles.h"
@@ -17,8 +18,10 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <memory>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,9 +67,9 @@ void TKMIAdjuntarArchivos(Conexion &c, const ClaveAsunto &clave, const QString &
 
 namespace {
 
-ErrorBD errorDeArchivo(const QString &texto)
+ErrorBD errorDeArchivo(const QString &texto, const QString &operacion = QStringLiteral("adjuntar los archivos"))
 {
-    return ErrorBD(NumeroError::Archivo, texto, QStringLiteral("adjuntar los archivos"));
+    return ErrorBD(NumeroError::Archivo, texto, operacion);
 }
 
 // "foto.jpg", then "foto (2).jpg", "foto (3).jpg", ...
@@ -89,6 +92,216 @@ const QRegularExpression &nombreDeTemporal()
     return patron;
 }
 
+// The attachments folder as the administrator set it up. Every folder the program makes under it takes its group
+// and its mode (on an office's shared folder 2770: the group reads, writes and searches, and what is made inside
+// keeps the group), and every file it stores takes its group and the rights to read and write of each class of
+// users that may read the folder; both set on each folder and file, whatever the workstation's umask. Nothing
+// under it is reached through a symbolic link: each folder is opened relative to the one that holds it.
+struct Raiz {
+    CarpetaAbierta carpeta;
+    gid_t grupo = 0;
+    mode_t modoCarpetas = 0700;
+    mode_t modoArchivos = 0600;
+};
+
+QString nombreDelGrupo(gid_t grupo)
+{
+    const group *g = ::getgrgid(grupo);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(grupo);
+}
+
+QString nombreDelUsuario()
+{
+    const passwd *p = ::getpwuid(::geteuid());
+    return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(::geteuid());
+}
+
+// A path as it is typed in a shell: quoted when it holds anything but letters, digits and "/._-".
+QString paraLaConsola(const QString &ruta)
+{
+    static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9/._-]+$"));
+    if (simple.match(ruta).hasMatch())
+        return ruta;
+    QString citada = ruta;
+    return QLatin1Char('\'') + citada.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+}
+
+// A folder the workstation's user may not make, open or write in, or give the attachments folder's group and
+// mode: the folder, why, and what the administrator runs so that every clerk of the group can use it.
+ErrorBD sinPermiso(const Raiz &r, const QString &carpeta, int error, const char *que = "escribir en")
+{
+    const QString ruta = paraLaConsola(carpeta);
+    const QString grupo = nombreDelGrupo(r.grupo);
+    return errorDeArchivo(
+        QStringLiteral("No se puede %7 la carpeta %1: %2. Ejecute como administrador: chgrp %3 %4 && chmod %5 %4 (y,"
+                       " si %6 no es del grupo %3: usermod -a -G %3 %6).")
+            .arg(carpeta, QString::fromLocal8Bit(std::strerror(error)), grupo, ruta, QString::number(r.modoCarpetas, 8),
+                nombreDelUsuario(), QString::fromLatin1(que)));
+}
+
+// What stands at a folder's place under the attachments folder and is not a folder: never followed nor used.
+ErrorBD noEsCarpeta(const QString &ruta, CarpetaAbierta::Estado estado, const QString &operacion)
+{
+    if (estado == CarpetaAbierta::Estado::Enlace)
+        return errorDeArchivo(
+            QStringLiteral("%1 es un enlace simbólico, no una carpeta: los archivos adjuntos no se guardan ni se leen a"
+                           " través de enlaces. Quítelo como administrador (rm %2) y, si llevaba a archivos del asunto,"
+                           " póngalos en una carpeta de ese nombre.")
+                .arg(ruta, paraLaConsola(ruta)),
+            operacion);
+    return errorDeArchivo(QStringLiteral("%1 no es una carpeta: los archivos adjuntos no se guardan ahí. Cámbielo de"
+                                         " nombre como administrador (mv %2 %3) para que el programa haga la carpeta.")
+                              .arg(ruta, paraLaConsola(ruta), paraLaConsola(ruta + QStringLiteral(".anterior"))),
+        operacion);
+}
+
+// Opens the attachments folder (made first, with `crea`, when it is not there); an invalid Raiz when it is not there.
+Raiz abreRaiz(const QString &ruta, bool crea)
+{
+    if (crea && !QDir().mkpath(ruta))
+        throw errorDeArchivo(QStringLiteral("No se puede crear la carpeta de archivos adjuntos %1").arg(ruta));
+    Raiz r;
+    r.carpeta = CarpetaAbierta::abre(ruta);
+    const std::optional<struct stat> datos = r.carpeta.valida() ? r.carpeta.datos() : std::nullopt;
+    if (!datos) {
+        if (crea)
+            throw errorDeArchivo(QStringLiteral("No se puede abrir la carpeta de archivos adjuntos %1: %2")
+                                     .arg(ruta, QString::fromLocal8Bit(std::strerror(errno))));
+        r.carpeta = {};
+        return r;
+    }
+    r.grupo = datos->st_gid;
+    // The owner always keeps its own rights; a sticky bit (each clerk removing only their own files) is not
+    // passed on: an attach settles what another clerk's interrupted attach left.
+    r.modoCarpetas = (datos->st_mode & 02777) | S_IRWXU;
+    r.modoArchivos = (datos->st_mode & 0666) | S_IRUSR | S_IWUSR;
+    return r;
+}
+
+// Gives a folder the workstation's user owns the attachments folder's group and mode; another clerk's folder stays
+// as it is. Throws when they cannot be given.
+void ajustaCarpeta(const Raiz &r, const CarpetaAbierta &carpeta)
+{
+    const std::optional<struct stat> datos = carpeta.datos();
+    if (!datos || datos->st_uid != ::geteuid())
+        return;
+    if ((datos->st_gid != r.grupo && ::fchown(carpeta.fd(), static_cast<uid_t>(-1), r.grupo) != 0)
+        || ((datos->st_mode & 07777) != r.modoCarpetas && ::fchmod(carpeta.fd(), r.modoCarpetas) != 0))
+        throw sinPermiso(r, carpeta.ruta(), errno);
+}
+
+// Gives a file just made the attachments folder's group and the file mode; false (errno set) when it cannot.
+bool ajustaArchivo(const Raiz &r, int fd)
+{
+    struct stat datos { };
+    if (::fstat(fd, &datos) != 0)
+        return false;
+    if (datos.st_gid != r.grupo && ::fchown(fd, static_cast<uid_t>(-1), r.grupo) != 0)
+        return false;
+    return ::fchmod(fd, r.modoArchivos) == 0;
+}
+
+// Opens the folder of that name in `padre`, never through a link; with `crea`, makes it when it is not there and
+// gives it the attachments folder's group and mode. Throws when a folder cannot be made or adjusted.
+CarpetaAbierta::Estado abreCarpeta(
+    const Raiz &r, const CarpetaAbierta &padre, const QString &nombre, bool crea, CarpetaAbierta &carpeta)
+{
+    for (int intento = 0;; ++intento) {
+        const CarpetaAbierta::Estado estado = padre.abreDentro(nombre, carpeta);
+        if (estado != CarpetaAbierta::Estado::NoExiste || !crea || intento == 10) {
+            if (estado == CarpetaAbierta::Estado::Abierta && crea)
+                ajustaCarpeta(r, carpeta);
+            return estado;
+        }
+        // Made for its owner alone until it has its group and mode; one another attach made meanwhile is opened.
+        if (::mkdirat(padre.fd(), QFile::encodeName(nombre).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            throw sinPermiso(r, padre.ruta(), errno);
+    }
+}
+
+// The matter's folder, <Anio>/<CveAreaEnt>/<Folio> under the attachments folder, opened (with `crea`, made) one
+// folder at a time. Its state is that of the first folder that could not be opened, whose path `donde` then holds.
+CarpetaAbierta::Estado abreCarpetaDelAsunto(
+    const Raiz &r, const ClaveAsunto &clave, bool crea, CarpetaAbierta &carpeta, QString &donde)
+{
+    CarpetaAbierta padre = r.carpeta;
+    for (const QString &nombre : {clave.Anio, clave.CveAreaEnt, clave.Folio}) {
+        CarpetaAbierta hija;
+        const CarpetaAbierta::Estado estado = abreCarpeta(r, padre, nombre, crea, hija);
+        if (estado != CarpetaAbierta::Estado::Abierta) {
+            const int error = errno;
+            donde = padre.rutaDe(nombre);
+            errno = error;
+            return estado;
+        }
+        padre = hija;
+    }
+    carpeta = padre;
+    return CarpetaAbierta::Estado::Abierta;
+}
+
+// Throws the refusal of a folder that could not be opened (a link, not a folder, or refused to the user).
+[[noreturn]] void rechazaCarpeta(
+    const Raiz &r, const QString &donde, CarpetaAbierta::Estado estado, int error, const QString &operacion)
+{
+    if (estado == CarpetaAbierta::Estado::Enlace || estado == CarpetaAbierta::Estado::NoEsCarpeta)
+        throw noEsCarpeta(donde, estado, operacion);
+    if (error == EACCES || error == EPERM)
+        throw sinPermiso(r, donde, error, "abrir");
+    throw errorDeArchivo(
+        QStringLiteral("No se puede abrir la carpeta %1: %2").arg(donde, QString::fromLocal8Bit(std::strerror(error))),
+        operacion);
+}
+
+// The folder of the notes of attaches under way, at the attachments folder's root; hidden, like the copies.
+const QString &nombreDeNotas()
+{
+    static const QString nombre = QStringLiteral(".adjuntos-en-curso");
+    return nombre;
+}
+
+// The notes' folder, made when it is not there. Anything else that bears its name (a file, a link) is never used:
+// it is set aside under a name of its own (".adjuntos-en-curso.apartado-" and eight hex digits, for whoever
+// wants to look), untouched, and a new folder is made in its place.
+CarpetaAbierta carpetaDeNotas(const Raiz &r)
+{
+    for (int intento = 0;; ++intento) {
+        CarpetaAbierta notas;
+        const CarpetaAbierta::Estado estado = abreCarpeta(r, r.carpeta, nombreDeNotas(), true, notas);
+        const int error = errno;
+        if (estado == CarpetaAbierta::Estado::Abierta)
+            return notas;
+        const QString ruta = r.carpeta.rutaDe(nombreDeNotas());
+        if (estado != CarpetaAbierta::Estado::Enlace && estado != CarpetaAbierta::Estado::NoEsCarpeta)
+            rechazaCarpeta(r, ruta, estado, error, QStringLiteral("adjuntar los archivos"));
+        const QString apartado = nombreDeNotas()
+            + QStringLiteral(".apartado-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (intento == 3 || !r.carpeta.renombra(nombreDeNotas(), apartado))
+            throw noEsCarpeta(ruta, estado, QStringLiteral("adjuntar los archivos"));
+    }
+}
+
+// A copy's note, given the copy's path under the attachments folder: that path as one file name.
+QString notaDe(const QString &relativa)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(relativa));
+}
+
+QString relativaDe(const ClaveAsunto &clave, const QString &nombre)
+{
+    return clave.Anio + QLatin1Char('/') + clave.CveAreaEnt + QLatin1Char('/') + clave.Folio + QLatin1Char('/')
+        + nombre;
+}
+
+// Whether the open file still bears the name in the folder.
+bool esElMismo(int fd, const CarpetaAbierta &carpeta, const QString &nombre)
+{
+    struct stat propio { };
+    const std::optional<struct stat> enCarpeta = carpeta.datosDe(nombre);
+    return ::fstat(fd, &propio) == 0 && enCarpeta && propio.st_ino == enCarpeta->st_ino
+        && propio.st_dev == enCarpeta->st_dev;
+}
+
 // A temporary copy, locked (flock) from its creation until its attach ends: a lock nobody holds is the mark of a
 // copy whose attach was interrupted, which later attaches resolve (barreTemporales). The lock stays with the file
 // when it is renamed. Each copy is also noted in the folder of attaches under way at the attachments folder's root
@@ -96,7 +309,12 @@ const QRegularExpression &nombreDeTemporal()
 // matter finds what a killed attach left in another matter's folder without walking every folder.
 class CopiaTemporal {
 public:
-    CopiaTemporal() = default;
+    CopiaTemporal(const Raiz &raiz, const CarpetaAbierta &carpeta, const CarpetaAbierta &notas)
+        : m_raiz(raiz)
+        , m_carpeta(carpeta)
+        , m_notas(notas)
+    {
+    }
     CopiaTemporal(const CopiaTemporal &) = delete;
     CopiaTemporal &operator=(const CopiaTemporal &) = delete;
     ~CopiaTemporal()
@@ -105,69 +323,83 @@ public:
             ::close(m_fd);
         // A copy left unresolved (its attach's outcome unknown) keeps its note for a later attach.
         if (m_resuelta && !m_nota.isEmpty())
-            QFile::remove(m_nota);
+            m_notas.quita(m_nota);
     }
 
-    // Notes the copy, then creates a new file of that name and locks it; false when the name is taken or the
-    // file cannot be made.
-    bool crea(const QString &ruta, const QString &nota)
+    // Notes the copy, then creates a new file of that name in the matter's folder, with the attachments folder's
+    // group and file mode, and locks it; false (errno set, and the folder that refused in rechazada()) when the
+    // name is taken or the file cannot be made.
+    bool crea(const QString &nombre, const QString &nota)
     {
-        const QByteArray nombre = QFile::encodeName(ruta);
-        const int fdNota = ::open(QFile::encodeName(nota).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fdNota < 0)
-            return false;
-        ::close(fdNota);
-        // Created as any new file, under the umask (QTemporaryFile would leave it to its owner alone, and other
-        // workstations sharing the folder could not open it).
-        m_fd = ::open(nombre.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0) {
+        const int fdNota = m_notas.creaArchivo(nota, S_IRUSR | S_IWUSR);
+        if (fdNota < 0 || !ajustaArchivo(m_raiz, fdNota)) {
             const int error = errno;
-            QFile::remove(nota);
+            if (fdNota >= 0) {
+                ::close(fdNota);
+                m_notas.quita(nota);
+            }
+            m_rechazada = m_notas.ruta();
             errno = error;
             return false;
         }
-        m_ruta = ruta;
+        ::close(fdNota);
+        m_fd = m_carpeta.creaArchivo(nombre, S_IRUSR | S_IWUSR);
+        if (m_fd < 0 || !ajustaArchivo(m_raiz, m_fd)) {
+            const int error = errno;
+            if (m_fd >= 0) {
+                ::close(std::exchange(m_fd, -1));
+                m_carpeta.quita(nombre);
+            }
+            m_notas.quita(nota);
+            m_rechazada = m_carpeta.ruta();
+            errno = error;
+            return false;
+        }
+        m_nombre = nombre;
         m_nota = nota;
         // Another attach's sweep may have taken the new file for a dead one between its creation and the lock:
         // the lock counts only on the file that still bears the name.
-        struct stat propio { };
-        struct stat enCarpeta { };
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_fd, &propio) == 0
-            && ::stat(nombre.constData(), &enCarpeta) == 0 && propio.st_ino == enCarpeta.st_ino
-            && propio.st_dev == enCarpeta.st_dev)
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && esElMismo(m_fd, m_carpeta, nombre))
             return true;
         ::close(std::exchange(m_fd, -1));
-        QFile::remove(std::exchange(m_nota, QString()));
+        m_notas.quita(std::exchange(m_nota, QString()));
+        m_rechazada = m_carpeta.ruta();
         errno = EEXIST;
         return false;
     }
     // Gives the copy a new name in its folder (its lock goes with it); false when it cannot.
-    bool renombra(const QString &ruta)
+    bool renombra(const QString &nombre)
     {
-        if (!QFile::rename(m_ruta, ruta))
+        if (!m_carpeta.renombra(m_nombre, nombre))
             return false;
-        m_ruta = ruta;
+        m_nombre = nombre;
         return true;
     }
     // Gives the copy the name its committed row gives it: nothing is left to resolve.
-    bool coloca(const QString &ruta)
+    bool coloca(const QString &nombre)
     {
-        m_resuelta = renombra(ruta);
+        m_resuelta = renombra(nombre);
         return m_resuelta;
     }
     // Removes the copy of an attach that stored nothing.
     void quita()
     {
-        QFile::remove(m_ruta);
+        if (!m_nombre.isEmpty())
+            m_carpeta.quita(m_nombre);
         m_resuelta = true;
     }
     int fd() const { return m_fd; }
-    const QString &ruta() const { return m_ruta; }
+    const QString &nombre() const { return m_nombre; }
+    const QString &rechazada() const { return m_rechazada; }
 
 private:
+    const Raiz &m_raiz;
+    CarpetaAbierta m_carpeta;
+    CarpetaAbierta m_notas;
     int m_fd = -1;
-    QString m_ruta;
+    QString m_nombre;
     QString m_nota;
+    QString m_rechazada;
     bool m_resuelta = false;
 };
 
@@ -179,23 +411,12 @@ private:
 // shared folder) cannot be trusted.
 constexpr std::chrono::hours EdadDeAbandono{24};
 
-bool esAbandonado(const QFileInfo &archivo)
+// Whether the name in the folder is a regular file (never a link) written to longer ago than EdadDeAbandono.
+bool esAbandonado(const CarpetaAbierta &carpeta, const QString &nombre)
 {
-    return archivo.lastModified().secsTo(QDateTime::currentDateTime())
-        > std::chrono::duration_cast<std::chrono::seconds>(EdadDeAbandono).count();
-}
-
-// The folder of the notes of attaches under way, at the attachments folder's root; hidden, like the copies.
-QString carpetaDeNotas(const QString &carpetaAdjuntos)
-{
-    return QDir(carpetaAdjuntos).filePath(QStringLiteral(".adjuntos-en-curso"));
-}
-
-// A copy's note: its path under the attachments folder, as one file name.
-QString notaDe(const QString &carpetaAdjuntos, const QString &copia)
-{
-    return QDir(carpetaDeNotas(carpetaAdjuntos))
-        .filePath(QString::fromLatin1(QUrl::toPercentEncoding(QDir(carpetaAdjuntos).relativeFilePath(copia))));
+    const std::optional<struct stat> datos = carpeta.datosDe(nombre);
+    return datos && S_ISREG(datos->st_mode)
+        && ::time(nullptr) - datos->st_mtime > std::chrono::duration_cast<std::chrono::seconds>(EdadDeAbandono).count();
 }
 
 // The stored names of the matter's rows.
@@ -207,19 +428,14 @@ QSet<QString> nombresConFila(const QList<ArchivoAdjunto> &filas)
     return nombrados;
 }
 
-// Runs `accion` on the file with its lock taken (the file still bearing that name), and tells whether it could:
-// false when a live attach holds the lock or the file is gone.
-template <typename F> bool conElCandado(const QString &ruta, F &&accion)
+// Runs `accion` on the folder's regular file of that name with its lock taken (the file still bearing that name),
+// and tells whether it could: false when a live attach holds the lock, or the file is gone or not a regular file.
+template <typename F> bool conElCandado(const CarpetaAbierta &carpeta, const QString &nombre, F &&accion)
 {
-    const QByteArray nombre = QFile::encodeName(ruta);
-    const int fd = ::open(nombre.constData(), O_RDWR | O_CLOEXEC);
+    const int fd = carpeta.abreArchivo(nombre);
     if (fd < 0)
         return false;
-    struct stat propio { };
-    struct stat enCarpeta { };
-    const bool tomado = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &propio) == 0
-        && ::stat(nombre.constData(), &enCarpeta) == 0 && propio.st_ino == enCarpeta.st_ino
-        && propio.st_dev == enCarpeta.st_dev;
+    const bool tomado = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && esElMismo(fd, carpeta, nombre);
     if (tomado)
         accion();
     ::close(fd);
@@ -233,26 +449,24 @@ template <typename F> bool conElCandado(const QString &ruta, F &&accion)
 // removed at once: the attach that marked it held that row, so its transaction has ended without storing it.
 // A file that a row names is never touched, whatever its name; nor is a marked copy whose row's file is there
 // (a file another program put in its place: the copy keeps what the row stored).
-void barreTemporales(const QDir &carpeta, const QList<ArchivoAdjunto> &conFila, bool bajoElCandado = false)
+void barreTemporales(const CarpetaAbierta &carpeta, const QList<ArchivoAdjunto> &conFila, bool bajoElCandado = false)
 {
     const QSet<QString> nombrados = nombresConFila(conFila);
-    const QStringList temporales
-        = carpeta.entryList({QStringLiteral(".adjunto-*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &nombre : temporales) {
+    for (const QString &nombre : carpeta.nombres()) {
         const QRegularExpressionMatch m = nombreDeTemporal().match(nombre);
-        if (!m.hasMatch() || nombrados.contains(nombre))
+        const std::optional<struct stat> datos = carpeta.datosDe(nombre);
+        if (!m.hasMatch() || nombrados.contains(nombre) || !datos || !S_ISREG(datos->st_mode))
             continue;
-        const QString ruta = carpeta.filePath(nombre);
         const QString destino = m.captured(1);
         if (!destino.isEmpty() && nombrados.contains(destino)) {
-            if (!QFileInfo::exists(carpeta.filePath(destino)))
-                conElCandado(ruta, [&] { QFile::rename(ruta, carpeta.filePath(destino)); });
+            if (!carpeta.existe(destino))
+                conElCandado(carpeta, nombre, [&] { carpeta.renombra(nombre, destino); });
             continue;
         }
         if (bajoElCandado && !destino.isEmpty())
-            QFile::remove(ruta);
-        else if (esAbandonado(QFileInfo(ruta)))
-            conElCandado(ruta, [&] { QFile::remove(ruta); });
+            carpeta.quita(nombre);
+        else if (esAbandonado(carpeta, nombre))
+            conElCandado(carpeta, nombre, [&] { carpeta.quita(nombre); });
     }
 }
 
@@ -269,51 +483,58 @@ std::optional<ClaveAsunto> asuntoDeLaRuta(const QString &relativa)
 
 // Resolves what killed attaches left in other matters' folders, through the notes older than EdadDeAbandono (a
 // younger one may be an attach under way): each noted folder is swept with its matter's rows, and a note goes once
-// nothing of its copy is left unresolved. Throws ErrorBD when the rows cannot be read.
-void barreNotas(Conexion &c, const QString &carpetaAdjuntos)
+// nothing of its copy is left unresolved, or its folder is gone. Only names of the form a note takes are looked at
+// or removed; a noted folder reached only through a link, or that is not a folder, is left alone with its note.
+// Throws ErrorBD when the rows cannot be read.
+void barreNotas(Conexion &c, const Raiz &raiz, const CarpetaAbierta &notas)
 {
-    const QDir notas(carpetaDeNotas(carpetaAdjuntos));
-    for (const QFileInfo &nota : notas.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!esAbandonado(nota))
+    for (const QString &nota : notas.nombres()) {
+        if (!esAbandonado(notas, nota))
             continue;
-        const QString relativa = QUrl::fromPercentEncoding(nota.fileName().toLatin1());
+        const QString relativa = QUrl::fromPercentEncoding(nota.toLatin1());
         const std::optional<ClaveAsunto> clave = asuntoDeLaRuta(relativa);
-        const QRegularExpressionMatch m = nombreDeTemporal().match(QFileInfo(relativa).fileName());
-        if (!clave || !m.hasMatch()) {
-            QFile::remove(nota.filePath());
+        const QString copia = QFileInfo(relativa).fileName();
+        if (!clave || !nombreDeTemporal().match(copia).hasMatch() || notaDe(relativa) != nota)
+            continue;
+        CarpetaAbierta carpeta;
+        QString donde;
+        const CarpetaAbierta::Estado estado = abreCarpetaDelAsunto(raiz, *clave, false, carpeta, donde);
+        if (estado == CarpetaAbierta::Estado::NoExiste) {
+            notas.quita(nota);
             continue;
         }
-        const QDir carpeta(QFileInfo(QDir(carpetaAdjuntos).filePath(relativa)).path());
+        if (estado != CarpetaAbierta::Estado::Abierta)
+            continue;
         const QList<ArchivoAdjunto> filas = TKMSArchivosAdjuntos(c, *clave);
         barreTemporales(carpeta, filas);
         // The copy under its first name or marked with the name it was to take.
-        const QString copia = QFileInfo(relativa).fileName();
         const QSet<QString> nombrados = nombresConFila(filas);
         bool queda = false;
-        for (const QString &nombre :
-            carpeta.entryList({copia, copia + QStringLiteral("-*")}, QDir::Files | QDir::Hidden | QDir::System))
-            queda = queda || (nombreDeTemporal().match(nombre).hasMatch() && !nombrados.contains(nombre));
+        for (const QString &nombre : carpeta.nombres())
+            queda = queda
+                || ((nombre == copia || nombre.startsWith(copia + QLatin1Char('-')))
+                    && nombreDeTemporal().match(nombre).hasMatch() && !nombrados.contains(nombre));
         if (!queda)
-            QFile::remove(nota.filePath());
+            notas.quita(nota);
     }
 }
 
-// Copies the file to a new temporary file of the folder, locked until the copy is dropped.
-std::unique_ptr<CopiaTemporal> copiaTemporal(const QString &origen, const QDir &carpeta, const QString &carpetaAdjuntos)
+// Copies the file to a new temporary file of the matter's folder, locked until the copy is dropped.
+std::unique_ptr<CopiaTemporal> copiaTemporal(const QString &origen, const Raiz &raiz, const ClaveAsunto &clave,
+    const CarpetaAbierta &carpeta, const CarpetaAbierta &notas)
 {
     QFile entrada(origen);
     if (!entrada.open(QIODevice::ReadOnly))
         throw errorDeArchivo(QStringLiteral("No se puede leer el archivo %1: %2").arg(origen, entrada.errorString()));
-    auto copia = std::make_unique<CopiaTemporal>();
+    auto copia = std::make_unique<CopiaTemporal>(raiz, carpeta, notas);
     // A name taken meanwhile is skipped.
     for (int intento = 0;; ++intento) {
-        const QString ruta = carpeta.filePath(
-            QStringLiteral(".adjunto-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (copia->crea(ruta, notaDe(carpetaAdjuntos, ruta)))
+        const QString nombre
+            = QStringLiteral(".adjunto-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (copia->crea(nombre, notaDe(relativaDe(clave, nombre))))
             break;
         if (errno != EEXIST || intento == 100)
-            throw errorDeArchivo(QStringLiteral("No se puede escribir en la carpeta %1: %2")
-                                     .arg(carpeta.path(), QString::fromLocal8Bit(std::strerror(errno))));
+            throw sinPermiso(raiz, copia->rechazada(), errno);
     }
     QFile salida;
     bool bien = salida.open(copia->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
@@ -355,15 +576,15 @@ QString nombreParaGuardar(const QString &nombre)
 }
 
 // The first variant of the name that neither a file of the folder nor a row of the matter takes.
-QString nombreLibre(const QDir &carpeta, const QString &nombre, const QSet<QString> &tomados)
+QString nombreLibre(const CarpetaAbierta &carpeta, const QString &nombre, const QSet<QString> &tomados)
 {
     for (int n = 1; n < 10000; ++n) {
         const QString candidato = variante(nombre, n);
-        if (!tomados.contains(candidato) && !QFileInfo::exists(carpeta.filePath(candidato)))
+        if (!tomados.contains(candidato) && !carpeta.existe(candidato))
             return candidato;
     }
     throw errorDeArchivo(
-        QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(nombre, carpeta.path()));
+        QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(nombre, carpeta.ruta()));
 }
 
 // One file of an attach: its copy, the name the user knows and the name it is stored under.
@@ -375,12 +596,12 @@ struct Colocacion {
 
 // Gives each committed copy its name; never replaces a file (a name another program took meanwhile is
 // reported: its row stays, and the copy under its temporary name, for whoever looks).
-void colocaCopias(const QDir &carpeta, std::vector<Colocacion> &archivos)
+void colocaCopias(const CarpetaAbierta &carpeta, std::vector<Colocacion> &archivos)
 {
     for (Colocacion &a : archivos)
-        if (!a.copia->coloca(carpeta.filePath(a.guardado)))
+        if (!a.copia->coloca(a.guardado))
             throw errorDeArchivo(
-                QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(a.guardado, carpeta.path()));
+                QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(a.guardado, carpeta.ruta()));
 }
 
 void quitaCopias(const std::vector<Colocacion> &archivos)
@@ -428,18 +649,21 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
     if (!c.existe(QStringLiteral("SELECT 1 FROM DetalleDelAsunto WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"),
             {clave.Folio, clave.Anio, clave.CveAreaEnt}, QStringLiteral("adjuntar los archivos")))
         throw ErrorBD::asuntoInexistente(clave, QStringLiteral("adjuntar los archivos"));
-    const QDir destino(QFileInfo(RutaDeAdjunto(carpetaAdjuntos, clave, QStringLiteral("x"))).path());
-    for (const QString &carpeta : {destino.path(), carpetaDeNotas(carpetaAdjuntos)})
-        if (!QDir().mkpath(carpeta))
-            throw errorDeArchivo(QStringLiteral("No se puede crear la carpeta %1").arg(carpeta));
+    const Raiz raiz = abreRaiz(carpetaAdjuntos, true);
+    CarpetaAbierta destino;
+    QString donde;
+    const CarpetaAbierta::Estado estado = abreCarpetaDelAsunto(raiz, clave, true, destino, donde);
+    if (estado != CarpetaAbierta::Estado::Abierta)
+        rechazaCarpeta(raiz, donde, estado, errno, QStringLiteral("adjuntar los archivos"));
+    const CarpetaAbierta notas = carpetaDeNotas(raiz);
     barreTemporales(destino, TKMSArchivosAdjuntos(c, clave));
-    barreNotas(c, carpetaAdjuntos);
+    barreNotas(c, raiz, notas);
 
     std::vector<Colocacion> archivos;
     for (const QString &nombre : nombres) {
         try {
             archivos.push_back(
-                {copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), destino, carpetaAdjuntos),
+                {copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), raiz, clave, destino, notas),
                     nombreParaGuardar(QFileInfo(nombre).fileName()), {}});
         } catch (const ErrorBD &) {
             quitaCopias(archivos);
@@ -460,10 +684,10 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
             tomados << a.guardado;
             // The copy says which name it is to take: an attach interrupted from here on leaves what its row,
             // if committed, needs.
-            const QString marcada = a.copia->ruta() + QLatin1Char('-') + a.guardado;
+            const QString marcada = a.copia->nombre() + QLatin1Char('-') + a.guardado;
             if (!a.copia->renombra(marcada))
                 throw errorDeArchivo(
-                    QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(a.nombre, destino.path()));
+                    QStringLiteral("No se puede colocar el archivo %1 en la carpeta %2").arg(a.nombre, destino.ruta()));
             TKMIAdjuntarArchivos(c, clave, a.nombre, a.guardado, CveUsuario);
         }
         t.confirma();
@@ -494,25 +718,42 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
 QString LocalizaAdjunto(
     Conexion &c, const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo)
 {
+    const QString operacion = QStringLiteral("consultar los archivos");
     const QString ruta = RutaDeAdjunto(carpetaAdjuntos, clave, RutaArchivo);
-    if (QFileInfo::exists(ruta))
+    const QString nombre = QFileInfo(ruta).fileName();
+    // Reached one folder at a time, never through a link: a file is shown only from inside the attachments folder.
+    const Raiz raiz = abreRaiz(carpetaAdjuntos, false);
+    CarpetaAbierta carpeta;
+    QString donde;
+    const CarpetaAbierta::Estado estado = raiz.carpeta.valida()
+        ? abreCarpetaDelAsunto(raiz, clave, false, carpeta, donde)
+        : CarpetaAbierta::Estado::NoExiste;
+    if (estado == CarpetaAbierta::Estado::NoExiste)
         return ruta;
+    if (estado != CarpetaAbierta::Estado::Abierta)
+        rechazaCarpeta(raiz, donde, estado, errno, operacion);
+    if (const std::optional<struct stat> datos = carpeta.datosDe(nombre)) {
+        if (S_ISLNK(datos->st_mode))
+            throw errorDeArchivo(QStringLiteral("%1 es un enlace simbólico: los archivos adjuntos no se abren a través"
+                                                " de enlaces.")
+                                     .arg(ruta),
+                operacion);
+        return ruta;
+    }
     // The copy an interrupted attach marked with this name (".adjunto-0123abcd-<name>"); while a row names the
     // file, only the attach that stored the row can have marked it (attaches of a matter choose names one at a time
     // and settle others' marks first), so one such copy is the row's file.
-    const QFileInfo info(ruta);
-    const QDir carpeta = info.dir();
     QStringList marcadas;
-    for (const QString &nombre :
-        carpeta.entryList({QStringLiteral(".adjunto-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = nombreDeTemporal().match(nombre);
-        if (m.hasMatch() && m.captured(1) == info.fileName())
-            marcadas << carpeta.filePath(nombre);
+    for (const QString &enCarpeta : carpeta.nombres()) {
+        const QRegularExpressionMatch m = nombreDeTemporal().match(enCarpeta);
+        const std::optional<struct stat> datos = carpeta.datosDe(enCarpeta);
+        if (m.hasMatch() && m.captured(1) == nombre && datos && S_ISREG(datos->st_mode))
+            marcadas << enCarpeta;
     }
     if (marcadas.size() != 1
         || !c.existe(QStringLiteral("SELECT 1 FROM ArchivosAdjuntos WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"
                                     " AND RutaArchivo = ?"),
-            {clave.Folio, clave.Anio, clave.CveAreaEnt, info.fileName()}, QStringLiteral("consultar los archivos")))
+            {clave.Folio, clave.Anio, clave.CveAreaEnt, nombre}, operacion))
         return ruta;
     // An attach that holds its copy's lock is about to give it the name (it does so right after its commit): it
     // is given a moment. The copy is whole either way (written and synced before it was marked), so it is read
@@ -520,13 +761,13 @@ QString LocalizaAdjunto(
     const QString marcada = marcadas.first();
     for (int intento = 0; intento < 40; ++intento) {
         bool colocada = false;
-        if (conElCandado(marcada, [&] { colocada = QFile::rename(marcada, ruta); }))
-            return colocada ? ruta : marcada;
-        if (QFileInfo::exists(ruta))
+        if (conElCandado(carpeta, marcada, [&] { colocada = carpeta.renombra(marcada, nombre); }))
+            return colocada ? ruta : carpeta.rutaDe(marcada);
+        if (carpeta.existe(nombre))
             return ruta;
-        if (!QFileInfo::exists(marcada))
+        if (!carpeta.existe(marcada))
             break;
         QThread::msleep(50);
     }
-    return QFileInfo::exists(marcada) ? marcada : ruta;
+    return carpeta.existe(marcada) ? carpeta.rutaDe(marcada) : ruta;
 }
