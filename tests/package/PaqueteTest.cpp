@@ -290,6 +290,16 @@ void PaqueteTest::losProgramasInstaladosNoDependenDelArbolDeFuentes() const
         << version.salida.toStdString();
 }
 
+// An empty commit in the repository at `carpeta`, by a fixed author.
+void confirmaVacio(const QString &git, const QString &carpeta, const QString &mensaje)
+{
+    ejecutaBien(git,
+        {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
+            QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"), QStringLiteral("--allow-empty"),
+            QStringLiteral("-q"), QStringLiteral("-m"), mensaje},
+        carpeta);
+}
+
 // The version of sources at a commit, as the build computes it.
 QString versionDe(const QString &fuentes)
 {
@@ -329,13 +339,7 @@ TEST_F(PaqueteTest, LaVersionSiguienteSeInstalaSobreLaAnterior)
     const QString fuentes = m_carpeta.filePath(QStringLiteral("fuentes"));
     ASSERT_TRUE(QDir().mkpath(fuentes));
     const QString sinGit = versionDe(fuentes);
-    const auto confirma = [&](const char *mensaje) {
-        ejecutaBien(git,
-            {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
-                QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"),
-                QStringLiteral("--allow-empty"), QStringLiteral("-q"), QStringLiteral("-m"), QLatin1String(mensaje)},
-            fuentes);
-    };
+    const auto confirma = [&](const char *mensaje) { confirmaVacio(git, fuentes, QLatin1String(mensaje)); };
     ejecutaBien(git, {QStringLiteral("init"), QStringLiteral("-q")}, fuentes);
     confirma("primera");
     const QString primera = versionDe(fuentes);
@@ -406,11 +410,7 @@ TEST(VersionDelPaquete, UnClonSuperficialSeCompletaOSeRechaza)
     ASSERT_TRUE(QDir().mkpath(rama));
     ejecutaBien(git, {QStringLiteral("init"), QStringLiteral("-q")}, rama);
     for (const char *mensaje : {"primera", "segunda", "tercera"})
-        ejecutaBien(git,
-            {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
-                QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"),
-                QStringLiteral("--allow-empty"), QStringLiteral("-q"), QStringLiteral("-m"), QLatin1String(mensaje)},
-            rama);
+        confirmaVacio(git, rama, QLatin1String(mensaje));
     const QString cuenta = QStringLiteral(VELTA_RELEASE ".3");
     ASSERT_EQ(versionDe(rama), cuenta);
     const auto clona = [&](const char *nombre) {
@@ -465,11 +465,7 @@ TEST(VersionDelPaquete, UnaCopiaDentroDeOtroRepositorioNoTomaSuCuenta)
     const QString copia = otro + QStringLiteral("/descargas/velta");
     ASSERT_TRUE(QDir().mkpath(copia));
     ejecutaBien(git, {QStringLiteral("init"), QStringLiteral("-q")}, otro);
-    ejecutaBien(git,
-        {QStringLiteral("-c"), QStringLiteral("user.name=VELTA"), QStringLiteral("-c"),
-            QStringLiteral("user.email=velta@example.org"), QStringLiteral("commit"), QStringLiteral("--allow-empty"),
-            QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("ajena")},
-        otro);
+    confirmaVacio(git, otro, QStringLiteral("ajena"));
     ASSERT_EQ(versionDe(otro), QStringLiteral(VELTA_RELEASE ".1"));
     const Resultado paraPaquete = versionParaPaqueteDe(copia);
     EXPECT_EQ(paraPaquete.codigo, 0) << paraPaquete.errores.toStdString();
