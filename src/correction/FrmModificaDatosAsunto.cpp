@@ -236,7 +236,8 @@ void FrmModificaDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
         vCveInstruccionAsunto = a.CveInstruccionAsunto;
         vCvePrioridadAsunto = a.CvePrioridadAsunto;
         vIndicacion = a.Indicacion;
-        // Enter in a field no longer looks the matter up again, which would drop the clerk's edits.
+        // While "..." is the default button, Enter in any field looks the matter up again over the clerk's edits;
+        // a routed matter that the user's role may hand on keeps them (Enter in the folio box still looks it up).
         hazPredeterminado(false);
         TxtReferencia->setFocus();
     }

@@ -268,13 +268,13 @@ void FrmModificoDatosAsunto::muestra(const AsuntoACorregir &a, const QString &no
 void FrmModificoDatosAsunto::aplicaCompuerta(const AsuntoACorregir &a)
 {
     const CompuertaDeCorreccion c = habilitaBotones(a);
-    // Enter in a field no longer loads the matter again, which would drop the clerk's edits; in the folio box it
-    // still does.
-    hazPredeterminado(false);
     if (c.ConservaAcuerdo) {
         vCveInstruccionAsunto = a.CveInstruccionAsunto;
         vCvePrioridadAsunto = a.CvePrioridadAsunto;
         vIndicacion = a.Indicacion;
+        // While "..." is the default button, Enter in any field loads the matter again over the clerk's edits;
+        // a routed matter that the user's role may hand on keeps them (Enter in the folio box still loads).
+        hazPredeterminado(false);
         TxtReferencia->setFocus();
     } else {
         vCveInstruccionAsunto.clear();

@@ -463,8 +463,7 @@ void FrmTurnarAsunto::cambiaRegistro()
     panel->DesBloqueaAnio();
     panel->setFocus();
     CmdCambiarRegistro->Enabled(false);
-    // Nothing to save until another matter is shown.
-    CmdGuardar->Enabled(false);
+    // "&Guardar" keeps its state: over the emptied screen the save's checks refuse it.
     LblFechaEnvioALaUAS->clear();
     DTPFechaVencimiento->setDate(QDate::currentDate());
     FraDatosFuncionario->LimpiaFuncionario();

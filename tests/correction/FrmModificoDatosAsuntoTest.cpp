@@ -144,7 +144,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CargaMuestraElAsunto)
     EXPECT_EQ(forma->vEstadoActual, QStringLiteral("CAPTURADO"));
     EXPECT_TRUE(habilitado("CmdGuardar"));
     EXPECT_TRUE(habilitado("CmdTurnar"));
-    EXPECT_FALSE(folioPredeterminado());
+    EXPECT_TRUE(folioPredeterminado());
 
     // A matter without a work centre shows an empty box and name.
     insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"));
@@ -201,6 +201,9 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
     for (const QString rol : {"rol01", "rol02", "rol04", "rol03", "rol06", "ROL01"}) {
         s->sesion().ClaveRol = rol;
         const bool turna = rol == "rol01" || rol == "rol02" || rol == "rol04";
+        // Each role from "..." as the default button; a load that does not take it off leaves it as it was.
+        clic("CmdCancelar");
+        bool predeterminado = true;
         for (const auto &e : estatus) {
             SCOPED_TRACE((rol + " " + e.segui).toStdString());
             prompts().limpia();
@@ -215,7 +218,8 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
             EXPECT_EQ(habilitado("CmdDatosAcuerdo"), turnado && turna);
             EXPECT_FALSE(habilitado("CmdDatosSeguimiento"));
             EXPECT_EQ(habilitado("CmdGuardar"), !concluido);
-            EXPECT_FALSE(folioPredeterminado());
+            predeterminado = predeterminado && !(turnado && turna);
+            EXPECT_EQ(folioPredeterminado(), predeterminado);
             EXPECT_EQ(foco(), turnado && turna ? QStringLiteral("TxtReferencia") : QStringLiteral("TxtFolio"));
             EXPECT_EQ(forma->vIndicacion, turnado && turna ? QStringLiteral("ATENDER") : QString());
             if (adelante) {
@@ -797,8 +801,7 @@ TEST_P(FrmModificoDatosAsuntoTest, AgendaLimpiaYEscribeElFolio)
     }
 }
 
-// Guards against a category pick leaving the previous category's types, Enter reloading over the clerk's edits
-// once a matter is on the screen, or Enter pressing a focused button.
+// Guards against a category pick leaving the previous category's types, or Enter pressing a focused button.
 TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
 {
     carga(QStringLiteral("00001"));
@@ -807,14 +810,14 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
     EXPECT_EQ(texto("CboTipoAsunto"), QString());
     EXPECT_EQ(elementos(combo("CboTipoAsunto")), QStringList({"07 VARIOS"}));
 
-    escribe("TxtReferencia", QStringLiteral("EDITADA"));
+    // Enter in a field loads the matter again: its own category and types come back.
+    ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
     tecla(Qt::Key_Return);
-    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("EDITADA"));
-    ASSERT_TRUE(enfoca(hijo("TxtFolio")));
-    tecla(Qt::Key_Return);
-    EXPECT_EQ(texto("TxtReferencia"), QStringLiteral("REF-00001"));
+    EXPECT_EQ(texto("CboCategoriaAsunto"), QStringLiteral("01 PETICIONES"));
+    EXPECT_EQ(texto("CboTipoAsunto"), QStringLiteral("02 CAMBIOS"));
+    EXPECT_EQ(elementos(combo("CboTipoAsunto")), QStringList({"01 PLAZAS", "02 CAMBIOS"}));
 
-    // With no matter on the screen "..." is the default button again: Enter in a field loads the folio typed.
+    // After "&Cancelar" Enter in a field loads the folio typed.
     clic("CmdCancelar");
     escribe("TxtFolio", QStringLiteral("00001"));
     ASSERT_TRUE(enfoca(hijo("TxtNombreInteresado")));
@@ -824,6 +827,56 @@ TEST_P(FrmModificoDatosAsuntoTest, CategoriaYEnter)
     ASSERT_TRUE(enfoca(hijo("CmdTurnar")));
     tecla(Qt::Key_Return);
     EXPECT_TRUE(traspasos.empty());
+}
+
+// Guards against Enter in a field keeping the clerk's unsaved edits while "..." is the default button, or
+// loading the matter over them once a routed matter is loaded by a role that may hand it on (where Enter in the
+// folio box still loads it).
+TEST_P(FrmModificoDatosAsuntoTest, EnterEnLaReferenciaRecargaElAsunto)
+{
+    insertaEnEstatus({{"00012", QStringLiteral("TURNADOA"), QStringLiteral("ENTRAMITE")},
+        {"00013", QStringLiteral("ACEPTADO"), QStringLiteral("ENTRAMITE")}});
+    const struct {
+        const char *rol;
+        const char *folio;
+        bool recarga;
+    } casos[] = {
+        {"rol06", "00001", true},
+        {"rol01", "00001", true},
+        {"rol06", "00012", true},
+        {"rol01", "00012", false},
+        {"rol02", "00012", false},
+        {"rol04", "00012", false},
+        {"rol01", "00013", true},
+        {"rol06", "00013", true},
+    };
+    for (const auto &caso : casos) {
+        const QString folio = QString::fromLatin1(caso.folio);
+        SCOPED_TRACE((QString::fromLatin1(caso.rol) + " " + folio).toStdString());
+        s->sesion().ClaveRol = QString::fromLatin1(caso.rol);
+        clic("CmdCancelar");
+        carga(folio);
+        const QString guardada = QStringLiteral("REF-") + folio;
+        ASSERT_EQ(texto("TxtReferencia"), guardada);
+        prompts().limpia();
+        escribe("TxtReferencia", QStringLiteral("EDITADA"));
+        escribe("TxtNombreInteresado", QStringLiteral("OTRA PERSONA"));
+        ASSERT_TRUE(enfoca(hijo("TxtReferencia")));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(texto("TxtReferencia"), caso.recarga ? guardada : QStringLiteral("EDITADA"));
+        EXPECT_EQ(
+            texto("TxtNombreInteresado"), caso.recarga ? QStringLiteral("MARÍA RUIZ") : QStringLiteral("OTRA PERSONA"));
+        EXPECT_EQ(folioPredeterminado(), caso.recarga);
+        // A matter in follow-up warns again at its reload.
+        EXPECT_EQ(prompts().mostrados().size(), folio == QLatin1String("00013") ? 1u : 0u);
+        if (caso.recarga)
+            continue;
+        // Enter in the folio box loads it all the same.
+        ASSERT_TRUE(enfoca(hijo("TxtFolio")));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(texto("TxtReferencia"), guardada);
+        EXPECT_EQ(texto("TxtNombreInteresado"), QStringLiteral("MARÍA RUIZ"));
+    }
 }
 
 } // namespace

@@ -711,32 +711,72 @@ TEST_P(FrmTurnarAsuntoTest, AsuntoYaTurnado)
     EXPECT_FALSE(habilitado("CmdGuardar"));
 }
 
-// Guards "&Otro Reg": the matter's fields unlocked and the agreement cleared, the save disabled until another
-// matter is shown, and "&Seguim." kept once shown.
+// Guards "&Otro Reg": the matter's fields unlocked and the agreement cleared, the save keeping its state (a save
+// over the emptied screen refused by its first check, nothing written), and "&Seguim." kept once shown.
 TEST_P(FrmTurnarAsuntoTest, OtroRegistro)
 {
-    // The signature box can be ticked only while a routed matter is shown.
+    // The signature box can be ticked only while a routed matter is shown; the save stays off.
     muestra(QStringLiteral("00020"));
     click(hijo<QCheckBox>("Chkfirma"));
     ASSERT_TRUE(hijo<QCheckBox>("Chkfirma")->isChecked());
+    ASSERT_FALSE(habilitado("CmdGuardar"));
     clic("CmdCambiarRegistro");
     EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isChecked());
-    muestra(QStringLiteral("00001"));
-    clic("CmdCambiarRegistro");
-    EXPECT_FALSE(tabAcuerdoVisible());
-    EXPECT_EQ(hijo<QTabWidget>("SSTTurnarAsunto")->currentIndex(), 0);
-    EXPECT_TRUE(hijo<QLineEdit>("MskFolio")->isEnabled());
-    EXPECT_FALSE(habilitado("CmdCambiarRegistro"));
     EXPECT_FALSE(habilitado("CmdGuardar"));
-    EXPECT_TRUE(cmb("CmbFuncionario")->Text().isEmpty());
-    EXPECT_TRUE(texto("LblArea").isEmpty() && texto("LblCargo").isEmpty());
-    EXPECT_TRUE(cmb("CmbInstruccionAsunto")->Text().isEmpty());
-    EXPECT_TRUE(indicacion()->toPlainText().isEmpty());
-    EXPECT_TRUE(texto("LblFechaEnvioALaUAS").isEmpty());
-    EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isChecked());
-    EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate());
-    EXPECT_TRUE(forma->DatosCapturaInicial()->ClaveMostrada().vacia());
-    EXPECT_FALSE(hijo<QPushButton>("CmdSeguimiento")->isHidden());
+
+    // A matter to be routed with its receiver and an internal area chosen, then "&Otro Reg" and "&Guardar".
+    struct Caso {
+        const char *caso;
+        std::function<void(FrmTurnarAsuntoTest &)> eligeReceptor;
+        QString razon;
+    };
+    const Caso casos[] = {
+        {"por funcionario",
+            [](FrmTurnarAsuntoTest &t) {
+                t.porFuncionario();
+                t.elige("CmbFuncionario", QStringLiteral("- 002"), Qt::MatchEndsWith);
+            },
+            QStringLiteral("Falta seleccionar el funcionario al que se le turnará el asunto. :(")},
+        // The area chosen stays: the instruction is the first thing missing.
+        {"por área",
+            [](FrmTurnarAsuntoTest &t) {
+                t.click(t.hijo<QRadioButton>("OptPorArea"));
+                auto *areas = t.hijo<QComboBox>("CmbAreas");
+                eligeDeLaLista(areas, areas->findText(QStringLiteral("RECURSOS HUMANOS")));
+            },
+            QStringLiteral("Falta seleccionar la instrucción para el asunto. :(")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        muestra(QStringLiteral("00001"));
+        caso.eligeReceptor(*this);
+        marca({1});
+        ASSERT_TRUE(habilitado("CmdGuardar"));
+        clic("CmdCambiarRegistro");
+        EXPECT_FALSE(tabAcuerdoVisible());
+        EXPECT_EQ(hijo<QTabWidget>("SSTTurnarAsunto")->currentIndex(), 0);
+        EXPECT_TRUE(hijo<QLineEdit>("MskFolio")->isEnabled());
+        EXPECT_FALSE(habilitado("CmdCambiarRegistro"));
+        EXPECT_TRUE(habilitado("CmdGuardar"));
+        EXPECT_TRUE(cmb("CmbFuncionario")->Text().isEmpty());
+        EXPECT_TRUE(texto("LblArea").isEmpty() && texto("LblCargo").isEmpty());
+        EXPECT_TRUE(cmb("CmbInstruccionAsunto")->Text().isEmpty());
+        EXPECT_TRUE(indicacion()->toPlainText().isEmpty());
+        EXPECT_TRUE(texto("LblFechaEnvioALaUAS").isEmpty());
+        EXPECT_FALSE(hijo<QCheckBox>("Chkfirma")->isChecked());
+        EXPECT_EQ(hijo<QDateEdit>("DTPFechaVencimiento")->date(), QDate::currentDate());
+        EXPECT_TRUE(forma->DatosCapturaInicial()->ClaveMostrada().vacia());
+        EXPECT_FALSE(hijo<QPushButton>("CmdSeguimiento")->isHidden());
+
+        prompts().limpia();
+        guarda();
+        ASSERT_EQ(prompts().textos(), QStringList{Prefijo + caso.razon});
+        EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+        EXPECT_EQ(columna(QStringLiteral("00001"), "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
+        EXPECT_TRUE(areasInternas(QStringLiteral("00001")).isEmpty());
+        EXPECT_TRUE(habilitado("CmdGuardar"));
+        EXPECT_FALSE(tabAcuerdoVisible());
+    }
 }
 
 // Guards the hand-overs: a matter handed in is written into the panel once, at the first showing, with its year;
