@@ -212,12 +212,23 @@ QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, bool b
     });
 }
 
-// The store as one PostgreSQL statement: the counter taken (and locked until the transaction ends) as tomaFolio
-// takes it, the year added to its catalog when missing, the row written. Nothing when it wrote nothing because
-// the area is missing or has no folio left.
+// The store as one PostgreSQL statement (see sentenciaAltaPostgres). Nothing when it wrote nothing because the
+// area is missing or has no folio left.
 std::optional<QString> insertaEnUnaSentencia(Conexion &c, const DetalleDelAsuntoNuevo &d, const QString &operacion)
 {
-    const QString &sql = porMotor(c.dialecto(), [](const Dialecto &m) {
+    const SentenciaDeFolio sentencia = sentenciaAltaPostgres(d);
+    const QVariant folio = c.valor(sentencia.sql, sentencia.valores, operacion);
+    if (folio.isNull())
+        return std::nullopt;
+    return folio.toString();
+}
+
+} // namespace
+
+SentenciaDeFolio sentenciaAltaPostgres(const DetalleDelAsuntoNuevo &d)
+{
+    // The counter taken (and locked until the transaction ends) as tomaFolio takes it.
+    const QString &sql = porMotor(Dialecto(Motor::Postgres), [](const Dialecto &m) {
         return QStringLiteral(
             "WITH Siguiente AS (SELECT A.CveArea, %1 AS Folio FROM Areas A WHERE A.CveArea = ?),"
             " Contador AS (INSERT INTO FoliosArea (CveArea, Anio, UltimoFolio)"
@@ -233,17 +244,11 @@ std::optional<QString> insertaEnUnaSentencia(Conexion &c, const DetalleDelAsunto
                 ColumnasDelAsunto, ValoresTrasElFolio.arg(m.ahoraEnSentencia()));
     });
     const int inicial = inicialDado(d);
-    const QVariant folio = c.valor(sql,
+    return {sql,
         QVariantList{
             d.CveAreaEnt, d.Anio, inicial, inicial, d.CveAreaEnt, d.Anio, d.Anio, QStringLiteral("AÑO %1").arg(d.Anio)}
-            + valoresTrasElFolio(d),
-        operacion);
-    if (folio.isNull())
-        return std::nullopt;
-    return folio.toString();
+            + valoresTrasElFolio(d)};
 }
-
-} // namespace
 
 std::optional<QString> FolioDelIntento(Conexion &c, const QString &intento)
 {

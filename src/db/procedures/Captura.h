@@ -79,6 +79,12 @@ struct SentenciaDeFolio {
 };
 SentenciaDeFolio sentenciaTomaFolio(const Dialecto &dialecto, const DetalleDelAsuntoNuevo &datos);
 
+// The one PostgreSQL statement of a new matter's store in a transaction of its own: the folio taken as
+// sentenciaTomaFolio takes it, the year added to its catalog when missing, the row written; it returns the folio,
+// and no row when the area is missing or has no folio left. Given apart, as the folio's statement is, so that the
+// capture benchmark can send the same statement by hand.
+SentenciaDeFolio sentenciaAltaPostgres(const DetalleDelAsuntoNuevo &datos);
+
 // The first text of the matter longer than its column, as the refusal to show (the field named by its caption
 // on the capture screen); nothing when every text fits. A text can outgrow its box when code writes it (the
 // subscriber's post and body copied into the interested party, a name appended to the summary, a correction).
