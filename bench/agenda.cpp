@@ -202,7 +202,7 @@ void sqlite(const QString &ruta, qint64 cantidad, int veces)
     auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     Esquema::actualiza(*c);
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, "unix") != SQLITE_OK)
         throw std::runtime_error("sqlite3 cannot open the file");
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
     mideLecturas(

@@ -116,12 +116,13 @@ Lado porConexion(Conexion &conexion)
     };
 }
 
-// sqlite3 with each statement prepared once, as a program written on the C API would keep it.
+// sqlite3 with each statement prepared once, as a program written on the C API would keep it, through the system's own
+// file layer ("unix").
 class CrudoSqlite {
 public:
     explicit CrudoSqlite(const QString &ruta)
     {
-        if (sqlite3_open_v2(qPrintable(ruta), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(qPrintable(ruta), &m_db, SQLITE_OPEN_READONLY, "unix") != SQLITE_OK)
             throw std::runtime_error("cannot open " + ruta.toStdString());
     }
     ~CrudoSqlite()

@@ -190,7 +190,7 @@ int main(int argc, char *argv[])
             auto conexion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
             Esquema::actualiza(*conexion);
             sqlite3 *db = nullptr;
-            if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, "unix") != SQLITE_OK)
                 return 1;
             std::unique_ptr<sqlite3, decltype(&sqlite3_close)> guarda(db, &sqlite3_close);
             corre(

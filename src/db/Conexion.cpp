@@ -4,6 +4,7 @@
 #include "db/Fechas.h"
 #include "db/LecturaDesplazable.h"
 #include "db/Libpq.h"
+#include "db/MapaSqlite.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -118,9 +119,13 @@ QString datosEsperados(const QString &textoDelServidor)
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
-// Bytes of a SQLite file read through a mapping of it: as much as SQLite maps (2 GB less 64 KB); the rest of a
-// larger file is read with ordinary reads.
-constexpr qint64 MapaDelArchivo = 0x7fff0000;
+// Bytes of a SQLite file read through a mapping of it: the whole file through the program's own layer (see
+// MapaSqlite), else as much as the system's SQLite maps (2 GB less 64 KB), the rest of a larger file read with
+// ordinary reads.
+qint64 mapaDelArchivo()
+{
+    return MapaSqlite::instalado() ? MapaSqlite::TodoElArchivo : 0x7fff0000;
+}
 
 // libpq's options of a PostgreSQL connection: how long opening it may take, the keepalive probes and the limit on
 // unacknowledged data (LimiteSinAcuseMs) of the workstation's side, and the session's settings that the program's
@@ -292,6 +297,7 @@ void Conexion::abreSqlite()
             NumeroError::Configuracion, QStringLiteral("no existe el archivo %1").arg(m_config.ruta), operacion);
     if (!m_config.soloLectura)
         QDir().mkpath(QFileInfo(m_config.ruta).absolutePath());
+    MapaSqlite::instala();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     db.setDatabaseName(m_config.ruta);
     if (!db.open())
@@ -300,7 +306,7 @@ void Conexion::abreSqlite()
     ejecuta(QStringLiteral("PRAGMA foreign_keys = ON"), {}, operacion);
     // The file is read through a mapping of it rather than a call to the system for each page: a search walks
     // an area's thousands of pages, and those calls were half of its time.
-    consulta(QStringLiteral("PRAGMA mmap_size = %1").arg(MapaDelArchivo), {}, operacion);
+    consulta(QStringLiteral("PRAGMA mmap_size = %1").arg(mapaDelArchivo()), {}, operacion);
     // The journal's mode is the file's own, and the statistics are written into it: neither is a reader's. A
     // connection opened read-only would leave its log files behind; this one refuses every change instead, and
     // removes them as it closes.
