@@ -418,9 +418,22 @@ TEST_P(BusquedaContenga, DosLetrasEnCualquierLugarDeUnaPalabra)
 // column, sends no statement the connection has not prepared, and the searches read the folded texts as before.
 TEST_P(BusquedaContenga, LaPreparacionDejaListaCadaClaseDeBusqueda)
 {
-    if (!c().dialecto().esPostgres())
-        GTEST_SKIP() << "SQLite prepares nothing at the login";
     Busqueda::Prepara(c(), QStringLiteral("001"));
+    if (!c().dialecto().esPostgres()) {
+        // SQLite walks the area's texts once, with the statement of a search of the summary.
+        const int preparadas = c().sentencias().cantidad();
+        for (const char *texto : {"becas", "solicita becas de transporte para el ciclo escolar"}) {
+            SCOPED_TRACE(texto);
+            Busqueda::Criterios k;
+            k.CveAreaUsuario = QStringLiteral("001");
+            k.CveAreaIntUsuario = QStringLiteral("000");
+            k.operadores[Busqueda::Asunto] = Operador::Contenga;
+            k.textos[Busqueda::Asunto] = QString::fromUtf8(texto);
+            Busqueda::PorCriterios(c(), k);
+            EXPECT_EQ(c().sentencias().cantidad(), preparadas);
+        }
+        return;
+    }
     EXPECT_EQ(c().lecturaDeTextos().recientes, LecturaDeTextos{}.recientes);
     const int preparadas = c().sentencias().cantidad();
     const std::pair<Operador, const char *> busquedas[] = {{Operador::Contenga, "becas"}, {Operador::Contenga, "zq"},

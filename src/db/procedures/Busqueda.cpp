@@ -650,8 +650,20 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
 
 void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
 {
-    if (!conexion.dialecto().esPostgres())
+    if (!conexion.dialecto().esPostgres()) {
+        // The file's schema is read, and the area's rows of the texts' copy (which lie together in the file) are
+        // walked once, as a search of the summary for a text found nowhere walks them: the mapping of the file then
+        // holds their pages when the first search walks them again.
+        Criterios c;
+        c.CveAreaUsuario = CveAreaUsuario;
+        c.CveAreaIntUsuario = SinAreaInterna;
+        c.operadores[Asunto] = Operador::Contenga;
+        c.textos[Asunto] = QStringLiteral("qzxj");
+        QSqlQuery q = PorCriterios(conexion, c);
+        while (q.next()) {
+        }
         return;
+    }
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
     // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
     // (looked up by two stretches of it), and a text begun with (alike whatever its length). The statements of each
