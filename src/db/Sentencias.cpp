@@ -113,7 +113,9 @@ protected:
 
 // The text a column gave last, kept with its bytes: the same bytes in the column's next value (an area's name on
 // every row of a list, a status, a catalog's description) give the same string again, shared, instead of a new one
-// converted from UTF-8.
+// converted from UTF-8. Only short texts are kept: a longer one (a summary, an address) seldom comes again, and
+// comparing and keeping its bytes would cost more than it saves.
+constexpr size_t MayorTextoCompartido = 64;
 struct UltimoTexto {
     std::string bytes;
     QString texto;
@@ -240,7 +242,7 @@ protected:
         }
         const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
         const auto n = size_t(sqlite3_value_bytes(v));
-        if (i < 0 || size_t(i) >= m_s->ultimos.size())
+        if (n > MayorTextoCompartido || i < 0 || size_t(i) >= m_s->ultimos.size())
             return QString::fromUtf8(t, qsizetype(n));
         UltimoTexto &ultimo = m_s->ultimos[size_t(i)];
         if (ultimo.bytes.size() != n || std::memcmp(ultimo.bytes.data(), t, n) != 0) {
