@@ -650,20 +650,24 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &c)
 
 void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
 {
-    if (!conexion.dialecto().esPostgres()) {
-        // The file's schema is read, and the area's rows of the texts' copy (which lie together in the file) are
-        // walked once, as a search of the summary for a text found nowhere walks them: the mapping of the file then
-        // holds their pages when the first search walks them again.
+    const auto busca = [&](CriterioTexto columna, Operador operador, const QString &texto) {
         Criterios c;
         c.CveAreaUsuario = CveAreaUsuario;
         c.CveAreaIntUsuario = SinAreaInterna;
-        c.operadores[Asunto] = Operador::Contenga;
-        c.textos[Asunto] = QStringLiteral("qzxj");
-        QSqlQuery q = PorCriterios(conexion, c);
-        while (q.next()) {
-        }
-        return;
+        c.operadores[columna] = operador;
+        c.textos[columna] = texto;
+        return PorCriterios(conexion, c);
+    };
+    // A search of the summary for a text found nowhere reads what every first search reads first, so that its
+    // pages are already this process's own when that search reads them (a page's first read costs far more than
+    // the next, tens of microseconds on a virtual machine): on SQLite it walks the area's rows of the texts' copy,
+    // which lie together in the file, into the process's mapping of the file; on PostgreSQL it compares the area's
+    // newest matters, whose pages of the server's shared cache the session's server process maps as it first reads
+    // them. The file's schema, or the session's knowledge of the tables, is read with it.
+    for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) {
     }
+    if (!conexion.dialecto().esPostgres())
+        return;
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
     // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
     // (looked up by two stretches of it), and a text begun with (alike whatever its length). The statements of each
@@ -680,12 +684,7 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
             for (const Operador operador : {Operador::Contenga, Operador::ComienceCon}) {
                 if (operador == Operador::ComienceCon && &texto != &textos[0])
                     continue;
-                Criterios c;
-                c.CveAreaUsuario = CveAreaUsuario;
-                c.CveAreaIntUsuario = SinAreaInterna;
-                c.operadores[columna] = operador;
-                c.textos[columna] = texto;
-                PorCriterios(conexion, c);
+                busca(columna, operador, texto);
             }
         }
     }

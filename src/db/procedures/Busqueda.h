@@ -55,8 +55,9 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
 // on PostgreSQL, whose new session plans its first statements slowly (the server reads its catalogs of the searched
 // tables, their indexes and the folding of the texts, and keeps them for the session), the searches by text in the
 // user's area of every kind the search panel offers (each searched column, "Contenga" and "Empiece con", short and
-// long texts), which list nothing; on SQLite, a search of the summary in the user's area, which reads the file's
-// schema and the area's pages of the texts' copy once. Throws ErrorBD.
+// long texts), which list nothing. Before them, on both backends, a search of the summary for a text found nowhere
+// reads once what a first search reads first (the area's newest matters; on SQLite, the area's texts). Throws
+// ErrorBD.
 void Prepara(Conexion &conexion, const QString &CveAreaUsuario);
 
 // The area's newest `cuantos` matters: for the area itself ("000"), those it captured or that were routed to
