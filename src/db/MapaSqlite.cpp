@@ -71,7 +71,7 @@ void desmapea(Archivo *a)
 // read without one from then on, as SQLite's own layer does.
 int mapea(Archivo *a)
 {
-    struct stat st {};
+    struct stat st { };
     if (fstat(a->descriptor, &st) != 0)
         return SQLITE_IOERR_FSTAT;
     a->revisar = false;
@@ -244,10 +244,10 @@ int descriptorDe(sqlite3_file *f, const char *ruta)
     if (!ruta)
         return -1;
     const int descriptor = *reinterpret_cast<const int *>(reinterpret_cast<const char *>(f) + 3 * sizeof(void *));
-    struct stat abierto {};
-    struct stat enRuta {};
-    if (descriptor < 0 || fstat(descriptor, &abierto) != 0 || stat(ruta, &enRuta) != 0
-        || !S_ISREG(abierto.st_mode) || abierto.st_dev != enRuta.st_dev || abierto.st_ino != enRuta.st_ino)
+    struct stat abierto { };
+    struct stat enRuta { };
+    if (descriptor < 0 || fstat(descriptor, &abierto) != 0 || stat(ruta, &enRuta) != 0 || !S_ISREG(abierto.st_mode)
+        || abierto.st_dev != enRuta.st_dev || abierto.st_ino != enRuta.st_ino)
         return -1;
     return descriptor;
 }

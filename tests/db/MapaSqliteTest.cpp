@@ -1,5 +1,5 @@
-#include "db/Conexion.h"
 #include "db/MapaSqlite.h"
+#include "db/Conexion.h"
 #include "support/BaseDePrueba.h"
 
 #include <QSqlDriver>

@@ -664,8 +664,7 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
     // which lie together in the file, into the process's mapping of the file; on PostgreSQL it compares the area's
     // newest matters, whose pages of the server's shared cache the session's server process maps as it first reads
     // them. The file's schema, or the session's knowledge of the tables, is read with it.
-    for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) {
-    }
+    for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) { }
     if (!conexion.dialecto().esPostgres())
         return;
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
