@@ -18,7 +18,7 @@ namespace {
 // after another: a page of a block not yet handed out is read by SQLite itself, into its cache, unless it follows the
 // page read just before it (a walk over pages laid in order), or its block was asked for a few times already.
 constexpr sqlite3_int64 BytesPorBloque = 64 * 1024;
-constexpr unsigned char VecesAntesDelMapa = 3;
+constexpr unsigned char VecesAntesDelMapa = 8;
 constexpr unsigned char BloqueMapeado = 0xff;
 
 // A database's main file: SQLite's view of it (the layer's methods), the system layer's file it stands for, and
