@@ -657,9 +657,9 @@ QStringList inicioDeTextosSqlite()
 // 3,000 page faults for a search that finds nothing in an area of a million matters, against about 570 with the
 // area's pages in order). The copy is written anew in the order a search walks it, in pages that follow each other:
 // the file's free pages, which SQLite would hand out first, are held by a placeholder meanwhile, so that the new copy
-// takes pages at the file's end (past the memory mapping's 2 GB in a file that large, see Conexion). The former
-// copy's pages and the placeholder's are left free for what the file stores next (the indexes of the texts'
-// beginnings, made again over the new copy, take some at once).
+// takes pages at the file's end (past 2 GB in a file that large, which the program maps all the same, see
+// MapaSqlite). The former copy's pages and the placeholder's are left free for what the file stores next (the indexes
+// of the texts' beginnings, made again over the new copy, take some at once).
 void copiaDeTextosEnOrdenSqlite(Conexion &c, const IndiceDeTexto::Avance &avance)
 {
     const QString operacion = QStringLiteral("ordenar la copia de los textos de las búsquedas");
