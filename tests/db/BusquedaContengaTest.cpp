@@ -17,10 +17,12 @@ const char *const Textos[] = {"Solicita BECAS de transporte", "JOSÉ PÉREZ NÚ�
     "50% DE DESCUENTO", "PAGO_PENDIENTE", "C:\\RUTA\\ARCHIVO", "O'BRIEN \"EL GÜERO\"", "ÁÉÍÓÚ ÑÇ", "", "ab"};
 
 // The terms searched: found in some texts only, as typed in other case or accents, LIKE's characters as plain
-// text, quotes, and terms of one or two characters (too short for SQLite's text index) or none.
+// text, quotes, terms of one or two characters (too short for SQLite's text index) or none, and phrases long enough
+// for PostgreSQL's trigram index to be asked for two of their words, begun or ended within a word.
 const char *const Terminos[] = {"becas", "BECAS", "Becás", "josé", "PEREZ nu", "núñez", "nunez", "50%", "%", "0% D",
     "_", "o_p", "pago_p", "\\", "c:\\r", "o'b", "\"el", "\"el güero\"", "güero", "GUERO", "aéí", "ñç", "ab", "a", "é",
-    "", " de ", "zzz", "escolar", "APOYO ESC", "SOLICITA BECAS DE TRANSPORTE", "solicita becas de transportes"};
+    "", " de ", "zzz", "escolar", "APOYO ESC", "SOLICITA BECAS DE TRANSPORTE", "solicita becas de transportes",
+    "licita BECAS de transporte", "Solicita BECAS de transpor"};
 
 const Busqueda::CriterioTexto Criterios[]
     = {Busqueda::Referencia, Busqueda::Suscriptor, Busqueda::Interesado, Busqueda::Asunto};

@@ -118,10 +118,11 @@ struct TextosPlegados {
 };
 
 // The stretches of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
-// them. The whole text when short; else the stretches from its two longest words (likely the rarest, and together
-// far rarer than either), since the index's cost grows with every sequence of three characters it looks up, and a
-// long phrase has a hundred. None when it holds no three letters or digits in a row: the index then finds nothing by
-// it and would offer every matter.
+// them. The whole text when short; else two of its words, the longest and the longest that starts far enough from it
+// to be seldom found beside it (or, none being so far, the next longest): the index's cost grows with every sequence
+// of three characters it looks up, most of all with the sequences of short, common words ("de", "la", "los"), which
+// nearly every matter holds, and two long words far apart are together about as rare as the phrase. None when it
+// holds no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
 QStringList trozosIndizables(const QString &texto)
 {
     constexpr qsizetype Largo = 24;
@@ -144,16 +145,16 @@ QStringList trozosIndizables(const QString &texto)
     // A character outside the basic plane is two: the text is not cut where one could be split.
     if (texto.size() <= Largo || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
         return {texto};
-    const auto desde = [&](qsizetype palabra) { return std::min(palabra, texto.size() - Largo); };
-    QStringList r{texto.mid(desde(palabras.front().first), Largo)};
-    for (const auto &[palabra, largo] : palabras) {
-        if (largo < 3)
-            break;
-        if (std::abs(desde(palabra) - desde(palabras.front().first)) >= Largo) {
-            r << texto.mid(desde(palabra), Largo);
-            break;
-        }
-    }
+    const auto palabra = [&](const std::pair<qsizetype, qsizetype> &p) { return texto.mid(p.first, p.second); };
+    const auto lejos
+        = [&](const std::pair<qsizetype, qsizetype> &p) { return std::abs(p.first - palabras.front().first) >= Largo; };
+    const auto otras = palabras.begin() + 1;
+    auto segunda = std::find_if(otras, palabras.end(), [&](const auto &p) { return p.second >= 3 && lejos(p); });
+    if (segunda == palabras.end())
+        segunda = otras;
+    QStringList r{palabra(palabras.front())};
+    if (segunda != palabras.end() && segunda->second >= 3)
+        r << palabra(*segunda);
     return r;
 }
 
