@@ -5,7 +5,8 @@
 // the grid's model as the grid reads them, each against the goal of 30 ms, in wall time and in CPU time (the
 // benchmark's thread and, on PostgreSQL, the server process of its connection: the figure the machine's load changes
 // least). Each case is also timed as the first search of a fresh process, one process per area, nothing read before
-// it but what the login prepares (the median and the slowest area). Every case's rows on PostgreSQL (how many, and
+// it but what the login prepares (the median and the slowest area); on PostgreSQL, after every case was searched
+// once in every area, as an office's searches leave the server's cache. Every case's rows on PostgreSQL (how many, and
 // the first page's keys) are compared with SQLite's in the first area where SQLite finds any; a case found in no
 // area is said to be. Exits with status 1 when any case misses the goal (warm, or in the fresh processes' median) or
 // its rows differ.
@@ -323,8 +324,21 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
         ? std::clamp(qEnvironmentVariable("VELTA_BENCH_FRESCAS").toInt(), 0, GeneradorAsuntos::Areas)
         : GeneradorAsuntos::Areas;
     int fallidos = 0;
+    // On PostgreSQL the server's cache first holds what an office's searches leave in it (every case searched once
+    // in every area), so that the fresh processes time a new session's first search, not the first reads of a
+    // server just started.
+    if (origen.backend == QLatin1String("PostgreSQL")) {
+        for (int i = 0; i < GeneradorAsuntos::Areas; ++i)
+            for (int k = 0; k < int(std::size(Casos)); ++k)
+                for (const Busqueda::Operador operador :
+                    {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon})
+                    if (QString::fromUtf8(Casos[k].texto).contains(solo)) {
+                        ModeloDeConsulta modelo;
+                        modelo.setQuery(Busqueda::PorCriterios(c, criteriosDe(Casos[k], operador, i)));
+                    }
+    }
     // The fresh processes first, before this one reads anything that their first search would find in the
-    // machine's memory only because it did (on PostgreSQL, the server's own cache is warm either way).
+    // machine's memory only because it did.
     std::vector<Fresca> frescos;
     for (int k = 0; k < int(std::size(Casos)); ++k)
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon})
