@@ -327,7 +327,7 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
     // On PostgreSQL the server's cache first holds what an office's searches leave in it (every case searched once
     // in every area), so that the fresh processes time a new session's first search, not the first reads of a
     // server just started.
-    if (origen.backend == QLatin1String("PostgreSQL")) {
+    if (frescas > 0 && origen.backend == QLatin1String("PostgreSQL")) {
         for (int i = 0; i < GeneradorAsuntos::Areas; ++i)
             for (int k = 0; k < int(std::size(Casos)); ++k)
                 for (const Busqueda::Operador operador :
