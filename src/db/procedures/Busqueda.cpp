@@ -117,8 +117,8 @@ struct TextosPlegados {
     }
 };
 
-// The stretches of a text that PostgreSQL's trigram index is asked for: every matter that contains the text contains
-// them. The whole text when short; else two of its words, the longest and the longest that starts far enough from it
+// What of a text PostgreSQL's trigram index is asked for: every matter that contains the text contains each
+// piece. The whole text when short; else two of its words, the longest and the longest that starts far enough from it
 // to be seldom found beside it (or, none being so far, the next longest): the index's cost grows with every sequence
 // of three characters it looks up, most of all with the sequences of short, common words ("de", "la", "los"), which
 // nearly every matter holds, and two long words far apart are together about as rare as the phrase. None when it
@@ -189,7 +189,7 @@ QString parDeLetras(const QString &texto)
 }
 
 // The criterion whose text the trigram index can look up: a text contained with three letters or digits in a row
-// (its stretches), or two letters or digits, whose every place in a text ends one of the few
+// (the pieces above), or two letters or digits, whose every place in a text ends one of the few
 // sequences the index knows (see Esquema::textosFueraDelAlfabetoBasico); none when any criterion is a beginning
 // (its own index answers it) or no text is such.
 std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados &textos)
@@ -670,7 +670,7 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
         return;
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
     // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
-    // (looked up by two stretches of it), and a text begun with (alike whatever its length). The statements of each
+    // (looked up by two of its words), and a text begun with (alike whatever its length). The statements of each
     // are then prepared as the panel's searches send them, and every table, index, column's statistics and function
     // they use known to the connection. Each reads little: of the area's newest matters only the first, then the
     // few candidates the indexes offer.
