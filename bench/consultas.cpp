@@ -1,10 +1,10 @@
 // Times the lookups the screens make most on a database of a million generated matters, each with the screens'
 // own statement (taken from the program's procedures) through Conexion (reading every value by column index, as
 // the screens do) and through the raw library running the same statement, kept prepared, on the same database: sqlite3
-// on the SQLite file and, when VELTA_BENCH_PG is set, libpq on the same matters loaded into PostgreSQL. The two sides
-// alternate sample by sample (in turns, so that neither always goes first), each with its own random keys, so that
-// neither reads pages the other has just warmed; at least 20 samples each. Prints the median and spread of single
-// lookups and their ratio (target: within 1.2 times).
+// on the SQLite file and, when VELTA_BENCH_PG is set, libpq on the same matters loaded into PostgreSQL (on Conexion's
+// own connection, see CrudoPg). The two sides alternate sample by sample (in turns, so that neither always goes
+// first), each with its own random keys, so that neither reads pages the other has just warmed; at least 20 samples
+// each. Prints the median and spread of single lookups and their ratio (target: within 1.2 times).
 //   VELTA_BENCH_DB       the SQLite file (default /tmp/velta-bench.sqlite); generated when missing or of another size
 //   VELTA_BENCH_N        the number of matters (default 1000000)
 //   VELTA_BENCH_PG       postgresql://user@host:port of a server for the PostgreSQL part (skipped without it)
@@ -19,6 +19,7 @@
 #include "db/procedures/Controles.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -160,14 +161,16 @@ private:
     std::map<const char *, sqlite3_stmt *> m_sentencias;
 };
 
-// libpq with each statement prepared once on the server.
+// libpq with each statement prepared once on the server, run on the connection Conexion opened (borrowed, not
+// closed here), so that both sides are answered by the same server process. On a connection of its own, the raw side
+// had a server process of its own, and the two were woken at different speeds from run to run: that swung the ratio
+// both ways by far more than the layer's share.
 class CrudoPg {
 public:
-    explicit CrudoPg(const ConfiguracionBD &c)
-        : m_pg(GeneradorAsuntos::conectaLibpq(c))
+    explicit CrudoPg(PGconn *prestada)
+        : m_pg(prestada)
     {
     }
-    ~CrudoPg() { PQfinish(m_pg); }
     int operator()(const Consulta &c, const QVariantList &v)
     {
         std::string &nombre = m_sentencias[c.nombre];
@@ -317,7 +320,10 @@ int main(int argc, char *argv[])
         } else {
             const ConfiguracionBD config = GeneradorAsuntos::aseguraEnPostgres(url, ruta, cantidad);
             conexionPg = Conexion::abre(config);
-            pg = std::make_unique<CrudoPg>(config);
+            const QVariant h = conexionPg->db().driver()->handle();
+            if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)
+                throw std::runtime_error("the PostgreSQL connection has no libpq handle");
+            pg = std::make_unique<CrudoPg>(*static_cast<PGconn *const *>(h.constData()));
             registra("PostgreSQL", "libpq", porConexion(*conexionPg), std::ref(*pg));
         }
         benchmark::Initialize(&argc, argv);
