@@ -119,12 +119,12 @@ QString datosEsperados(const QString &textoDelServidor)
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
-// Bytes of a SQLite file read through a mapping of it: the whole file through the program's own layer (see
-// MapaSqlite), else as much as the system's SQLite maps (2 GB less 64 KB), the rest of a larger file read with
-// ordinary reads.
+// Bytes of a SQLite file that SQLite itself reads through a mapping of it: none through the program's own layer,
+// which maps the whole file and copies SQLite's reads from it (see MapaSqlite); else as much as the system's SQLite
+// maps (2 GB less 64 KB), the rest of a larger file read with ordinary reads.
 qint64 mapaDelArchivo()
 {
-    return MapaSqlite::instalado() ? MapaSqlite::TodoElArchivo : 0x7fff0000;
+    return MapaSqlite::instalado() ? 0 : 0x7fff0000;
 }
 
 // libpq's options of a PostgreSQL connection: how long opening it may take, the keepalive probes and the limit on

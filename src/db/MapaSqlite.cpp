@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -12,11 +13,16 @@
 
 namespace {
 
-// The mapping is handed out by blocks of the size the system maps at once when a page of a mapped file is first
-// touched. A block's first touch costs far more than reading one page with a call to the system (tens of
-// microseconds against a few on a virtual machine), and pays off only for a block whose pages are read again or one
-// after another: a page of a block not yet handed out is read by SQLite itself, into its cache, unless it follows the
-// page read just before it (a walk over pages laid in order), or its block was asked for a few times already.
+// A database's main file is mapped whole, and SQLite's reads of it are copied from the mapping into its own cache,
+// with no call to the system. SQLite is handed no page of the mapping itself: a page it gets from a mapping is
+// decoded again and read at a scattered address each time it is asked for, and a search read an area's pages that
+// way at about half the speed of copies kept in SQLite's cache.
+//
+// The mapping is read by blocks of the size the system maps at once when a page of a mapped file is first touched.
+// A block's first touch costs far more than reading one page with a call to the system (tens of microseconds
+// against a few on a virtual machine), and pays off only for a block whose pages are read again or one after
+// another: a page of a block not yet read from the mapping is read with a call to the system, unless it follows
+// the page read just before it (a walk over pages laid in order), or its block was asked for a few times already.
 constexpr sqlite3_int64 BytesPorBloque = 64 * 1024;
 constexpr unsigned char VecesAntesDelMapa = 8;
 constexpr unsigned char BloqueMapeado = 0xff;
@@ -27,20 +33,14 @@ struct Archivo {
     sqlite3_file base;
     sqlite3_file *sistema;
     int descriptor; // the system layer's descriptor of the file; -1 when it could not be told (nothing mapped)
-    sqlite3_int64 limite; // bytes SQLite asked to be mapped (0: none)
     unsigned char *mapa;
     sqlite3_int64 mapeados; // bytes of the mapping
     sqlite3_int64 validos; // of those, the ones within the file when it was last looked at
-    bool revisar; // the file may have changed size since: looked at again before the next page is handed out
-    int prestadas; // pages handed to SQLite and not yet given back
-    sqlite3_int64 siguiente; // where the page after the last one asked for begins
+    sqlite3_int64 siguiente; // where the part after the last one read begins
     std::vector<unsigned char> *bloques; // per block of the mapping: times asked for, or BloqueMapeado
 };
 
 constexpr size_t Desplazamiento = (sizeof(Archivo) + 7) & ~size_t(7);
-
-// SQLite reads up to this many bytes past a page of a damaged file: they must lie within the mapping as well.
-constexpr sqlite3_int64 ColchonAlFinal = 256;
 
 sqlite3_vfs *sistema = nullptr;
 sqlite3_vfs capa;
@@ -66,31 +66,29 @@ void desmapea(Archivo *a)
     a->bloques->clear();
 }
 
-// Brings the mapping to the file as it stands now, up to the limit: a file that grew is mapped further (the pages
-// already mapped stay so), one that shrank is handed out only up to its end. A mapping that fails leaves the file
-// read without one from then on, as SQLite's own layer does.
-int mapea(Archivo *a)
+// Brings the mapping to the file as it stands now: a file that grew is mapped further (the pages already mapped
+// stay so), one that shrank is read from the mapping only up to its end. A mapping that fails leaves the file read
+// with calls to the system from then on, as a file of SQLite's own layer.
+void mapea(Archivo *a)
 {
     struct stat st { };
     if (fstat(a->descriptor, &st) != 0)
-        return SQLITE_IOERR_FSTAT;
-    a->revisar = false;
-    const sqlite3_int64 tamano = std::min<sqlite3_int64>(st.st_size, a->limite);
+        return;
+    const sqlite3_int64 tamano = st.st_size;
     if (tamano <= a->mapeados) {
         a->validos = std::max<sqlite3_int64>(tamano, 0);
-        return SQLITE_OK;
+        return;
     }
     void *p = a->mapa ? mremap(a->mapa, size_t(a->mapeados), size_t(tamano), MREMAP_MAYMOVE)
                       : mmap(nullptr, size_t(tamano), PROT_READ, MAP_SHARED, a->descriptor, 0);
     if (p == MAP_FAILED) {
         desmapea(a);
-        a->limite = 0;
-        return SQLITE_OK;
+        a->descriptor = -1;
+        return;
     }
     a->mapa = static_cast<unsigned char *>(p);
     a->mapeados = a->validos = tamano;
     a->bloques->resize(size_t((tamano + BytesPorBloque - 1) / BytesPorBloque), 0);
-    return SQLITE_OK;
 }
 
 int cierra(sqlite3_file *f)
@@ -101,8 +99,26 @@ int cierra(sqlite3_file *f)
     return a->sistema->pMethods->xClose(a->sistema);
 }
 
+// A part within the file is copied from the mapping when its block is worth mapping (see BytesPorBloque); any
+// other is read by the system layer, which also answers a part past the file's end as SQLite expects.
 int lee(sqlite3_file *f, void *destino, int cuantos, sqlite3_int64 desde)
 {
+    Archivo *a = archivo(f);
+    if (a->descriptor >= 0 && desde >= 0 && cuantos > 0) {
+        const sqlite3_int64 fin = desde + cuantos;
+        if (fin > a->validos)
+            mapea(a); // the file may have grown since it was last looked at
+        if (a->descriptor >= 0 && fin <= a->validos) {
+            const bool contigua = desde == a->siguiente;
+            a->siguiente = fin;
+            unsigned char &bloque = (*a->bloques)[size_t(desde / BytesPorBloque)];
+            if (bloque == BloqueMapeado || contigua || ++bloque >= VecesAntesDelMapa) {
+                bloque = BloqueMapeado;
+                std::memcpy(destino, a->mapa + desde, size_t(cuantos));
+                return SQLITE_OK;
+            }
+        }
+    }
     return delSistema(f)->pMethods->xRead(delSistema(f), destino, cuantos, desde);
 }
 
@@ -115,7 +131,6 @@ int recorta(sqlite3_file *f, sqlite3_int64 tamano)
 {
     Archivo *a = archivo(f);
     const int rc = a->sistema->pMethods->xTruncate(a->sistema, tamano);
-    // The pages past the new end are no longer handed out; the mapping itself goes when none is lent.
     a->validos = std::min(a->validos, tamano);
     return rc;
 }
@@ -125,9 +140,16 @@ int sincroniza(sqlite3_file *f, int opciones)
     return delSistema(f)->pMethods->xSync(delSistema(f), opciones);
 }
 
+// The file's size as the system tells it. SQLite asks it as a transaction starts, unless its log already says how
+// large the database is; a file that another connection made shorter is no longer read from the mapping past its
+// new end.
 int tamanoDe(sqlite3_file *f, sqlite3_int64 *tamano)
 {
-    return delSistema(f)->pMethods->xFileSize(delSistema(f), tamano);
+    Archivo *a = archivo(f);
+    const int rc = a->sistema->pMethods->xFileSize(a->sistema, tamano);
+    if (rc == SQLITE_OK)
+        a->validos = std::clamp<sqlite3_int64>(*tamano, 0, a->validos);
+    return rc;
 }
 
 int bloquea(sqlite3_file *f, int nivel)
@@ -145,21 +167,14 @@ int reservado(sqlite3_file *f, int *resultado)
     return delSistema(f)->pMethods->xCheckReservedLock(delSistema(f), resultado);
 }
 
+// SQLite maps nothing itself: asked how much of the file it maps ("PRAGMA mmap_size"), the layer says none.
 int control(sqlite3_file *f, int operacion, void *argumento)
 {
-    Archivo *a = archivo(f);
-    if (operacion != SQLITE_FCNTL_MMAP_SIZE || a->descriptor < 0)
-        return a->sistema->pMethods->xFileControl(a->sistema, operacion, argumento);
-    // The limit SQLite asks for (a negative one only asks what it is), taken as it comes where SQLite's own layer
-    // would cut it to its build's.
-    auto *valor = static_cast<sqlite3_int64 *>(argumento);
-    const sqlite3_int64 nuevo = *valor;
-    *valor = a->limite;
-    if (nuevo >= 0 && nuevo != a->limite && a->prestadas == 0) {
-        a->limite = nuevo;
-        desmapea(a); // mapped again as the next page is asked for
+    if (operacion == SQLITE_FCNTL_MMAP_SIZE) {
+        *static_cast<sqlite3_int64 *>(argumento) = 0;
+        return SQLITE_OK;
     }
-    return SQLITE_OK;
+    return delSistema(f)->pMethods->xFileControl(delSistema(f), operacion, argumento);
 }
 
 int sector(sqlite3_file *f)
@@ -192,51 +207,6 @@ int liberaCompartido(sqlite3_file *f, int borra)
     return delSistema(f)->pMethods->xShmUnmap(delSistema(f), borra);
 }
 
-// A page from the mapping; none (SQLite then reads it) when its block is not worth mapping yet (see
-// BytesPorBloque), or it lies past the mapped part of the file and the mapping cannot change while SQLite holds
-// pages of it.
-int presta(sqlite3_file *f, sqlite3_int64 desde, int cuantos, void **pagina)
-{
-    Archivo *a = archivo(f);
-    *pagina = nullptr;
-    if (a->descriptor < 0 || a->limite <= 0)
-        return SQLITE_OK;
-    const sqlite3_int64 fin = desde + cuantos + ColchonAlFinal;
-    if ((a->revisar || fin > a->validos) && a->prestadas == 0) {
-        const int rc = mapea(a);
-        if (rc != SQLITE_OK)
-            return rc;
-    }
-    if (a->revisar || fin > a->validos)
-        return SQLITE_OK;
-    const bool contigua = desde == a->siguiente;
-    a->siguiente = desde + cuantos;
-    unsigned char &bloque = (*a->bloques)[size_t(desde / BytesPorBloque)];
-    if (bloque != BloqueMapeado) {
-        if (!contigua && ++bloque < VecesAntesDelMapa)
-            return SQLITE_OK;
-        bloque = BloqueMapeado;
-    }
-    *pagina = a->mapa + desde;
-    ++a->prestadas;
-    return SQLITE_OK;
-}
-
-// A page given back; without one, SQLite says the file may have changed under it (another connection wrote): its
-// size is looked at again before the next page is handed out. The mapping shows the file's pages as they are now,
-// so it stays, and with it the pages already mapped.
-int devuelve(sqlite3_file *f, sqlite3_int64, void *pagina)
-{
-    Archivo *a = archivo(f);
-    if (pagina) {
-        if (a->prestadas > 0)
-            --a->prestadas;
-    } else {
-        a->revisar = true;
-    }
-    return SQLITE_OK;
-}
-
 // The system layer's descriptor of a file it opened: the first field after three pointers in the system layer's
 // file, checked against the file itself (the same device and inode as the path's), since SQLite does not give it.
 int descriptorDe(sqlite3_file *f, const char *ruta)
@@ -262,11 +232,8 @@ int abre(sqlite3_vfs *, const char *ruta, sqlite3_file *f, int banderas, int *sa
     a->sistema = reinterpret_cast<sqlite3_file *>(reinterpret_cast<char *>(f) + Desplazamiento);
     a->sistema->pMethods = nullptr;
     a->descriptor = -1;
-    a->limite = 0;
     a->mapa = nullptr;
     a->mapeados = a->validos = 0;
-    a->revisar = false;
-    a->prestadas = 0;
     a->siguiente = -1;
     a->bloques = nullptr;
     const int rc = sistema->xOpen(sistema, ruta, a->sistema, banderas, salida);
@@ -300,9 +267,11 @@ void instala()
         capa.zName = "velta-mapa";
         capa.szOsFile = int(Desplazamiento) + sistema->szOsFile;
         capa.xOpen = abre;
-        metodos = sqlite3_io_methods{3, cierra, lee, escribe, recorta, sincroniza, tamanoDe, bloquea, desbloquea,
+        // Version 2: the shared memory of a log, and no page handed out (xFetch), so that SQLite keeps in its cache
+        // every page it reads.
+        metodos = sqlite3_io_methods{2, cierra, lee, escribe, recorta, sincroniza, tamanoDe, bloquea, desbloquea,
             reservado, control, sector, caracteristicas, mapaCompartido, bloqueoCompartido, barrera, liberaCompartido,
-            presta, devuelve};
+            nullptr, nullptr};
         if (sqlite3_vfs_register(&capa, 1) == SQLITE_OK)
             enUso = true;
     });

@@ -2,18 +2,15 @@
 
 #include <QtGlobal>
 
-// SQLite's files read through a memory mapping of the whole file, however large.
+// SQLite's database files read through a memory mapping of the whole file, however large.
 //
 // The system's SQLite library maps at most 2 GB of a file (its build's limit) and reads every page past that with
-// a call to the system, copied into its own cache: a search that walks an area's texts lying past 2 GB took half
-// again as long. The files SQLite opens by default go through a thin layer over the system's own, which does all
-// but one thing as the system's does: it hands SQLite the pages of a database's main file from a mapping of the
-// whole file, up to the size asked for with "PRAGMA mmap_size". Journals, logs and temporary files are the system
-// layer's own, untouched.
+// a call to the system: a search that walks an area's texts lying past 2 GB took half again as long. The files
+// SQLite opens by default go through a thin layer over the system's own, which does all but one thing as the
+// system's does: it maps a database's main file whole, and answers SQLite's reads of its pages with copies from the
+// mapping into SQLite's cache, with no call to the system. Journals, logs and temporary files are the system layer's
+// own, untouched.
 namespace MapaSqlite {
-
-// "PRAGMA mmap_size" that maps a whole file.
-constexpr qint64 TodoElArchivo = qint64(1) << 40;
 
 // Makes the layer SQLite's default for the files opened from now on (once per process; later calls do nothing).
 // Where it cannot be (a 32-bit build, no system layer), SQLite's own stays and maps what it maps.

@@ -2,28 +2,44 @@
 #include "db/Conexion.h"
 #include "support/BaseDePrueba.h"
 
-#include <QSqlDriver>
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
 
-sqlite3 *manejador(Conexion &c)
+// The read calls the process has made to the system so far (read, pread and the like), or -1 where the system does
+// not count them.
+qint64 lecturasDelSistema()
 {
-    return *static_cast<sqlite3 *const *>(c.db().driver()->handle().data());
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linea : io.readAll().split('\n')) {
+        if (linea.startsWith("syscr:"))
+            return linea.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
-// Pages SQLite read into its own cache (not from the mapping) since the last call.
-int leidasSinMapa(Conexion &c)
-{
-    int actual = 0;
-    int maximo = 0;
-    sqlite3_db_status(manejador(c), SQLITE_DBSTATUS_CACHE_MISS, &actual, &maximo, 1);
-    return actual;
-}
+const QString SqlSuma = QStringLiteral("SELECT sum(length(Datos)) FROM Bloques");
 
 qint64 suma(Conexion &c)
 {
-    return c.valor(QStringLiteral("SELECT sum(length(Datos)) FROM Bloques")).toLongLong();
+    return c.valor(SqlSuma).toLongLong();
+}
+
+// The same through a connection of the system layer's own ("unix"), which reads every page with a call to the system.
+qint64 sumaSinLaCapa(const QString &ruta)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *q = nullptr;
+    qint64 total = -1;
+    if (sqlite3_open_v2(qPrintable(ruta), &db, SQLITE_OPEN_READONLY, "unix") == SQLITE_OK
+        && sqlite3_prepare_v2(db, qPrintable(SqlSuma), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        total = sqlite3_column_int64(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return total;
 }
 
 class MapaSqliteTest : public ::testing::Test {
@@ -49,36 +65,28 @@ protected:
     std::unique_ptr<Conexion> m_escritor;
 };
 
-// Guards against the pages of a file past the system library's mapping limit (2 GB) being read with a call to
-// the system each: every page but the first comes from the mapping, up to the size asked for and no further.
-TEST_F(MapaSqliteTest, LasPaginasSalenDelMapaHastaElTamanoPedido)
+// Guards against a file's pages being read with a call to the system each (past 2 GB, the system library's mapping
+// limit, or everywhere when no mapping is made): a walk over a table reads it from the mapping, and the same walk
+// through the system layer's own connection, in the same process, shows that the reads are counted.
+TEST_F(MapaSqliteTest, UnRecorridoLeeElArchivoSinLlamarAlSistema)
 {
-    const struct {
-        const char *caso;
-        qint64 tamano;
-        int minimo;
-        int maximo;
-    } casos[] = {
-        {"no mapping", 0, 200, 1000},
-        {"the first 64 KB", 64 * 1024, 180, 1000},
-        {"the whole file", MapaSqlite::TodoElArchivo, 0, 10},
-    };
-    const qint64 esperada = suma(*m_escritor);
-    ASSERT_EQ(esperada, 400 * 2000);
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.caso);
-        auto lector = m_base.conecta();
-        lector->consulta(QStringLiteral("PRAGMA mmap_size = %1").arg(caso.tamano));
-        EXPECT_EQ(lector->valor(QStringLiteral("PRAGMA mmap_size")).toLongLong(), caso.tamano);
-        leidasSinMapa(*lector);
-        EXPECT_EQ(suma(*lector), esperada);
-        const int leidas = leidasSinMapa(*lector);
-        EXPECT_GE(leidas, caso.minimo);
-        EXPECT_LE(leidas, caso.maximo);
-    }
-    // The program's connections map the whole file.
-    auto programa = m_base.conecta();
-    EXPECT_EQ(programa->valor(QStringLiteral("PRAGMA mmap_size")).toLongLong(), MapaSqlite::TodoElArchivo);
+    if (lecturasDelSistema() < 0)
+        GTEST_SKIP() << "the system does not count this process's reads";
+    const qint64 esperada = 400 * 2000;
+    auto lector = m_base.conecta();
+    qint64 antes = lecturasDelSistema();
+    EXPECT_EQ(suma(*lector), esperada);
+    const qint64 porLaCapa = lecturasDelSistema() - antes;
+
+    antes = lecturasDelSistema();
+    EXPECT_EQ(sumaSinLaCapa(m_base.configuracion().ruta), esperada);
+    const qint64 sinLaCapa = lecturasDelSistema() - antes;
+
+    // 400 rows of 2,000 bytes lie in about 200 pages.
+    EXPECT_GE(sinLaCapa, 200);
+    EXPECT_LE(porLaCapa, 20);
+    // SQLite maps nothing itself: what it reads stays in its cache.
+    EXPECT_EQ(lector->valor(QStringLiteral("PRAGMA mmap_size")).toLongLong(), 0);
 }
 
 // Guards against a reader of the mapping seeing another connection's changes late, or reading past the file's end
@@ -95,15 +103,17 @@ TEST_F(MapaSqliteTest, ElArchivoCreceYSeAcortaBajoUnLectorMapeado)
     m_escritor->ejecuta(QStringLiteral("DELETE FROM Bloques WHERE Id >= 100"));
     m_escritor->consulta(QStringLiteral("VACUUM"));
     m_escritor->consulta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    EXPECT_EQ(suma(*lector), 100 * 2000);
+    // A row that stays in the log: the reader then takes the database's size from the log, without asking the file's.
+    m_escritor->ejecuta(QStringLiteral("INSERT INTO Bloques (Id, Datos) VALUES (4000, zeroblob(20))"));
+    EXPECT_EQ(suma(*lector), 100 * 2000 + 20);
 
     agrega(100, 900);
-    EXPECT_EQ(suma(*lector), 1000 * 2000);
+    EXPECT_EQ(suma(*lector), 1000 * 2000 + 20);
 
     lector->ejecuta(QStringLiteral("INSERT INTO Bloques (Id, Datos) VALUES (5000, zeroblob(10))"));
-    EXPECT_EQ(suma(*m_escritor), 1000 * 2000 + 10);
+    EXPECT_EQ(suma(*m_escritor), 1000 * 2000 + 30);
     EXPECT_EQ(lector->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM Bloques")).toInt(), 1001);
+    EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM Bloques")).toInt(), 1002);
 }
 
 } // namespace
