@@ -328,14 +328,17 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
     // in every area), so that the fresh processes time a new session's first search, not the first reads of a
     // server just started.
     if (frescas > 0 && origen.backend == QLatin1String("PostgreSQL")) {
-        for (int i = 0; i < GeneradorAsuntos::Areas; ++i)
-            for (int k = 0; k < int(std::size(Casos)); ++k)
+        for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
+            for (const Caso &caso : Casos) {
+                if (!QString::fromUtf8(caso.texto).contains(solo))
+                    continue;
                 for (const Busqueda::Operador operador :
-                    {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon})
-                    if (QString::fromUtf8(Casos[k].texto).contains(solo)) {
-                        ModeloDeConsulta modelo;
-                        modelo.setQuery(Busqueda::PorCriterios(c, criteriosDe(Casos[k], operador, i)));
-                    }
+                    {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon}) {
+                    ModeloDeConsulta modelo;
+                    modelo.setQuery(Busqueda::PorCriterios(c, criteriosDe(caso, operador, i)));
+                }
+            }
+        }
     }
     // The fresh processes first, before this one reads anything that their first search would find in the
     // machine's memory only because it did.
