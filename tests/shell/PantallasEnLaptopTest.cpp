@@ -3,9 +3,10 @@
 // are set when the program starts, so CTest runs this suite once per desktop (tests/CMakeLists.txt). Each screen
 // opens with its frame inside the screen's available geometry and every command button of the window in view
 // (what does not fit scrolls down, never sideways, and the wheel over its list boxes and tab bars scrolls it), and
-// keeps its size and place when a tab is first shown, a matter is shown or a report is printed. With VELTA_CAPTURAS
-// naming a folder, the menu's screens are also saved as pictures to look at (before and after the matter is shown),
-// e.g. under xvfb-run -s "-screen 0 1366x768x24" with QT_QPA_PLATFORM=xcb.
+// keeps its size and place when a tab is first shown, a matter is shown or a report is printed, also as a user of an
+// area that works with internal areas. With VELTA_CAPTURAS naming a folder, the menu's screens are also saved as
+// pictures to look at (before and after the matter is shown), e.g. under xvfb-run -s "-screen 0 1366x768x24" with
+// QT_QPA_PLATFORM=xcb.
 
 #include "admin/FrmCatRol_Opcion.h"
 #include "app/Botones.h"
@@ -178,6 +179,11 @@ std::string comoTexto(const QRect &r)
 
 class PantallasEnLaptop : public ::testing::Test {
 protected:
+    explicit PantallasEnLaptop(const QString &usuario = QStringLiteral("admin"))
+        : demo(usuario)
+    {
+    }
+
     void SetUp() override
     {
         // A report printed to the screen is counted, not shown.
@@ -198,6 +204,12 @@ protected:
         if (w->devicePixelRatioF() != std::floor(w->devicePixelRatioF()))
             util.adjust(0, 0, 1, 1);
         EXPECT_TRUE(util.contains(marco)) << momento << ": " << comoTexto(marco) << " on " << comoTexto(util);
+        // What the window's content needs at least fits in the window: a row wider than the window would push it
+        // wider, or be squeezed where the window cannot grow.
+        const QSize minimo = w->minimumSizeHint();
+        EXPECT_TRUE(minimo.width() <= w->width() && minimo.height() <= w->height())
+            << momento << ": the window needs " << minimo.width() << "x" << minimo.height() << " and is " << w->width()
+            << "x" << w->height();
         for (QAbstractButton *boton : botonesDeMando(w))
             if (boton->isVisible() && boton->isEnabled()) {
                 EXPECT_TRUE(aLaVista(boton)) << momento << ": " << boton->objectName().toStdString() << " "
@@ -439,6 +451,41 @@ TEST_F(PantallasEnLaptop, CadaPantallaDelMenuCabeYNoCambiaDeTamanio)
         EXPECT_EQ(abierta, QString::fromLatin1(caso.pantalla));
         ventana->activateWindow();
     }
+}
+
+// The same as a user of an area that hands its matters to internal areas (a department of the demo's directorate
+// of basic education): the follow-up screens show the matter's general status and the area's beside its folio, and
+// the internal areas' tabs.
+class PantallasEnLaptopConAreasInternas : public PantallasEnLaptop {
+protected:
+    PantallasEnLaptopConAreasInternas()
+        : PantallasEnLaptop(QStringLiteral("enlace"))
+    {
+    }
+};
+
+// Each screen of the menu that shows a matter, those the user's role opens.
+TEST_F(PantallasEnLaptopConAreasInternas, CadaPantallaQueMuestraUnAsuntoCabeYNoCambiaDeTamanio)
+{
+    ASSERT_TRUE(demo.sesion().AreaHabilitada)
+        << "the demo's area " << demo.sesion().CveArea.toStdString() << " does not work with internal areas";
+    QStringList probadas;
+    for (const PorMenu &caso : PantallasDelMenu) {
+        const QString menu = QString::fromLatin1(caso.menu);
+        if (caso.carga == Carga::Ninguna || !ventana->menu(menu)->isEnabled())
+            continue;
+        SCOPED_TRACE(caso.menu);
+        demo.prompts().limpia();
+        // The area's matters in follow-up name no municipality of their interested party.
+        const Carga carga = caso.carga == Carga::EnSeguimientoConLugar ? Carga::EnSeguimiento : caso.carga;
+        const QString abierta = abreYCierraModal([&] { ventana->menu(menu)->trigger(); },
+            [&](QDialog *d) { prueba(d, carga, caso.imprime, QStringLiteral("areas-internas-") + menu); });
+        EXPECT_EQ(abierta, QString::fromLatin1(caso.pantalla));
+        probadas << menu;
+        ventana->activateWindow();
+    }
+    for (const char *menu : {"MnuSeguimientoAsunto", "MnuSeguimientoConsulta"})
+        EXPECT_TRUE(probadas.contains(QLatin1String(menu))) << menu << " was not opened";
 }
 
 // The screens other screens open, made as their opener makes them, each over a matter of the demo where it

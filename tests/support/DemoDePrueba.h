@@ -9,11 +9,12 @@
 
 class QWidget;
 
-// The demo office on a fresh SQLite database, logged in as its user "admin" (area, internal area, initials,
-// first folio and row limit of the user's area), for the pictures a person looks at.
+// The demo office on a fresh SQLite database, logged in as one of its users, "admin" unless another is named (area,
+// internal area, initials, first folio and row limit of the user's area, and whether the area works with internal
+// areas, read as the login reads it), for the pictures a person looks at.
 class DemoDePrueba {
 public:
-    DemoDePrueba();
+    explicit DemoDePrueba(const QString &usuario = QStringLiteral("admin"));
     Sesion &sesion() { return *m_sesion; }
     ScriptedPrompts &prompts() { return *m_prompts; }
 
