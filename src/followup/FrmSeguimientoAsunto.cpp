@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace PiezasDeSeguimiento;
 
@@ -62,6 +63,11 @@ int indiceDeTipo(const QString &tipo)
 {
     return int(TiposDeRespuesta.indexOf(tipo));
 }
+
+// What the status labels under the tabs show.
+const QString EstatusPendiente = QStringLiteral("PENDIENTE");
+const QString EstatusAtendido = QStringLiteral("ATENDIDO");
+const QString EstatusConcluido = QStringLiteral("CONCLUIDO");
 
 bool esAtendido(const QString &estatus)
 {
@@ -413,10 +419,21 @@ QLayout *FrmSeguimientoAsunto::creaPie()
     creaDato(LblConsultaEstGral, "LblConsultaEstGral", this, Qt::AlignHCenter);
     VELTA_CREA(LblEstatusArea, QStringLiteral("Estatus Área:"), this);
     creaDato(LblConsultaEstArea, "LblConsultaEstArea", this, Qt::AlignHCenter);
-    for (QLabel *l : {LblConsultaEstGral, LblConsultaEstArea})
-        l->setMinimumWidth(100);
-    for (QLabel *l : {LblEstatusGral, LblConsultaEstGral, LblEstatusArea, LblConsultaEstArea})
+    // The statuses are as wide as the widest they show. Hidden until a matter of an area with internal areas is
+    // shown, they keep their room in the row meanwhile: the window opens wide enough for them and never widens
+    // when they appear.
+    for (QLabel *l : {LblConsultaEstGral, LblConsultaEstArea}) {
+        int ancho = 0;
+        for (const QString &estatus : {EstatusPendiente, EstatusAtendido, EstatusConcluido})
+            ancho = std::max(ancho, l->fontMetrics().horizontalAdvance(estatus));
+        l->setMinimumWidth(ancho + 2 * l->frameWidth() + 8);
+    }
+    for (QLabel *l : {LblEstatusGral, LblConsultaEstGral, LblEstatusArea, LblConsultaEstArea}) {
+        QSizePolicy politica = l->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(politica);
         l->hide();
+    }
     VELTA_CREA(CmdGuardar, this);
     VELTA_CREA(CmdCambiarRegistro, this);
     VELTA_CREA(CmdCerrar, this);
@@ -650,20 +667,20 @@ void FrmSeguimientoAsunto::despliegaAreasInternas()
     for (QLabel *l : {LblEstatusGral, LblEstatusArea, LblConsultaEstGral, LblConsultaEstArea})
         l->show();
     if (!esAtendido(DatosAcuerdo->CveEstatusAsunto())) {
-        LblConsultaEstArea->setText(QStringLiteral("PENDIENTE"));
+        LblConsultaEstArea->setText(EstatusPendiente);
         MuestraMensajeAUsuario(QStringLiteral("El asunto está en seguimiento"));
     } else {
-        LblConsultaEstArea->setText(QStringLiteral("ATENDIDO"));
+        LblConsultaEstArea->setText(EstatusAtendido);
         MuestraMensajeAUsuario(QStringLiteral("El asunto ya fué atendido por el área"));
         puedeDarSeguimiento = false;
     }
     CmdMostrarSeguiAreasInt->setVisible(puedeDarSeguimiento);
     SSTSeguimiento->setTabVisible(OpcionesSegui, puedeDarSeguimiento);
     if (DatosCapturaInicial->CveEstatusAsunto() == EstatusAsunto::Concluido) {
-        LblConsultaEstGral->setText(QStringLiteral("CONCLUIDO"));
+        LblConsultaEstGral->setText(EstatusConcluido);
         MuestraMensajeAUsuario(Mensajes::AtendidoPorTodas);
     } else {
-        LblConsultaEstGral->setText(QStringLiteral("PENDIENTE"));
+        LblConsultaEstGral->setText(EstatusPendiente);
     }
 }
 
