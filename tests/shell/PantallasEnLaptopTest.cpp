@@ -29,6 +29,7 @@
 #include "platform/reportes/Catalogo.h"
 #include "reports/FrmAsuntosEnTramite.h"
 #include "routing/FrmAreasQueTienenDelElAsunto.h"
+#include "routing/FrmCambiarSeguimiento.h"
 #include "routing/FrmModificarDatosAcuerdo.h"
 #include "routing/FrmTurnarCopia.h"
 #include "shell/FrmInicial.h"
@@ -486,6 +487,22 @@ TEST_F(PantallasEnLaptopConAreasInternas, CadaPantallaQueMuestraUnAsuntoCabeYNoC
     }
     for (const char *menu : {"MnuSeguimientoAsunto", "MnuSeguimientoConsulta"})
         EXPECT_TRUE(probadas.contains(QLatin1String(menu))) << menu << " was not opened";
+
+    // The change of a follow-up, which shows the internal area's own: the clerk's role does not open it, the head
+    // of the area's does; here it is made as the menu makes it.
+    demo.prompts().limpia();
+    std::unique_ptr<QDialog> cambio;
+    QString clase;
+    abreYCierraModal(
+        [&] {
+            cambio = std::make_unique<FrmCambiarSeguimiento>(demo.sesion(), ventana.get());
+            MuestraModal(demo.sesion(), cambio.get());
+        },
+        [&](QDialog *d) {
+            clase = QString::fromLatin1(d->metaObject()->className());
+            prueba(d, Carga::EnSeguimiento, Imprime::No, QStringLiteral("areas-internas-FrmCambiarSeguimiento"));
+        });
+    EXPECT_EQ(clase, QStringLiteral("FrmCambiarSeguimiento"));
 }
 
 // The screens other screens open, made as their opener makes them, each over a matter of the demo where it
