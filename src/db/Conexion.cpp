@@ -130,17 +130,25 @@ qint64 mapaDelArchivo()
 // libpq's options of a PostgreSQL connection: how long opening it may take, the keepalive probes and the limit on
 // unacknowledged data (LimiteSinAcuseMs) of the workstation's side, and the session's settings that the program's
 // statements rely on. Those go in the connection's start, where they weigh more than a setting of the role or of
-// the database (ALTER ROLE ... SET, which the workstations' role may run on itself) and cost no round trip: the
-// schema's tables found by their bare names, a transaction that may write (or none, for a connection opened to
-// read), the isolation the numbering and the locks expect, backslashes in texts taken as they stand, dates written
-// year first (the stamps' clock depends on no setting of the session: Dialecto::ahora). The server takes a space
+// the database (ALTER ROLE ... SET, which the workstations' role may run on itself, and ALTER DATABASE ... SET) and
+// cost no round trip: the session acting as the role it logged in with (a role's setting of `role` would make it
+// another role it belongs to); the schema's tables found by their bare names; a transaction that may write (or
+// none, for a connection opened to read); the isolation the numbering and the locks expect; each commit on disk
+// before the save is said done (synchronous_commit off would lose, in a crash of the server, saves every clerk was
+// told were stored); `= NULL` meaning what SQL says it means; an error that ends the statement, never the session
+// (exit_on_error would drop the session of a save whose refusal the program expects, a key taken, say); every
+// matter a search's trigram index finds (gin_fuzzy_search_limit would hand back some of them, at random);
+// backslashes in texts taken as they stand; dates written year first (the stamps' clock depends on no setting of
+// the session: Dialecto::ahora). The limits on waits, the server's probes and the messages sent back are set by
+// the session's first statement (Conexion::conectaPostgres), which weighs more still. The server takes a space
 // after a backslash as part of the value, and libpq's quoted value takes a backslash written twice.
 QString opcionesDeConexion(int esperaS, bool soloLectura)
 {
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
-                          "keepalives_count=%4;tcp_user_timeout=%5;options='-c search_path=public"
+                          "keepalives_count=%4;tcp_user_timeout=%5;options='-c role=none -c search_path=public"
                           " -c default_transaction_read_only=%6 -c default_transaction_isolation=read\\\\ committed"
-                          " -c standard_conforming_strings=on -c DateStyle=ISO,YMD'")
+                          " -c synchronous_commit=on -c transform_null_equals=off -c exit_on_error=off"
+                          " -c gin_fuzzy_search_limit=0 -c standard_conforming_strings=on -c DateStyle=ISO,YMD'")
         .arg(QString::number(esperaS), QString::number(SondeoInactivoS), QString::number(SondeoIntervaloS),
             QString::number(SondeosSinRespuesta), QString::number(LimiteSinAcuseMs),
             soloLectura ? QStringLiteral("on") : QStringLiteral("off"));

@@ -989,11 +989,12 @@ void verificaVersion(Conexion &conexion)
                                           " versión %2 de este programa. Instale la versión actual del programa.")
                                .arg(actual)
                                .arg(versionDelPrograma()));
+    const QString orden = Privilegios::ordenDeInit(conexion);
     throw errorEsquema(QStringLiteral("La base de datos tiene la versión %1 del esquema y este programa necesita"
-                                      " la versión %2. Actualícela con \"%3\".")
+                                      " la versión %2. Actualícela con \"%3\"%4.")
                            .arg(actual)
                            .arg(versionDelPrograma())
-                           .arg(Privilegios::ordenDeInit(conexion)));
+                           .arg(orden, Privilegios::explicaOrdenDeInit(orden)));
 }
 
 } // namespace Esquema

@@ -275,9 +275,53 @@ QString ordenDeInit(Conexion &c, const QString &rol)
     const QString archivo = config.archivo.isEmpty() || !conectadoComoDuenio(c)
         ? QLatin1String(ConfiguracionBD::ArchivoDelDuenio)
         : config.archivo;
-    const QString estaciones = rol.isEmpty() ? rolesDeEstaciones(c).value(0) : rol;
-    return QStringLiteral("velta-admin --config %1 init").arg(archivo)
-        + (estaciones.isEmpty() ? QString() : QStringLiteral(" --desk-role ") + estaciones);
+    // With no workstations' role granted yet, "init" alone would leave every workstation without the tables: the
+    // role connected, when it is not the owner, is the workstations' one; else the command names it to be filled in.
+    QString estaciones = rol.isEmpty() ? rolesDeEstaciones(c).value(0) : rol;
+    if (estaciones.isEmpty())
+        estaciones = conectadoComoDuenio(c) ? QString::fromLatin1(RolPorNombrar) : c.configuracion().usuario;
+    return QStringLiteral("velta-admin --config %1 init --desk-role %2").arg(archivo, estaciones);
+}
+
+QString explicaOrdenDeInit(const QString &orden)
+{
+    if (!orden.endsWith(QLatin1String(" --desk-role ") + QLatin1String(RolPorNombrar)))
+        return {};
+    return QStringLiteral(", donde %1 es el rol de PostgreSQL con que se conectan las estaciones de trabajo (velta_desk"
+                          " si se creó como indica el README), que solo lee y escribe filas")
+        .arg(QLatin1String(RolPorNombrar));
+}
+
+QList<AjustesGuardados> ajustesGuardados(Conexion &c)
+{
+    if (!c.dialecto().esPostgres())
+        return {};
+    const QString operacion = QStringLiteral("leer los ajustes guardados de la base de datos y sus roles");
+    const QString base = baseActual(c, operacion);
+    QStringList roles = rolesDeEstaciones(c);
+    roles << duenioDeLaBase(c) << c.valor(QStringLiteral("SELECT session_user"), {}, operacion).toString();
+    QList<AjustesGuardados> r;
+    for (QSqlQuery q = c.consulta(
+             QStringLiteral("SELECT COALESCE(r.rolname, ''), s.setdatabase <> 0, u.ajuste FROM"
+                            " pg_catalog.pg_db_role_setting s LEFT JOIN pg_catalog.pg_roles r ON r.oid = s.setrole"
+                            " CROSS JOIN LATERAL pg_catalog.unnest(s.setconfig) WITH ORDINALITY AS u(ajuste, n)"
+                            " WHERE s.setdatabase IN (0, (SELECT oid FROM pg_catalog.pg_database WHERE datname ="
+                            " pg_catalog.current_database())) ORDER BY s.setrole <> 0, 1, s.setdatabase = 0, u.n"),
+             {}, operacion);
+         q.next();) {
+        const QString rol = q.value(0).toString();
+        const bool enLaBase = q.value(1).toBool();
+        if (!rol.isEmpty() && !roles.contains(rol))
+            continue;
+        if (r.isEmpty() || r.back().rol != rol || r.back().soloEnLaBase != enLaBase) {
+            const QString quien = rol.isEmpty() ? QStringLiteral("DATABASE %1").arg(identificador(base))
+                                                : QStringLiteral("ROLE %1").arg(identificador(rol))
+                    + (enLaBase ? QStringLiteral(" IN DATABASE %1").arg(identificador(base)) : QString());
+            r.append({rol, enLaBase, {}, enElServidor(QStringLiteral("ALTER %1 RESET ALL").arg(quien))});
+        }
+        r.back().ajustes << q.value(2).toString();
+    }
+    return r;
 }
 
 QStringList otorgaAEstaciones(Conexion &c, const QString &rolEstaciones)

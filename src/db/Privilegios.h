@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,25 @@ QStringList rolesDeEstaciones(Conexion &conexion);
 
 // The command that creates or upgrades the connected database's schema: on PostgreSQL with the owner's
 // configuration (the connection's own file when it is the owner's), naming `--desk-role` with `rol` or, when empty,
-// the workstations' role the grants record; on SQLite with the connection's file.
+// the workstations' role the grants record; when they record none, the connected role unless it is the owner, else
+// RolPorNombrar, for whoever runs it to replace. On SQLite with the connection's file.
 QString ordenDeInit(Conexion &conexion, const QString &rol = {});
+// What stands in ordenDeInit's command for a workstations' role it cannot name.
+inline constexpr const char *RolPorNombrar = "ROL";
+// What to say after ordenDeInit's command when it holds RolPorNombrar (which role that is); else empty.
+QString explicaOrdenDeInit(const QString &orden);
+
+// Settings the server keeps and gives each session as it starts, below those a session's start sets itself (ALTER
+// DATABASE ... SET, ALTER ROLE ... SET, ALTER ROLE ... IN DATABASE ... SET).
+struct AjustesGuardados {
+    QString rol; // empty: those of the database, for every role
+    bool soloEnLaBase = true; // the role's in the connected database only; else in every database of the server
+    QStringList ajustes; // "name=value", as stored, in order
+    QString orden; // the server's command that clears them, as root on the database server
+};
+// The settings stored for the connected database and for the roles of its office (its owner, the workstations'
+// roles the grants record, the connected role): the database's first, then each role's. Empty on SQLite.
+QList<AjustesGuardados> ajustesGuardados(Conexion &conexion);
 
 // Refuses (ErrorBD, DatoInvalido, naming each fault and the server's command that removes it) a workstations' role
 // that does not exist, is the database's owner or a superuser, has CREATEROLE, CREATEDB, REPLICATION or BYPASSRLS,

@@ -41,12 +41,14 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
         Esquema::verificaVersion(*otra);
         ADD_FAILURE() << "an empty database passed the version check";
     } catch (const ErrorBD &e) {
-        // The command that prepares that database, as its administrator runs it.
+        // The command that prepares that database, as its administrator runs it; on PostgreSQL naming the
+        // workstations' role, which no grant records yet.
         const QString orden = GetParam() == Motor::Sqlite
-            ? QStringLiteral("velta-admin --sqlite %1 init").arg(vacia.configuracionDelDuenio().ruta)
-            : QStringLiteral("velta-admin --config /root/velta-owner.ini init");
-        EXPECT_TRUE(e.texto().endsWith(QStringLiteral("Actualícela con \"%1\".").arg(orden)))
-            << e.texto().toStdString();
+            ? QStringLiteral("velta-admin --sqlite %1 init\".").arg(vacia.configuracionDelDuenio().ruta)
+            : QStringLiteral("velta-admin --config /root/velta-owner.ini init --desk-role ROL\", donde ROL es el rol de"
+                             " PostgreSQL con que se conectan las estaciones de trabajo (velta_desk si se creó como"
+                             " indica el README), que solo lee y escribe filas.");
+        EXPECT_TRUE(e.texto().endsWith(QStringLiteral("Actualícela con \"%1").arg(orden))) << e.texto().toStdString();
     }
     const int aplicadas = Esquema::actualiza(*otra);
     EXPECT_EQ(aplicadas, otra->valor(QStringLiteral("SELECT count(*) FROM VersionEsquema")).toInt());

@@ -265,8 +265,11 @@ TEST_F(PreparacionTest, PostgresSinEsquemaSeRechazaConInstrucciones)
         abreBaseDeDatos(base.configuracion());
         ADD_FAILURE() << "a database without schema was opened";
     } catch (const ErrorBD &e) {
-        // The owner's command, never one with the workstation's own file.
-        EXPECT_TRUE(e.texto().contains(QLatin1String("\"velta-admin --config /root/velta-owner.ini init\"")))
+        // The owner's command, never one with the workstation's own file, granting the workstation's role: "init"
+        // alone would leave it without the tables.
+        EXPECT_TRUE(
+            e.texto().contains(QStringLiteral("\"velta-admin --config /root/velta-owner.ini init --desk-role %1\".")
+                                   .arg(BaseDePrueba::rolDeEstaciones())))
             << e.texto().toStdString();
         const ConfiguracionBD &config = base.configuracion();
         EXPECT_TRUE(e.texto().contains(

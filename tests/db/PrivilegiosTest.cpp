@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -327,78 +328,123 @@ TEST_P(PrivilegiosTest, EsquemaQueElDuenioNoPuedeCerrar)
     EXPECT_NO_THROW(Privilegios::cierraEsquema(duenio()));
 }
 
-// Guards against a workstations' role that stops every capture, or moves the day every matter is stamped with, by
-// a setting of its own (ALTER ROLE ... SET, which a role may run on itself and every later session of it takes):
-// each session of the program sets what it relies on as it connects, and a capture, a search and the server's
-// date and time stay right, while a session that sets nothing itself takes the role's settings.
-TEST_P(PrivilegiosTest, LosAjustesDelRolNoCambianLasSesiones)
+// Guards against a workstations' role that stops every capture, moves the day every matter is stamped with, has
+// saves said done before they reach the disk, or changes what a statement means, by a setting of its own (ALTER ROLE
+// ... SET, which a role may run on itself and every later session of it takes), and against the same done by the
+// database's owner for the whole database (ALTER DATABASE ... SET): each session of the program sets what it relies
+// on as it connects, and a capture, a search and the server's date and time stay right, while a session that sets
+// nothing itself takes the stored settings.
+TEST_P(PrivilegiosTest, LosAjustesDelRolYDeLaBaseNoCambianLasSesiones)
 {
     if (IsSkipped())
         return;
     const QString baseDeDatos = c().valor(QStringLiteral("SELECT current_database()")).toString();
+    auto superusuario = base().conectaComoSuperusuario();
+    RolesDePrueba roles(*superusuario);
+    // A role the workstations' role belongs to, which a setting of `role` would make every session act as.
+    const QString otro = roles.crea(QStringLiteral("otro"), QStringLiteral("NOLOGIN"));
+    superusuario->ejecuta(QStringLiteral("GRANT %1 TO %2").arg(otro, BaseDePrueba::rolDeEstaciones()));
     const struct {
-        const char *ajuste;
-        const char *valor; // what a session that sets nothing shows
+        QString ajuste;
+        QString sinFijar; // what a session that sets nothing shows; none where Qt's driver sets it itself
+        QString fijado; // what the program's session shows; none where it keeps the stored value
     } ajustes[] = {
-        {"search_path = ''", "\"\""},
-        {"default_transaction_read_only = on", "on"},
-        {"TimeZone = 'Pacific/Kiritimati'", "Pacific/Kiritimati"},
-        {"default_transaction_isolation = serializable", "serializable"},
-        {"standard_conforming_strings = off", "off"},
-        {"DateStyle = 'SQL, DMY'", "SQL, DMY"},
+        {QStringLiteral("search_path = ''"), QStringLiteral("\"\""), QStringLiteral("public")},
+        {QStringLiteral("default_transaction_read_only = on"), QStringLiteral("on"), QStringLiteral("off")},
+        {QStringLiteral("TimeZone = 'Pacific/Kiritimati'"), QStringLiteral("Pacific/Kiritimati"), {}},
+        {QStringLiteral("default_transaction_isolation = serializable"), QStringLiteral("serializable"),
+            QStringLiteral("read committed")},
+        {QStringLiteral("standard_conforming_strings = off"), QStringLiteral("off"), QStringLiteral("on")},
+        {QStringLiteral("DateStyle = 'SQL, DMY'"), {}, QStringLiteral("ISO, YMD")},
+        {QStringLiteral("synchronous_commit = off"), QStringLiteral("off"), QStringLiteral("on")},
+        {QStringLiteral("transform_null_equals = on"), QStringLiteral("on"), QStringLiteral("off")},
+        {QStringLiteral("exit_on_error = on"), QStringLiteral("on"), QStringLiteral("off")},
+        {QStringLiteral("gin_fuzzy_search_limit = 1"), QStringLiteral("1"), QStringLiteral("0")},
+        {QStringLiteral("role = ") + otro, otro, QStringLiteral("none")},
+        // Qt's driver sets it as it connects, by PostgreSQL's other name for UTF-8.
+        {QStringLiteral("client_encoding = 'LATIN1'"), {}, QStringLiteral("UNICODE")},
     };
-    // For this test's database only: the role is every test's.
-    for (const auto &a : ajustes)
-        c().ejecuta(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET %2")
-                        .arg(baseDeDatos, QLatin1String(a.ajuste)));
-    {
-        const QString nombre = QStringLiteral("sin-ajustes-propios");
+    // Stored by the workstations' role for itself (for this test's database only: the role is every test's), then by
+    // the database's owner for every role.
+    const struct {
+        const char *nivel;
+        Conexion *quien;
+        QString guarda;
+        QString quita;
+    } niveles[] = {
+        {"role", &c(), QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET %2"),
+            QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" RESET ALL")},
+        {"database", &duenio(), QStringLiteral("ALTER DATABASE \"%1\" SET %2"),
+            QStringLiteral("ALTER DATABASE \"%1\" RESET ALL")},
+    };
+    const auto nombreDe = [](const QString &ajuste) { return ajuste.section(QLatin1Char(' '), 0, 0); };
+    for (const auto &nivel : niveles) {
+        SCOPED_TRACE(nivel.nivel);
+        for (const auto &a : ajustes)
+            nivel.quien->ejecuta(nivel.guarda.arg(baseDeDatos, a.ajuste));
+        const auto quita = qScopeGuard([&] { nivel.quien->ejecuta(nivel.quita.arg(baseDeDatos)); });
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-            const ConfiguracionBD &config = base().configuracion();
-            db.setHostName(config.servidor);
-            db.setPort(config.puerto);
-            db.setDatabaseName(config.nombre);
-            db.setUserName(config.usuario);
-            db.setPassword(config.contrasenia);
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            for (const auto &a : ajustes) {
-                const QString parametro = QString::fromLatin1(a.ajuste).section(QLatin1Char(' '), 0, 0);
-                if (parametro == QLatin1String("DateStyle"))
-                    continue; // Qt's driver sets it as it connects
-                QSqlQuery q(db);
-                ASSERT_TRUE(q.exec(QStringLiteral("SHOW ") + parametro) && q.next()) << parametro.toStdString();
-                EXPECT_EQ(q.value(0).toString(), QLatin1String(a.valor)) << parametro.toStdString();
+            const QString nombre = QStringLiteral("sin-ajustes-propios");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+                const ConfiguracionBD &config = base().configuracion();
+                db.setHostName(config.servidor);
+                db.setPort(config.puerto);
+                db.setDatabaseName(config.nombre);
+                db.setUserName(config.usuario);
+                db.setPassword(config.contrasenia);
+                ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+                for (const auto &a : ajustes) {
+                    if (a.sinFijar.isNull())
+                        continue;
+                    QSqlQuery q(db);
+                    ASSERT_TRUE(q.exec(QStringLiteral("SHOW ") + nombreDe(a.ajuste)) && q.next())
+                        << a.ajuste.toStdString();
+                    EXPECT_EQ(q.value(0).toString(), a.sinFijar) << a.ajuste.toStdString();
+                }
             }
+            QSqlDatabase::removeDatabase(nombre);
         }
-        QSqlDatabase::removeDatabase(nombre);
+
+        auto estacion = base().conecta();
+        for (const auto &a : ajustes)
+            if (!a.fijado.isNull())
+                EXPECT_EQ(estacion->valor(QStringLiteral("SHOW ") + nombreDe(a.ajuste)).toString(), a.fijado)
+                    << a.ajuste.toStdString();
+        EXPECT_EQ(estacion->valor(QStringLiteral("SELECT current_user")).toString(), BaseDePrueba::rolDeEstaciones());
+        const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+        const QString folio = TKMIDetalleDelAsunto(*estacion, asuntoDePrueba());
+        // The capture's commit waited for the disk.
+        EXPECT_EQ(estacion->valor(QStringLiteral("SHOW synchronous_commit")).toString(), QStringLiteral("on"));
+        const QDateTime fecha = estacion->FechaServidor();
+        const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
+        EXPECT_GE(fecha, antes.addMSecs(-antes.time().msec()));
+        EXPECT_LE(fecha, despues);
+        const QDateTime sello = estacion
+                                    ->valor(QStringLiteral("SELECT FechaOperacion FROM DetalleDelAsunto WHERE Folio = ?"
+                                                           " AND CveAreaEnt = '001'"),
+                                        {folio})
+                                    .toDateTime();
+        EXPECT_GE(sello, antes.addMSecs(-antes.time().msec()));
+        EXPECT_LE(sello, despues);
+        // A refused statement ends itself, not the session.
+        EXPECT_THROW(estacion->valor(QStringLiteral("SELECT 1 / 0")), ErrorBD);
+        EXPECT_EQ(
+            estacion->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto WHERE Folio = ?"), {folio}).toInt(),
+            1);
+
+        Busqueda::Criterios criterios;
+        criterios.CveAreaUsuario = QStringLiteral("001");
+        criterios.CveAreaIntUsuario = QStringLiteral("000");
+        criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+        criterios.textos[Busqueda::Asunto] = QStringLiteral("informacion");
+        QSqlQuery hallados = Busqueda::PorCriterios(*estacion, criterios);
+        QStringList folios;
+        while (hallados.next())
+            folios << hallados.value(0).toString();
+        EXPECT_EQ(folios.size(), estacion->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt());
+        EXPECT_TRUE(folios.contains(folio));
     }
-
-    auto estacion = base().conecta();
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
-    const QString folio = TKMIDetalleDelAsunto(*estacion, asuntoDePrueba());
-    const QDateTime fecha = estacion->FechaServidor();
-    const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
-    EXPECT_GE(fecha, antes.addMSecs(-antes.time().msec()));
-    EXPECT_LE(fecha, despues);
-    const QDateTime sello = estacion
-                                ->valor(QStringLiteral("SELECT FechaOperacion FROM DetalleDelAsunto WHERE Folio = ?"
-                                                       " AND CveAreaEnt = '001'"),
-                                    {folio})
-                                .toDateTime();
-    EXPECT_GE(sello, antes.addMSecs(-antes.time().msec()));
-    EXPECT_LE(sello, despues);
-
-    Busqueda::Criterios criterios;
-    criterios.CveAreaUsuario = QStringLiteral("001");
-    criterios.CveAreaIntUsuario = QStringLiteral("000");
-    criterios.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
-    criterios.textos[Busqueda::Asunto] = QStringLiteral("informacion");
-    QSqlQuery hallados = Busqueda::PorCriterios(*estacion, criterios);
-    QStringList folios;
-    while (hallados.next())
-        folios << hallados.value(0).toString();
-    EXPECT_EQ(folios, QStringList{folio});
 }
 
 // Guards against a workstation told that the database has no schema ("version 0") when its role was never granted

@@ -750,6 +750,111 @@ TEST_P(VeltaAdminEnAmbos, VersionDiceElAccesoYElRolDeLasEstaciones)
     }
 }
 
+// Guards against a first hint that, followed as it stands, leaves every workstation without the tables: on a
+// database without schema, whose grants record no workstations' role, "version" with the owner's file asks for the
+// role after --desk-role and says which it is, and with a workstation's file names that workstation's role.
+TEST_P(VeltaAdminEnAmbos, VersionDeUnaBaseNuevaPideElRolDeLasEstaciones)
+{
+    if (GetParam() == Motor::Sqlite)
+        GTEST_SKIP() << "a SQLite file has no roles";
+    const int programa = Esquema::versionDelPrograma();
+    BaseDePrueba nueva(Motor::Postgres);
+    escribeIni(QStringLiteral("nueva-duenio.ini"), nueva.configuracionDelDuenio());
+    escribeIni(QStringLiteral("nueva-estaciones.ini"), nueva.configuracion());
+    const QString duenioIni = m_carpeta.filePath(QStringLiteral("nueva-duenio.ini"));
+    for (const auto &[ini, orden] : {
+             std::pair(duenioIni,
+                 QStringLiteral("velta-admin --config %1 init --desk-role ROL, donde ROL es el rol de PostgreSQL con"
+                                " que se conectan las estaciones de trabajo (velta_desk si se creó como indica el"
+                                " README), que solo lee y escribe filas")
+                     .arg(duenioIni)),
+             std::pair(m_carpeta.filePath(QStringLiteral("nueva-estaciones.ini")),
+                 QStringLiteral("velta-admin --config /root/velta-owner.ini init --desk-role %1")
+                     .arg(BaseDePrueba::rolDeEstaciones())),
+         }) {
+        SCOPED_TRACE(ini.toStdString());
+        const Salida r = veltaAdmin({QStringLiteral("--config"), ini, QStringLiteral("version")});
+        EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.endsWith(
+            QStringLiteral("\nbase de datos 0, programa %1: actualícela con %2\n").arg(programa).arg(orden)))
+            << r.salida.toStdString();
+    }
+    // The hint followed, the role filled in: the workstations read the tables.
+    const Salida init = veltaAdmin({QStringLiteral("--config"), duenioIni, QStringLiteral("init"),
+        QStringLiteral("--desk-role"), BaseDePrueba::rolDeEstaciones()});
+    ASSERT_EQ(init.codigo, 0) << init.errores.toStdString();
+    EXPECT_EQ(Esquema::versionDeLaBase(*nueva.conecta()), programa);
+}
+
+// Guards against settings stored for the office's database or roles (a clerk's ALTER ROLE ... SET, say) that nobody
+// sees: "version" lists those of the database, and those of each role of the office in it and in every database,
+// each with the server's command that clears them, and no other role's; once cleared, it says none.
+TEST_P(VeltaAdminEnAmbos, VersionDiceLosAjustesGuardados)
+{
+    if (GetParam() == Motor::Sqlite)
+        GTEST_SKIP() << "a SQLite file has no roles";
+    ASSERT_EQ(inicia().codigo, 0);
+    const QString nombre = base().configuracion().nombre;
+    const auto version = [&] { return admin({QStringLiteral("version")}); };
+    EXPECT_FALSE(version().salida.contains(QStringLiteral("ajustes guardados")));
+
+    auto superusuario = base().conectaComoSuperusuario();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    // A second workstations' role of this office (one the tests share keeps its settings for every test), and a
+    // role of the server that is none of the office's.
+    const QString rol = QStringLiteral("velta_prueba_ajustes_") + pid;
+    const QString ajeno = QStringLiteral("velta_prueba_ajeno_") + pid;
+    superusuario->ejecuta(QStringLiteral("CREATE ROLE %1 LOGIN").arg(rol));
+    superusuario->ejecuta(QStringLiteral("CREATE ROLE %1 LOGIN").arg(ajeno));
+    const auto borra = qScopeGuard([&] {
+        for (const QString &r : {rol, ajeno}) {
+            superusuario->ejecuta(QStringLiteral("DROP OWNED BY %1").arg(r));
+            superusuario->ejecuta(QStringLiteral("DROP ROLE %1").arg(r));
+        }
+    });
+    ASSERT_EQ(admin({QStringLiteral("init"), QStringLiteral("--desk-role"), rol}).codigo, 0);
+    {
+        ConfiguracionBD config = base().configuracion();
+        config.usuario = rol;
+        auto estacion = Conexion::abre(config);
+        estacion->ejecuta(QStringLiteral("ALTER ROLE CURRENT_USER SET synchronous_commit = off"));
+        estacion->ejecuta(
+            QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET transform_null_equals = on").arg(nombre));
+        estacion->ejecuta(
+            QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET enable_indexscan = off").arg(nombre));
+        config.usuario = ajeno;
+        Conexion::abre(config)->ejecuta(
+            QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET work_mem = '1MB'").arg(nombre));
+    }
+    duenio().ejecuta(QStringLiteral("ALTER DATABASE \"%1\" SET synchronous_commit = local").arg(nombre));
+
+    const Salida r = version();
+    EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+    const QString otros = QStringLiteral(" (o uno a uno, con RESET y su nombre en lugar de RESET ALL)\n");
+    const QString quita = QStringLiteral("    se quitan con: runuser -u postgres -- psql -c 'ALTER %1 RESET ALL'");
+    EXPECT_TRUE(r.salida.endsWith(
+        QStringLiteral(
+            "\najustes guardados en el servidor que reciben las sesiones de la base de datos %1 (cada sesión"
+            " de VELTA fija al empezar los ajustes de los que dependen lo que guarda y lo que lee; revise los"
+            " demás, que pueden hacerla más lenta, y quite los que nadie puso a propósito):\n")
+            .arg(nombre)
+        + QStringLiteral("  de la base de datos %1: synchronous_commit=local\n").arg(nombre)
+        + quita.arg(QStringLiteral("DATABASE \"%1\"").arg(nombre)) + otros
+        + QStringLiteral("  del rol %1 en la base de datos %2: transform_null_equals=on, enable_indexscan=off\n")
+              .arg(rol, nombre)
+        + quita.arg(QStringLiteral("ROLE \"%1\" IN DATABASE \"%2\"").arg(rol, nombre)) + otros
+        + QStringLiteral("  del rol %1 en todas las bases de datos: synchronous_commit=off\n").arg(rol)
+        + quita.arg(QStringLiteral("ROLE \"%1\"").arg(rol)) + otros))
+        << r.salida.toStdString();
+    EXPECT_FALSE(r.salida.contains(ajeno)) << r.salida.toStdString();
+
+    // Each command, as the server's superuser runs it, clears its line.
+    static const QRegularExpression orden(QStringLiteral("psql -c '([^']+)'"));
+    for (auto m = orden.globalMatch(r.salida); m.hasNext();)
+        superusuario->ejecuta(m.next().captured(1));
+    EXPECT_FALSE(version().salida.contains(QStringLiteral("ajustes guardados")));
+}
+
 // Guards against users stored that could never log in, and refusals in raw English from the server (one backend
 // cutting or taking what the other refuses): each value the login or the users' table cannot take is refused in
 // Spanish, naming the limit, before anything is written.
@@ -924,10 +1029,16 @@ TEST_P(VeltaAdminEnAmbos, UnaOficinaDeLaVersionUnoPasaAlRolDeLasEstaciones)
     const QStringList archivosAntes = archivos();
     const Salida vieja = version(duenio);
     EXPECT_EQ(vieja.codigo, 0) << vieja.errores.toStdString();
+    // No grant records a workstations' role yet: on PostgreSQL the command asks for it.
     EXPECT_TRUE(vieja.salida.endsWith(QStringLiteral("\nbase de datos 14, programa %1: actualícela con velta-admin"
-                                                     " --config %2 init\n")
+                                                     " --config %2 init%3\n")
                                           .arg(programa)
-                                          .arg(duenio)))
+                                          .arg(duenio,
+                                              postgres ? QStringLiteral(" --desk-role ROL, donde ROL es el rol de"
+                                                                        " PostgreSQL con que se conectan las estaciones"
+                                                                        " de trabajo (velta_desk si se creó como indica"
+                                                                        " el README), que solo lee y escribe filas")
+                                                       : QString())))
         << vieja.salida.toStdString();
     EXPECT_EQ(Esquema::versionDeLaBase(*oficina.conectaComoDuenio()), 14);
     if (!postgres) {

@@ -427,6 +427,29 @@ QString enEspaniol(const ErrorBD &e, const ConfiguracionBD &config)
         + QStringLiteral("error %1 del servidor: %2]").arg(e.codigo(), e.texto());
 }
 
+// The settings the server gives the sessions of the office's database and roles, each set with the command that
+// clears it: a role's or the database's setting weighs less than those each session of the program sets as it
+// starts, but may still slow every workstation down (a planner's setting, say), and one only a superuser stores
+// (session_replication_role, which switches the triggers off) no session can set back.
+void diceAjustesGuardados(const QList<Privilegios::AjustesGuardados> &ajustes, const QString &base)
+{
+    if (ajustes.isEmpty())
+        return;
+    salida << "ajustes guardados en el servidor que reciben las sesiones de la base de datos " << base
+           << " (cada sesión de VELTA fija al empezar los ajustes de los que dependen lo que guarda y lo que lee;"
+              " revise los demás, que pueden hacerla más lenta, y quite los que nadie puso a propósito):\n";
+    for (const Privilegios::AjustesGuardados &a : ajustes) {
+        if (a.rol.isEmpty())
+            salida << "  de la base de datos " << base;
+        else
+            salida << "  del rol " << a.rol
+                   << (a.soloEnLaBase ? QStringLiteral(" en la base de datos ") + base
+                                      : QStringLiteral(" en todas las bases de datos"));
+        salida << ": " << a.ajustes.join(QStringLiteral(", ")) << "\n    se quitan con: " << a.orden
+               << " (o uno a uno, con RESET y su nombre en lugar de RESET ALL)\n";
+    }
+}
+
 // The schema version of the database beside the program's: whether "init" is still due. The database is opened to
 // read only: no SQLite file is created, nothing is upgraded.
 int diceVersionDeLaBase(ConfiguracionBD config)
@@ -440,21 +463,24 @@ int diceVersionDeLaBase(ConfiguracionBD config)
     config.soloLectura = true;
     int version = 0;
     QString orden;
+    QList<Privilegios::AjustesGuardados> ajustes;
     try {
         auto conexion = Conexion::abre(config);
         version = Esquema::versionDeLaBase(*conexion);
         if (version < programa)
             orden = Privilegios::ordenDeInit(*conexion);
+        ajustes = Privilegios::ajustesGuardados(*conexion);
     } catch (const ErrorBD &e) {
         falla(enEspaniol(e, config));
         return 1;
     }
     salida << "base de datos " << version << ", programa " << programa;
     if (version < programa)
-        salida << ": actualícela con " << orden;
+        salida << ": actualícela con " << orden << Privilegios::explicaOrdenDeInit(orden);
     else if (version > programa)
         salida << ": la base de datos es de una versión más nueva del programa; instálela";
     salida << "\n";
+    diceAjustesGuardados(ajustes, config.nombre);
     return 0;
 }
 
