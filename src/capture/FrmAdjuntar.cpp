@@ -4,14 +4,18 @@
 #include "app/Generales.h"
 #include "app/Prompts.h"
 #include "app/Sesion.h"
+#include "db/CarpetaAbierta.h"
 #include "db/ErrorBD.h"
 #include "db/procedures/Adjuntos.h"
 #include "platform/Controles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -101,12 +105,22 @@ void FrmAdjuntar::carga()
 void FrmAdjuntar::vistaPrevia()
 {
     const QListWidgetItem *elegido = Archivos->currentItem();
-    QPixmap imagen;
-    // A picture that cannot be read shows none rather than the previous one.
-    if (!elegido || !imagen.load(QDir(m_carpeta).filePath(elegido->text())))
+    // A picture that cannot be read shows none rather than the previous one. Only a regular file is read, opened
+    // without waiting: a named pipe another user put in a picture's place in a shared folder cannot keep the screen
+    // waiting (saving tells the clerk what it is).
+    QImage imagen;
+    int fd = -1;
+    if (elegido
+        && CarpetaAbierta::abreParaLeerEn(QDir(m_carpeta).filePath(elegido->text()), fd)
+            == CarpetaAbierta::Clase::Archivo) {
+        QFile archivo;
+        archivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        imagen = QImageReader(&archivo).read();
+    }
+    if (imagen.isNull())
         Imagen->clear();
     else
-        Imagen->setPixmap(imagen);
+        Imagen->setPixmap(QPixmap::fromImage(imagen));
 }
 
 void FrmAdjuntar::agrega()

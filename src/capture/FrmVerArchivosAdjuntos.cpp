@@ -7,9 +7,10 @@
 #include "db/ErrorBD.h"
 #include "platform/Controles.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -59,7 +60,7 @@ FrmVerArchivosAdjuntos::FrmVerArchivosAdjuntos(Sesion &sesion, const ClaveAsunto
 void FrmVerArchivosAdjuntos::carga()
 {
     lista->clear();
-    m_rutaActual.clear();
+    m_actual = {};
     try {
         m_archivos = TKMSArchivosAdjuntos(m_sesion.conexion(), m_clave);
     } catch (const ErrorBD &e) {
@@ -80,9 +81,9 @@ void FrmVerArchivosAdjuntos::carga()
 
 bool FrmVerArchivosAdjuntos::localiza(int fila)
 {
-    m_rutaActual.clear();
+    m_actual = {};
     try {
-        m_rutaActual
+        m_actual
             = LocalizaAdjunto(m_sesion.conexion(), m_sesion.CarpetaAdjuntos, m_clave, m_archivos.at(fila).RutaArchivo);
     } catch (const ErrorBD &e) {
         MensajeError(m_sesion.prompts(),
@@ -98,12 +99,17 @@ void FrmVerArchivosAdjuntos::vistaPrevia(int fila)
         return;
     const bool localizado = localiza(fila);
     CmdImprimir->Enabled(localizado);
-    // A missing or unreadable file shows no picture rather than the previous file's.
-    QPixmap imagen;
-    if (!localizado || !imagen.load(m_rutaActual))
+    // A missing or unreadable file shows no picture rather than the previous file's. The picture is read from the
+    // file found, never again by its path: whatever was put in its place since cannot keep the screen waiting.
+    QImage imagen;
+    if (localizado && m_actual.archivo) {
+        QImageReader lector(m_actual.archivo.get());
+        imagen = lector.read();
+    }
+    if (imagen.isNull())
         Imagen->clear();
     else
-        Imagen->setPixmap(imagen);
+        Imagen->setPixmap(QPixmap::fromImage(imagen));
 }
 
 void FrmVerArchivosAdjuntos::abre()
@@ -112,10 +118,11 @@ void FrmVerArchivosAdjuntos::abre()
     // Looked for again: a copy that an attach under way was still naming at the preview has its name now.
     if (fila < 0 || fila >= m_archivos.size() || !localiza(fila))
         return;
-    if (!QFileInfo(m_rutaActual).isFile()) {
-        MensajeError(m_sesion.prompts(), QStringLiteral("No se encuentra el archivo ") + m_rutaActual);
+    // Only a file found open is handed over: the desktop's application opens it in a process of its own.
+    if (!m_actual.archivo) {
+        MensajeError(m_sesion.prompts(), QStringLiteral("No se encuentra el archivo ") + m_actual.ruta);
         return;
     }
-    if (!AbreConAplicacion(m_sesion, m_rutaActual))
-        MensajeError(m_sesion.prompts(), QStringLiteral("No hay una aplicación que abra el archivo ") + m_rutaActual);
+    if (!AbreConAplicacion(m_sesion, m_actual.ruta))
+        MensajeError(m_sesion.prompts(), QStringLiteral("No hay una aplicación que abra el archivo ") + m_actual.ruta);
 }

@@ -25,8 +25,8 @@ public:
 
 private:
     void carga();
-    // Where the entry's file is read (an interrupted attach's marked copy given its name first); false, said to
-    // the user, when the database cannot be asked.
+    // Where the entry's file is read (an interrupted attach's marked copy given its name first), and the file open
+    // when it is there; false, said to the user, when the database cannot be asked or the name is no file to read.
     bool localiza(int fila);
     void vistaPrevia(int fila);
     void abre();
@@ -34,7 +34,7 @@ private:
     Sesion &m_sesion;
     ClaveAsunto m_clave;
     QList<ArchivoAdjunto> m_archivos;
-    QString m_rutaActual;
+    AdjuntoLocalizado m_actual;
     QListWidget *lista = nullptr;
     QLabel *Imagen = nullptr;
     Botones::CmdImprimir *CmdImprimir = nullptr;

@@ -14,6 +14,8 @@ class CarpetaAbierta {
 public:
     // What a name inside the folder turned out to be when opened as a folder.
     enum class Estado { Abierta, NoExiste, Enlace, NoEsCarpeta, Error };
+    // What a name inside the folder turned out to be when opened as a file to read.
+    enum class Clase { Archivo, NoExiste, Enlace, Carpeta, Tuberia, Dispositivo, Socket, Error };
 
     CarpetaAbierta() = default;
     // Opens the folder at the path, following links on the way (a folder that an administrator set up may lie
@@ -41,6 +43,17 @@ public:
     int creaArchivo(const QString &nombre, mode_t modo) const;
     // A regular file of that name, opened for reading without following a link (-1 for anything else).
     int abreArchivo(const QString &nombre) const;
+    // The same, saying what bears the name when it is not a regular file. The name is opened without waiting: a
+    // named pipe that another user put in a file's place would keep open() waiting until somebody writes in it,
+    // and a device may answer anything. `fd` is the file's descriptor (its own to close), or -1.
+    Clase abreParaLeer(const QString &nombre, int &fd) const;
+    // The same for a file given by its path: its folder is reached as `abre` reaches one, the file as above.
+    static Clase abreParaLeerEn(const QString &ruta, int &fd);
+    // Why the name at the path is not read, and what to do with it, for a message: "<ruta> es una tubería con
+    // nombre (FIFO), no un archivo: ...". Nothing for a file, or a name that is not there.
+    static QString rechazo(const QString &ruta, Clase clase);
+    // A path as it is typed in a shell: quoted when it holds anything but letters, digits and "/._-".
+    static QString paraLaConsola(const QString &ruta);
     // Gives a name of the folder another name of it; never replaces what bears the new name.
     bool renombra(const QString &de, const QString &a) const;
     // Removes the name (a link itself, never what it leads to; never a folder).

@@ -1,30 +1,77 @@
 #include "platform/ArchivoSeguro.h"
 
+#include "db/CarpetaAbierta.h"
 #include "platform/ErrorReporte.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
-// Removes the new file unless it was renamed into place.
-struct Temporal {
-    QString ruta;
-    bool entregado = false;
-    ~Temporal()
+// A folder of its own for the new file, inside the destination's folder, made for this user alone and reached only
+// through this process's descriptor of it: in a folder that the clerks share (the reports folder), no other user can
+// put a named pipe or anything else in the new file's place, where a writer that opens the file by its path would
+// wait for ever. The folder goes with whatever is left in it.
+class CarpetaPropia {
+public:
+    CarpetaPropia(const CarpetaAbierta &padre, const QString &nombreDelArchivo)
+        : m_padre(padre)
     {
-        if (!entregado && !ruta.isEmpty())
-            QFile::remove(ruta);
+        for (int intento = 0; intento < 100 && !m_carpeta.valida(); ++intento) {
+            const QString nombre = QStringLiteral(".%1.%2")
+                                       .arg(nombreDelArchivo)
+                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            if (::mkdirat(padre.fd(), QFile::encodeName(nombre).constData(), S_IRWXU) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                return;
+            }
+            m_nombre = nombre;
+            CarpetaAbierta carpeta;
+            const std::optional<struct stat> datos
+                = padre.abreDentro(nombre, carpeta) == CarpetaAbierta::Estado::Abierta ? carpeta.datos() : std::nullopt;
+            // Another user's folder put in its place meanwhile is not used.
+            if (!datos || datos->st_uid != ::geteuid() || (datos->st_mode & 077) != 0) {
+                errno = EEXIST;
+                return;
+            }
+            m_carpeta = carpeta;
+        }
     }
+    ~CarpetaPropia()
+    {
+        if (m_carpeta.valida())
+            for (const QString &nombre : m_carpeta.nombres())
+                m_carpeta.quita(nombre);
+        // Only an empty folder goes: a name another user put here meanwhile loses at most an empty folder of theirs.
+        if (!m_nombre.isEmpty())
+            ::unlinkat(m_padre.fd(), QFile::encodeName(m_nombre).constData(), AT_REMOVEDIR);
+    }
+    CarpetaPropia(const CarpetaPropia &) = delete;
+    CarpetaPropia &operator=(const CarpetaPropia &) = delete;
+
+    const CarpetaAbierta &carpeta() const { return m_carpeta; }
+    // The path of a name inside it, through this process's descriptor of the folder: it leads there whatever
+    // anybody does meanwhile to the folder's name.
+    QString rutaDe(const QString &nombre) const
+    {
+        return QStringLiteral("/proc/self/fd/%1/").arg(m_carpeta.fd()) + nombre;
+    }
+
+private:
+    CarpetaAbierta m_padre;
+    CarpetaAbierta m_carpeta;
+    QString m_nombre;
 };
 
 // The process's file creation mask, read without changing it (another thread may be creating a file meanwhile).
@@ -54,13 +101,16 @@ ErrorReporte errorAlEscribir(const QFileInfo &destino, const QString &causa)
             .arg(QDir::toNativeSeparators(destino.absoluteFilePath()), causa));
 }
 
-// Waits until the file's bytes are on the disk: a disk that fills while the system writes its cache fails
-// here, and a crash right after the rename finds the whole new file, never an empty one.
-void sincroniza(const QString &ruta, const QFileInfo &destino)
+// Waits until the new file's bytes are on the disk: a disk that fills while the system writes its cache fails
+// here, and a crash right after the rename finds the whole new file, never an empty one. Gives it its rights.
+void sincroniza(const CarpetaPropia &propia, const QString &nombre, const QFileInfo &destino, mode_t modo)
 {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const QString causa = QString::fromLocal8Bit(std::strerror(errno));
+    int fd = -1;
+    const CarpetaAbierta::Clase clase = propia.carpeta().abreParaLeer(nombre, fd);
+    if (clase != CarpetaAbierta::Clase::Archivo || ::fsync(fd) != 0 || ::fchmod(fd, modo) != 0) {
+        const QString causa = clase == CarpetaAbierta::Clase::Archivo || clase == CarpetaAbierta::Clase::Error
+            ? QString::fromLocal8Bit(std::strerror(errno))
+            : QStringLiteral("el archivo nuevo no es un archivo");
         if (fd >= 0)
             ::close(fd);
         throw errorAlEscribir(destino, causa);
@@ -136,34 +186,31 @@ void escribeReemplazando(const QString &destino, const std::function<void(const 
 {
     const QFileInfo info(destino);
     // A replaced file keeps its rights; a new one gets those of any new document: read and write as the umask allows.
-    const bool existe = info.exists();
-    const QFileDevice::Permissions permisos = existe ? info.permissions() : QFileDevice::Permissions();
-    Temporal temporal;
-    {
-        // A unique name beside the destination, so that the final rename stays within one file system.
-        QTemporaryFile reserva(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-        reserva.setAutoRemove(false);
-        if (!reserva.open())
-            throw ErrorReporte(NumeroErrorReporte::Archivo,
-                QStringLiteral("No se puede escribir en la carpeta %1: %2")
-                    .arg(QDir::toNativeSeparators(info.absolutePath()), reserva.errorString()));
-        temporal.ruta = reserva.fileName();
-    }
-    escribe(temporal.ruta);
-    sincroniza(temporal.ruta, info);
-    // QTemporaryFile creates the file readable by its owner only; the rename keeps the rights given here.
-    if (existe)
-        QFile::setPermissions(temporal.ruta, permisos);
-    else
-        ::chmod(QFile::encodeName(temporal.ruta).constData(), 0666 & ~mascaraDeCreacion());
+    struct stat anterior { };
+    const bool existe = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &anterior) == 0;
+    const CarpetaAbierta carpeta = CarpetaAbierta::abre(info.absolutePath());
+    // The new file in a folder of its own beside the destination, so that the final rename stays within one file
+    // system.
+    std::optional<CarpetaPropia> propia;
+    if (carpeta.valida())
+        propia.emplace(carpeta, info.fileName());
+    const QString nombre = info.fileName();
+    const int nuevo
+        = propia && propia->carpeta().valida() ? propia->carpeta().creaArchivo(nombre, S_IRUSR | S_IWUSR) : -1;
+    if (nuevo < 0)
+        throw ErrorReporte(NumeroErrorReporte::Archivo,
+            QStringLiteral("No se puede escribir en la carpeta %1: %2")
+                .arg(QDir::toNativeSeparators(info.absolutePath()), QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(nuevo);
+    escribe(propia->rutaDe(nombre));
+    sincroniza(*propia, nombre, info, existe ? anterior.st_mode & 0777 : 0666 & ~mascaraDeCreacion());
     // rename() replaces the destination in one step: a reader sees the old file or the new one, never half.
-    if (std::rename(
-            QFile::encodeName(temporal.ruta).constData(), QFile::encodeName(info.absoluteFilePath()).constData())
+    if (::renameat(propia->carpeta().fd(), QFile::encodeName(nombre).constData(), carpeta.fd(),
+            QFile::encodeName(nombre).constData())
         != 0)
         throw ErrorReporte(NumeroErrorReporte::Archivo,
             QStringLiteral("No se puede reemplazar el archivo %1: %2")
                 .arg(QDir::toNativeSeparators(info.absoluteFilePath()), QString::fromLocal8Bit(std::strerror(errno))));
-    temporal.entregado = true;
 }
 
 void escribeReemplazando(const QString &destino, const std::function<void(QIODevice &nuevo)> &escribe)

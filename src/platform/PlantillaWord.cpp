@@ -1,6 +1,7 @@
 #include "platform/PlantillaWord.h"
 
 #include "db/BibliotecaDiferida.h"
+#include "db/CarpetaAbierta.h"
 #include "platform/ArchivoSeguro.h"
 #include "platform/ErrorReporte.h"
 
@@ -143,7 +144,20 @@ PlantillaWord::PlantillaWord(const QString &ruta)
 {
     const QString nombre = QFileInfo(ruta).fileName();
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
+    // A template on disk may lie in a folder the clerks write in: only a regular file is read, opened without
+    // waiting, so that a named pipe put in its place cannot keep the program waiting. The program's own templates
+    // are its resources.
+    if (!ruta.startsWith(QLatin1Char(':'))) {
+        int fd = -1;
+        const CarpetaAbierta::Clase clase = CarpetaAbierta::abreParaLeerEn(ruta, fd);
+        if (clase != CarpetaAbierta::Clase::Archivo) {
+            const QString rechazo = CarpetaAbierta::rechazo(ruta, clase);
+            throw ErrorPlantilla(rechazo.isEmpty()
+                    ? QStringLiteral("No es posible leer la plantilla %1.").arg(nombre)
+                    : QStringLiteral("No es posible leer la plantilla %1: %2").arg(nombre, rechazo));
+        }
+        archivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    } else if (!archivo.open(QIODevice::ReadOnly))
         throw ErrorPlantilla(QStringLiteral("No es posible leer la plantilla %1.").arg(nombre));
     m_paquete = archivo.readAll();
     zip_t *paquete = abrePaquete(m_paquete);

@@ -5,6 +5,7 @@
 #include "db/procedures/Adjuntos.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -322,6 +324,54 @@ TEST_P(FrmAdjuntarTest, FallaNoDejaNadaYNoSobrescribe)
     EXPECT_EQ(fila->value(0).toString(), QStringLiteral("oficio (2).jpg"));
     QImage guardada(adjuntos.filePath(anio + QStringLiteral("/001/00001/oficio (2).jpg")));
     EXPECT_FALSE(guardada.isNull());
+}
+
+// Guards against the dialog waiting for ever on a named pipe that another clerk put in place of a listed picture in
+// the shared folder of scanned pictures (open() would wait until somebody writes in it): its preview shows nothing,
+// saving says what it is and what to remove, nothing is stored, and the dialog still attaches the other pictures.
+// Under a watch that ends the run when the dialog does not return.
+TEST_P(FrmAdjuntarTest, TuberiaEnLugarDeUnaImagen)
+{
+    FrmAdjuntar dialogo(s->sesion(), origen.path(), clave);
+    dialogo.show();
+    auto *archivos = dialogo.findChild<QListWidget *>(QStringLiteral("Archivos"));
+    auto *imagen = dialogo.findChild<QLabel *>(QStringLiteral("Imagen"));
+    const QString tuberia = origen.filePath(QStringLiteral("oficio.jpg"));
+    ASSERT_TRUE(QFile::remove(tuberia));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0660), 0);
+    const auto item = [&](const char *nombre) {
+        return archivos->visualItemRect(archivos->findItems(QLatin1String(nombre), Qt::MatchExactly).front()).center();
+    };
+    {
+        VigiaDeEspera vigia(20000, QStringLiteral("the preview of a named pipe"));
+        QTest::mouseClick(archivos->viewport(), Qt::LeftButton, {}, item("ANEXO.JPG"));
+        ASSERT_FALSE(imagen->pixmap().isNull());
+        QTest::mouseClick(archivos->viewport(), Qt::LeftButton, {}, item("oficio.jpg"));
+        EXPECT_TRUE(imagen->pixmap().isNull());
+        QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("CmdAgregar")), Qt::LeftButton);
+    }
+    agrega(&dialogo, QStringLiteral("ANEXO.JPG"));
+    EXPECT_EQ(lista("LstArchivos", &dialogo), QStringList({"oficio.jpg", "ANEXO.JPG"}));
+    {
+        VigiaDeEspera vigia(20000, QStringLiteral("the attach of a named pipe"));
+        pulsa(&dialogo, "CmdGuardar");
+    }
+    ASSERT_EQ(s->prompts().mostrados().size(), 1u);
+    EXPECT_TRUE(s->prompts().ultimo().texto.startsWith(
+        QStringLiteral("Prueba\r\rNo es posible adjuntar los archivos. :(\r\rError: ") + tuberia
+        + QStringLiteral(" es una tubería con nombre (FIFO), no un archivo")))
+        << s->prompts().ultimo().texto.toStdString();
+    EXPECT_TRUE(s->prompts().ultimo().texto.contains(QStringLiteral("(rm ") + tuberia))
+        << s->prompts().ultimo().texto.toStdString();
+    EXPECT_TRUE(adjuntados().isEmpty());
+    EXPECT_TRUE(enDisco().isEmpty()) << enDisco().join(QLatin1Char(' ')).toStdString();
+
+    auto *elegidos = dialogo.findChild<QListWidget *>(QStringLiteral("LstArchivos"));
+    QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {}, elegidos->visualItemRect(elegidos->item(0)).center());
+    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("CmdQuitar")), Qt::LeftButton);
+    pulsa(&dialogo, "CmdGuardar");
+    EXPECT_EQ(barra.currentMessage(), Exito);
+    EXPECT_EQ(adjuntados(), QStringList({"ANEXO.JPG"}));
 }
 
 VELTA_EN_AMBOS_MOTORES(FrmAdjuntarTest);

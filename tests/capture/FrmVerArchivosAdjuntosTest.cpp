@@ -2,6 +2,7 @@
 #include "app/Botones.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -179,6 +184,80 @@ TEST_P(FrmVerArchivosAdjuntosTest, NadaSeAbreAtravesDeUnEnlace)
         ASSERT_FALSE(s->prompts().vacio());
         EXPECT_TRUE(s->prompts().ultimo().texto.contains(caso.enlace + QStringLiteral(" es un enlace simbólico")))
             << s->prompts().ultimo().texto.toStdString();
+    }
+}
+
+// Guards against the screen waiting for ever on what another clerk put in place of an attached file once it was
+// shown: a named pipe (open() would wait until somebody writes in it), a folder, and a device when the test runs as
+// root. "&Imprimir" and clicking the entry again each return (under a watch that ends the run when they do not) with
+// a message that names it and what to remove; nothing is shown or opened, and the screen goes on showing the other
+// files.
+TEST_P(FrmVerArchivosAdjuntosTest, NadaDetieneLaPantalla)
+{
+    const QString ruta = carpeta.filePath(QStringLiteral("2026/001/00001/00001-2.png"));
+    const QByteArray r = QFile::encodeName(ruta);
+    const QImage azul = [] {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(Qt::blue);
+        return i;
+    }();
+    const struct {
+        const char *que;
+        std::function<bool()> pon;
+        const char *rechazo;
+        const char *remedio;
+    } casos[] = {
+        {"a named pipe", [&] { return ::mkfifo(r.constData(), 0660) == 0; },
+            " es una tubería con nombre (FIFO), no un archivo", "(rm "},
+        {"a folder", [&] { return ::mkdir(r.constData(), 0770) == 0; }, " es una carpeta, no un archivo", "(mv "},
+        {"a device", [&] { return ::geteuid() == 0 && ::mknod(r.constData(), S_IFCHR | 0660, makedev(1, 3)) == 0; },
+            " es un dispositivo, no un archivo", "(rm "},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        if (!QFile::remove(ruta))
+            QDir().rmdir(ruta);
+        ASSERT_TRUE(azul.save(ruta, "PNG"));
+        s->prompts().limpia();
+        abiertos.clear();
+        FrmVerArchivosAdjuntos forma(s->sesion(), clave("00001", "001"));
+        forma.show();
+        auto *lista = forma.findChild<QListWidget *>(QStringLiteral("lista"));
+        auto *imagen = forma.findChild<QLabel *>(QStringLiteral("Imagen"));
+        auto *imprimir = forma.findChild<QToolButton *>(QStringLiteral("CmdImprimir"));
+        ASSERT_EQ(lista->count(), 3);
+        const auto haceClic = [&](int fila) {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+        };
+        haceClic(1);
+        ASSERT_FALSE(imagen->pixmap().isNull());
+        ASSERT_TRUE(QFile::remove(ruta));
+        if (!caso.pon()) {
+            std::printf("%s cannot be made here: that case is not run\n", caso.que);
+            continue;
+        }
+        {
+            VigiaDeEspera vigia(20000, QStringLiteral("the viewer to open ") + QString::fromLatin1(caso.que));
+            QTest::mouseClick(imprimir, Qt::LeftButton);
+            haceClic(0);
+            haceClic(1);
+        }
+        EXPECT_TRUE(imagen->pixmap().isNull());
+        EXPECT_TRUE(abiertos.isEmpty());
+        ASSERT_EQ(s->prompts().mostrados().size(), 2u) << s->prompts().textos().join(QLatin1Char('|')).toStdString();
+        for (const QString &texto : s->prompts().textos()) {
+            EXPECT_TRUE(texto.contains(ruta + QString::fromUtf8(caso.rechazo))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QString::fromLatin1(caso.remedio) + ruta)) << texto.toStdString();
+        }
+
+        // The other files are still shown and opened.
+        haceClic(0);
+        ASSERT_FALSE(imagen->pixmap().isNull());
+        EXPECT_EQ(imagen->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+        QTest::mouseClick(imprimir, Qt::LeftButton);
+        EXPECT_EQ(abiertos, QStringList{carpeta.filePath(QStringLiteral("2026/001/00001/00001-1.png"))});
+        if (!QFile::remove(ruta))
+            QDir().rmdir(ruta);
     }
 }
 

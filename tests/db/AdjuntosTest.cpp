@@ -6,18 +6,23 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDriver>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -269,7 +274,8 @@ protected:
 
     // Runs the action in a child process as the clerk (`quien` of empleados, or this process's own user when
     // `quien` is -1), umask 022, on a connection of its own opened before it changes user (on SQLite the
-    // database file stays the test's).
+    // database file stays the test's). An action that has not ended after a minute never will (it waits on
+    // something another clerk put in its way): the child is killed, and the action fails saying so.
     Resultado comoEmpleado(int quien, const std::function<QString(Conexion &)> &accion)
     {
         int tubo[2];
@@ -299,10 +305,29 @@ protected:
         ::close(tubo[1]);
         QByteArray leido;
         char bloque[4096];
-        for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;)
+        QElapsedTimer reloj;
+        reloj.start();
+        bool termino = false;
+        for (;;) {
+            const qint64 queda = SinRespuestaMs - reloj.elapsed();
+            struct pollfd espera = {tubo[0], POLLIN, 0};
+            if (queda <= 0 || ::poll(&espera, 1, int(queda)) == 0)
+                break;
+            const ssize_t n = ::read(tubo[0], bloque, sizeof bloque);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                termino = true;
+                break;
+            }
             leido.append(bloque, n);
+        }
         ::close(tubo[0]);
+        if (!termino)
+            ::kill(hijo, SIGKILL);
         ::waitpid(hijo, nullptr, 0);
+        if (!termino)
+            return {false, QStringLiteral("sin respuesta en %1 s").arg(SinRespuestaMs / 1000)};
         return {leido.startsWith('+'), QString::fromUtf8(leido.mid(1))};
     }
     Resultado adjuntaComo(int quien, const ClaveAsunto &asunto, const QString &nombre)
@@ -342,6 +367,30 @@ protected:
             ASSERT_TRUE(QFile::setPermissions(
                 origen.filePath(nombre), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     }
+
+    // What a clerk puts in a file's place.
+    enum class Intruso { Tuberia, Dispositivo, Carpeta };
+
+    // Puts a named pipe (mkfifo -m 660), a device or a folder in place of whatever bears the path, as the clerk
+    // `quien` does; the device as root (only root makes one: the numbers of /dev/null), given to the clerk. False
+    // when it cannot be made here.
+    bool planta(int quien, const QString &ruta, Intruso intruso)
+    {
+        const QByteArray r = QFile::encodeName(ruta);
+        if (!QFile::remove(ruta))
+            QDir().rmdir(ruta);
+        if (intruso == Intruso::Dispositivo)
+            return ::mknod(r.constData(), S_IFCHR | 0660, makedev(1, 3)) == 0
+                && (!empleados.listos() || ::chown(r.constData(), empleados.uid(quien), empleados.gid()) == 0);
+        return comoEmpleado(quien, [&](Conexion &) {
+            if ((intruso == Intruso::Tuberia ? ::mkfifo(r.constData(), 0660) : ::mkdir(r.constData(), 0770)) != 0)
+                throw std::runtime_error("no");
+            return QString();
+        }).bien;
+    }
+
+    // How long an action run as a clerk may take before it is taken for one that never ends.
+    static constexpr int SinRespuestaMs = 60000;
 
     EmpleadosDePrueba empleados;
     const ClaveAsunto clave{QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")};
@@ -642,9 +691,10 @@ TEST_P(AdjuntosTest, MuerteEnCadaPaso)
         EXPECT_EQ(filas().contains(nombre + QLatin1Char('=') + nombre), caso.conFila);
 
         if (caso.visor) {
-            const QString ruta = LocalizaAdjunto(c(), adjuntos.path(), clave, nombre);
-            EXPECT_EQ(ruta, QDir(carpeta).filePath(nombre));
-            EXPECT_EQ(lee(ruta), contenido);
+            const AdjuntoLocalizado hallado = LocalizaAdjunto(c(), adjuntos.path(), clave, nombre);
+            EXPECT_EQ(hallado.ruta, QDir(carpeta).filePath(nombre));
+            ASSERT_TRUE(hallado.archivo);
+            EXPECT_EQ(hallado.archivo->readAll(), contenido);
             EXPECT_TRUE(sueltos().isEmpty());
         }
 
@@ -690,8 +740,9 @@ TEST_P(AdjuntosTest, DosEmpleadosDeUnGrupo)
     // Each opens what the other attached.
     const auto abre = [&](int quien, const ClaveAsunto &asunto, const char *nombre) {
         return comoEmpleado(quien, [&](Conexion &propia) {
-            QFile f(LocalizaAdjunto(propia, adjuntos.path(), asunto, QString::fromLatin1(nombre)));
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : f.errorString();
+            const AdjuntoLocalizado hallado
+                = LocalizaAdjunto(propia, adjuntos.path(), asunto, QString::fromLatin1(nombre));
+            return hallado.archivo ? QString::fromUtf8(hallado.archivo->readAll()) : QStringLiteral("no esta");
         });
     };
     EXPECT_EQ(abre(0, clave, "anexo.jpg").texto, QStringLiteral("imagen anexo.jpg"));
@@ -816,6 +867,103 @@ TEST_P(AdjuntosTest, NadaSeHaceAtravesDeUnEnlace)
             EXPECT_EQ(notas(), QStringList{QStringLiteral("2026%2F001%2F00002%2F.adjunto-0000abcd")});
         }
     }
+}
+
+// Guards against one clerk stopping another's program through a folder both write in: a named pipe (which keeps
+// open() waiting until somebody writes in it), a device or a folder put in place of a file the first clerk
+// attached, and of a picture in the shared folder of scanned pictures. The other clerk's viewer is refused the
+// stored file, and the attach the picture, each with a message that names it and what to remove, and returns (a
+// child that does not is killed and the case fails). Two clerks of the group when the test runs as root (the
+// device only then).
+TEST_P(AdjuntosTest, NingunNombreDetieneAOtroEmpleado)
+{
+    carpetaCompartida();
+    const int autor = empleados.listos() ? 0 : -1;
+    const int victima = empleados.listos() ? 1 : -1;
+    if (empleados.listos())
+        ASSERT_EQ(::chown(QFile::encodeName(origen.path()).constData(), 0, empleados.gid()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(origen.path()).constData(), 02770), 0);
+    Resultado r = adjuntaComo(autor, clave, QStringLiteral("oficio.jpg"));
+    ASSERT_TRUE(r.bien) << r.texto.toStdString();
+    const QString guardado = adjuntos.filePath(QStringLiteral("2026/001/00001/oficio.jpg"));
+    const QString foto = origen.filePath(QStringLiteral("anexo.jpg"));
+
+    const struct {
+        const char *que;
+        Intruso intruso;
+        const char *rechazo; // after the path
+        const char *remedio; // before the path, in the message
+    } casos[] = {
+        {"a named pipe", Intruso::Tuberia, " es una tubería con nombre (FIFO), no un archivo", "(rm "},
+        {"a device", Intruso::Dispositivo, " es un dispositivo, no un archivo", "(rm "},
+        {"a folder", Intruso::Carpeta, " es una carpeta, no un archivo", "(mv "},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.que);
+        if (caso.intruso == Intruso::Dispositivo && ::geteuid() != 0)
+            continue;
+        if (!planta(autor, guardado, caso.intruso) || !planta(autor, foto, caso.intruso)) {
+            ASSERT_NE(caso.intruso, Intruso::Tuberia);
+            ASSERT_NE(caso.intruso, Intruso::Carpeta);
+            std::printf("no device can be made here: that case is not run\n");
+            continue;
+        }
+        r = comoEmpleado(victima, [&](Conexion &propia) {
+            const AdjuntoLocalizado hallado
+                = LocalizaAdjunto(propia, adjuntos.path(), clave, QStringLiteral("oficio.jpg"));
+            return hallado.archivo ? QStringLiteral("abierto: ") + QString::fromUtf8(hallado.archivo->readAll())
+                                   : QStringLiteral("no esta");
+        });
+        EXPECT_FALSE(r.bien);
+        EXPECT_TRUE(r.texto.startsWith(guardado + QString::fromUtf8(caso.rechazo))) << r.texto.toStdString();
+        EXPECT_TRUE(r.texto.contains(QString::fromLatin1(caso.remedio) + guardado)) << r.texto.toStdString();
+
+        r = adjuntaComo(victima, clave, QStringLiteral("anexo.jpg"));
+        EXPECT_FALSE(r.bien);
+        EXPECT_TRUE(r.texto.startsWith(foto + QString::fromUtf8(caso.rechazo))) << r.texto.toStdString();
+        EXPECT_TRUE(r.texto.contains(QString::fromLatin1(caso.remedio) + foto)) << r.texto.toStdString();
+        EXPECT_EQ(filas(), QStringList{QStringLiteral("oficio.jpg=oficio.jpg")});
+    }
+}
+
+// Guards against an attach stopped by what a clerk of the group put where it only looks at names: a named pipe
+// bearing the name the file would take, the name of a marked copy, the name of a day-old note, and in place of the
+// notes' folder. None is opened: the attach goes through, the file under a free name, and the pipe in the notes'
+// folder's place is set aside.
+TEST_P(AdjuntosTest, TuberiasDondeElAdjuntoSoloMiraNombres)
+{
+    carpetaCompartida();
+    const int autor = empleados.listos() ? 0 : -1;
+    const int victima = empleados.listos() ? 1 : -1;
+    Resultado r = adjuntaComo(autor, clave, QStringLiteral("oficio.jpg"));
+    ASSERT_TRUE(r.bien) << r.texto.toStdString();
+    const time_t antes = ::time(nullptr) - 25 * 3600;
+    const struct timeval veces[2] = {{antes, 0}, {antes, 0}};
+    for (const char *nombre : {"2026/001/00001/anexo.jpg", "2026/001/00001/.adjunto-0000abcd-anexo.jpg",
+             "2026/001/00001/.adjunto-0000abcd", ".adjuntos-en-curso/2026%2F001%2F00001%2F.adjunto-0000abcd"}) {
+        const QString ruta = adjuntos.filePath(QString::fromLatin1(nombre));
+        ASSERT_TRUE(planta(autor, ruta, Intruso::Tuberia)) << nombre;
+        ASSERT_EQ(::utimes(QFile::encodeName(ruta).constData(), veces), 0);
+    }
+    r = adjuntaComo(victima, clave, QStringLiteral("anexo.jpg"));
+    ASSERT_TRUE(r.bien) << r.texto.toStdString();
+    EXPECT_EQ(
+        filas(), QStringList({QStringLiteral("anexo.jpg=anexo (2).jpg"), QStringLiteral("oficio.jpg=oficio.jpg")}));
+    EXPECT_EQ(lee(adjuntos.filePath(QStringLiteral("2026/001/00001/anexo (2).jpg"))), QByteArray("imagen anexo.jpg"));
+
+    const QString notas = adjuntos.filePath(QStringLiteral(".adjuntos-en-curso"));
+    ASSERT_TRUE(QDir(notas).removeRecursively());
+    ASSERT_TRUE(planta(autor, notas, Intruso::Tuberia));
+    r = adjuntaComo(victima, clave, QStringLiteral("foto.jpg"));
+    ASSERT_TRUE(r.bien) << r.texto.toStdString();
+    EXPECT_TRUE(QFileInfo(notas).isDir());
+    const QStringList apartados = QDir(adjuntos.path())
+                                      .entryList({QStringLiteral(".adjuntos-en-curso.apartado-*")},
+                                          QDir::AllEntries | QDir::Hidden | QDir::System);
+    ASSERT_EQ(apartados.size(), 1);
+    struct stat datos { };
+    ASSERT_EQ(::lstat(QFile::encodeName(adjuntos.filePath(apartados.first())).constData(), &datos), 0);
+    EXPECT_TRUE(S_ISFIFO(datos.st_mode));
 }
 
 VELTA_EN_AMBOS_MOTORES(AdjuntosTest);

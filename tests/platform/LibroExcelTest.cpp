@@ -5,10 +5,12 @@
 #include "platform/ErrorReporte.h"
 #include "support/BaseDePrueba.h"
 #include "support/LecturaDeArchivos.h"
+#include "support/VigiaDeEspera.h"
 #include "support/ZonaHoraria.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -406,6 +408,49 @@ TEST(ArchivoSeguro, ElArchivoReemplazadoConservaSusPermisos)
         EXPECT_EQ(QFile::permissions(nuevo), caso.permisos) << caso.mascara;
     }
     ::umask(anterior);
+}
+
+// Guards against a report save in a folder the clerks share waiting for ever on a named pipe another clerk put where
+// the new file is written (open() would wait until somebody writes in it): the new file's folder is this user's
+// alone, and reached through the process's own descriptor, so that a clerk who renames it and puts a folder of his
+// own with a pipe in its place changes nothing; a pipe bearing the report's own name is replaced, never opened.
+// Under a watch that ends the run when a save does not return.
+TEST(ArchivoSeguro, NadaPuestoEnLaCarpetaDetieneLaEscritura)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("reporte.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0660), 0);
+    VigiaDeEspera vigia(20000, QStringLiteral("a report save beside named pipes"));
+    escribeReemplazando(ruta, [&](const QString &temporal) {
+        struct stat datos { };
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(temporal).path()).constData(), &datos), 0);
+        EXPECT_EQ(datos.st_mode & 0777, 0700u);
+        EXPECT_EQ(datos.st_uid, ::geteuid());
+        // Another clerk moves the new file's folder away and puts one of his own, with a pipe, in its place.
+        const QStringList propias = QDir(carpeta.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(propias.size(), 1);
+        const QString suya = carpeta.filePath(propias.first());
+        ASSERT_TRUE(QDir(carpeta.path()).rename(propias.first(), QStringLiteral(".movida")));
+        ASSERT_TRUE(QDir().mkdir(suya));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(suya).filePath(QStringLiteral("reporte.pdf"))).constData(), 0666), 0);
+        QFile f(temporal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("nuevo");
+    });
+    struct stat datos { };
+    ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &datos), 0);
+    EXPECT_TRUE(S_ISREG(datos.st_mode));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("nuevo"));
+
+    // The same for a writer on a device.
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0660), 0);
+    escribeReemplazando(ruta, [](QIODevice &nuevo) { nuevo.write("pdf"); });
+    QFile pdf(ruta);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), QByteArray("pdf"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/PlantillaWord.h"
 #include "support/DiscoLleno.h"
 #include "support/LecturaDeArchivos.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,44 @@ TEST_F(Plantilla, FallasNombranSuCausa)
     QFile f(ruta(QStringLiteral("existe.docx")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+}
+
+// Guards against a template in a folder the clerks write in keeping the program waiting for ever: a named pipe
+// (open() would wait until somebody writes in it) or a folder in a template's place is refused, naming it and what
+// to remove, and returns (under a watch that ends the run when it does not); a template copied there is read.
+TEST_F(Plantilla, SoloSeLeeUnArchivo)
+{
+    ASSERT_TRUE(QFile::copy(Secretario, ruta(QStringLiteral("copia.docx"))));
+    PlantillaWord copia(ruta(QStringLiteral("copia.docx")));
+    EXPECT_TRUE(copia.tieneCampo(QStringLiteral("PtFolio1")));
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta(QStringLiteral("tuberia.docx"))).constData(), 0660), 0);
+    ASSERT_TRUE(QDir().mkdir(ruta(QStringLiteral("carpeta.docx"))));
+    const struct {
+        const char *nombre;
+        const char *rechazo;
+        const char *remedio;
+    } casos[] = {
+        {"tuberia.docx", " es una tubería con nombre (FIFO), no un archivo", "(rm "},
+        {"carpeta.docx", " es una carpeta, no un archivo", "(mv "},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString r = ruta(QString::fromLatin1(caso.nombre));
+        QString causa;
+        {
+            VigiaDeEspera vigia(20000, QStringLiteral("a template that is no file"));
+            try {
+                PlantillaWord p(r);
+            } catch (const ErrorPlantilla &e) {
+                causa = e.causa();
+            }
+        }
+        EXPECT_TRUE(causa.startsWith(QStringLiteral("No es posible leer la plantilla ")
+            + QString::fromLatin1(caso.nombre) + QStringLiteral(": ") + r + QString::fromUtf8(caso.rechazo)))
+            << causa.toStdString();
+        EXPECT_TRUE(causa.contains(QString::fromLatin1(caso.remedio) + r)) << causa.toStdString();
+    }
 }
 
 // Guards against a letter cut short by a full disk being left where the user looks for it: the failure names

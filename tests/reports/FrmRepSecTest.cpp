@@ -6,10 +6,12 @@
 #include "support/AsuntosDePrueba.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/SesionDePrueba.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -221,6 +224,8 @@ TEST_P(FrmRepSecTest, ListaVaciaDaLaPlantillaSinLlenar)
 TEST_P(FrmRepSecTest, FallasConElMensajeDeWord)
 {
     QTemporaryDir sinPlantillas;
+    QTemporaryDir conTuberia;
+    const QString tuberia = conTuberia.filePath(QStringLiteral("PtSecretario.docx"));
     const QString word = QStringLiteral("Error en la aplicación de Word");
     const struct {
         const char *caso;
@@ -229,6 +234,13 @@ TEST_P(FrmRepSecTest, FallasConElMensajeDeWord)
     } casos[] = {
         {"no template", [&] { m_s->sesion().carpetaPlantillas = sinPlantillas.path(); },
             QStringLiteral("PtSecretario.docx")},
+        // open() would wait until somebody writes in the pipe: the screen would never answer again.
+        {"a named pipe in the template's place",
+            [&] {
+                m_s->sesion().carpetaPlantillas = conTuberia.path();
+                ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0660), 0);
+            },
+            tuberia + QStringLiteral(" es una tubería con nombre (FIFO), no un archivo")},
         {"nothing opens the document", [&] { m_abre = false; }, QString()},
         {"the matter deleted meanwhile",
             [&] { m_s->c().ejecuta(QStringLiteral("DELETE FROM DetalleDelAsunto WHERE Folio = '00012'")); },
@@ -242,7 +254,10 @@ TEST_P(FrmRepSecTest, FallasConElMensajeDeWord)
         abre();
         agrega(QStringLiteral("00012"), QStringLiteral("2026"));
         caso.prepara();
-        imprime();
+        {
+            VigiaDeEspera vigia(20000, QStringLiteral("the letter ") + QString::fromLatin1(caso.caso));
+            imprime();
+        }
         ASSERT_EQ(m_s->prompts().mostrados().size(), 1u);
         const auto &m = m_s->prompts().ultimo();
         EXPECT_EQ(m.icono, Prompts::Icono::Ninguno);

@@ -116,21 +116,11 @@ QString nombreDelUsuario()
     return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(::geteuid());
 }
 
-// A path as it is typed in a shell: quoted when it holds anything but letters, digits and "/._-".
-QString paraLaConsola(const QString &ruta)
-{
-    static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9/._-]+$"));
-    if (simple.match(ruta).hasMatch())
-        return ruta;
-    QString citada = ruta;
-    return QLatin1Char('\'') + citada.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
-}
-
 // A folder the workstation's user may not make, open or write in, or give the attachments folder's group and
 // mode: the folder, why, and what the administrator runs so that every clerk of the group can use it.
 ErrorBD sinPermiso(const Raiz &r, const QString &carpeta, int error, const char *que = "escribir en")
 {
-    const QString ruta = paraLaConsola(carpeta);
+    const QString ruta = CarpetaAbierta::paraLaConsola(carpeta);
     const QString grupo = nombreDelGrupo(r.grupo);
     return errorDeArchivo(
         QStringLiteral("No se puede %7 la carpeta %1: %2. Ejecute como administrador: chgrp %3 %4 && chmod %5 %4 (y,"
@@ -147,11 +137,12 @@ ErrorBD noEsCarpeta(const QString &ruta, CarpetaAbierta::Estado estado, const QS
             QStringLiteral("%1 es un enlace simbólico, no una carpeta: los archivos adjuntos no se guardan ni se leen a"
                            " través de enlaces. Quítelo como administrador (rm %2) y, si llevaba a archivos del asunto,"
                            " póngalos en una carpeta de ese nombre.")
-                .arg(ruta, paraLaConsola(ruta)),
+                .arg(ruta, CarpetaAbierta::paraLaConsola(ruta)),
             operacion);
     return errorDeArchivo(QStringLiteral("%1 no es una carpeta: los archivos adjuntos no se guardan ahí. Cámbielo de"
                                          " nombre como administrador (mv %2 %3) para que el programa haga la carpeta.")
-                              .arg(ruta, paraLaConsola(ruta), paraLaConsola(ruta + QStringLiteral(".anterior"))),
+                              .arg(ruta, CarpetaAbierta::paraLaConsola(ruta),
+                                  CarpetaAbierta::paraLaConsola(ruta + QStringLiteral(".anterior"))),
         operacion);
 }
 
@@ -519,13 +510,23 @@ void barreNotas(Conexion &c, const Raiz &raiz, const CarpetaAbierta &notas)
     }
 }
 
-// Copies the file to a new temporary file of the matter's folder, locked until the copy is dropped.
-std::unique_ptr<CopiaTemporal> copiaTemporal(const QString &origen, const Raiz &raiz, const ClaveAsunto &clave,
-    const CarpetaAbierta &carpeta, const CarpetaAbierta &notas)
+// Copies the file of the source folder to a new temporary file of the matter's folder, locked until the copy is
+// dropped. Only a regular file is read, never through a link: a named pipe, a device or a folder that another user
+// put in a picture's place in a shared folder is refused, naming it, instead of keeping the attach waiting; a link
+// would make the clerk store, for the whole group to read, a file that only the clerk may read.
+std::unique_ptr<CopiaTemporal> copiaTemporal(const CarpetaAbierta &fuente, const QString &origen, const Raiz &raiz,
+    const ClaveAsunto &clave, const CarpetaAbierta &carpeta, const CarpetaAbierta &notas)
 {
-    QFile entrada(origen);
-    if (!entrada.open(QIODevice::ReadOnly))
-        throw errorDeArchivo(QStringLiteral("No se puede leer el archivo %1: %2").arg(origen, entrada.errorString()));
+    int fdEntrada = -1;
+    const CarpetaAbierta::Clase clase = fuente.abreParaLeer(QFileInfo(origen).fileName(), fdEntrada);
+    if (clase != CarpetaAbierta::Clase::Archivo) {
+        const QString rechazo = CarpetaAbierta::rechazo(origen, clase);
+        throw errorDeArchivo(!rechazo.isEmpty() ? rechazo
+                                                : QStringLiteral("No se puede leer el archivo %1: %2")
+                                                      .arg(origen, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    QFile entrada;
+    entrada.open(fdEntrada, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     auto copia = std::make_unique<CopiaTemporal>(raiz, carpeta, notas);
     // A name taken meanwhile is skipped.
     for (int intento = 0;; ++intento) {
@@ -659,12 +660,17 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
     barreTemporales(destino, TKMSArchivosAdjuntos(c, clave));
     barreNotas(c, raiz, notas);
 
+    const CarpetaAbierta fuente = CarpetaAbierta::abre(carpetaOrigen);
+    if (!fuente.valida() && !nombres.isEmpty())
+        throw errorDeArchivo(QStringLiteral("No se puede leer el archivo %1: %2")
+                                 .arg(QDir(carpetaOrigen).filePath(QFileInfo(nombres.first()).fileName()),
+                                     QString::fromLocal8Bit(std::strerror(errno))));
     std::vector<Colocacion> archivos;
     for (const QString &nombre : nombres) {
         try {
-            archivos.push_back(
-                {copiaTemporal(QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), raiz, clave, destino, notas),
-                    nombreParaGuardar(QFileInfo(nombre).fileName()), {}});
+            archivos.push_back({copiaTemporal(fuente, QDir(carpetaOrigen).filePath(QFileInfo(nombre).fileName()), raiz,
+                                    clave, destino, notas),
+                nombreParaGuardar(QFileInfo(nombre).fileName()), {}});
         } catch (const ErrorBD &) {
             quitaCopias(archivos);
             throw;
@@ -715,7 +721,7 @@ void AdjuntaArchivos(Conexion &c, const QString &carpetaAdjuntos, const ClaveAsu
     colocaCopias(destino, archivos);
 }
 
-QString LocalizaAdjunto(
+AdjuntoLocalizado LocalizaAdjunto(
     Conexion &c, const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo)
 {
     const QString operacion = QStringLiteral("consultar los archivos");
@@ -729,17 +735,38 @@ QString LocalizaAdjunto(
         ? abreCarpetaDelAsunto(raiz, clave, false, carpeta, donde)
         : CarpetaAbierta::Estado::NoExiste;
     if (estado == CarpetaAbierta::Estado::NoExiste)
-        return ruta;
+        return {ruta, nullptr};
     if (estado != CarpetaAbierta::Estado::Abierta)
         rechazaCarpeta(raiz, donde, estado, errno, operacion);
-    if (const std::optional<struct stat> datos = carpeta.datosDe(nombre)) {
-        if (S_ISLNK(datos->st_mode))
+    // The name in the matter's folder, opened; thrown when it is there and no file can be read from it.
+    const auto abre = [&](const QString &enCarpeta, std::optional<AdjuntoLocalizado> &hallado) {
+        const QString rutaDelArchivo = enCarpeta == nombre ? ruta : carpeta.rutaDe(enCarpeta);
+        int fd = -1;
+        const CarpetaAbierta::Clase clase = carpeta.abreParaLeer(enCarpeta, fd);
+        if (clase == CarpetaAbierta::Clase::NoExiste)
+            return;
+        if (clase == CarpetaAbierta::Clase::Enlace)
             throw errorDeArchivo(QStringLiteral("%1 es un enlace simbólico: los archivos adjuntos no se abren a través"
-                                                " de enlaces.")
-                                     .arg(ruta),
+                                                " de enlaces. Quítelo como administrador (rm %2) y ponga en su lugar"
+                                                " el archivo del asunto.")
+                                     .arg(rutaDelArchivo, CarpetaAbierta::paraLaConsola(rutaDelArchivo)),
                 operacion);
-        return ruta;
-    }
+        if (clase != CarpetaAbierta::Clase::Archivo) {
+            const QString rechazo = CarpetaAbierta::rechazo(rutaDelArchivo, clase);
+            throw errorDeArchivo(!rechazo.isEmpty()
+                    ? rechazo
+                    : QStringLiteral("No se puede leer el archivo %1: %2")
+                          .arg(rutaDelArchivo, QString::fromLocal8Bit(std::strerror(errno))),
+                operacion);
+        }
+        auto archivo = std::make_shared<QFile>();
+        archivo->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        hallado = AdjuntoLocalizado{rutaDelArchivo, archivo};
+    };
+    std::optional<AdjuntoLocalizado> hallado;
+    abre(nombre, hallado);
+    if (hallado)
+        return *hallado;
     // The copy an interrupted attach marked with this name (".adjunto-0123abcd-<name>"); while a row names the
     // file, only the attach that stored the row can have marked it (attaches of a matter choose names one at a time
     // and settle others' marks first), so one such copy is the row's file.
@@ -754,20 +781,24 @@ QString LocalizaAdjunto(
         || !c.existe(QStringLiteral("SELECT 1 FROM ArchivosAdjuntos WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"
                                     " AND RutaArchivo = ?"),
             {clave.Folio, clave.Anio, clave.CveAreaEnt, nombre}, operacion))
-        return ruta;
+        return {ruta, nullptr};
     // An attach that holds its copy's lock is about to give it the name (it does so right after its commit): it
     // is given a moment. The copy is whole either way (written and synced before it was marked), so it is read
     // where it lies when it cannot be given its name.
     const QString marcada = marcadas.first();
     for (int intento = 0; intento < 40; ++intento) {
         bool colocada = false;
-        if (conElCandado(carpeta, marcada, [&] { colocada = carpeta.renombra(marcada, nombre); }))
-            return colocada ? ruta : carpeta.rutaDe(marcada);
-        if (carpeta.existe(nombre))
-            return ruta;
-        if (!carpeta.existe(marcada))
+        if (conElCandado(carpeta, marcada, [&] { colocada = carpeta.renombra(marcada, nombre); })) {
+            abre(colocada ? nombre : marcada, hallado);
+            break;
+        }
+        if (carpeta.existe(nombre) || !carpeta.existe(marcada))
             break;
         QThread::msleep(50);
     }
-    return carpeta.existe(marcada) ? carpeta.rutaDe(marcada) : ruta;
+    if (!hallado)
+        abre(nombre, hallado);
+    if (!hallado)
+        abre(marcada, hallado);
+    return hallado ? *hallado : AdjuntoLocalizado{ruta, nullptr};
 }

@@ -2,9 +2,11 @@
 
 #include "db/ClaveAsunto.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class Conexion;
 
@@ -19,14 +21,23 @@ QList<ArchivoAdjunto> TKMSArchivosAdjuntos(Conexion &conexion, const ClaveAsunto
 // Where a stored attachment lies under the attachments folder: <Anio>/<CveAreaEnt>/<Folio>/<stored name>.
 QString RutaDeAdjunto(const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo);
 
-// Where an attached file is to be read, given the stored name a row of the matter gives it: the path RutaDeAdjunto
-// says, after giving it its name when only the copy an interrupted attach marked with that name is there (a
-// workstation killed between the attach's commit and the copy's renaming) and the row still names it. When the
-// attach that marked the copy is alive and does not name it within two seconds, the marked copy's own path (it is
-// whole). The plain path when neither is there. Throws ErrorBD when the row cannot be checked, and
-// (NumeroError::Archivo) when the file or a folder on its way is a symbolic link: a file is read only from inside
-// the attachments folder.
-QString LocalizaAdjunto(
+// An attached file found: where it lies (for messages and the desktop's application) and, when a file bears that
+// name, that file open for reading; no file when nothing bears it.
+struct AdjuntoLocalizado {
+    QString ruta;
+    std::shared_ptr<QFile> archivo;
+};
+
+// Where an attached file is to be read, given the stored name a row of the matter gives it, and the file open: the
+// path RutaDeAdjunto says, after giving it its name when only the copy an interrupted attach marked with that name is
+// there (a workstation killed between the attach's commit and the copy's renaming) and the row still names it. When
+// the attach that marked the copy is alive and does not name it within two seconds, the marked copy's own path (it is
+// whole). The plain path, with no file, when neither is there. The file is read from the descriptor opened here,
+// never again by its path, and opened without waiting: whatever another clerk puts in its place cannot keep the
+// program waiting. Throws ErrorBD when the row cannot be checked, and (NumeroError::Archivo, naming it and what to
+// remove) when the file or a folder on its way is a symbolic link (a file is read only from inside the attachments
+// folder), or the file is not a regular file (a named pipe, a device, a socket or a folder).
+AdjuntoLocalizado LocalizaAdjunto(
     Conexion &conexion, const QString &carpetaAdjuntos, const ClaveAsunto &clave, const QString &RutaArchivo);
 
 // TKMIAdjuntarArchivos: records one file attached to the matter: the name the user knows it by, the name it is
