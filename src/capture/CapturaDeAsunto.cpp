@@ -669,11 +669,9 @@ bool CapturaDeAsunto::almacena(const DetalleDelAsuntoNuevo &datos, Intento &inte
         MensajeError(m_sesion.prompts(), *largo);
         return false;
     }
-    // A key typed over a list is refused here, not by the database's constraint.
-    if (const auto clave = revisaClaves(m_sesion.conexion(), datos)) {
-        MensajeError(m_sesion.prompts(), *clave);
-        return false;
-    }
+    // A key typed over a list fails the store before anything is written, told as the caller tells a failed
+    // store, rather than by the database's constraint.
+    exigeClavesDelCatalogo(m_sesion.conexion(), datos);
     Conexion &c = m_sesion.conexion();
     if (intento.clave.isEmpty())
         intento.clave = QUuid::createUuid().toString(QUuid::WithoutBraces);

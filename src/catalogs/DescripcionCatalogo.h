@@ -36,9 +36,8 @@ enum class Titulo {
 enum class OrigenClave {
     Tecleada, // typed by the user into the key box; an untouched box makes the save do nothing
     // The next key within the parent (the highest plus one, zeros in front, "001" first, after the widest
-    // "000"), proposed by Agregar in the locked key box and numbered again by the insert in its transaction,
-    // the parent's row locked: two workstations never get the same key. A key stored meanwhile by then is
-    // refused as "Clave existente...".
+    // "000"), proposed by Agregar in the locked key box and stored as shown: when another workstation stored it
+    // meanwhile, the save refuses it as "Clave existente..." (never storing under another key).
     Propuesta,
     Generada, // made by the screen when the record is stored (its validaGuardado writes it); the box stays locked
 };
@@ -176,6 +175,7 @@ struct DescripcionCatalogo {
     Vaciado claveExistente = Vaciado::Textos;
     bool claveVaciaSeRevisa = false; // an empty key box goes to the screen's checks (validaGuardado) at save
                                      // instead of claveVacia
+    bool corregirSinMoverElFoco = false; // Corregir opens the fields and leaves the focus where it is
     TrasLaUltimaBaja trasLaUltimaBaja = TrasLaUltimaBaja::Conserva;
 };
 

@@ -76,9 +76,11 @@ DescripcionCatalogo FrmCatAreasInternas::descripcion()
         {QStringLiteral("SELECT 1 FROM Turno_AreaInterna WHERE CveArea = ? AND CveAreaInt = ?"), rechazo}};
     // Routing to an area goes to its head office.
     d.protegidas = {QStringLiteral("*/000")};
-    // A key found stored keeps everything typed, to be corrected.
-    d.claveExistente = Vaciado::Nada;
+    // A key found stored (another workstation took the proposal meanwhile) empties the name and the responsible;
+    // the listing is read again (alRechazarClaveExistente).
+    d.claveExistente = Vaciado::Textos;
     d.claveVaciaSeRevisa = true;
+    d.corregirSinMoverElFoco = true;
     d.reporte = QStringLiteral("CatAreasInternas");
     return d;
 }
@@ -91,12 +93,21 @@ void FrmCatAreasInternas::alAgregar()
 
 bool FrmCatAreasInternas::validaGuardado()
 {
-    // No key was proposed (its reading failed): nothing to number.
-    if (ModoEdicion() == QLatin1String("1") && textoClave().trimmed().isEmpty()) {
+    // No key to store or correct (its proposal could not be read, say): said, then the listing again.
+    if (textoClave().trimmed().isEmpty()) {
         informa(QStringLiteral("El Campo de la Clave del Área Interna no debe estar vacio. Vuelva a intentarlo"));
+        muestraPrimeroSinSalirDelModo();
         return false;
     }
     return true;
+}
+
+void FrmCatAreasInternas::alRechazarClaveExistente()
+{
+    // The area's first internal area shows, its browse buttons on, while the screen stays in Agregar: Cancelar
+    // goes back, Agregar proposes again.
+    limpiaClave(std::nullopt);
+    muestraPrimeroSinSalirDelModo();
 }
 
 void FrmCatAreasInternas::alGuardar(bool)

@@ -43,7 +43,6 @@ DescripcionCatalogo FrmCatFuncionarios::descripcion()
     activo.etiqueta = QStringLiteral("Activo");
     activo.tipo = TipoCampo::ListaFija;
     activo.elementos = {QStringLiteral("SI"), QStringLiteral("NO")};
-    activo.obligatorio = true;
     activo.conservaEnAlta = true;
     activo.encabezado = QStringLiteral("Activo");
     CampoCatalogo lugar;
@@ -105,6 +104,7 @@ DescripcionCatalogo FrmCatFuncionarios::descripcion()
 
 bool FrmCatFuncionarios::validaGuardado()
 {
-    // A list left without a pick would store an empty key, which the catalogs refuse.
+    // A list of a catalog left without a pick would store an empty key, which the catalogs refuse (an official
+    // without them is never listed or found). "Activo" is no key: left without a pick, it is stored empty.
     return !faltaValorObligatorio();
 }

@@ -342,8 +342,6 @@ QWidget *PantallaCatalogo::creaBotones()
         QStyle::SP_TrashIcon);
     boton(CmdCerrar, "CmdCerrar", QStringLiteral("&Cerrar"), QStringLiteral("Cerrar esta panatalla"),
         QStyle::SP_DialogCloseButton);
-    // Closing checks no field.
-    CmdCerrar->setFocusPolicy(Qt::TabFocus);
     return barra;
 }
 
@@ -466,7 +464,11 @@ QString PantallaCatalogo::textoClave() const
 
 bool PantallaCatalogo::claveVacia() const
 {
-    return textoClave().trimmed().isEmpty();
+    // A key stored as typed is missing only when nothing was typed: blanks are a key. In a masked box or a key
+    // brought to its stored form, blanks are places not typed.
+    const bool comoSeTeclea = !m_listaClave && m_d.clave.mascara.isEmpty() && m_d.clave.mascaraDeAlta.isEmpty()
+        && m_d.clave.paraGuardar == FormaClave::SinCambio && !m_d.clave.recortada && !m_d.clave.comparadaSinBlancos;
+    return comoSeTeclea ? textoClave().isEmpty() : textoClave().trimmed().isEmpty();
 }
 
 void PantallaCatalogo::limpiaClave(const std::optional<QString> &mascara)
@@ -951,8 +953,6 @@ QSqlQuery PantallaCatalogo::leeRejilla()
 
 ResultadoAlta PantallaCatalogo::inserta(QVariantList &clave, const QVariantList &valores)
 {
-    if (m_d.clave.origen == OrigenClave::Propuesta && !m_claveTecleada)
-        return InsertaNumerado(m_sesion.conexion(), m_tabla, m_d.clave.ancho, clave, valores);
     return InsertaEnCatalogo(m_sesion.conexion(), m_tabla, clave, valores);
 }
 
@@ -1028,7 +1028,7 @@ void PantallaCatalogo::Agregar()
         // The hidden key box keeps its text; the first field takes the typing.
         enfocaPrimerCampo();
     } else if (m_d.clave.origen == OrigenClave::Propuesta) {
-        // The key shown is only a proposal: the insert numbers it again.
+        // The key shown is the key stored; taken meanwhile by another workstation, the save refuses it.
         m_claveTecleada = false;
         aplicaEstado(Estado::Alta);
         limpiaClave(mascaraDeAlta());
@@ -1079,7 +1079,8 @@ void PantallaCatalogo::Corregir()
     m_modoEdicion = QStringLiteral("2");
     m_apartados = aparta();
     aplicaEstado(Estado::Correccion);
-    enfocaPrimerCampo();
+    if (!m_d.corregirSinMoverElFoco)
+        enfocaPrimerCampo();
 }
 
 void PantallaCatalogo::Cancelar()

@@ -381,6 +381,33 @@ TEST_P(FrmRegistroAsuntoTest, GuardaConSusDatos)
     EXPECT_EQ(r.value(QStringLiteral("CT")).toString(), QStringLiteral("25DPR0001A"));
 }
 
+// Guards against a key typed over its list (a state, a document type) stored, or refused in words other than a
+// failed store's: the store fails before anything is written, naming the key and its list.
+TEST_P(FrmRegistroAsuntoTest, ClaveEscritaSobreSuLista)
+{
+    const struct {
+        const char *control, *tecleado, *clave, *lista;
+    } casos[] = {{"CmbEstado", "OTRO - ZZ", "ZZ", "Estado:"}, {"CmbTipoDocto", "99", "99", "Tipo Docto:"}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.control);
+        abre();
+        llenaLoNecesario();
+        escribeEn(combo(caso.control), QString::fromLatin1(caso.tecleado));
+        sale();
+        prompts().limpia();
+        guarda();
+        ASSERT_EQ(prompts().mostrados().size(), 2u) << prompts().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts().ultimo().texto,
+            Falla
+                + QStringLiteral("50002 La clave \"%1\" de \"%2\" no existe en el catálogo; seleccione un elemento de"
+                                 " la lista, por favor.")
+                      .arg(QLatin1String(caso.clave), QLatin1String(caso.lista)));
+        EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
+        EXPECT_TRUE(foliosGuardados().isEmpty());
+        EXPECT_TRUE(folio().trimmed().isEmpty());
+    }
+}
+
 // Guards against the reservation taking the capture screen's interested-party fields or failure text instead
 // of this screen's.
 TEST_P(FrmRegistroAsuntoTest, FolioVacio)

@@ -540,10 +540,12 @@ TEST_P(FrmRegistroTest, AnioNuevoYClaveTecleada)
     llenaLoNecesario();
     escribeEn(combo("CmbTipoDocto"), QStringLiteral("zz"));
     guarda();
+    // A failed store, told in the store's words, before anything is written.
     EXPECT_EQ(prompts().ultimo().texto,
-        QStringLiteral(
-            "No es posible guardar el registro.\r\rLa clave \"zz\" de \"Tipo Docto:\" no existe en el catálogo;"
-            " seleccione un elemento de la lista, por favor. :("));
+        Falla
+            + QStringLiteral("50002 La clave \"zz\" de \"Tipo Docto:\" no existe en el catálogo; seleccione un"
+                             " elemento de la lista, por favor."));
+    EXPECT_EQ(prompts().ultimo().icono, Prompts::Icono::Critico);
     EXPECT_TRUE(foliosGuardados().isEmpty());
 
     eligeClave(combo("CmbTipoDocto"), QStringLiteral("01"));

@@ -357,7 +357,8 @@ TEST_F(CatalogosSqlite, AnioSeRevisaAlSalirDeLaClave)
     EXPECT_TRUE(s.prompts().vacio());
 }
 
-// Guards against the year box being locked on an empty table at opening, or open after the last delete.
+// Guards against the year box being locked on an empty table at opening, or open after the last delete, and
+// against a year typed there left unchecked when a click on "&Cerrar" takes the focus away.
 TEST_F(CatalogosSqlite, AnioConTablaVacia)
 {
     s.c().ejecuta("DELETE FROM Anio");
@@ -365,6 +366,14 @@ TEST_F(CatalogosSqlite, AnioConTablaVacia)
     EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Vacio);
     EXPECT_TRUE(caja("MaskEdBox1")->isEnabled());
     EXPECT_TRUE(caja("MaskEdBox1")->inputMask().isEmpty());
+    escribeEn(caja("MaskEdBox1"), "1999");
+    clic("CmdCerrar");
+    EXPECT_EQ(s.prompts().textos(), QStringList{"Año inválido, modifique los datos y vuelva a intentar..."});
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Anio").toInt(), 0);
+
+    s.prompts().limpia();
+    abre(std::make_unique<frmCatAnio>(s.sesion()));
     clic("CmdAgregar");
     teclea(caja("MaskEdBox1"), "2012");
     clic("CmdGuardar");

@@ -27,8 +27,9 @@ protected:
     SesionDePrueba s;
 };
 
-// Guards against a key typed or proposed from another area, a save that leaves the saved record instead of the
-// area's first, and texts or titles drifting from the screen's own (only the update's box is titled).
+// Guards against a key typed or proposed from another area, a proposal taken meanwhile by another workstation
+// stored under another key than the one shown, a save that leaves the saved record instead of the area's first,
+// and texts or titles drifting from the screen's own (only the update's box is titled).
 TEST_F(FrmCatAreasInternasTest, AltaCorreccionYSusAvisos)
 {
     Pantalla p(s.sesion());
@@ -44,9 +45,19 @@ TEST_F(FrmCatAreasInternasTest, AltaCorreccionYSusAvisos)
     EXPECT_EQ(p.hijo<QLineEdit>("TxtNombre")->maxLength(), 100);
     p.escribe("TxtNombre", "ARCHIVO");
     p.escribe("TxtNomResponsable", "Luis O'Neill");
-    // Another workstation takes "002" meanwhile: the save numbers again.
+    // Another workstation takes "002" meanwhile: the save refuses it; Agregar proposes the next.
     s.c().ejecuta(
         "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '002', 'OTRA', '')");
+    p.clic("CmdGuardar");
+    ASSERT_EQ(
+        s.prompts().textos(), QStringList{"Clave Existente en el catálogo, modifique los datos y vuelva a intentar."});
+    EXPECT_EQ(nombre("001", "002"), "OTRA");
+    EXPECT_EQ(nombre("001", "003"), "");
+    p.clic("CmdAgregar");
+    EXPECT_EQ(clave->text(), "003");
+    p.escribe("TxtNombre", "ARCHIVO");
+    p.escribe("TxtNomResponsable", "Luis O'Neill");
+    s.prompts().limpia();
     p.clic("CmdGuardar");
     ASSERT_EQ(s.prompts().textos(), QStringList{"Registro Añadido"});
     EXPECT_EQ(s.prompts().ultimo().titulo, "");
@@ -185,29 +196,77 @@ TEST_F(FrmCatAreasInternasTest, BajaGuardadaYJefaturaProtegida)
     EXPECT_EQ(nombre("001", "000"), "Jefatura");
 }
 
-// Guards against a refused proposal (after "999" the head office's "000") losing what was typed or leaving the
-// browse buttons on in Agregar.
-TEST_F(FrmCatAreasInternasTest, PropuestaRechazadaConservaLoTecleado)
+// Guards against a refused proposal (after "999" the head office's "000") leaving Agregar or keeping the browse
+// buttons off: the area's first internal area shows, the seven browse buttons on beside Guardar and Cancelar;
+// Cancelar goes back to the record shown before, Agregar proposes again.
+TEST_F(FrmCatAreasInternasTest, PropuestaRechazadaMuestraLaPrimera)
 {
     s.c().ejecuta(
         "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '999', 'ÚLTIMA', '')");
+    s.c().ejecuta("UPDATE AreasInternas SET NomResponsable = 'EL JEFE' WHERE CveArea = '001' AND CveAreaInt = '000'");
     Pantalla p(s.sesion());
+    busca(p, "999");
     p.clic("CmdAgregar");
     EXPECT_EQ(p.hijo<QLineEdit>("txtCveAreaInterna")->text(), "000");
     p.escribe("TxtNombre", "NUEVA");
     p.escribe("TxtNomResponsable", "ELLA");
+    s.prompts().limpia();
     p.clic("CmdGuardar");
     EXPECT_EQ(
         s.prompts().textos(), QStringList{"Clave Existente en el catálogo, modifique los datos y vuelva a intentar."});
     EXPECT_EQ(s.prompts().ultimo().titulo, "");
     EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
-    EXPECT_EQ(p.hijo<QLineEdit>("TxtNombre")->text(), "NUEVA");
-    EXPECT_EQ(p.hijo<QLineEdit>("TxtNomResponsable")->text(), "ELLA");
+    EXPECT_EQ(p.forma->ModoEdicion(), "1");
+    EXPECT_EQ(p.hijo<QLineEdit>("txtCveAreaInterna")->text(), "000");
+    EXPECT_EQ(p.hijo<QLineEdit>("TxtNombre")->text(), "Jefatura");
+    EXPECT_EQ(p.hijo<QLineEdit>("TxtNomResponsable")->text(), "EL JEFE");
+    EXPECT_EQ(p.hijo<QComboBox>("cboArea")->currentText(), "DIRECCIÓN GENERAL - 001");
     for (const char *b :
         {"CmdImprimir", "CmdBuscar", "CmdConsultaTodo", "CmdAgregar", "CmdCorregir", "CmdEliminar", "CmdCerrar"})
-        EXPECT_FALSE(p.habilitado(b)) << b;
+        EXPECT_TRUE(p.habilitado(b)) << b;
     EXPECT_TRUE(p.habilitado("CmdGuardar"));
+    EXPECT_TRUE(p.habilitado("CmdCancelar"));
     EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM AreasInternas WHERE CveArea = '001'").toInt(), 3);
+
+    p.clic("CmdCancelar");
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Consulta);
+    EXPECT_EQ(p.hijo<QLineEdit>("txtCveAreaInterna")->text(), "999");
+    EXPECT_EQ(p.hijo<QLineEdit>("TxtNombre")->text(), "ÚLTIMA");
+    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM AreasInternas WHERE CveArea = '001'").toInt(), 3);
+}
+
+// Guards against a save without a key (its proposal could not be read) going on, or said otherwise; and against
+// Corregir taking the focus to the name.
+TEST_F(FrmCatAreasInternasTest, ClaveVaciaYFocoAlCorregir)
+{
+    Pantalla p(s.sesion());
+    busca(p, "001");
+    // The proposal cannot be read: the key box stays empty.
+    s.duenio().ejecuta("ALTER TABLE AreasInternas RENAME TO AreasInternasAparte");
+    s.prompts().limpia();
+    p.clic("CmdAgregar");
+    s.duenio().ejecuta("ALTER TABLE AreasInternasAparte RENAME TO AreasInternas");
+    ASSERT_EQ(s.prompts().mostrados().size(), 1u);
+    EXPECT_EQ(p.hijo<QLineEdit>("txtCveAreaInterna")->text(), "");
+    p.escribe("TxtNombre", "SIN CLAVE");
+    s.prompts().limpia();
+    p.clic("CmdGuardar");
+    EXPECT_EQ(s.prompts().textos(),
+        QStringList{"El Campo de la Clave del Área Interna no debe estar vacio. Vuelva a intentarlo"});
+    EXPECT_EQ(s.prompts().ultimo().titulo, "");
+    // The listing again: the area's first internal area, the browse buttons on, still adding.
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
+    EXPECT_EQ(p.hijo<QLineEdit>("txtCveAreaInterna")->text(), "000");
+    EXPECT_EQ(p.hijo<QLineEdit>("TxtNombre")->text(), "Jefatura");
+    EXPECT_TRUE(p.habilitado("CmdCorregir"));
+    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM AreasInternas WHERE Nombre = 'SIN CLAVE'").toInt(), 0);
+
+    p.clic("CmdCancelar");
+    busca(p, "001");
+    p.clic("CmdCorregir");
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Correccion);
+    EXPECT_FALSE(p.hijo<QLineEdit>("TxtNombre")->hasFocus());
+    EXPECT_FALSE(p.hijo<QLineEdit>("TxtNombre")->isReadOnly());
 }
 
 } // namespace

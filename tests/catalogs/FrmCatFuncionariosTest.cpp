@@ -91,15 +91,17 @@ TEST(FrmCatFuncionarios, AltaConLasListasDelMostrado)
     EXPECT_EQ(s.prompts().textos(), (QStringList{"Confirma la eliminación de la clave 007 ?", "Registro eliminado"}));
 }
 
-// Guards against an official stored without area, dependency, post, gender or active value (refused with the
-// system's text, the focus on the list, nothing written).
-TEST(FrmCatFuncionarios, CadaListaObligatoria)
+// Guards against an official stored without area, dependency, post or gender (refused with the system's text, the
+// focus on the list, nothing written), and against an active value left unpicked refused instead of stored empty.
+TEST(FrmCatFuncionarios, CadaListaObligatoriaMenosActivo)
 {
     SesionDePrueba s;
     // With no official to start from, a new one starts with its lists empty: the user picks all but one.
     s.c().ejecuta("DELETE FROM Funcionarios");
     for (const auto &[lista, item] : Listas) {
         SCOPED_TRACE(lista);
+        const bool esActivo = QLatin1String(lista) == QLatin1String("Combo14");
+        s.c().ejecuta("DELETE FROM Funcionarios");
         Pantalla p(s.sesion());
         s.prompts().limpia();
         p.clic("CmdAgregar");
@@ -110,6 +112,17 @@ TEST(FrmCatFuncionarios, CadaListaObligatoria)
                 p.elige(otra, suyo);
         ASSERT_EQ(p.hijo<QComboBox>(lista)->currentText(), QString());
         p.clic("CmdGuardar");
+        if (esActivo) {
+            EXPECT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
+            const auto fila = s.c().primerRegistro(
+                "SELECT Activo, CveArea, CveGenero FROM Funcionarios WHERE CveFuncionario = '008'");
+            ASSERT_TRUE(fila);
+            EXPECT_FALSE(fila->value(0).isNull());
+            EXPECT_EQ(fila->value(0).toString(), "");
+            EXPECT_EQ(fila->value(1).toString(), "001");
+            EXPECT_EQ(fila->value(2).toString(), "M");
+            continue;
+        }
         EXPECT_EQ(s.prompts().textos(), QStringList{"Falta especificar valor"});
         EXPECT_TRUE(p.hijo<QComboBox>(lista)->hasFocus());
         EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM Funcionarios WHERE CveFuncionario = '008'").toInt(), 0);

@@ -126,6 +126,28 @@ TEST_F(FrmCatLugarDeRecepcionTest, BusquedaPorClave)
     }
 }
 
+// Guards against a description over 30 characters (the box takes 50) stored cut or whole, and against the screen
+// leaving Agregar or losing the text after the refusal.
+TEST_F(FrmCatLugarDeRecepcionTest, DescripcionDeMasDe30SeRechaza)
+{
+    abre();
+    agrega(QString(31, 'a'));
+    ASSERT_EQ(s.prompts().mostrados().size(), 1u);
+    EXPECT_EQ(s.prompts().ultimo().texto,
+        "Un Error ha ocurrido. Notifique a Informática.\r\n50002 El texto de Descripcion tiene 31 caracteres y solo"
+        " caben 30.");
+    EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Alta);
+    EXPECT_EQ(descripcion->text(), QString(31, 'a'));
+    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM LugaresRecepcion").toInt(), 0);
+
+    // One less fits.
+    escribeEn(descripcion, QString(30, 'b'));
+    s.prompts().limpia();
+    clic("CmdGuardar");
+    EXPECT_EQ(forma->estado(), PantallaCatalogo::Estado::Consulta);
+    EXPECT_EQ(s.c().valor("SELECT Descripcion FROM LugaresRecepcion").toString(), QString(30, 'b'));
+}
+
 // Guards against a failed write passing unseen or losing what was typed, and a cited place being deleted.
 TEST_F(FrmCatLugarDeRecepcionTest, FallasYBajaGuardada)
 {

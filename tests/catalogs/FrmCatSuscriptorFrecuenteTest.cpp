@@ -15,8 +15,9 @@ QString clave(const Pantalla &p)
     return TextoConBlancos(p.hijo<QLineEdit>("MaskEdBox1"));
 }
 
-// Guards against a subscriber numbered, found or deleted outside the user's area, a proposal that two
-// workstations share, and the typed key after a taken proposal not stored in its stored form.
+// Guards against a subscriber numbered, found or deleted outside the user's area, a proposal taken meanwhile by
+// another workstation stored under another key than the one shown, and the typed key after a taken proposal not
+// stored in its stored form.
 TEST(FrmCatSuscriptorFrecuente, NumeradosPorArea)
 {
     SesionDePrueba s;
@@ -38,8 +39,21 @@ TEST(FrmCatSuscriptorFrecuente, NumeradosPorArea)
     p.escribe("txtFields3", "Secretaría");
     eligeClave(lugar->findChild<QWidget *>("CmbMunicipios"), "087");
     eligeClave(lugar->findChild<QWidget *>("CmbLocalidades"), "0001");
-    // Another workstation takes "001" meanwhile: the save numbers again.
+    // Another workstation takes "001" meanwhile: the save refuses the key shown, and the user types another.
     s.c().ejecuta("INSERT INTO SuscriptorFrecuente (CveArea, CveSuscriptorF, Nombre) VALUES ('001', '001', 'OTRA')");
+    p.clic("CmdGuardar");
+    ASSERT_EQ(s.prompts().textos(),
+        QStringList{"Clave existente en el catálogo, modifique los datos y vuelva a intentar..."});
+    EXPECT_EQ(s.c().valor("SELECT COUNT(*) FROM SuscriptorFrecuente WHERE CveArea = '001'").toInt(), 1);
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Alta);
+    ASSERT_TRUE(p.hijo<QLineEdit>("MaskEdBox1")->hasFocus());
+    EXPECT_EQ(clave(p), "   ");
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields1")->text(), "");
+    teclea(p.hijo<QLineEdit>("MaskEdBox1"), "2");
+    p.escribe("txtFields1", "Lic. Óscar O'Brien");
+    eligeClave(lugar->findChild<QWidget *>("CmbMunicipios"), "087");
+    eligeClave(lugar->findChild<QWidget *>("CmbLocalidades"), "0001");
+    s.prompts().limpia();
     p.clic("CmdGuardar");
     ASSERT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
     EXPECT_EQ(s.prompts().ultimo().titulo, "VELTA");

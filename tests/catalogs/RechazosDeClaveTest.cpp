@@ -136,11 +136,12 @@ std::vector<CasoRechazo> casos()
                 "INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales, RegsARecuperar, "
                 "FolioInicial) VALUES ('500', 'ÚNICA', '', '', 'NORMAL', 'U', 10, '00001')"},
             Conserva},
-        // A refused proposal keeps what was typed; the screen's own check takes an empty key.
+        // A refused proposal shows the area's first internal area (see FrmCatAreasInternasTest); the screen's own
+        // check takes an empty key.
         {"FrmCatAreasInternas", fabrica<FrmCatAreasInternas>(), "",
             {"INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '999', 'ÚLTIMA', "
              "'')"},
-            "", std::nullopt, Resultado{{}, "TxtNombre"},
+            "", std::nullopt, std::nullopt,
             {"DELETE FROM Usuarios", "DELETE FROM AreasInternas WHERE CveArea = '001'",
                 "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '500', "
                 "'ÚNICA', '')"},
@@ -353,6 +354,58 @@ TEST_P(RechazosDeClave, CadaPantallaConSuRegla)
             p.forma.reset();
         }
     }
+}
+
+// Guards against a key stored as typed that differs from a stored one only by trailing blanks stored beside it
+// (two keys that look the same), a leading blank taken for none, and a key of blanks only dropped silently.
+TEST_P(RechazosDeClave, BlancosDeLaClave)
+{
+    const QString Existente
+        = QStringLiteral("Clave existente en el catálogo, modifique los datos y vuelva a intentar...");
+    const QString Anadido = QStringLiteral("Registro añadido");
+    const struct {
+        const char *pantalla;
+        FabricaDePantalla crea;
+        const char *tabla, *columna;
+        const char *guardada; // stored before the screen opens; empty: none
+        const char *tecleada;
+        bool seGuarda;
+    } casos[] = {
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "EstatusAsunto", "CveEstatusAsunto", "ARCH", "ARCH ",
+            false},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "EstatusAsunto", "CveEstatusAsunto", "ARCH  ", "ARCH",
+            false},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "EstatusAsunto", "CveEstatusAsunto", "", "   ", true},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "EstatusAsunto", "CveEstatusAsunto", " ", "   ", false},
+        {"FrmCatOpciones", fabrica<FrmCatOpciones>(), "Opciones", "Menu", "MnuPrueba", "MnuPrueba  ", false},
+        {"FrmCatOpciones", fabrica<FrmCatOpciones>(), "Opciones", "Menu", "MnuPrueba", " MnuPrueba", true},
+        {"FrmCatOpciones", fabrica<FrmCatOpciones>(), "Opciones", "Menu", "", "  ", true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 \"%2\" over \"%3\"")
+                         .arg(QLatin1String(caso.pantalla), QLatin1String(caso.tecleada), QLatin1String(caso.guardada))
+                         .toStdString());
+        p.forma.reset();
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        const QString cuenta = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                   .arg(QLatin1String(caso.tabla), QLatin1String(caso.columna));
+        if (*caso.guardada)
+            s->c().ejecuta(QStringLiteral("INSERT INTO %1 (%2, Descripcion) VALUES (?, 'ANTES')")
+                               .arg(QLatin1String(caso.tabla), QLatin1String(caso.columna)),
+                {QString::fromLatin1(caso.guardada)});
+        const int antes = s->c().valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(caso.tabla)).toInt();
+        p.muestra(caso.crea(s->sesion(), QString()));
+        p.clic(QStringLiteral("CmdAgregar"));
+        escribeEn(p.forma->findChild<QWidget *>(QStringLiteral("txtFields0")), QString::fromLatin1(caso.tecleada));
+        escribeEn(p.forma->findChild<QWidget *>(QStringLiteral("txtFields1")), QStringLiteral("TECLEADA"));
+        s->prompts().limpia();
+        p.clic(QStringLiteral("CmdGuardar"));
+        EXPECT_EQ(s->prompts().textos(), QStringList{caso.seGuarda ? Anadido : Existente});
+        EXPECT_EQ(s->c().valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(caso.tabla)).toInt(),
+            antes + (caso.seGuarda ? 1 : 0));
+        EXPECT_EQ(s->c().valor(cuenta, {QString::fromLatin1(caso.tecleada)}).toInt(), caso.seGuarda ? 1 : 0);
+    }
+    p.forma.reset();
 }
 
 VELTA_EN_AMBOS_MOTORES(RechazosDeClave);

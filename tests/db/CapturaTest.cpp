@@ -273,11 +273,14 @@ TEST_P(CapturaTest, AnioNuevoSeAgregaAlGuardar)
     EXPECT_THROW(TKMIDetalleDelAsunto(c(), asuntoDePrueba(QStringLiteral("001"), QStringLiteral("20x4"))), ErrorBD);
 }
 
-// Guards against a key typed over a list reaching the store: each is refused naming its field.
+// Guards against a key typed over a list reaching the store: each fails a new matter's store as a refused value
+// naming its key and field, and refuses a correction with the correction's prefix.
 TEST_P(CapturaTest, ClaveFueraDelCatalogo)
 {
     EXPECT_EQ(revisaClaves(c(), asuntoDePrueba()), std::nullopt);
     EXPECT_EQ(revisaClaves(c(), asuntoVacio(asuntoDePrueba())), std::nullopt);
+    EXPECT_NO_THROW(exigeClavesDelCatalogo(c(), asuntoDePrueba()));
+    EXPECT_NO_THROW(exigeClavesDelCatalogo(c(), asuntoVacio(asuntoDePrueba())));
     struct Caso {
         QString DetalleDelAsuntoNuevo::*campo;
         const char *etiqueta;
@@ -299,6 +302,16 @@ TEST_P(CapturaTest, ClaveFueraDelCatalogo)
             << rechazo->toStdString();
         EXPECT_TRUE(rechazo->contains(QStringLiteral("\"zz\" de \"%1\"").arg(QString::fromUtf8(caso.etiqueta))))
             << rechazo->toStdString();
+        try {
+            exigeClavesDelCatalogo(c(), d);
+            ADD_FAILURE() << caso.etiqueta << " passed";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), NumeroError::DatoInvalido);
+            EXPECT_EQ(e.texto(),
+                QStringLiteral("La clave \"zz\" de \"%1\" no existe en el catálogo; seleccione un elemento de la lista,"
+                               " por favor.")
+                    .arg(QString::fromUtf8(caso.etiqueta)));
+        }
     }
 }
 

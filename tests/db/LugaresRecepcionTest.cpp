@@ -3,6 +3,7 @@
 #include "support/BaseDePrueba.h"
 #include "support/PantallaDePrueba.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -48,8 +49,8 @@ TEST_P(LugaresRecepcionTest, OchoEstacionesNumeranSinRepetir)
     EXPECT_EQ(c().valor("SELECT COUNT(*) FROM LugaresRecepcion").toInt(), Estaciones * Cada);
 }
 
-// Guards against keys wrapping or growing past three digits, calls that change nothing counted as done, and a
-// description longer than the column stored cut or whole.
+// Guards against keys wrapping or growing past three digits, calls that change nothing counted as done, a
+// description over 30 characters stored cut or whole, and a longer one stored before lost or cut.
 TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
 {
     if (!listo())
@@ -64,9 +65,27 @@ TEST_P(LugaresRecepcionTest, LimitesYFilasInexistentes)
         c().valor("SELECT Descripcion FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '005'").toString(), "O'Higgins");
     EXPECT_EQ(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "007", "NADA"), ResultadoCambio::Inexistente);
     EXPECT_EQ(TKMDEliminarUnRegDeLugarDeRecepcion(c(), "007", {}).resultado, ResultadoBaja::Inexistente);
-    EXPECT_THROW(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(51, 'x')), ErrorBD);
-    EXPECT_THROW(TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", QString(51, 'x')), ErrorBD);
-    EXPECT_NO_THROW(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(50, 'x')));
+    for (const auto &escribe :
+        std::vector<std::function<void()>>{[&] { TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(31, 'x')); },
+            [&] { TKMUActualizarUnRegEnLugarDeRecepcion(c(), "005", QString(31, 'x')); }}) {
+        try {
+            escribe();
+            ADD_FAILURE() << "31 characters stored";
+        } catch (const ErrorBD &e) {
+            EXPECT_EQ(e.numero(), NumeroError::DatoInvalido);
+            EXPECT_EQ(e.texto(), "El texto de Descripcion tiene 31 caracteres y solo caben 30.");
+        }
+    }
+    EXPECT_EQ(
+        c().valor("SELECT Descripcion FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '005'").toString(), "O'Higgins");
+    EXPECT_EQ(TKMIInsertarUnRegEnLugarDeRecepcion(c(), QString(30, 'x')), "007");
+    EXPECT_EQ(TKMSObtenerUnRegDeLugarDeRecepcion(c(), "007")->value("Descripcion").toString(), QString(30, 'x'));
+    // A place stored before with a longer description is read whole.
+    c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('008', ?)",
+        {QString(50, QChar(0x00D1))});
+    EXPECT_EQ(
+        TKMSObtenerUnRegDeLugarDeRecepcion(c(), "008")->value("Descripcion").toString(), QString(50, QChar(0x00D1)));
+    c().ejecuta("DELETE FROM LugaresRecepcion WHERE IdLugarDeRecepcion = '008'");
 
     c().ejecuta("INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('999', 'ÚLTIMO')");
     try {

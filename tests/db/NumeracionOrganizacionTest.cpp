@@ -30,28 +30,44 @@ protected:
     }
 };
 
-// Guards against two workstations numbering the same key, a key lost to a refused insert, and one area's
-// numbering seeing another's: eight workstations add internal areas and subscribers to two areas at once.
+// Guards against two workstations storing under one key, a proposal stored under another key than the one
+// proposed, a key skipped, and one area's numbering seeing another's: eight workstations add internal areas and
+// subscribers to two areas at once, each storing the key it was proposed and, when another workstation took it
+// first, asking for a proposal again (as a user does after "Clave existente...").
 TEST_P(NumeracionOrganizacion, OchoEstacionesAlMismoTiempo)
 {
     if (!listo())
         return;
     constexpr int Estaciones = 8;
     constexpr int PorEstacion = 5;
-    std::atomic<int> rechazadas = 0;
+    std::atomic<int> fallas = 0;
     EnEstaciones(base(), Estaciones, [&](Conexion &conexion, int e) {
         for (int i = 0; i < PorEstacion; ++i)
             for (const TablaCatalogo *t : {&AreasInternas, &Suscriptores}) {
                 const QString area = e % 2 ? QStringLiteral("001") : QStringLiteral("002");
-                QVariantList clave{area, QStringLiteral("x")};
-                if (InsertaNumerado(conexion, *t, 3, clave, {QStringLiteral("E%1-%2").arg(e).arg(i), QString()})
-                    != ResultadoAlta::Insertado)
-                    ++rechazadas;
-                else if (clave.value(0) != area || clave.value(1).toString().size() != 3)
-                    ++rechazadas;
+                const QString nombre = QStringLiteral("E%1-%2").arg(e).arg(i);
+                for (int intento = 0;; ++intento) {
+                    const QString propuesta = ClaveSiguiente(conexion, *t, 3, area);
+                    const ResultadoAlta r = InsertaEnCatalogo(conexion, *t, {area, propuesta}, {nombre, QString()});
+                    if (r == ResultadoAlta::Insertado) {
+                        // Stored under the key proposed, and only there.
+                        if (conexion
+                                .valor(QStringLiteral("SELECT %1 FROM %2 WHERE CveArea = ? AND Nombre = ?")
+                                           .arg(t->columnasClave.last(), t->tabla),
+                                    {area, nombre})
+                                .toString()
+                            != propuesta)
+                            ++fallas;
+                        break;
+                    }
+                    if (r != ResultadoAlta::ClaveExistente || intento > 100) {
+                        ++fallas;
+                        break;
+                    }
+                }
             }
     });
-    EXPECT_EQ(rechazadas, 0);
+    EXPECT_EQ(fallas, 0);
     // Area 001 had "000" and "001", area 002 "000": each new key follows the last, none repeated or skipped.
     auto seguidas = [](int desde, int cuantas) {
         QStringList r;
@@ -75,22 +91,22 @@ TEST_P(NumeracionOrganizacion, DespuesDe999)
     c().ejecuta(
         "INSERT INTO AreasInternas (CveArea, CveAreaInt, Nombre, NomResponsable) VALUES ('001', '999', 'ÚLTIMA', '')");
     EXPECT_EQ(ClaveSiguiente(c(), AreasInternas, 3, QStringLiteral("001")), "000");
-    QVariantList clave{QStringLiteral("001"), QString()};
-    EXPECT_EQ(InsertaNumerado(c(), AreasInternas, 3, clave, {QStringLiteral("OTRA"), QString()}),
+    EXPECT_EQ(InsertaEnCatalogo(c(), AreasInternas, {QStringLiteral("001"), QStringLiteral("000")},
+                  {QStringLiteral("OTRA"), QString()}),
         ResultadoAlta::ClaveExistente);
     EXPECT_EQ(c().valor("SELECT COUNT(*) FROM AreasInternas WHERE CveArea = '001'").toInt(), 3);
 
     c().ejecuta("INSERT INTO SuscriptorFrecuente (CveArea, CveSuscriptorF, Nombre) VALUES ('002', '999', 'Z')");
-    clave = {QStringLiteral("002"), QString()};
-    EXPECT_EQ(
-        InsertaNumerado(c(), Suscriptores, 3, clave, {QStringLiteral("NUEVO"), QString()}), ResultadoAlta::Insertado);
-    EXPECT_EQ(clave, (QVariantList{"002", "000"}));
+    EXPECT_EQ(ClaveSiguiente(c(), Suscriptores, 3, QStringLiteral("002")), "000");
+    EXPECT_EQ(InsertaEnCatalogo(c(), Suscriptores, {QStringLiteral("002"), QStringLiteral("000")},
+                  {QStringLiteral("NUEVO"), QString()}),
+        ResultadoAlta::Insertado);
     EXPECT_EQ(ClaveSiguiente(c(), Suscriptores, 3, QStringLiteral("002")), "000");
     EXPECT_EQ(ClaveSiguiente(c(), Suscriptores, 3, QStringLiteral("003")), "001");
 
     // An area gone meanwhile takes nothing.
-    clave = {QStringLiteral("009"), QString()};
-    EXPECT_EQ(InsertaNumerado(c(), Suscriptores, 3, clave, {QStringLiteral("NADIE"), QString()}),
+    EXPECT_EQ(InsertaEnCatalogo(c(), Suscriptores, {QStringLiteral("009"), QStringLiteral("001")},
+                  {QStringLiteral("NADIE"), QString()}),
         ResultadoAlta::PadreInexistente);
 }
 

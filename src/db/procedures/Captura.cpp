@@ -395,7 +395,10 @@ std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &d)
     return std::nullopt;
 }
 
-std::optional<QString> revisaClaves(Conexion &c, const DetalleDelAsuntoNuevo &d)
+namespace {
+
+// The first key of the matter its catalog lacks, told as "La clave ... no existe en el catálogo; ...".
+std::optional<QString> claveFueraDelCatalogo(Conexion &c, const DetalleDelAsuntoNuevo &d)
 {
     struct Clave {
         const char *etiqueta;
@@ -418,12 +421,26 @@ std::optional<QString> revisaClaves(Conexion &c, const DetalleDelAsuntoNuevo &d)
         if (clave.valor.isEmpty() && clave.opcional)
             continue;
         if (!c.existe(QString::fromLatin1(clave.sql), clave.valores, QStringLiteral("revisar las claves del asunto")))
-            return NoEsPosible
-                + QStringLiteral("La clave \"%1\" de \"%2\" no existe en el catálogo; seleccione un elemento de la"
-                                 " lista, por favor. :(")
-                      .arg(clave.valor, QString::fromUtf8(clave.etiqueta));
+            return QStringLiteral("La clave \"%1\" de \"%2\" no existe en el catálogo; seleccione un elemento de la"
+                                  " lista, por favor.")
+                .arg(clave.valor, QString::fromUtf8(clave.etiqueta));
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> revisaClaves(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    if (const std::optional<QString> fuera = claveFueraDelCatalogo(c, d))
+        return NoEsPosible + *fuera + QStringLiteral(" :(");
+    return std::nullopt;
+}
+
+void exigeClavesDelCatalogo(Conexion &c, const DetalleDelAsuntoNuevo &d)
+{
+    if (const std::optional<QString> fuera = claveFueraDelCatalogo(c, d))
+        throw ErrorBD(NumeroError::DatoInvalido, *fuera, QStringLiteral("revisar las claves del asunto"));
 }
 
 std::optional<QString> revisaCaptura(Conexion &c, const RevisionCaptura &d,

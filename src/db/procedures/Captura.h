@@ -94,6 +94,10 @@ std::optional<QString> revisaLargos(const DetalleDelAsuntoNuevo &datos);
 // (the field named by its caption on the capture screen); nothing when every key is in its catalog.
 std::optional<QString> revisaClaves(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
 
+// Before a new matter is stored: the first key its catalog lacks refuses the store as a failed one, an ErrorBD
+// (DatoInvalido) whose text names the key and its field; nothing is written. Throws ErrorBD on a failed read too.
+void exigeClavesDelCatalogo(Conexion &conexion, const DetalleDelAsuntoNuevo &datos);
+
 // The placeholder matter of an empty-folio reservation, keeping the few texts the screen already holds.
 DetalleDelAsuntoNuevo asuntoVacio(const DetalleDelAsuntoNuevo &pantalla);
 

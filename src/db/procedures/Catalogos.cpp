@@ -4,13 +4,21 @@
 
 namespace {
 
-// `ultimaSinBlancos`: the last column compared without leading and trailing blanks on either side.
-QString condicionDeClave(const QStringList &columnas, bool ultimaSinBlancos = false)
+// How the last key column is compared.
+enum class Comparacion {
+    Exacta,
+    SinBlancosFinales, // trailing blanks ignored on either side
+    SinBlancos, // leading and trailing blanks ignored on either side
+};
+
+QString condicionDeClave(const QStringList &columnas, Comparacion ultima = Comparacion::Exacta)
 {
     QStringList partes;
     for (const QString &c : columnas)
         partes << c + QStringLiteral(" = ?");
-    if (ultimaSinBlancos && !partes.isEmpty())
+    if (ultima == Comparacion::SinBlancosFinales && !partes.isEmpty())
+        partes.last() = QStringLiteral("rtrim(%1) = rtrim(?)").arg(columnas.last());
+    else if (ultima == Comparacion::SinBlancos && !partes.isEmpty())
         partes.last() = QStringLiteral("trim(%1) = trim(?)").arg(columnas.last());
     return partes.join(QStringLiteral(" AND "));
 }
@@ -76,8 +84,11 @@ ResultadoAlta InsertaEnCatalogo(
 {
     const QString operacion = QStringLiteral("alta en ") + tabla.tabla;
     const QStringList columnas = tabla.columnasClave + tabla.columnas;
-    const QString existe = QStringLiteral("SELECT 1 FROM %1 WHERE %2")
-                               .arg(tabla.tabla, condicionDeClave(tabla.columnasClave, tabla.claveSinBlancos));
+    const QString existe
+        = QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+              .arg(tabla.tabla,
+                  condicionDeClave(tabla.columnasClave,
+                      tabla.claveSinBlancos ? Comparacion::SinBlancos : Comparacion::SinBlancosFinales));
     const QString inserta = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(tabla.tabla, columnas.join(QStringLiteral(", ")),
                                     QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
@@ -85,6 +96,10 @@ ResultadoAlta InsertaEnCatalogo(
         return enTransaccion(conexion, [&] {
             if (!bloqueaPadre(conexion, tabla, clave.value(0)))
                 return ResultadoAlta::PadreInexistente;
+            // The unique key tells "ARCH" from "ARCH ": two workstations adding them at once take turns, so that
+            // the second finds the first.
+            if (const QString bloqueo = conexion.dialecto().bloqueoDeTabla(tabla.tabla); !bloqueo.isEmpty())
+                conexion.ejecuta(bloqueo, {}, operacion);
             if (conexion.existe(existe, clave, operacion))
                 return ResultadoAlta::ClaveExistente;
             conexion.ejecuta(inserta, clave + valores, operacion);
@@ -113,31 +128,6 @@ QString ClaveSiguiente(Conexion &conexion, const TablaCatalogo &tabla, int ancho
     // Past the widest key the count starts again at zero, where a stored key refuses the insert.
     const qint64 siguiente = (mayor.isNull() ? 0 : mayor.toLongLong()) + 1;
     return QStringLiteral("%1").arg(siguiente % limite, ancho, 10, QLatin1Char('0'));
-}
-
-ResultadoAlta InsertaNumerado(
-    Conexion &conexion, const TablaCatalogo &tabla, int ancho, QVariantList &clave, const QVariantList &valores)
-{
-    const QString operacion = QStringLiteral("alta en ") + tabla.tabla;
-    const QVariant padre = tabla.columnasClave.size() > 1 ? clave.value(0) : QVariant();
-    try {
-        return enTransaccion(conexion, [&] {
-            // The parent's lock makes the workstations adding under one parent number one after another; the
-            // table's unique key stands behind it.
-            if (!bloqueaPadre(conexion, tabla, padre))
-                return ResultadoAlta::PadreInexistente;
-            const QString siguiente = ClaveSiguiente(conexion, tabla, ancho, padre);
-            QVariantList nueva = padre.isValid() ? QVariantList{padre, siguiente} : QVariantList{siguiente};
-            const ResultadoAlta r = InsertaEnCatalogo(conexion, tabla, nueva, valores);
-            if (r == ResultadoAlta::Insertado)
-                clave = nueva;
-            return r;
-        });
-    } catch (const ErrorBD &e) {
-        if (conexion.dialecto().violacion(e) == Violacion::ClaveDuplicada)
-            return ResultadoAlta::ClaveExistente;
-        throw;
-    }
 }
 
 ResultadoCambio CambiaEnCatalogo(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,

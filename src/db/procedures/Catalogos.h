@@ -43,8 +43,8 @@ struct TablaCatalogo {
     QString tablaPadre = {};
     // Tables whose rows of the first key column's value are deleted with the row (EliminaDeCatalogo).
     QStringList dependientes = {};
-    // The insert's existence check compares the last key column without leading and trailing blanks: a key that
-    // differs from a stored one only by them is that key.
+    // The insert's existence check compares the last key column without leading and trailing blanks (without
+    // trailing ones only, otherwise): a key that differs from a stored one only by them is that key.
     bool claveSinBlancos = false;
 };
 
@@ -64,6 +64,8 @@ enum class ResultadoAlta { Insertado, ClaveExistente, PadreInexistente };
 enum class ResultadoCambio { Actualizado, Inexistente, PadreInexistente, Modificado };
 
 // In one transaction: looks for a row with the key, and inserts the key with the values when there is none.
+// The look-up compares the last key column as the office's database always did, ignoring trailing blanks ("ARCH "
+// is the stored "ARCH"; claveSinBlancos: leading ones too), and the writers of the table take their turn for it.
 // A row inserted with the same key by another workstation meanwhile (refused by the table's unique key) also
 // answers ClaveExistente; a child whose parent is gone, PadreInexistente. Throws ErrorBD on any other failure;
 // nothing is written then.
@@ -74,13 +76,6 @@ ResultadoAlta InsertaEnCatalogo(
 // that is a number, plus one, with zeros in front to `ancho` digits; "001" when there is none, and after the
 // widest ("999") the zeros ("000"). Reads only; throws ErrorBD.
 QString ClaveSiguiente(Conexion &conexion, const TablaCatalogo &tabla, int ancho, const QVariant &clavePadre);
-
-// In one transaction, with the parent's row locked (so that workstations adding under one parent take their
-// turn): takes ClaveSiguiente and inserts it with the values; `clave` (the parent's key first) gets the key
-// stored. ClaveExistente when that key is stored already (after the widest key, say), PadreInexistente when
-// the parent is gone; nothing is written then. Throws ErrorBD on any other failure.
-ResultadoAlta InsertaNumerado(
-    Conexion &conexion, const TablaCatalogo &tabla, int ancho, QVariantList &clave, const QVariantList &valores);
 
 // Writes the values into the row of that key, in one transaction, the row locked and compared first with
 // `mostrados`. Actualizado only when the row was written; a missing row (or more than one with the key, as when

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int LargoDescripcion = 50;
+// The column holds 50 (rows stored before keep theirs whole); a place's description takes 30.
+constexpr int LargoDescripcion = 30;
 constexpr int UltimaClave = 999;
 
 const TablaCatalogo Lugares{
@@ -15,9 +16,7 @@ const TablaCatalogo Lugares{
 void revisaDescripcion(const QString &descripcion, const QString &operacion)
 {
     if (descripcion.size() > LargoDescripcion)
-        throw ErrorBD(NumeroError::DatoInvalido,
-            QStringLiteral("La descripción del lugar de recepción admite %1 caracteres.").arg(LargoDescripcion),
-            operacion);
+        throw ErrorBD::textoMuyLargo("Descripcion", descripcion.size(), LargoDescripcion, operacion);
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 class Conexion;
 
 // The places of reception (table LugaresRecepcion): a key of three digits that the insert numbers, and a
-// description of up to 50 characters. The reads name their columns Id and Descripcion, ordered by key.
+// description of up to 30 characters (the column holds 50: a row stored before keeps its
+// description whole). The reads name their columns Id and Descripcion, ordered by key.
 
 // Every place. Throws ErrorBD.
 QSqlQuery TKMSObtenerTodoDeLugarDeRecepcion(Conexion &conexion);
@@ -20,12 +21,12 @@ std::optional<QSqlRecord> TKMSObtenerUnRegDeLugarDeRecepcion(Conexion &conexion,
 
 // Stores a place under the number after the highest in use, in three digits ("005"), and returns that key.
 // The numbering is serialised between workstations and backed by the primary key. Throws ErrorBD, writing
-// nothing: DatoInvalido for a description over 50 characters or when "999" is taken.
+// nothing: DatoInvalido for a description over 30 characters or when "999" is taken.
 QString TKMIInsertarUnRegEnLugarDeRecepcion(Conexion &conexion, const QString &Descripcion);
 
 // Writes the description of the place, while it still holds what `mostrados` says the screen showed.
 // Inexistente when no place has the key, Modificado when another workstation changed it: nothing is written
-// then. Throws ErrorBD (DatoInvalido for a description over 50 characters).
+// then. Throws ErrorBD (DatoInvalido for a description over 30 characters).
 ResultadoCambio TKMUActualizarUnRegEnLugarDeRecepcion(
     Conexion &conexion, const QString &IdLugar, const QString &Descripcion, const ValoresMostrados &mostrados = {});
 
