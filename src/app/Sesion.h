@@ -86,6 +86,10 @@ public:
     // The one-shot skip of a list's typing completion after Backspace or Delete, one for every completing list
     // (see InstalaAutoCompletado).
     bool NoAutocompletar = false;
+    // What the special area's action on the older follow-up screens puts before its refusals: built by each of its
+    // presses, it stays until the program ends, and the area conclusion's refusals of any such screen opened later
+    // carry it too (empty before the first press).
+    QString PrefijoMensaje;
     // The folder that holds the attached files (<Anio>/<CveAreaEnt>/<Folio>/<name>), from the configuration.
     QString CarpetaAdjuntos;
     // The folder the save dialogs of reports open in, from the configuration; empty: the documents folder. It

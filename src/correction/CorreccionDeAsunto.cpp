@@ -15,6 +15,7 @@
 #include "controls/TamanioLetra.h"
 #include "db/Dominios.h"
 #include "db/ErrorBD.h"
+#include "db/MenuPrincipal.h"
 #include "db/procedures/Captura.h"
 #include "db/procedures/Controles.h"
 #include "db/procedures/Correccion.h"
@@ -36,8 +37,28 @@
 
 namespace {
 
-// The follow-up screen works in mode "Seguimiento" for the users this option is granted to.
-const QString MenuSeguimiento = QStringLiteral("MnuSeguimientoAsunto");
+// Whether the user's menus hold the item that opens the follow-up screen in this mode.
+bool abreSeguimientoEn(const MenusOtorgados &menus, ModoSeguimiento modo)
+{
+    for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos()) {
+        if (e.pantalla == MenuPrincipal::Pantalla::FrmSeguimientoAsunto && e.modo == modo)
+            return menus.Todos || menus.Menus.contains(QString::fromLatin1(e.nombre));
+    }
+    return false;
+}
+
+// The mode the follow-up screen opens in from a correction screen: the one in effect, unless none is set yet or
+// the user's menus do not give what it lets the user do there (every mode but "Consulta" writes the follow-up, as
+// "Seguimiento" does); then the mode the menus grant, "Consulta" at least.
+ModoSeguimiento modoDeSeguimiento(ModoSeguimiento enEfecto, const MenusOtorgados &menus)
+{
+    const ModoSeguimiento otorgaLoMismo
+        = enEfecto == ModoSeguimiento::Consulta ? ModoSeguimiento::Consulta : ModoSeguimiento::Seguimiento;
+    if (enEfecto != ModoSeguimiento::Ninguno && abreSeguimientoEn(menus, otorgaLoMismo))
+        return enEfecto;
+    return abreSeguimientoEn(menus, ModoSeguimiento::Seguimiento) ? ModoSeguimiento::Seguimiento
+                                                                  : ModoSeguimiento::Consulta;
+}
 
 QDateTimeEdit *selectorDeFecha(const char *nombre)
 {
@@ -373,7 +394,7 @@ void CorreccionDeAsunto::hazPredeterminado(bool siONo)
 
 bool CorreccionDeAsunto::leeAsunto(std::optional<AsuntoACorregir> &asunto, std::optional<DatosCCT> &cct)
 {
-    const ClaveAsunto clave{TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
+    const ClaveAsunto clave = claveEscrita();
     try {
         asunto = consultaAsuntoACorregir(m_sesion.conexion(), clave);
         if (asunto && !asunto->CT.isEmpty())
@@ -606,16 +627,19 @@ void CorreccionDeAsunto::CmdDatosAcuerdo_Click()
     }
 }
 
-void CorreccionDeAsunto::traspasaASeguimiento()
+void CorreccionDeAsunto::traspasaASeguimiento(const ClaveAsunto &clave, ModoSeguimiento enEfecto)
 {
     ModoSeguimiento modo = ModoSeguimiento::Consulta;
     try {
-        const MenusOtorgados menus = MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario});
-        if (menus.Todos || menus.Menus.contains(MenuSeguimiento))
-            modo = ModoSeguimiento::Seguimiento;
+        modo = modoDeSeguimiento(enEfecto, MenusOtorgadosAlUsuario(m_sesion.conexion(), {m_sesion.CveUsuario}));
     } catch (const ErrorBD &e) {
         MensajeNoSeAbrioLaPantalla(m_sesion, e);
         return;
     }
-    m_sesion.pantallas().abre(Pantalla::Seguimiento, {.Clave = m_clave, .Modo = modo}, this);
+    m_sesion.pantallas().abre(Pantalla::Seguimiento, {.Clave = clave, .Modo = modo}, this);
+}
+
+ClaveAsunto CorreccionDeAsunto::claveEscrita() const
+{
+    return {TxtFolio->text().trimmed(), CboAnio->Text(), m_sesion.CveArea};
 }

@@ -3,6 +3,7 @@
 #include "controls/TextoLimitado.h"
 #include "correction/CompuertaDeCorreccion.h"
 #include "db/ClaveAsunto.h"
+#include "db/ModoSeguimiento.h"
 
 #include <QDialog>
 #include <QString>
@@ -163,9 +164,12 @@ protected:
     virtual void CmdTurnar_Click() = 0;
     virtual void CmdDarSeguimiento_Click() = 0;
     void CmdDatosAcuerdo_Click();
-    // Hands the loaded matter to the follow-up screen, which works in the mode the user's menus allow and leaves
-    // the lookup to the user. A failure to read the menus is shown and nothing opens.
-    void traspasaASeguimiento();
+    // Hands the matter to the follow-up screen, which leaves the lookup to the user. It works in the mode in
+    // effect where the user's menus give what that mode lets the user do, else (and where none is in effect yet)
+    // in the mode the menus grant. A failure to read the menus is shown and nothing opens.
+    void traspasaASeguimiento(const ClaveAsunto &clave, ModoSeguimiento enEfecto);
+    // The folio the folio box holds, with the year chosen and the user's area: the matter the clerk names there.
+    ClaveAsunto claveEscrita() const;
     virtual void CmdDatosSeguimiento_Click() = 0;
 
     Sesion &m_sesion;

@@ -202,8 +202,6 @@ void FrmModificaDatosAsunto::muestra(const AsuntoACorregir &a, const std::option
         CmbSuscriptoresFrec->setCurrentIndex(-1);
         CmbSuscriptoresFrec->setEditText(a.NombreSuscriptor);
     }
-    m_suscriptorSinCambio = a.NombreSuscriptor;
-    m_haySuscriptorSinCambio = true;
     muestraComun(a);
     EscribeClaveConMascara(MskCodigoPostal, MascaraCP, a.CPInteresado);
     EscribeEntero(TxtTelInteresado, a.TelInteresado);
@@ -255,7 +253,6 @@ void FrmModificaDatosAsunto::Limpia_texto()
         CmbSuscriptoresFrec->setCurrentIndex(-1);
         CmbSuscriptoresFrec->setEditText(QString());
     }
-    m_haySuscriptorSinCambio = false;
     OptGenero0->setChecked(false);
     OptGenero1->setChecked(false);
     for (CmbClaveDescrip *lista : {CmbTipoDocto, CmbOrigenDocto, CmbEstado})
@@ -343,11 +340,7 @@ void FrmModificaDatosAsunto::CCT1_DespuesDeBuscarCT()
 void FrmModificaDatosAsunto::eligeSuscriptor(int indice)
 {
     std::optional<DatosDeSuscriptor> datos;
-    if (!leeSuscriptor(indice, datos))
-        return;
-    m_suscriptorSinCambio = CmbSuscriptoresFrec->currentText();
-    m_haySuscriptorSinCambio = true;
-    if (!datos)
+    if (!leeSuscriptor(indice, datos) || !datos)
         return;
     ponSuscriptor(*datos);
     CmbMuniLocaSuscriptor->EstableceMpioYLoca(datos->CveMunicipio, datos->CveLocalidad);
@@ -356,11 +349,9 @@ void FrmModificaDatosAsunto::eligeSuscriptor(int indice)
 
 void FrmModificaDatosAsunto::dejaSuscriptor()
 {
-    const QString texto = CmbSuscriptoresFrec->currentText();
-    // Passing through the name as the lookup or the last pick left it keeps its data.
-    if (m_haySuscriptorSinCambio && texto == m_suscriptorSinCambio)
-        return;
-    const int i = m_suscriptores->entrada(texto);
+    // Changed or not, the name left is looked up again: a subscriber on file gets the catalogue's data back, and
+    // one typed by hand gets its gender and place unlocked to be corrected.
+    const int i = m_suscriptores->entrada(CmbSuscriptoresFrec->currentText());
     if (i >= 0) {
         const QSignalBlocker bloqueo(CmbSuscriptoresFrec);
         CmbSuscriptoresFrec->setCurrentIndex(i);
@@ -368,7 +359,6 @@ void FrmModificaDatosAsunto::dejaSuscriptor()
         return;
     }
     // A subscriber typed by hand: the clerk enters post, body, gender and place.
-    m_haySuscriptorSinCambio = false;
     CmbCargoSuscriptor->setEditText(QString());
     CmbDependenciaSuscriptor->setEditText(QString());
     OptGenero0->setChecked(false);
@@ -441,7 +431,8 @@ void FrmModificaDatosAsunto::CmdDarSeguimiento_Click()
     if (TxtFolio->text().isEmpty() || m_clave.vacia())
         return;
     ClicBotonDarSeguimiento = true;
-    traspasaASeguimiento();
+    // No mode reaches this screen: the follow-up opens in the one the user's menus grant.
+    traspasaASeguimiento(m_clave, ModoSeguimiento::Ninguno);
 }
 
 void FrmModificaDatosAsunto::CmdDatosSeguimiento_Click()

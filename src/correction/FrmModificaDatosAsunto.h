@@ -62,9 +62,6 @@ private:
     void CmdDarSeguimiento_Click() override;
     void CmdDatosSeguimiento_Click() override;
 
-    // The subscriber's name as the lookup or the last pick left it: leaving it unchanged is no pick.
-    QString m_suscriptorSinCambio;
-    bool m_haySuscriptorSinCambio = false;
     QString EstadoAnterior;
 
     CmbCatTipoAsunto *CmbCatTipoAsuntos = nullptr;

@@ -383,18 +383,20 @@ void FrmModificoDatosAsunto::guarda()
     almacenado();
 }
 
+// Routing and follow-up take the folio the box holds, loaded or not (after "&Limpiar", say), with the year and
+// the area; each screen leaves the lookup to the user.
 void FrmModificoDatosAsunto::CmdTurnar_Click()
 {
-    if (m_clave.vacia())
-        return;
-    m_sesion.pantallas().abre(Pantalla::Turnado, {.Clave = m_clave}, this);
+    const ClaveAsunto clave = claveEscrita();
+    if (!clave.Folio.isEmpty())
+        m_sesion.pantallas().abre(Pantalla::Turnado, {.Clave = clave}, this);
 }
 
 void FrmModificoDatosAsunto::CmdDarSeguimiento_Click()
 {
-    if (m_clave.vacia())
-        return;
-    traspasaASeguimiento();
+    const ClaveAsunto clave = claveEscrita();
+    if (!clave.Folio.isEmpty())
+        traspasaASeguimiento(clave, m_modo);
 }
 
 // Never enabled: it stays as the screen has it.

@@ -17,12 +17,14 @@ struct AsuntoACorregir;
 // party, work centre, summary and internal observation. The clerk loads a matter by folio and year, corrects
 // it and saves it; by the matter's follow-up status and the user's role the screen offers to route it, to open
 // its follow-up or to change its agreement, and warns when the matter is past routing. The screen keeps the
-// key of the matter it loaded: the save and every hand-over use that key, never a folio typed afterwards.
+// key of the matter it loaded: the save and the agreement's change use that key, never a folio typed afterwards;
+// routing and follow-up are handed the folio the folio box holds, for the user to look up there.
 class FrmModificoDatosAsunto : public CorreccionDeAsunto {
     Q_OBJECT
 public:
     // Fills the lists from the database; throws ErrorBD when it cannot. `modo`: the mode the main window last
-    // opened a routing or follow-up screen in, which the follow-up texts' change it hands over to follows.
+    // opened a routing or follow-up screen in, which the follow-up screen and the follow-up texts' change it
+    // hands over to follow.
     explicit FrmModificoDatosAsunto(
         Sesion &sesion, QWidget *padre = nullptr, ModoSeguimiento modo = ModoSeguimiento::Ninguno);
     ~FrmModificoDatosAsunto() override;

@@ -83,3 +83,9 @@ ErrorBD ErrorBD::textoMuyLargo(const char *campo, qsizetype largo, int columna, 
             .arg(columna),
         operacion);
 }
+
+void ErrorBD::revisaLargo(const QString &texto, int columna, const char *campo, const QString &operacion)
+{
+    if (texto.size() > columna)
+        throw textoMuyLargo(campo, texto.size(), columna, operacion);
+}

@@ -32,6 +32,8 @@ public:
     // A text longer than its column, refused before anything is written (one backend would cut it, the other
     // refuse it).
     static ErrorBD textoMuyLargo(const char *campo, qsizetype largo, int columna, const QString &operacion);
+    // Throws textoMuyLargo when the text is longer than its column.
+    static void revisaLargo(const QString &texto, int columna, const char *campo, const QString &operacion);
 
     // The number, compared with NumeroError's; a backend's code that is not a number reads 0.
     int numero() const { return m_numero; }

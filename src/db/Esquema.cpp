@@ -776,6 +776,12 @@ void llenaTextoPlegadoPostgres(Conexion &c, const IndiceDeTexto::Avance &avance,
     }
 }
 
+// The special area concludes a matter with a summary of up to 500 characters, kept where its instruction of a
+// re-routing (300) is: the column takes the longer one. SQLite does not hold texts to their declared width.
+const QStringList ResumenDelAreaEspecialPostgres = {
+    QStringLiteral("ALTER TABLE DetalleDelAsunto ALTER COLUMN InstrucComenSec TYPE varchar(500)"),
+};
+
 const std::vector<Migracion> &migraciones()
 {
     static const std::vector<Migracion> lista = {
@@ -816,6 +822,8 @@ const std::vector<Migracion> &migraciones()
             [](Conexion &c, const IndiceDeTexto::Avance &) { capturistaSinReferenciaSqlite(c); }},
         {23, "copia de los textos de las búsquedas en el orden en que se recorren en SQLite", {}, {}, {},
             copiaDeTextosEnOrdenSqlite},
+        {24, "resumen de la conclusión del área especial de hasta 500 caracteres", {}, ResumenDelAreaEspecialPostgres,
+            {}},
     };
     return lista;
 }

@@ -1018,7 +1018,8 @@ void FrmSeguimientoLegado::CmdConcluir_Click()
         return;
     if (conFecha(m_fechaRespuesta) && m_fechaRespuesta > *momento) {
         MensajeError(prompts,
-            PrefijoMensaje + QStringLiteral("La fecha de conclusión no puede ser menor que la fecha de respuesta. :("));
+            m_sesion.PrefijoMensaje
+                + QStringLiteral("La fecha de conclusión no puede ser menor que la fecha de respuesta. :("));
         return;
     }
     if (TxtComenActEdoAsunto->toPlainText().isEmpty()) {
@@ -1030,7 +1031,7 @@ void FrmSeguimientoLegado::CmdConcluir_Click()
     const QString tipo = tipoDeConclusion(false);
     if (tipo.isEmpty()) {
         MensajeError(prompts,
-            PrefijoMensaje
+            m_sesion.PrefijoMensaje
                 + QStringLiteral(
                     "Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :("));
         return;
@@ -1090,8 +1091,9 @@ void FrmSeguimientoLegado::CmdReactivarAsunto_Click()
 void FrmSeguimientoLegado::CmdAceptar_Click()
 {
     Prompts &prompts = m_sesion.prompts();
-    PrefijoMensaje = m_sesion.Saludo + QStringLiteral("No es posible procesar el registro.") + m_sesion.DobleSalto;
-    const QString &prefijo = PrefijoMensaje;
+    m_sesion.PrefijoMensaje
+        = m_sesion.Saludo + QStringLiteral("No es posible procesar el registro.") + m_sesion.DobleSalto;
+    const QString &prefijo = m_sesion.PrefijoMensaje;
     const bool concluir = OptConcluirSP->isChecked();
     const QString tipo = tipoDeConclusion(true);
     if (concluir) {
@@ -1121,9 +1123,13 @@ void FrmSeguimientoLegado::CmdAceptar_Click()
                                  " seguimiento adecuado del asunto :("));
         return;
     }
-    if (TxtInstrucComenSec->toPlainText().size() > 300) {
+    // The conclusion's summary is stored up to 500 characters, the re-routing's instruction up to 300.
+    const int cabe = concluir ? 500 : 300;
+    if (TxtInstrucComenSec->toPlainText().size() > cabe) {
         MensajeError(prompts,
-            prefijo + QStringLiteral("La instrucción o resumen de la respuesta admite a lo más 300 caracteres. :("));
+            prefijo
+                + QStringLiteral("La instrucción o resumen de la respuesta admite a lo más %1 caracteres. :(")
+                      .arg(cabe));
         return;
     }
     if (Pregunta(prompts, MensajeConfirmacion) != Valores::Si)

@@ -127,9 +127,6 @@ private:
     bool FechaVencimientoElegida = false;
     QString m_vAntecedentes;
     QDateTime m_fechaRespuesta; // the stored response date of the matter shown
-    // What the special area's re-routing puts before its refusals; set by its first press, the conclusion's
-    // refusals carry it from then on.
-    QString PrefijoMensaje;
 
     QTabWidget *SSTSeguimiento = nullptr;
     ::DatosCapturaInicial *DatosCapturaInicial = nullptr;

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -116,12 +117,12 @@ QWidget *FrmCambiarSeguimiento::creaSeguimientoDelArea()
 QWidget *FrmCambiarSeguimiento::creaSeguimientoAreasInt()
 {
     VELTA_CREA(FraSeguiAreasInt, QString());
-    // The internal area's boxes take what its follow-up columns hold.
-    TxtComentPrevioARespuesta = caja("TxtComentPrevioARespuesta", 500, FraSeguiAreasInt);
+    // The internal area's three texts take any length: the save refuses one longer than its column.
+    TxtComentPrevioARespuesta = creaControl<QPlainTextEdit>("TxtComentPrevioARespuesta", FraSeguiAreasInt);
     TxtReferDoctoRespuestaAreasInt = renglon("TxtReferDoctoRespuestaAreasInt", 200, FraSeguiAreasInt);
-    TxtRespuestaAreasInt = caja("TxtRespuestaAreasInt", 1500, FraSeguiAreasInt);
+    TxtRespuestaAreasInt = creaControl<QPlainTextEdit>("TxtRespuestaAreasInt", FraSeguiAreasInt);
     CmbTipoRespuestaAreasInt = TiposDeRespuesta::crea("CmbTipoRespuestaAreasInt", FraSeguiAreasInt);
-    TxtComentPostARespuesta = caja("TxtComentPostARespuesta", 500, FraSeguiAreasInt);
+    TxtComentPostARespuesta = creaControl<QPlainTextEdit>("TxtComentPostARespuesta", FraSeguiAreasInt);
     auto *marco = new QVBoxLayout(FraSeguiAreasInt);
     const auto agrega = [&](const QString &caption, QWidget *control) {
         marco->addWidget(creaEtiqueta(caption, control, FraSeguiAreasInt));
@@ -225,9 +226,9 @@ void FrmCambiarSeguimiento::DatosCapturaInicial_ExisteFolio()
     CmdGuardar->Enabled(false);
     vaciaSeguimiento();
     ocultaSeguimiento();
-    LblMensajeAUsuario->clear();
     CmdCambiarRegistro->Enabled(true);
 
+    // A matter not yet followed up leaves the message line as it was.
     const QString segui = DatosCapturaInicial->CveEstatusSegui();
     if (segui == EstatusSegui::ParaTurnar || segui == EstatusSegui::TurnadoA) {
         MensajeInformativo(m_sesion.prompts(),
@@ -239,6 +240,7 @@ void FrmCambiarSeguimiento::DatosCapturaInicial_ExisteFolio()
                             + m_sesion.DobleSalto + QStringLiteral("Debe ir al apartado de SEGUIMIENTO.")));
         return;
     }
+    LblMensajeAUsuario->clear();
 
     TextosSeguimiento textos;
     try {

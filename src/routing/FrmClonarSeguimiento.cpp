@@ -237,10 +237,20 @@ ClaveAsunto FrmClonarSeguimiento::claveDelRenglon(int i) const
 
 void FrmClonarSeguimiento::rechazaFuente(const QString &mensaje)
 {
-    // Nothing of a refused source is kept: a save can then clone nothing that the screen does not show.
-    m_fuente.reset();
     MensajeError(m_sesion.prompts(), mensaje);
     MskFolioAClonar->setFocus();
+    // The source held before stays the one to clone, and the boxes show it again (the focus in the folio box
+    // emptied them): a save never clones what the screen does not show.
+    muestraFuente();
+}
+
+void FrmClonarSeguimiento::muestraFuente()
+{
+    if (!m_fuente)
+        return;
+    TxtNombreAreaFolioAClonar->setText(m_fuente->Nombre);
+    TxtAsunto->setPlainText(m_fuente->ResumenAsunto);
+    TxtRespuesta->setPlainText(m_fuente->ResumenRespuesta);
 }
 
 void FrmClonarSeguimiento::CmdRecuperaDatos_Click()
@@ -278,9 +288,7 @@ void FrmClonarSeguimiento::CmdRecuperaDatos_Click()
     m_fuente = fuente;
     m_areaFuente = clave.CveAreaEnt;
     m_mensajeClon = mensaje;
-    TxtNombreAreaFolioAClonar->setText(fuente->Nombre);
-    TxtAsunto->setPlainText(fuente->ResumenAsunto);
-    TxtRespuesta->setPlainText(fuente->ResumenRespuesta);
+    muestraFuente();
 
     MensajeTemporal->LeyendaProceso(QStringLiteral("Llenando listas de áreas"));
     MensajeTemporal->muestraAhora();

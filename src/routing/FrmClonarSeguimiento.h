@@ -40,7 +40,10 @@ private:
     void carga();
     void limpiaRenglon(int i);
     void CmdRecuperaDatos_Click();
+    // A refused recovery: said, and the source held before (if any) stays held and shown.
     void rechazaFuente(const QString &mensaje);
+    // The held source's area name and summaries in the source boxes.
+    void muestraFuente();
     void MskAnio_Validate(int i);
     void marca(int i, DestinoDeClon estado);
     ClaveAsunto claveDelRenglon(int i) const;
@@ -49,7 +52,8 @@ private:
     void CmdLimpiar_Click();
 
     Sesion &m_sesion;
-    // The source held by the last successful recovery: its follow-up, its capturing area and the clone's message.
+    // The source held by the last successful recovery, kept through refused ones: its follow-up, its capturing
+    // area and the clone's message.
     std::optional<SeguimientoAClonar> m_fuente;
     QString m_areaFuente;
     QString m_mensajeClon;

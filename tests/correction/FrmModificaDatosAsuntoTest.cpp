@@ -462,20 +462,49 @@ TEST_P(FrmModificaDatosAsuntoTest, ReglasDelOrigen)
 }
 
 // Guards against the subscriber list picking by a case-blind match, the official not winning over a subscriber
-// of the same name, or an unchanged name overwriting the loaded post.
+// of the same name, or leaving the name as loaded doing nothing: a subscriber on the list must get the catalogue's
+// data back, and one typed by hand must get its gender and place unlocked so that they can be corrected.
 TEST_P(FrmModificaDatosAsuntoTest, Suscriptores)
 {
     c().ejecuta(QStringLiteral(
         "INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre, Cargo, Dependencia, EsFrecuente, Genero, "
         "CveMunicipio, CveLocalidad) VALUES ('004', '001', 'JOSÉ ÁLVAREZ', 'OTRO CARGO',"
         " 'OTRA', 'SI', 'M', '010', '0002')"));
+    insertaAsuntoCapturado(c(), QStringLiteral("00002"), QStringLiteral("2026"), QStringLiteral("001"),
+        {{QStringLiteral("NombreSuscriptor"), QStringLiteral("MARTA SOL")},
+            {QStringLiteral("CargoSuscriptor"), QStringLiteral("CARGO GUARDADO")},
+            {QStringLiteral("GeneroSuscriptor"), QStringLiteral("H")},
+            {QStringLiteral("CveMuniSuscriptor"), QStringLiteral("010")},
+            {QStringLiteral("CveLocaSuscriptor"), QStringLiteral("0002")}});
     abrePrueba();
+    const auto pasaPorElSuscriptor = [&] {
+        ASSERT_TRUE(enfoca(suscriptores()));
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), QStringLiteral("CmbCargoSuscriptor"));
+    };
+
+    // "ANA", typed by hand once, is not on the list: passing through it as loaded empties post, body and gender
+    // and unlocks gender and place, and the name stays as stored.
     carga(QStringLiteral("00001"));
-    // The loaded name passed through unchanged keeps the stored data.
-    escribe("CmbCargoSuscriptor", QStringLiteral("CARGO GUARDADO"));
-    ASSERT_TRUE(enfoca(suscriptores()));
-    ASSERT_TRUE(enfoca(hijo("CmbCargoSuscriptor")));
+    EXPECT_FALSE(hijo("OptGenero0")->isEnabled());
+    EXPECT_FALSE(hijo("CmbMuniLocaSuscriptor")->isEnabled());
+    pasaPorElSuscriptor();
+    EXPECT_EQ(suscriptores()->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(texto("CmbCargoSuscriptor"), QString());
+    EXPECT_EQ(genero(), QString());
+    EXPECT_TRUE(hijo("OptGenero0")->isEnabled());
+    EXPECT_TRUE(hijo("CmbMuniLocaSuscriptor")->isEnabled());
+    QTest::mouseClick(hijo<QAbstractButton>("OptGenero0"), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(genero(), QStringLiteral("H"));
+
+    // A subscriber on the list passed through as loaded takes the catalogue's post, gender and place again.
+    carga(QStringLiteral("00002"));
     EXPECT_EQ(texto("CmbCargoSuscriptor"), QStringLiteral("CARGO GUARDADO"));
+    pasaPorElSuscriptor();
+    EXPECT_EQ(texto("CmbCargoSuscriptor"), QStringLiteral("MAESTRA"));
+    EXPECT_EQ(genero(), QStringLiteral("M"));
+    EXPECT_EQ(parSuscriptor()->ClaveMunicipio(), QStringLiteral("087"));
+    EXPECT_FALSE(hijo("OptGenero0")->isEnabled());
 
     dejaSuscriptor(QStringLiteral("JOSÉ ÁLVAREZ"));
     EXPECT_EQ(texto("CmbCargoSuscriptor"), QStringLiteral("SUBDIRECTOR"));

@@ -234,7 +234,7 @@ TEST_P(FrmModificoDatosAsuntoTest, CompuertaPorEstatusYRol)
 }
 
 // Guards against a save writing the screen's data over another matter: a year or folio changed after the load,
-// or a folio whose load failed.
+// or a folio whose load failed; routing then goes to the folio and year typed.
 TEST_P(FrmModificoDatosAsuntoTest, SoloSeGuardaElAsuntoCargado)
 {
     insertaAsuntoCapturado(c(), QStringLiteral("00001"), QStringLiteral("2025"), QStringLiteral("001"));
@@ -253,10 +253,10 @@ TEST_P(FrmModificoDatosAsuntoTest, SoloSeGuardaElAsuntoCargado)
         EXPECT_TRUE(habilitado("CmdGuardar"));
         for (const auto &[f, a] : {std::pair{QStringLiteral("00001"), QStringLiteral("2026")}, otros[0], otros[1]})
             EXPECT_TRUE(asunto(f, a).isNull(QStringLiteral("TipoOperacion"))) << f.toStdString();
-        // The hand-overs too go to the matter loaded.
+        // Routing, unlike the save, is handed the folio and year the boxes hold, for the user to look up there.
         clic("CmdTurnar");
         ASSERT_EQ(traspasos.size(), 1u);
-        EXPECT_EQ(traspasos.back().clave, (ClaveAsunto{"00001", "2026", "001"}));
+        EXPECT_EQ(traspasos.back().clave, (ClaveAsunto{folio, anio, QStringLiteral("001")}));
         traspasos.clear();
     }
     // A failed load after a good one leaves nothing to save or hand over.
@@ -630,15 +630,18 @@ TEST_P(FrmModificoDatosAsuntoTest, F3PegaElSuscriptor)
     EXPECT_EQ(prompts().mostrados().size(), 1u);
 }
 
-// Guards against a hand-over of no matter, of a folio typed after the load, of the wrong agreement, in the wrong
-// mode, and the agreement button left on after a stored change.
+// Guards against a hand-over of the loaded matter instead of the folio the box holds, of an empty folio box, of
+// a folio without its year or area, of the wrong agreement, in a mode other than the one in effect (or one the
+// user's menus do not give), and the agreement button left on after a stored change.
 TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
 {
     for (const QString &sql : {QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES ('rol02', 'TURNA')"),
              QStringLiteral("INSERT INTO Roles (ClaveRol, Descripcion) VALUES"
                             " ('rol06', 'CONSULTA')"),
              QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuSeguimientoAsunto', 'Seguimiento')"),
+             QStringLiteral("INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuSeguimientoConsulta', 'Consulta')"),
              QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol02', 'MnuSeguimientoAsunto')"),
+             QStringLiteral("INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol06', 'MnuSeguimientoConsulta')"),
              QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
                             "Activo) VALUES ('turna', '001', '000', '', 'TURNA', 'rol02', 'Turna', 'SI')"),
              QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol, Alias, "
@@ -647,13 +650,18 @@ TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
     insertaAsuntoTurnado(c(), QStringLiteral("00003"), QStringLiteral("2026"), QStringLiteral("001"));
     insertaAsuntoTurnado(c(), QStringLiteral("00004"), QStringLiteral("2026"), QStringLiteral("001"), {},
         {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")}});
+
+    // "&Turnar" hands the folio the box holds, with the year and the area; an empty box hands nothing.
     carga(QStringLiteral("00001"));
     escribe("TxtFolio", QStringLiteral("00003"));
     clic("CmdTurnar");
+    escribe("TxtFolio", QString());
+    clic("CmdTurnar");
     ASSERT_EQ(traspasos.size(), 1u);
     EXPECT_EQ(traspasos[0].a, QStringLiteral("turnar"));
-    EXPECT_EQ(traspasos[0].clave, (ClaveAsunto{"00001", "2026", "001"}));
+    EXPECT_EQ(traspasos[0].clave, (ClaveAsunto{"00003", "2026", "001"}));
 
+    // The follow-up opens in the mode in effect (the screen was opened in "Turnar").
     carga(QStringLiteral("00003"));
     clic("CmdDarSeguimiento");
     acuerdoAlmacenado = false;
@@ -667,35 +675,56 @@ TEST_P(FrmModificoDatosAsuntoTest, Traspasos)
     ASSERT_EQ(traspasos.size(), 4u);
     EXPECT_EQ(traspasos[1].a, QStringLiteral("seguimiento"));
     EXPECT_EQ(traspasos[1].clave, (ClaveAsunto{"00003", "2026", "001"}));
-    EXPECT_EQ(traspasos[1].modo, ModoSeguimiento::Seguimiento);
+    EXPECT_EQ(traspasos[1].modo, ModoSeguimiento::Turnar);
     EXPECT_EQ(traspasos[2].a, QStringLiteral("acuerdo"));
     EXPECT_EQ(traspasos[2].clave, (ClaveAsunto{"00003", "2026", "001"}));
     EXPECT_EQ(traspasos[2].entrega.CveInstruccionAsunto, QStringLiteral("C"));
     EXPECT_EQ(traspasos[2].entrega.CvePrioridadAsunto, QStringLiteral("1"));
     EXPECT_EQ(traspasos[2].entrega.Indicacion, QStringLiteral("ATENDER"));
 
-    // The follow-up opens in the mode the user's menus grant.
-    for (const auto &[usuario, rol, modo] : {std::tuple{"turna", "rol02", ModoSeguimiento::Seguimiento},
-             std::tuple{"consulta", "rol06", ModoSeguimiento::Consulta}}) {
-        SCOPED_TRACE(usuario);
-        s->sesion().CveUsuario = QString::fromLatin1(usuario);
-        s->sesion().ClaveRol = QString::fromLatin1(rol);
+    // The mode in effect where the user's menus give what it lets the user do; else, and before any mode is set,
+    // the one they grant.
+    const struct {
+        const char *usuario, *rol;
+        ModoSeguimiento enEfecto, abre;
+    } modos[] = {
+        {"prueba", "rol01", ModoSeguimiento::Ninguno, ModoSeguimiento::Seguimiento},
+        {"prueba", "rol01", ModoSeguimiento::Consulta, ModoSeguimiento::Consulta},
+        {"turna", "rol02", ModoSeguimiento::Ninguno, ModoSeguimiento::Seguimiento},
+        {"turna", "rol02", ModoSeguimiento::Seguimiento, ModoSeguimiento::Seguimiento},
+        {"consulta", "rol06", ModoSeguimiento::Consulta, ModoSeguimiento::Consulta},
+        {"consulta", "rol06", ModoSeguimiento::Seguimiento, ModoSeguimiento::Consulta},
+        {"consulta", "rol06", ModoSeguimiento::Turnar, ModoSeguimiento::Consulta},
+    };
+    for (const auto &m : modos) {
+        SCOPED_TRACE(std::string(m.usuario) + " " + std::to_string(int(m.enEfecto)));
+        s->sesion().CveUsuario = QString::fromLatin1(m.usuario);
+        s->sesion().ClaveRol = QString::fromLatin1(m.rol);
+        abre(m.enEfecto);
         traspasos.clear();
         carga(QStringLiteral("00004"));
         clic("CmdDarSeguimiento");
         ASSERT_EQ(traspasos.size(), 1u);
-        EXPECT_EQ(traspasos[0].modo, modo);
+        EXPECT_EQ(traspasos[0].modo, m.abre);
     }
 
-    // After "&Limpiar" "&Seguim." stays enabled but hands nothing over; F4 opens the agenda.
+    // After "&Limpiar" "&Seguim." stays enabled and hands the folio the box holds; with the box empty, nothing.
     traspasos.clear();
     clic("CmdCancelar");
     EXPECT_TRUE(habilitado("CmdDarSeguimiento"));
     clic("CmdDarSeguimiento");
-    EXPECT_TRUE(traspasos.empty());
+    escribeFolio(QStringLiteral("00007"), QStringLiteral("2025"));
+    clic("CmdDarSeguimiento");
+    escribe("TxtFolio", QString());
+    clic("CmdDarSeguimiento");
+    ASSERT_EQ(traspasos.size(), 2u);
+    EXPECT_EQ(traspasos[0].clave, (ClaveAsunto{"00004", "2026", "001"}));
+    EXPECT_EQ(traspasos[1].clave, (ClaveAsunto{"00007", "2025", "001"}));
+    EXPECT_EQ(traspasos[1].modo, ModoSeguimiento::Consulta);
+    // F4 opens the agenda.
     tecla(Qt::Key_F4);
-    ASSERT_EQ(traspasos.size(), 1u);
-    EXPECT_EQ(traspasos[0].a, QStringLiteral("agenda"));
+    ASSERT_EQ(traspasos.size(), 3u);
+    EXPECT_EQ(traspasos[2].a, QStringLiteral("agenda"));
 }
 
 // Guards against F7 not reaching the spell-check on the summary or losing its line breaks.

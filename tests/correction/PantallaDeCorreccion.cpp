@@ -78,10 +78,10 @@ void PantallaDeCorreccion::SetUp()
     abre();
 }
 
-void PantallaDeCorreccion::abre()
+void PantallaDeCorreccion::abre(ModoSeguimiento modo)
 {
     forma.reset();
-    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), nullptr, ModoSeguimiento::Turnar);
+    forma = std::make_unique<FrmModificoDatosAsunto>(s->sesion(), nullptr, modo);
     muestra(forma.get());
 }
 

@@ -57,8 +57,8 @@ struct AsuntoEnEstatus {
 class PantallaDeCorreccion : public ::testing::TestWithParam<Motor> {
 protected:
     void SetUp() override;
-    // Opens the screen again (after changing the user context).
-    void abre();
+    // Opens the screen again (after changing the user context), in the mode the main window hands it.
+    void abre(ModoSeguimiento modo = ModoSeguimiento::Turnar);
     // Installs in the session hand-overs that record themselves in `traspasos` instead of opening other screens.
     void registraTraspasos();
     // Shows the screen and waits until it is the active window.

@@ -406,8 +406,8 @@ TEST_P(Cierres, ConcluyeCorrigeYReactiva)
 }
 
 // Guards the special area: its tab opens only for an "SP" area the matter is routed to; its conclusion keeps
-// the area's response and stores its summary apart; the reactivation of a matter it concluded without a
-// response returns the matter to where it stood.
+// the area's response and stores its summary apart, whole up to 500 characters and refused past them; the
+// reactivation of a matter it concluded without a response returns the matter to where it stood.
 TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
 {
     turnado(QStringLiteral("00001"));
@@ -426,20 +426,37 @@ TEST_P(Cierres, AreaEspecialConcluyeYSeReactiva)
         sesion().Saludo + QStringLiteral("No es posible procesar el registro.") + sesion().DobleSalto
             + QStringLiteral(
                 "Es necesario seleccionar si es favorable o no la respuesta de conclusión del asunto. :("));
+    // Past 500 characters the summary is refused whoever sends it, and nothing is written.
+    const QString resumen = QStringLiteral("Resuelto por la SP") + QString(482, QLatin1Char('.'));
+    const ParametrosTKMUDatosConclusionKOR largo{
+        {QStringLiteral("00001"), QStringLiteral("2026"), QStringLiteral("001")}, EstatusSegui::TurnadoA,
+        QDateTime::currentDateTime(), resumen + QLatin1Char('.'), TipoDeRespuesta::Favorable, QStringLiteral("prueba"),
+        QDateTime::currentDateTime(), QStringLiteral("SP-1")};
+    try {
+        TKMUDatosConclusionKOR(c(), largo);
+        ADD_FAILURE() << "a summary of 501 characters was stored";
+    } catch (const ErrorBD &e) {
+        EXPECT_EQ(e.numero(), NumeroError::DatoInvalido);
+        EXPECT_TRUE(e.texto().contains(QStringLiteral("solo caben 500"))) << e.texto().toStdString();
+    }
+    EXPECT_EQ(texto(fila(QStringLiteral("00001")), "CveEstatusSegui"), QStringLiteral("TURNADOA"));
+
     eligeDeLaLista(hijo<QComboBox>("CmbTipRespuesta"), 0);
-    escribeEn(hijo<QPlainTextEdit>("TxtInstrucComenSec"), QStringLiteral("Resuelto por la SP"));
+    escribeEn(hijo<QPlainTextEdit>("TxtInstrucComenSec"), resumen + QLatin1Char('.'));
+    EXPECT_EQ(hijo<QPlainTextEdit>("TxtInstrucComenSec")->toPlainText(), resumen);
     escribeEn(hijo<QLineEdit>("TxtReferDoctoSecretaria"), QStringLiteral("SP-1"));
     prompts().responde(R::Si);
     QTest::mouseClick(hijo<Botones::CmdAceptar>("CmdAceptar")->boton(), Qt::LeftButton);
     QSqlRecord r = fila(QStringLiteral("00001"));
     EXPECT_EQ(texto(r, "CveEstatusSegui"), QStringLiteral("CONCLUIDOS"));
     EXPECT_EQ(texto(r, "MensajeSegui"), MensajeSegui::ConclusionSP);
-    EXPECT_EQ(texto(r, "InstrucComenSec"), QStringLiteral("Resuelto por la SP"));
+    EXPECT_EQ(texto(r, "InstrucComenSec"), resumen);
     EXPECT_EQ(texto(r, "ReferDoctoSecretaria"), QStringLiteral("SP-1"));
     EXPECT_EQ(texto(r, "ResumenRespuesta"), QString());
     EXPECT_EQ(hijo<QLabel>("LblMensajeAUsuario")->text(), QStringLiteral("El registro se almacenó correctamente. ;)"));
 
     carga(QStringLiteral("00001"));
+    EXPECT_EQ(hijo<QPlainTextEdit>("TxtInstrucComenSec")->toPlainText(), resumen);
     prompts().responde(R::Si);
     eligePestania(pestanias(), FrmSeguimientoLegado::SeguimientoSP);
     clic("CmdReactivarAsunto1");
@@ -772,12 +789,19 @@ TEST_P(ReturnoEnPantalla, ReturnaComoElUsuario)
     EXPECT_EQ(fecha(r, "FechaVencimiento"), Fechas::FechaNula());
     prompts().limpia();
 
-    // After the special area's button, the conclusion's date message carries the prefix.
-    carga(QStringLiteral("00003"));
-    escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("Listo"));
-    clic("CmdConcluir");
-    EXPECT_EQ(prompts().textos(), QStringList{prefijo + fechaDeConclusion});
-    EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    // After the special area's button, the conclusion's date message carries the prefix, on this screen and on
+    // any opened later while the program runs.
+    for (int pantalla = 0; pantalla < 2; ++pantalla) {
+        SCOPED_TRACE(pantalla);
+        if (pantalla > 0)
+            abre();
+        prompts().limpia();
+        carga(QStringLiteral("00003"));
+        escribeEn(hijo<QPlainTextEdit>("TxtComenActEdoAsunto"), QStringLiteral("Listo"));
+        clic("CmdConcluir");
+        EXPECT_EQ(prompts().textos(), QStringList{prefijo + fechaDeConclusion});
+        EXPECT_EQ(texto(fila(QStringLiteral("00003")), "CveEstatusSegui"), QStringLiteral("CONRESPUESTA"));
+    }
 }
 
 VELTA_EN_AMBOS_MOTORES(ReturnoEnPantalla);

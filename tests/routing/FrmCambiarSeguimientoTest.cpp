@@ -251,6 +251,72 @@ TEST_P(FrmCambiarSeguimientoTest, RespuestaDeAreaInternaPideSuTipo)
     EXPECT_EQ(fila->value(2).toString(), QStringLiteral("PREVIO 001"));
 }
 
+// Guards the internal area's three texts against a cap in the box and against a text longer than its column
+// being stored cut: the box takes it whole, the save refuses it with the column's width, writes nothing and stays
+// on; a text as long as its column is stored.
+TEST_P(FrmCambiarSeguimientoTest, TextosDeAreaInternaSinLimite)
+{
+    s().AreaHabilitada = true;
+    s().CveAreaInt = QStringLiteral("001");
+    const struct {
+        const char *caja;
+        const char *columna;
+        const char *campo; // the column of SeguimientoAreaInterna
+        int largo;
+    } casos[] = {
+        {"TxtComentPrevioARespuesta", "ComenAceptaRechazaTurno", "ComenAceptaRechazaTurno", 500},
+        {"TxtRespuestaAreasInt", "ResumenRespuesta", "Respuesta", 1500},
+        {"TxtComentPostARespuesta", "ComenActEdoAsunto", "ComenActEdoAsunto", 500},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.caja);
+        abre();
+        busca("00001");
+        eligePestania(hijo<QTabWidget>("SSTSeguimiento"), 2);
+        auto *caja = hijo<QPlainTextEdit>(caso.caja);
+        const QString largo(caso.largo + 1, QLatin1Char('x'));
+        escribeEn(caja, largo);
+        EXPECT_EQ(caja->toPlainText(), largo);
+        p().limpia();
+        guarda();
+        EXPECT_EQ(p().textos(),
+            QStringList{QStringLiteral("La operación de almacenar no se realizó. Inténtelo nuevamente.\r\r50002 El"
+                                       " texto de %1 tiene %2 caracteres y solo caben %3.")
+                            .arg(QString::fromLatin1(caso.columna))
+                            .arg(caso.largo + 1)
+                            .arg(caso.largo)});
+        EXPECT_TRUE(guardarHabilitado());
+        const QString sql = QStringLiteral("SELECT %1 FROM SeguimientoAreaInterna WHERE Folio = '00001'"
+                                           " AND CveAreaInt = '001'")
+                                .arg(QString::fromLatin1(caso.campo));
+        EXPECT_TRUE(c().valor(sql).toString().endsWith(QStringLiteral(" 001")));
+
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        p().limpia();
+        guarda();
+        EXPECT_EQ(p().textos(), QStringList());
+        EXPECT_EQ(c().valor(sql).toString(), QString(caso.largo, QLatin1Char('x')));
+    }
+}
+
+// Guards the message line against a lookup of a matter not yet followed up wiping what it said.
+TEST_P(FrmCambiarSeguimientoTest, SinSeguimientoDejaElMensaje)
+{
+    s().AreaHabilitada = false;
+    abre();
+    busca("00001");
+    ASSERT_EQ(mensaje(), QStringLiteral("MENSAJE DEL ASUNTO"));
+    for (const char *folio : {"00005", "00006"}) {
+        SCOPED_TRACE(folio);
+        p().limpia();
+        busca(folio);
+        EXPECT_EQ(p().textos().size(), 1);
+        EXPECT_FALSE(tabVisible(1));
+        EXPECT_FALSE(guardarHabilitado());
+        EXPECT_EQ(mensaje(), QStringLiteral("MENSAJE DEL ASUNTO"));
+    }
+}
+
 // Guards against a failed load leaving the previous matter's texts to be saved over the new one, against
 // "Otro Reg" leaving a tab or the save on, and against F2 opening the search.
 TEST_P(FrmCambiarSeguimientoTest, CargaFallidaOtroRegistroYF2)

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTest>
 #include <QToolButton>
 
@@ -124,9 +126,9 @@ protected:
 };
 
 // Guards the recovery against taking a source it must refuse (missing, another area's, not concluded, a null
-// in its follow-up, a clone message too long for its column) and against keeping a refused recovery's predecessor:
-// after one, nothing can be saved.
-TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazaYOlvidaLaFuente)
+// in its follow-up, a clone message too long for its column), and against losing the source held before: after a
+// refused recovery the boxes show that source again and the save clones it.
+TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazadaConservaLaFuente)
 {
     const struct {
         int folio;
@@ -142,27 +144,45 @@ TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazaYOlvidaLaFuente)
             QStringLiteral("No es posible clonar este folio. \r\rSu mensaje de seguimiento con la marca del clon pasa"
                            " de 100 caracteres. ;)")},
     };
+    // A screen that never held a source shows none and offers no save.
+    recupera(99);
+    EXPECT_EQ(hijo<QLineEdit>(QStringLiteral("TxtNombreAreaFolioAClonar"))->text(), QString());
+    escribe(0, 3);
+    EXPECT_FALSE(aceptarHabilitado());
+
+    int destino = 3;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.folio);
         recupera(1);
-        EXPECT_EQ(
-            hijo<QLineEdit>(QStringLiteral("TxtNombreAreaFolioAClonar"))->text(), QStringLiteral("DIRECCIÓN GENERAL"));
-        escribe(0, 3);
+        escribe(0, destino);
         EXPECT_TRUE(aceptarHabilitado());
         p().limpia();
         recupera(caso.folio);
         ASSERT_EQ(p().textos().size(), 1);
         EXPECT_TRUE(p().textos()[0].startsWith(caso.mensaje)) << p().textos()[0].toStdString();
         EXPECT_EQ(p().ultimo().icono, Prompts::Icono::Critico);
+        EXPECT_EQ(
+            hijo<QLineEdit>(QStringLiteral("TxtNombreAreaFolioAClonar"))->text(), QStringLiteral("DIRECCIÓN GENERAL"));
+        EXPECT_EQ(hijo<QPlainTextEdit>(QStringLiteral("TxtRespuesta"))->toPlainText(),
+            QStringLiteral("SE ATENDIÓ LA SOLICITUD"));
         p().limpia();
         acepta();
-        EXPECT_EQ(p().textos(), QStringList{s().Saludo + Rechazo});
-        EXPECT_EQ(clonados(), 0);
-        // A row that passes its check no longer enables the save.
+        EXPECT_EQ(p().textos(),
+            QStringList{
+                QStringLiteral("El seguimiento se ha clonado correctamente, Pulse <ENTER> para continuar. ;)")});
+        const QSqlRecord r
+            = c().primerRegistro(
+                     QStringLiteral("SELECT CveEstatusSegui, MensajeSegui, ResumenRespuesta FROM DetalleDelAsunto"
+                                    " WHERE Folio = ? AND Anio = '2026' AND CveAreaEnt = '001'"),
+                     {folio(destino)})
+                  .value_or(QSqlRecord());
+        EXPECT_EQ(r.value(0).toString(), QStringLiteral("CONCLUIDOA"));
+        EXPECT_EQ(r.value(1).toString(), QStringLiteral("El asunto ha sido concluído. (Clon del folio: 00001)"));
+        EXPECT_EQ(r.value(2).toString(), QStringLiteral("SE ATENDIÓ LA SOLICITUD"));
         QTest::mouseClick(hijo<Botones::CmdLimpiar>(QStringLiteral("CmdLimpiar"))->boton(), Qt::LeftButton);
-        escribe(0, 2);
-        EXPECT_FALSE(aceptarHabilitado());
+        ++destino;
     }
+    EXPECT_EQ(clonados(), 5);
 }
 
 // Guards the row check and the save's refusals: each failed check marks its row in the area combo (a follow-up

@@ -2,6 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/Dominios.h"
+#include "db/ErrorBD.h"
 #include "db/Fechas.h"
 
 #include <QSqlRecord>
@@ -42,6 +43,12 @@ bool TKMSVerificarSiAsuntoEstaDelegadoAJefatura(Conexion &conexion, const ClaveA
 void TKMUDatosSeguimiento(Conexion &conexion, const ParametrosTKMUDatosSeguimiento &p)
 {
     const QString operacion = QStringLiteral("TKMUDatosSeguimiento");
+    // The boxes take texts of any length: one longer than its column is refused, never stored cut.
+    ErrorBD::revisaLargo(p.Textos.ComenAceptaRechazaTurno, 500, "ComenAceptaRechazaTurno", operacion);
+    ErrorBD::revisaLargo(p.Textos.ReferDoctoRespuesta, 200, "ReferDoctoRespuesta", operacion);
+    ErrorBD::revisaLargo(p.Textos.ResumenRespuesta, 1500, "ResumenRespuesta", operacion);
+    ErrorBD::revisaLargo(p.Textos.TipoDeRespuesta, 15, "TipoDeRespuesta", operacion);
+    ErrorBD::revisaLargo(p.Textos.ComenActEdoAsunto, 500, "ComenActEdoAsunto", operacion);
     enTransaccion(conexion, [&] {
         // The matter's row first, as every write of a matter takes it (Conexion.h): the internal area's row is
         // written before the matter's, which a reset or an internal area's write holding the matter waits for.

@@ -29,7 +29,8 @@ struct TextosSeguimiento {
 // matter's last operation. The texts go to the internal area's follow-up when the user's internal area is not
 // the head office ("000") or the head office holds the matter, else to the matter's own. A plain data edit:
 // the last writer wins. Writes exactly one follow-up; throws ErrorBD (SinResultado) and writes nothing when
-// the matter is gone or the internal area is not responsible for it.
+// the matter is gone or the internal area is not responsible for it, and ErrorBD (DatoInvalido) when a text is
+// longer than its column (comments 500, reference 200, response 1500, type 15), which is never stored cut.
 struct ParametrosTKMUDatosSeguimiento {
     ClaveAsunto Clave;
     TextosSeguimiento Textos;

@@ -11,12 +11,6 @@ namespace {
 
 const QString CondicionClave = QStringLiteral(" WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?");
 
-void revisaLargo(const QString &texto, int columna, const char *nombre, const QString &operacion)
-{
-    if (texto.size() > columna)
-        throw ErrorBD::textoMuyLargo(nombre, texto.size(), columna, operacion);
-}
-
 // The one write of a matter that stands where the screen showed it: the WHERE holds the key and the statuses
 // the write starts from, so a matter moved meanwhile (or deleted) changes no row and nothing is written.
 void escribe(Conexion &c, const QString &asignaciones, QVariantList valores, const ClaveAsunto &clave,
@@ -70,7 +64,7 @@ DatosSeguimientoSP TKMSDatosSeguimientoSP(Conexion &c, const ClaveAsunto &clave)
 void TKMUDatosTramite(Conexion &c, const ParametrosTKMUDatosTramite &p)
 {
     const QString operacion = QStringLiteral("TKMUDatosTramite");
-    revisaLargo(p.ComenActEdoAsunto, p.LargoComentario, "ComenActEdoAsunto", operacion);
+    ErrorBD::revisaLargo(p.ComenActEdoAsunto, p.LargoComentario, "ComenActEdoAsunto", operacion);
     const TransicionEstatus &t = Transiciones::TramiteArea;
     escribe(c,
         QStringLiteral("FechaActEdoAsunto = ?, ComenActEdoAsunto = ?, CveEstatusSegui = ?, CveEstatusAsunto = ?,"
@@ -84,9 +78,9 @@ void TKMUDatosConclusionKOR(Conexion &c, const ParametrosTKMUDatosConclusionKOR 
 {
     const QString operacion = QStringLiteral("TKMUDatosConclusionKOR");
     revisaMostradoSP(p.EstatusSeguiMostrado, operacion);
-    revisaLargo(p.ResumenRespuesta, 300, "InstrucComenSec", operacion);
-    revisaLargo(p.ReferDoctoSecretaria, 50, "ReferDoctoSecretaria", operacion);
-    revisaLargo(p.TipoDeRespuesta, 15, "TipoDeRespuesta", operacion);
+    ErrorBD::revisaLargo(p.ResumenRespuesta, 500, "InstrucComenSec", operacion);
+    ErrorBD::revisaLargo(p.ReferDoctoSecretaria, 50, "ReferDoctoSecretaria", operacion);
+    ErrorBD::revisaLargo(p.TipoDeRespuesta, 15, "TipoDeRespuesta", operacion);
     const TransicionEstatus &t = Transiciones::ConclusionSP;
     escribe(c,
         QStringLiteral("FechaActEdoAsuntoSec = ?, InstrucComenSec = ?, TipoDeRespuesta = ?, CveEstatusSegui = ?,"
@@ -101,7 +95,7 @@ void TKMUDatosReturno(Conexion &c, const ParametrosTKMUDatosReturno &p)
 {
     const QString operacion = QStringLiteral("TKMUDatosReturno");
     revisaMostradoSP(p.EstatusSeguiMostrado, operacion);
-    revisaLargo(p.InstrucComenSec, 300, "InstrucComenSec", operacion);
+    ErrorBD::revisaLargo(p.InstrucComenSec, 300, "InstrucComenSec", operacion);
     const TransicionEstatus &t = Transiciones::ReturnoSP;
     escribe(c,
         QStringLiteral("FechaVencimiento = ?, CveFuncionario = ?, CveCargo = ?, CveArea = ?, CveDependencia = ?,"

@@ -42,7 +42,7 @@ struct ParametrosTKMUDatosTramite {
 void TKMUDatosTramite(Conexion &conexion, const ParametrosTKMUDatosTramite &p);
 
 // TKMUDatosConclusionKOR: the special area concludes a matter routed to it ("TURNADOA" or "ACEPTADO", the one
-// the screen showed): "CONCLUIDOS", "CONCLUIDO", "SC"; its summary (at most 300 characters) goes to
+// the screen showed): "CONCLUIDOS", "CONCLUIDO", "SC"; its summary (at most 500 characters) goes to
 // InstrucComenSec, its reference and date to ReferDoctoSecretaria and FechaActEdoAsuntoSec. The area's own
 // response stays as it is.
 struct ParametrosTKMUDatosConclusionKOR {
