@@ -105,6 +105,11 @@ TEST_P(ArranqueTest, CompuertaDeAccesoYVersion)
         {"criticality 3", 1, QStringLiteral("2012-03-01 00:00:00"), 3, {}, D::AccesoAbandonado, {}},
         {"criticality null", 1, QStringLiteral("2012-03-01 00:00:00"), std::nullopt, {}, D::AccesoAbandonado, {}},
         {"criticality 7", 1, QStringLiteral("2012-03-01 00:00:00"), 7, {}, D::AccesoAbandonado, {}},
+        // A gate without a version date differs from the program's like any other date.
+        {"no date, criticality 1", 1, {}, 1, {}, D::VersionObligatoria, Obligatoria, Prompts::Icono::Informativo},
+        {"no date, criticality 2, No", 1, {}, 2, Prompts::Respuesta::No, D::VersionRechazada, Sugerida,
+            Prompts::Icono::Pregunta},
+        {"no date, criticality 3", 1, {}, 3, {}, D::AccesoAbandonado, {}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porque);
