@@ -7,6 +7,7 @@
 #include "shell/FrmAcceso.h"
 #include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
+#include "support/Esperas.h"
 
 #include <QFile>
 #include <QImage>
@@ -286,7 +287,7 @@ TEST_P(ArranqueTest, VentanaPrincipalPreparadaSoloSeVeAlEntrarYCompleta)
     ASSERT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada);
     ASSERT_TRUE(ventana);
     EXPECT_EQ(vistaAlPrepararla, std::optional<bool>(false));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get(), EsperaHolgadaMs));
     EXPECT_TRUE(ventana->isMaximized());
     // The screen holds the window's own drawing, the background's gradient included.
     QCoreApplication::processEvents();

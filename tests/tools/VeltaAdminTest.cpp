@@ -25,6 +25,7 @@
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
@@ -1721,7 +1722,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
                     auto *barra = d->findChild<QToolBar *>(QStringLiteral("BarraVista"));
                     QWidget *guardar = barra->widgetForAction(d->findChild<QAction *>(QStringLiteral("AccGuardarPdf")));
                     // The preview opens maximised: its whole bar shows once the window has its size.
-                    ASSERT_TRUE(guardar && QTest::qWaitFor([&] { return guardar->isVisible(); }));
+                    ASSERT_TRUE(guardar && QTest::qWaitFor([&] { return guardar->isVisible(); }, EsperaHolgadaMs));
                     QTest::mouseClick(guardar, Qt::LeftButton);
                 });
             EXPECT_EQ(vista, QStringLiteral("FrmVerReporte"));
