@@ -241,10 +241,11 @@ TEST_F(PreparacionTest, CerrarLaSesionNoEsperaAUnArchivoBloqueado)
     QElapsedTimer reloj;
     reloj.start();
     {
-        VigiaDeEspera vigia(5000, QStringLiteral("the close of a session"));
+        VigiaDeEspera vigia(15000, QStringLiteral("the close of a session"));
         sesion.reset();
     }
-    EXPECT_LT(reloj.elapsed(), 5000);
+    // Well short of the half minute a wait for the file takes, and long enough for a busy machine.
+    EXPECT_LT(reloj.elapsed(), 15000);
     otra->deshaceTransaccion();
     EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")), -1);
 

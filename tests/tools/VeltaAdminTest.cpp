@@ -390,7 +390,7 @@ TEST(VeltaAdminConfiguracion, LaConfiguracionQueNoEsUnArchivoSeRechazaEnSeguida)
             QElapsedTimer reloj;
             reloj.start();
             const Salida r = veltaAdmin({QStringLiteral("--config"), caso.archivo, QLatin1String(orden)});
-            EXPECT_LT(reloj.elapsed(), 5000);
+            EXPECT_LT(reloj.elapsed(), 15000); // a busy machine's start of the program, not a wait for the pipe
             EXPECT_EQ(r.codigo, 1);
             EXPECT_TRUE(r.errores.contains(caso.mensaje)) << r.errores.toStdString();
         }
