@@ -2,7 +2,8 @@
 
 #include "catalogs/PantallaCatalogo.h"
 
-// The entity's names that the login reads and the letters print: one row, corrected only.
+// The entity's names that the login reads and the letters print: one row, corrected only. A database without the
+// row shows it with empty names, and the first save writes it.
 class FrmCatPreferencias : public PantallaCatalogo {
     Q_OBJECT
 public:
@@ -11,4 +12,6 @@ public:
 
 protected:
     bool validaGuardado() override;
+    std::optional<QSqlRecord> leePrimero() override;
+    ResultadoCambio cambia(const QVariantList &clave, const QVariantList &valores) override;
 };

@@ -406,8 +406,9 @@ void carga(Conexion &conexion)
 
         // The workstation's clock, as the login's reminder check reads it.
         const QDateTime ahora = Fechas::alSegundo(QDateTime::currentDateTime());
-        // "velta-admin init" may have written the default gate and entity rows and the current year already; the demo
-        // brings its own (a database without areas holds no matter of any year).
+        // "velta-admin init" may have written the default gate row and the current year already, and one of an earlier
+        // version an entity row with empty names; the demo brings its own (a database without areas holds no
+        // matter of any year).
         conexion.ejecuta(QStringLiteral("DELETE FROM ConfiguracionAcceso"), {}, operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM DatosEntidad"), {}, operacion);
         conexion.ejecuta(QStringLiteral("DELETE FROM Anio"), {}, operacion);

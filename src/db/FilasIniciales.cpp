@@ -16,17 +16,6 @@ void aseguraConfiguracionAcceso(Conexion &conexion)
     });
 }
 
-void aseguraDatosEntidad(Conexion &conexion)
-{
-    enTransaccion(conexion, [&] {
-        if (conexion.existe(QStringLiteral("SELECT 1 FROM DatosEntidad")))
-            return;
-        conexion.ejecuta(QStringLiteral("INSERT INTO DatosEntidad (Id, NombreEntidad, NombreTitularEnt,"
-                                        " NombreSecretarioTit) VALUES (1, '', '', '')"),
-            {}, QStringLiteral("escribir los datos de la entidad"));
-    });
-}
-
 bool esAnioValido(const QString &anio)
 {
     return anio.size() == 4 && std::all_of(anio.begin(), anio.end(), [](QChar ch) { return ch.isDigit(); });

@@ -29,7 +29,6 @@ ResultadoPreparacion preparaBase(Conexion &conexion, const Esquema::Avance &avan
         const bool conEstadisticas = conexion.tieneEstadisticas();
         r.migraciones = Esquema::actualiza(conexion, avance);
         aseguraConfiguracionAcceso(conexion);
-        aseguraDatosEntidad(conexion);
         agregaAnio(conexion, QString::number(QDate::currentDate().year()));
         r.filas = FilasRequeridas::asegura(conexion);
         // A new or upgraded schema, or a file never analysed (of an earlier program, or loaded apart), gets the

@@ -93,8 +93,9 @@ std::optional<Desenlace> revisaAcceso(Sesion &s)
         return Desenlace::AccesoCerrado;
     }
 
-    // Only the day counts; a gate without a published version date has nothing to compare.
-    if (!g->FechaUltimaVersion.isValid() || g->FechaUltimaVersion.date() == s.FechaVersion)
+    // Only the day counts. A gate without a published version date matches no program's date: its criticality
+    // decides, as for any other date.
+    if (g->FechaUltimaVersion.isValid() && g->FechaUltimaVersion.date() == s.FechaVersion)
         return std::nullopt;
     switch (g->Criticidad.value_or(0)) {
     case CriticidadObligatoria:

@@ -59,19 +59,12 @@ TEST(FrmCatOpcionesTest, ClaveComoSeTecleaYGuardiasAntesDeLaPregunta)
 TEST(FrmCatPreferenciasTest, SoloCorrigeElRenglonExistente)
 {
     SesionDePrueba s;
-    {
-        s.c().ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
-        Manejo<FrmCatPreferencias> vacia(s.sesion());
-        for (const char *b :
-            {"CmdImprimir", "CmdCorregir", "CmdAgregar", "CmdEliminar", "CmdBuscar", "CmdConsultaTodo"})
-            EXPECT_FALSE(vacia.habilitado(b)) << b;
-        EXPECT_TRUE(vacia.habilitado("CmdCerrar"));
-        EXPECT_FALSE(vacia.hijo<QLineEdit>("IdEntidad")->isVisible());
-    }
+    s.c().ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
     s.c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
                                  " VALUES ('SECRETARÍA', 'titular', 'secretario')"));
     Manejo<FrmCatPreferencias> p(s.sesion());
     EXPECT_EQ(p.forma->windowTitle(), "Actualización al Catálogo de Preferencias");
+    EXPECT_FALSE(p.hijo<QLineEdit>("IdEntidad")->isVisible());
     EXPECT_EQ(p.hijo<QLineEdit>("txtFields2")->text(), "titular");
     EXPECT_TRUE(p.habilitado("CmdImprimir"));
     EXPECT_FALSE(p.boton("CmdAgregar")->isVisible());
@@ -96,6 +89,70 @@ TEST(FrmCatPreferenciasTest, SoloCorrigeElRenglonExistente)
     EXPECT_EQ(s.sesion().NombreEntidad, "SECRETARÍA DE EDUCACIÓN"); // as read at login, not refreshed
     EXPECT_EQ(s.c().valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
 }
+
+class FrmCatPreferenciasEnAmbos : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override
+    {
+        if (!BaseDePrueba::disponible(GetParam()))
+            GTEST_SKIP() << "VELTA_TEST_PG is not set";
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        s->c().ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
+    }
+    QString renglon() const
+    {
+        return s->c()
+            .valor(QStringLiteral("SELECT NombreEntidad || '|' || NombreTitularEnt || '|' || NombreSecretarioTit"
+                                  " FROM DatosEntidad"))
+            .toString();
+    }
+    static void corrige(Manejo<FrmCatPreferencias> &p, const QString &entidad, const QString &titular)
+    {
+        QApplication::setActiveWindow(p.forma.get());
+        p.clic("CmdCorregir");
+        p.escribe("txtFields0", entidad);
+        p.escribe("txtFields2", titular);
+        p.escribe("txtFields3", QStringLiteral("Lic. Ruiz"));
+        p.clic("CmdGuardar");
+    }
+    std::unique_ptr<SesionDePrueba> s;
+};
+
+// Guards against a database without the entity row leaving the office no way to write it (the login warns of it
+// at every start), a save that writes a second row, and a workstation that overwrites the row another one wrote
+// after both screens showed none.
+TEST_P(FrmCatPreferenciasEnAmbos, SinRenglonElPrimerGuardadoLoEscribe)
+{
+    auto otra = s->otraEstacion();
+    Manejo<FrmCatPreferencias> p(s->sesion());
+    Manejo<FrmCatPreferencias> segunda(otra->sesion());
+    for (const char *caja : {"txtFields0", "txtFields2", "txtFields3"})
+        EXPECT_TRUE(p.hijo<QLineEdit>(caja)->text().isEmpty()) << caja;
+    for (const char *b : {"CmdAgregar", "CmdEliminar", "CmdBuscar", "CmdConsultaTodo"})
+        EXPECT_FALSE(p.habilitado(b)) << b;
+    EXPECT_TRUE(p.habilitado("CmdCorregir"));
+    EXPECT_TRUE(p.habilitado("CmdCerrar"));
+
+    corrige(p, QStringLiteral("secretaría"), QStringLiteral("Mtra. Núñez"));
+    EXPECT_EQ(s->prompts().textos(), QStringList{"Registro actualizado"});
+    EXPECT_EQ(renglon(), "SECRETARÍA|Mtra. Núñez|Lic. Ruiz");
+    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Consulta);
+    // The next correction changes that row.
+    s->prompts().limpia();
+    corrige(p, QStringLiteral("secretaría de educación"), QStringLiteral("Mtra. Núñez"));
+    EXPECT_EQ(s->prompts().textos(), QStringList{"Registro actualizado"});
+    EXPECT_EQ(renglon(), "SECRETARÍA DE EDUCACIÓN|Mtra. Núñez|Lic. Ruiz");
+
+    // The other workstation still showed no row: its save keeps the stored one and shows it.
+    corrige(segunda, QStringLiteral("otra"), QStringLiteral("Otro"));
+    EXPECT_EQ(otra->prompts().textos(), QStringList{Mensajes::RegistroModificado});
+    EXPECT_EQ(segunda.hijo<QLineEdit>("txtFields0")->text(), "SECRETARÍA DE EDUCACIÓN");
+    EXPECT_EQ(segunda.forma->estado(), PantallaCatalogo::Estado::Consulta);
+    EXPECT_EQ(renglon(), "SECRETARÍA DE EDUCACIÓN|Mtra. Núñez|Lic. Ruiz");
+    EXPECT_EQ(s->c().valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
+}
+
+VELTA_EN_AMBOS_MOTORES(FrmCatPreferenciasEnAmbos);
 
 // Guards against a listing of these screens that fails to run, or that lists another role's options.
 TEST(ListadosDeAdministracion, CadaPantallaTieneElSuyo)

@@ -1,4 +1,5 @@
 #include "app/Generales.h"
+#include "support/Esperas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,8 +29,8 @@ protected:
         m_combo->show();
         m_combo->activateWindow();
         m_combo->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_combo.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_combo->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_combo.get(), EsperaHolgadaMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_combo->hasFocus(); }, EsperaHolgadaMs));
     }
 
     void teclea(const std::vector<Paso> &pasos)

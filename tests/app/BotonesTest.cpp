@@ -1,5 +1,6 @@
 #include "app/Botones.h"
 #include "app/MensajeTemporal.h"
+#include "support/Esperas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,12 +86,12 @@ TEST(Botones, TeclaDeAccesoLlevaElFocoYPresiona)
     QSignalSpy clic(guardar, &Botones::BotonControl::Click);
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana, EsperaHolgadaMs));
     caja->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return caja->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caja->hasFocus(); }, EsperaHolgadaMs));
     QTest::keyClick(caja, Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(guardar->boton()->hasFocus());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clic.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clic.count() == 1; }, EsperaHolgadaMs));
 
     guardar->Enabled(false);
     caja->setFocus();

@@ -1,5 +1,6 @@
 #include "app/Generales.h"
 #include "support/ALaVista.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ TEST(CentraForma, DejaLaVentanaDentroDeLaPantalla)
         QWidget principal;
         principal.setGeometry(c.principal);
         principal.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, EsperaHolgadaMs));
         t.sesion().FrmInicial = &principal;
         QDialog forma(&principal);
         forma.setMinimumSize(c.minimo);
@@ -49,7 +50,7 @@ TEST(CentraForma, DejaLaVentanaDentroDeLaPantalla)
 
         CentraForma(t.sesion(), &forma);
         forma.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma, EsperaHolgadaMs));
 
         const QRect marco = forma.frameGeometry();
         EXPECT_LE(forma.height(), c.esperado.height());
@@ -169,7 +170,7 @@ TEST(CentraForma, LoQueNoCabeSeDesplazaYLosBotonesQuedanALaVista)
         QWidget principal;
         principal.setGeometry(util.adjusted(0, 30, 0, 0));
         principal.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, EsperaHolgadaMs));
         t.sesion().FrmInicial = &principal;
         QStringList orden;
         const std::unique_ptr<QDialog> forma = creaPantalla(c.disposicion, c.cajas, &principal, orden);
@@ -180,7 +181,7 @@ TEST(CentraForma, LoQueNoCabeSeDesplazaYLosBotonesQuedanALaVista)
 
         CentraForma(t.sesion(), forma.get());
         forma->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(forma.get(), EsperaHolgadaMs));
 
         const QRect marco = forma->frameGeometry();
         EXPECT_TRUE(util.contains(marco))

@@ -2,6 +2,7 @@
 // click acts where it falls, and the keyboard's focus moves bring their control into view.
 
 #include "app/ContenidoDesplazable.h"
+#include "support/Esperas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,7 @@ protected:
         ASSERT_TRUE(DesplazaContenido(forma.get(), QSize(400, 300)));
         forma->show();
         forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
         area = forma->findChild<QScrollArea *>(QStringLiteral("AreaDesplazable"));
         ASSERT_NE(area, nullptr);
         ASSERT_GT(barra()->maximum(), 0) << "the content does not scroll";
@@ -192,7 +193,7 @@ TEST(DesplazableConPestanias, LaRuedaSobreLasPestaniasDesplazaLaVentana)
     ASSERT_TRUE(DesplazaContenido(&forma, QSize(400, 300)));
     forma.show();
     forma.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, EsperaHolgadaMs));
     QScrollBar *barra = forma.findChild<QScrollArea *>(QStringLiteral("AreaDesplazable"))->verticalScrollBar();
     ASSERT_GT(barra->maximum(), 0);
     QTabBar *barraDePestanias = pestanias->tabBar();

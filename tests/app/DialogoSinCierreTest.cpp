@@ -1,4 +1,5 @@
 #include "app/DialogoSinCierre.h"
+#include "support/Esperas.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,7 +18,7 @@ TEST(DialogoSinCierre, SoloSusBotonesLoCierran)
     QSignalSpy pulsado(boton, &QPushButton::clicked);
     QObject::connect(boton, &QPushButton::clicked, &dialogo, &QDialog::accept);
     dialogo.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo, EsperaHolgadaMs));
     EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
 
     for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})

@@ -1,6 +1,7 @@
 #include "app/Botones.h"
 #include "app/QtPrompts.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/ZonaHoraria.h"
 
 #include <QAbstractButton>
@@ -151,7 +152,7 @@ TEST(Escritorio, ListaDelSelectorDeArchivosEnEspanol)
             auto *lista = d->findChild<QTreeView *>(QStringLiteral("treeView"));
             ASSERT_TRUE(lista && lista->isVisible());
             QAbstractItemModel *modelo = lista->model();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(lista->rootIndex()) == 2; }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(lista->rootIndex()) == 2; }, EsperaHolgadaMs));
             for (int c = 0; c < modelo->columnCount(lista->rootIndex()); ++c)
                 encabezados << modelo->headerData(c, Qt::Horizontal).toString();
             for (int r = 0; r < 2; ++r) {
@@ -172,11 +173,11 @@ TEST(Escritorio, ListaDelSelectorDeArchivosEnEspanol)
     QDateEdit fecha(QDate(2026, 12, 13));
     fecha.setCalendarPopup(true);
     fecha.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fecha));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fecha, EsperaHolgadaMs));
     EXPECT_EQ(fecha.text().toStdString(), "13/12/26");
     QTest::mouseClick(&fecha, Qt::LeftButton, {}, QPoint(fecha.width() - 6, fecha.height() / 2));
     QCalendarWidget *calendario = fecha.calendarWidget();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }, EsperaHolgadaMs));
     auto *mes = calendario->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
     ASSERT_TRUE(mes);
     EXPECT_EQ(mes->text().toStdString(), "diciembre");

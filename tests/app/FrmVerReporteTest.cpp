@@ -5,6 +5,7 @@
 #include "support/BaseDePrueba.h"
 #include "support/CasosDeGuardado.h"
 #include "support/DiscoLleno.h"
+#include "support/Esperas.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
@@ -242,7 +243,7 @@ TEST_F(VistaPrevia, ImprimirPorElDialogoDeImpresion)
     const auto conCtrlP = [&] {
         // A window's shortcut works in the active window.
         m_forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get(), EsperaHolgadaMs));
         auto *cerrar = control<QPushButton>("CmdCerrar");
         cerrar->setFocus();
         QTest::keyClick(cerrar, Qt::Key_P, Qt::ControlModifier);
@@ -309,11 +310,11 @@ TEST_F(VistaPrevia, AbreAlPrincipioDeLaPrimeraPagina)
     FrmVerReporte forma(*m_s, *m_reporte);
     forma.setWindowState(forma.windowState() | Qt::WindowMaximized);
     forma.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma, EsperaHolgadaMs));
     auto *vista = forma.findChild<QPrintPreviewWidget *>(QStringLiteral("CRViewer1"))->findChild<QGraphicsView *>();
     ASSERT_NE(vista, nullptr);
     const QRect util = forma.screen()->availableGeometry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forma.frameGeometry().width() == util.width(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forma.frameGeometry().width() == util.width(); }, EsperaHolgadaMs));
     // Where the first page lies in the viewer: its top edge, where the header's first line is printed.
     const auto primeraPagina = [&] {
         QRectF pagina;

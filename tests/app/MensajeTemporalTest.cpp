@@ -1,5 +1,6 @@
 #include "app/MensajeTemporal.h"
 #include "support/ALaVista.h"
+#include "support/Esperas.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -33,7 +34,7 @@ TEST(MensajeTemporal, SeVeEnteroAunqueSuPieEsteFueraDeVista)
         banner->AlPieDe(pie);
         ventana.resize(420, 300);
         ventana.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana, EsperaHolgadaMs));
         if (caso.alFinal)
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         banner->LeyendaProceso(QStringLiteral("Verificando la ortografía"));

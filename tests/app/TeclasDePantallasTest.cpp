@@ -7,6 +7,7 @@
 #include "capture/FrmEntregaFisica.h"
 #include "capture/FrmRegsInterSuscrip.h"
 #include "capture/FrmSuscriptoresFrecuentes.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractButton>
@@ -51,7 +52,7 @@ TEST(TeclasDePantallas, SoloLasTeclasQueDaCadaPantalla)
         std::unique_ptr<QDialog> pantalla(caso.crea());
         pantalla->show();
         pantalla->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pantalla.get(), EsperaHolgadaMs));
         std::vector<std::unique_ptr<QSignalSpy>> pulsados;
         for (QAbstractButton *boton : pantalla->findChildren<QAbstractButton *>())
             pulsados.push_back(std::make_unique<QSignalSpy>(boton, &QAbstractButton::clicked));

@@ -1,6 +1,7 @@
 #include "capture/FrmDatosInteresado.h"
 #include "capture/FrmRegsInterSuscrip.h"
 #include "shell/FrmInicial.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ QString abreModal(QAction *accion)
 {
     QString abierta;
     QTimer::singleShot(0, [&] {
-        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs))
             return;
         auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         abierta = dialogo->objectName();

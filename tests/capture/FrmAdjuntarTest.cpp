@@ -4,6 +4,7 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/procedures/Adjuntos.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 #include "support/VigiaDeEspera.h"
 
@@ -117,7 +118,7 @@ TEST_P(FrmAdjuntarTest, AdjuntaDosArchivosAlAsuntoMostrado)
     FrmAdjuntarArchivos forma(s->sesion());
     forma.show();
     forma.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, EsperaHolgadaMs));
     EXPECT_EQ(forma.windowTitle(), QStringLiteral("Adjuntar archivos"));
     // The area is locked to the user's; the focus starts in the folio.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -137,7 +138,7 @@ TEST_P(FrmAdjuntarTest, AdjuntaDosArchivosAlAsuntoMostrado)
     QStringList listados;
     QString titulo;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs));
         QWidget *dialogo = QApplication::activeModalWidget();
         titulo = dialogo->objectName();
         listados = lista("Archivos", dialogo);
@@ -184,7 +185,7 @@ TEST_P(FrmAdjuntarTest, SoloAlAsuntoMostradoYCarpetaCancelada)
     bool abierto = false;
     QStringList listados{QStringLiteral("algo")};
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs));
         QWidget *dialogo = QApplication::activeModalWidget();
         abierto = dialogo->objectName() == QLatin1String("FrmAdjuntar");
         listados = lista("Archivos", dialogo);

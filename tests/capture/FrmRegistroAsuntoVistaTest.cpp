@@ -11,6 +11,7 @@
 #include "controls/DatosCapturaInicial.h"
 #include "shell/FrmInicial.h"
 #include "support/DemoDePrueba.h"
+#include "support/Esperas.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
 
@@ -65,9 +66,9 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
 
     FrmRegistroAsunto forma(sesion);
     forma.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma, EsperaHolgadaMs));
     forma.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, EsperaHolgadaMs));
     tecleaEn(&forma, "TxtReferenciaAsunto", QStringLiteral("OF. 456/2026"));
     const auto lista = [&forma](const char *nombre) { return forma.findChild<QWidget *>(QLatin1String(nombre)); };
     eligeClave(lista("CmbCategoriaAsuntos"), QStringLiteral("06"));
@@ -117,7 +118,7 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
     FrmInicial ventana(sesion);
     ventana.show();
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs));
         QWidget *adjuntar = QApplication::activeModalWidget();
         escribeEn(adjuntar->findChild<QWidget *>(QStringLiteral("MskFolio"))->findChild<QLineEdit *>(), folio);
         auto *recupera = adjuntar->findChild<QPushButton *>(QStringLiteral("CmdRecuperaDatos"));
@@ -125,7 +126,8 @@ TEST(FrmRegistroAsuntoVista, CapturaYAdjuntos)
         QTest::qWait(50);
         guardaCaptura(adjuntar, carpeta, QStringLiteral("7-adjuntar-archivos.png"));
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitFor([adjuntar] { return QApplication::activeModalWidget() != adjuntar; }));
+            ASSERT_TRUE(
+                QTest::qWaitFor([adjuntar] { return QApplication::activeModalWidget() != adjuntar; }, EsperaHolgadaMs));
             QWidget *lista = QApplication::activeModalWidget();
             auto *archivos = lista->findChild<QListWidget *>(QStringLiteral("Archivos"));
             for (int i = 0; i < archivos->count(); ++i) {

@@ -9,6 +9,7 @@
 #include "platform/DialogoOrtografia.h"
 #include "shell/FrmInicial.h"
 #include "support/BannerDeEspera.h"
+#include "support/Esperas.h"
 #include "support/RelevoPostgres.h"
 #include "support/SesionDePrueba.h"
 #include "support/VigiaDeEspera.h"
@@ -391,10 +392,10 @@ TEST_P(FrmRegistroTest, TeclasF3YF7)
         QDialog otra;
         otra.show();
         otra.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra, EsperaHolgadaMs));
     }
     forma->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     QCoreApplication::processEvents();
     EXPECT_TRUE(resumen()->hasFocus());
     EXPECT_FALSE(resumen()->textCursor().hasSelection());
@@ -466,7 +467,7 @@ TEST_P(FrmRegistroTest, TeclasDeAccesoDejanElCampoComoUnClic)
     escribeEn(suscriptor(), QStringLiteral("PEDRO NAVA"));
     prompts().responde(Prompts::Respuesta::Si);
     tecla(Qt::Key_G, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return prompts().mostrados().size() == 2; }, 1000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return prompts().mostrados().size() == 2; }, EsperaHolgadaMs))
         << prompts().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(prompts().ultimo().texto,
         QStringLiteral("No es posible guardar el registro.\r\rFalta seleccionar el género del suscriptor. :("));
@@ -487,7 +488,7 @@ TEST_P(FrmRegistroTest, TeclasDeAccesoDejanElCampoComoUnClic)
 
     // The close key does not ask the work centre.
     tecla(Qt::Key_C, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !forma->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !forma->isVisible(); }, EsperaHolgadaMs));
 }
 
 // Guards against a reservation that checks the screen, stores the screen's names and keys instead of the
@@ -909,7 +910,7 @@ TEST(FrmRegistroMenu, ElMenuYLaBarraAbrenLaCaptura)
         QString abierta;
         bool modal = false;
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs));
             QWidget *pantalla = QApplication::activeModalWidget();
             abierta = pantalla->windowTitle();
             modal = pantalla->isModal();

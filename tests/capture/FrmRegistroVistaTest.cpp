@@ -12,6 +12,7 @@
 #include "controls/CmbMuniLoca.h"
 #include "platform/DialogoOrtografia.h"
 #include "support/DemoDePrueba.h"
+#include "support/Esperas.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
 
@@ -46,9 +47,9 @@ TEST(FrmRegistroVista, CapturaDelDemo)
 
     FrmRegistro forma(sesion);
     forma.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma, EsperaHolgadaMs));
     forma.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, EsperaHolgadaMs));
     guarda(&forma, carpeta, QStringLiteral("1-vacia.png"));
 
     teclea(forma.findChild<QLineEdit *>(QStringLiteral("TxtReferenciaAsunto")), QStringLiteral("OF. 123/2026"));
@@ -80,7 +81,7 @@ TEST(FrmRegistroVista, CapturaDelDemo)
     ASSERT_TRUE(corrector);
     corrector->opciones().ejecutaDialogo = [&](DialogoOrtografia &dialogo) {
         dialogo.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo, EsperaHolgadaMs));
         QTest::qWait(100);
         guarda(&dialogo, carpeta, QStringLiteral("3-ortografia.png"));
         // The dialog where it stands over the screen.

@@ -4,6 +4,7 @@
 // controls, and the texts they show.
 
 #include "app/Sesion.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractItemView>
@@ -102,7 +103,7 @@ protected:
         forma = crea(s->sesion());
         forma->show();
         forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     }
 
     ScriptedPrompts &prompts() { return s->prompts(); }
@@ -144,10 +145,12 @@ protected:
     void pasaPorElSuscriptor()
     {
         QTest::mouseClick(suscriptor()->lineEdit(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            QWidget *w = QApplication::focusWidget();
-            return w && (w == suscriptor() || suscriptor()->isAncestorOf(w));
-        }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                QWidget *w = QApplication::focusWidget();
+                return w && (w == suscriptor() || suscriptor()->isAncestorOf(w));
+            },
+            EsperaHolgadaMs));
         tecla(Qt::Key_Tab);
     }
     QString cargo() const { return hijo<QComboBox>("CmbCargoSuscriptor")->currentText(); }
@@ -180,8 +183,8 @@ protected:
     bool enfoca(QWidget *w)
     {
         w->setFocus(Qt::TabFocusReason);
-        const bool enfocado
-            = QTest::qWaitFor([&] { return w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus()); });
+        const bool enfocado = QTest::qWaitFor(
+            [&] { return w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus()); }, EsperaHolgadaMs);
         // What the control does on entering (selecting its text) runs after the focus event.
         QCoreApplication::processEvents();
         return enfocado;

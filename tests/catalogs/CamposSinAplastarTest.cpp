@@ -6,6 +6,7 @@
 #include "catalogs/FrmCatFuncionarios.h"
 #include "catalogs/FrmCatSuscriptorFrecuente.h"
 #include "support/DemoDePrueba.h"
+#include "support/Esperas.h"
 #include "support/PantallaDePrueba.h"
 #include "support/SesionDePrueba.h"
 #include "support/VistaDeRejillas.h"
@@ -49,7 +50,8 @@ TEST(CamposSinAplastar, CatalogosDeOrganizacionEnElDemo)
             for (const bool reducida : {false, true}) {
                 if (reducida) {
                     p.forma->resize(p.forma->minimumSize());
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return p.forma->size() == p.forma->minimumSize(); }, 2000));
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([&] { return p.forma->size() == p.forma->minimumSize(); }, EsperaHolgadaMs));
                 }
                 for (QWidget *campo : std::as_const(campos)) {
                     if (!campo->isVisibleTo(p.forma.get()))
@@ -97,7 +99,7 @@ TEST(CamposSinAplastar, ValoresEnterosEnSusCajas)
         s.c().ejecuta(QString::fromLatin1(caso.sentencia), {caso.valor});
         PantallaDePrueba p;
         p.muestra(caso.crea(s.sesion()));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.forma.get(), EsperaHolgadaMs));
         QLineEdit *caja = p.caja(QString::fromLatin1(caso.caja));
         ASSERT_TRUE(caja);
         EXPECT_EQ(caja->text(), caso.valor);

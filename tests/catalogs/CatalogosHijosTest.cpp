@@ -5,6 +5,7 @@
 #include "controls/Cajas.h"
 #include "db/Conexion.h"
 #include "db/procedures/Catalogos.h"
+#include "support/Esperas.h"
 #include "support/PantallaDePrueba.h"
 
 #include <QAbstractItemModel>
@@ -321,7 +322,7 @@ TEST_F(Padres_, ElHijoSeAbreSobreElPadreMostrado)
         QString abierta, padre, texto;
         QWidget *duena = nullptr;
         QTimer::singleShot(0, [&] {
-            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs))
                 return;
             QWidget *hija = QApplication::activeModalWidget();
             abierta = hija->objectName();

@@ -2,6 +2,7 @@
 #include "controls/CmbClaveDescrip.h"
 #include "controls/CmbMuniLoca.h"
 #include "controls/PruebaDeControles.h"
+#include "support/Esperas.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -129,7 +130,7 @@ protected:
         ASSERT_TRUE(espera([vista] { return !vista->isVisible(); }));
         // The offscreen platform leaves the closed list as the active window; a user is back in the dialog.
         dialogo().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo(), EsperaHolgadaMs));
         QCoreApplication::processEvents();
     }
 

@@ -1,6 +1,7 @@
 #include "controls/PruebaDeControles.h"
 
 #include "shell/PantallasDelPrograma.h"
+#include "support/Esperas.h"
 
 void PruebaDeControles::SetUp()
 {
@@ -38,7 +39,7 @@ void PruebaDeControles::muestra()
     }
     m_dialogo->show();
     m_dialogo->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialogo.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialogo.get(), EsperaHolgadaMs));
 }
 
 bool PruebaDeControles::enfoca(QWidget *w)
@@ -46,7 +47,7 @@ bool PruebaDeControles::enfoca(QWidget *w)
     // The offscreen platform leaves a closed drop-down list as the active window.
     if (QApplication::activeWindow() != w->window()) {
         w->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(w->window()))
+        if (!QTest::qWaitForWindowActive(w->window(), EsperaHolgadaMs))
             return false;
     }
     w->setFocus(Qt::OtherFocusReason);
@@ -76,7 +77,7 @@ void PruebaDeControles::tecla(Qt::Key t, Qt::KeyboardModifiers modificadores)
 
 bool PruebaDeControles::espera(const std::function<bool()> &condicion)
 {
-    return QTest::qWaitFor(condicion, 5000);
+    return QTest::qWaitFor(condicion, EsperaHolgadaMs);
 }
 
 void PruebaDeControles::teclea(const std::vector<Paso> &pasos)

@@ -5,6 +5,7 @@
 #include "correction/FrmModificoDatosAsunto.h"
 #include "support/AsuntosDePrueba.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ protected:
         m_forma = std::make_unique<FrmModificoDatosAsunto>(m_s->sesion());
         m_forma->show();
         m_forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get(), EsperaHolgadaMs));
         folio = m_forma->findChild<QLineEdit *>(QStringLiteral("TxtFolio"));
         acuerdo = m_forma->findChild<QPushButton *>(QStringLiteral("CmdDatosAcuerdo"));
         ASSERT_TRUE(folio && acuerdo);

@@ -10,6 +10,7 @@
 #include "correction/FrmModificoDatosAsunto.h"
 #include "platform/DialogoOrtografia.h"
 #include "support/DemoDePrueba.h"
+#include "support/Esperas.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
 
@@ -64,9 +65,9 @@ TEST(FrmModificoDatosAsuntoVista, CorreccionDelDemo)
 
     FrmModificoDatosAsunto forma(sesion);
     forma.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma, EsperaHolgadaMs));
     forma.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, EsperaHolgadaMs));
 
     const QString capturado = folioDe(sesion, QStringLiteral("CveEstatusSegui = 'PARATURNAR' AND CT IS NOT NULL"));
     ASSERT_FALSE(capturado.isEmpty());
@@ -85,7 +86,7 @@ TEST(FrmModificoDatosAsuntoVista, CorreccionDelDemo)
         QMessageBox caja(QMessageBox::Information, prompts.ultimo().titulo,
             QString(prompts.ultimo().texto).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok, &forma);
         caja.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja, EsperaHolgadaMs));
         QTest::qWait(50);
         QPixmap pantalla = forma.grab();
         QPainter pintor(&pantalla);
@@ -103,7 +104,7 @@ TEST(FrmModificoDatosAsuntoVista, CorreccionDelDemo)
     ASSERT_TRUE(corrector);
     corrector->opciones().ejecutaDialogo = [&](DialogoOrtografia &dialogo) {
         dialogo.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogo, EsperaHolgadaMs));
         QTest::qWait(100);
         QPixmap pantalla = forma.grab();
         QPainter pintor(&pantalla);

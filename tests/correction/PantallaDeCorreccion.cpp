@@ -5,6 +5,7 @@
 #include "db/Fechas.h"
 #include "support/AperturasDePrueba.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -121,7 +122,7 @@ void PantallaDeCorreccion::muestra(QWidget *w)
 {
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, EsperaHolgadaMs));
 }
 
 CmbClaveDescrip *PantallaDeCorreccion::lista(const char *nombre) const
@@ -260,8 +261,8 @@ void PantallaDeCorreccion::clic(const char *boton)
 bool PantallaDeCorreccion::enfoca(QWidget *w)
 {
     w->setFocus(Qt::TabFocusReason);
-    const bool enfocado
-        = QTest::qWaitFor([&] { return w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus()); });
+    const bool enfocado = QTest::qWaitFor(
+        [&] { return w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus()); }, EsperaHolgadaMs);
     QCoreApplication::processEvents();
     return enfocado;
 }

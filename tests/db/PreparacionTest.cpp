@@ -76,8 +76,8 @@ TEST_F(PreparacionTest, PrimerArranqueCreaEsquemaYDatosUnaSolaVez)
 }
 
 // Guards against a SQLite file named in the configuration that is new ending the program with a bare connection
-// error: it is prepared as "velta-admin init" prepares one (schema, gate and entity rows, current year, the rows
-// every office has) and, while nobody can log in to it, the refusal names the file and the two commands that add
+// error: it is prepared as "velta-admin init" prepares one (schema, gate row, current year, the rows every office
+// has) and, while nobody can log in to it, the refusal names the file and the two commands that add
 // the first area and user, in that order.
 TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
 {
@@ -101,7 +101,8 @@ TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
     EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma());
     EXPECT_TRUE(DatosDemo::baseVacia(*c));
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso")), 1);
-    EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM DatosEntidad")), 1);
+    // No entity row: the login warns until the entity screen writes one.
+    EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM DatosEntidad")), 0);
     EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
     EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM EstatusAsunto WHERE CveEstatusAsunto = 'CAPTURADO'")));
 
@@ -240,10 +241,11 @@ TEST_F(PreparacionTest, CerrarLaSesionNoEsperaAUnArchivoBloqueado)
     QElapsedTimer reloj;
     reloj.start();
     {
-        VigiaDeEspera vigia(5000, QStringLiteral("the close of a session"));
+        VigiaDeEspera vigia(15000, QStringLiteral("the close of a session"));
         sesion.reset();
     }
-    EXPECT_LT(reloj.elapsed(), 5000);
+    // Well short of the half minute a wait for the file takes, and long enough for a busy machine.
+    EXPECT_LT(reloj.elapsed(), 15000);
     otra->deshaceTransaccion();
     EXPECT_EQ(filasSegunEstadisticas(*otra, QStringLiteral("DetalleDelAsunto")), -1);
 

@@ -5,6 +5,7 @@
 #include "reports/FrmAsuntosEnTramite.h"
 #include "routing/FrmTurnarAsunto.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -46,7 +47,7 @@ TEST_P(Apertura, MateriaEntregada)
     EXPECT_FALSE(pestaniaVisible(FrmSeguimientoAsunto::DetalleDelTurno));
     auto *folio = hijo<QLineEdit>("MskFolio");
     EXPECT_EQ(folio->text(), QStringLiteral("00001"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     QTest::mouseClick(folio, Qt::LeftButton);
     QTest::keyClick(folio, Qt::Key_Return);
     EXPECT_EQ(panel()->ClaveMostrada(), actual);
@@ -157,7 +158,7 @@ TEST_P(Apertura, Teclas)
         {{QStringLiteral("CveEstatusSegui"), QStringLiteral("ACEPTADO")},
             {QStringLiteral("AsuntoAceptado"), QStringLiteral("SI")}});
     abre();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     carga(QStringLiteral("00001"));
     eligePestania(pestanias(), FrmSeguimientoAsunto::Seguimiento);
     QTest::keyClick(forma.get(), Qt::Key_Escape);

@@ -3,6 +3,7 @@
 #include "controls/CmbClaveDescrip.h"
 #include "controls/ComboSimple.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ protected:
             m_entregados.push_back({f, a});
         });
         m_forma->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_forma.get(), EsperaHolgadaMs));
     }
     template <typename T> T *hijo(const QString &nombre) const { return m_forma->findChild<T *>(nombre); }
     QRadioButton *opcion(const char *arreglo, int i) const

@@ -1,4 +1,5 @@
 #include "platform/TextoDesplazable.h"
+#include "support/Esperas.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(TextoDesplazable, RotaUnCaracterALaIzquierdaYVuelveAlInicio)
     // Its own timer drives it.
     banner.setInterval(20);
     banner.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return banner.textoVisible() != QLatin1String("Hola  "); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return banner.textoVisible() != QLatin1String("Hola  "); }, EsperaHolgadaMs));
     EXPECT_EQ(banner.Caption(), QStringLiteral("Hola  "));
 }
 

@@ -2,6 +2,7 @@
 #include "reports/PantallaDeReporte.h"
 #include "support/DemoDePrueba.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/VistaDeRejillas.h"
 
@@ -314,7 +315,7 @@ TEST(FrmAsuntosEnTramiteEnElDemo, ColumnasAlContenidoYElResumenSeEstira)
         const int antes = rejilla->columnWidth(asunto);
         const int anioAntes = rejilla->columnWidth(anio);
         forma.resize(forma.width() + 900, forma.height());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rejilla->columnWidth(asunto) != antes; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rejilla->columnWidth(asunto) != antes; }, EsperaHolgadaMs));
         EXPECT_GE(rejilla->columnWidth(suscriptor), qMin(nombreMasLargo, 25 * letra.averageCharWidth()));
         EXPECT_GE(rejilla->columnWidth(asunto), antes + 120);
         EXPECT_EQ(rejilla->horizontalHeader()->length(), rejilla->viewport()->width());

@@ -4,6 +4,7 @@
 #include "controls/DatosCapturaInicial.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ protected:
         m_forma = std::make_unique<FrmCambiarSeguimiento>(s(), nullptr, ModoSeguimiento::Turnar);
         m_forma->show();
         m_forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get(), EsperaHolgadaMs));
     }
 
     // Types the folio and year into the panel and presses "...", as a user would.
@@ -365,7 +366,7 @@ TEST_P(FrmCambiarSeguimientoTest, TraspasoDeLaCorreccion)
         s(), nullptr, ModoSeguimiento::Turnar, QStringLiteral("00001"), QStringLiteral("2025"));
     m_forma->show();
     m_forma->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get(), EsperaHolgadaMs));
     EXPECT_EQ(hijo<QLineEdit>("MskFolio")->text(), QStringLiteral("00001"));
     EXPECT_EQ(hijo<CmbClaveDescrip>("CmbAnio")->Text(), QStringLiteral("2025"));
     EXPECT_FALSE(tabVisible(1));

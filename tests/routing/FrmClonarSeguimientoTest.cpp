@@ -4,6 +4,7 @@
 #include "controls/Folio.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ protected:
         m_forma = std::make_unique<FrmClonarSeguimiento>(s());
         m_forma->show();
         m_forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get(), EsperaHolgadaMs));
     }
 
     template <typename T> T *hijo(const QString &nombre)

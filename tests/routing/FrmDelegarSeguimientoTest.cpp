@@ -5,6 +5,7 @@
 #include "controls/CmbClaveDescrip.h"
 #include "controls/DatosCapturaInicial.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ protected:
         forma = std::make_unique<FrmDelegarSeguimiento>(s->sesion());
         forma->show();
         forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     }
 
     Conexion &c() { return s->c(); }

@@ -3,6 +3,7 @@
 #include "controls/CmbClaveDescrip.h"
 #include "db/Fechas.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ protected:
             FrmModificarDatosAcuerdo::Acuerdo{instruccion, QStringLiteral("1"), QStringLiteral("ATENDER")});
         m_forma->show();
         m_forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_forma.get(), EsperaHolgadaMs));
         lista = m_forma->findChild<QListWidget *>(QStringLiteral("LstAreasInternas"));
         indicacion = m_forma->findChild<QPlainTextEdit *>(QStringLiteral("TxtIndicacion"));
         instruccionCmb = m_forma->findChild<CmbClaveDescrip *>(QStringLiteral("CmbInstruccionAsunto"));

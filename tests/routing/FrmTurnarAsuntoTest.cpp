@@ -11,6 +11,7 @@
 #include "routing/FrmTurnarCopia.h"
 #include "support/AperturasDePrueba.h"
 #include "support/AsuntosDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QApplication>
@@ -112,7 +113,7 @@ public:
         forma = std::make_unique<FrmTurnarAsunto>(s->sesion(), nullptr, asunto);
         forma->show();
         forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     }
 
     ScriptedPrompts &prompts() { return s->prompts(); }
@@ -207,7 +208,7 @@ public:
         FrmTurnarCopia *dialogo = nullptr;
         QTimer::singleShot(0, forma.get(), [&] {
             dialogo = forma->findChild<FrmTurnarCopia *>();
-            if (!dialogo || !QTest::qWaitForWindowActive(dialogo)) {
+            if (!dialogo || !QTest::qWaitForWindowActive(dialogo, EsperaHolgadaMs)) {
                 ADD_FAILURE() << "the copies dialog did not open";
                 return;
             }
@@ -792,7 +793,7 @@ TEST_P(FrmTurnarAsuntoTest, EntregasDeAsunto)
     forma->hide();
     forma->show();
     forma->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
     EXPECT_TRUE(folio->text().isEmpty());
 
     QList<std::pair<ClaveAsunto, ModoSeguimiento>> aperturas;
@@ -832,13 +833,13 @@ TEST_P(FrmTurnarAsuntoTest, TrasUnMensajeElFocoSigueDondeEstaba)
             QWidget *abierta = QApplication::activeModalWidget();
             ASSERT_NE(abierta, nullptr);
             EXPECT_TRUE(abierta->inherits(clase)) << abierta->metaObject()->className();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(abierta));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(abierta, EsperaHolgadaMs));
             QTest::keyClick(abierta, Qt::Key_Return);
         });
     };
     const auto deVueltaEnLaPantalla = [&] {
         forma->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get(), EsperaHolgadaMs));
         QTest::qWait(20);
     };
 
@@ -877,7 +878,7 @@ TEST_P(FrmTurnarAsuntoTest, SeguimientoAbreLaPantallaDeSeguimiento)
             seguimiento->done(QDialog::Accepted);
     });
     espera.start(20);
-    QTimer::singleShot(10000, [] {
+    QTimer::singleShot(EsperaHolgadaMs, &espera, [] {
         if (QWidget *w = QApplication::activeModalWidget())
             static_cast<QDialog *>(w)->done(QDialog::Rejected);
     });
@@ -995,13 +996,13 @@ TEST_P(FrmTurnarAsuntoTest, EleccionDelReceptor)
     muestra(QStringLiteral("00003"));
     escribeEn(combo, QStringLiteral("NADIE - 999"));
     QTest::keyClick(combo, Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }, EsperaHolgadaMs));
     EXPECT_EQ(prompts().ultimo().texto, Inexistente);
     marca({0});
     escribeEn(combo, QStringLiteral("NADIE - 999"));
     prompts().limpia();
     guarda();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }, EsperaHolgadaMs));
     EXPECT_EQ(prompts().textos(), QStringList{Inexistente});
     EXPECT_EQ(columna(QStringLiteral("00003"), "CveEstatusSegui"), QStringLiteral("PARATURNAR"));
 }
@@ -1052,7 +1053,7 @@ TEST_P(FrmTurnarAsuntoTest, TeclasDeLaPantalla)
     EXPECT_TRUE(forma->isVisible());
     FrmTurnarCopia copia(s->sesion());
     copia.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&copia));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&copia, EsperaHolgadaMs));
     QCloseEvent cierreCopia;
     QCoreApplication::sendEvent(copia.windowHandle(), &cierreCopia);
     EXPECT_TRUE(copia.isVisible());

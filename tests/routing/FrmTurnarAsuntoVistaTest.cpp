@@ -11,6 +11,7 @@
 #include "routing/FrmTurnarAsunto.h"
 #include "routing/FrmTurnarCopia.h"
 #include "support/DemoDePrueba.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ TEST(TurnarAsuntoVista, TurnoEnElDemo)
     FrmTurnarAsunto forma(sesion);
     forma.show();
     forma.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma, EsperaHolgadaMs));
     const auto foto = [&](QWidget *w, const char *nombre) {
         QTest::qWait(50);
         guardaCaptura(w, carpeta, QString::fromLatin1(nombre));

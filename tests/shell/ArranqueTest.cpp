@@ -7,6 +7,7 @@
 #include "shell/FrmAcceso.h"
 #include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
+#include "support/Esperas.h"
 
 #include <QFile>
 #include <QImage>
@@ -105,6 +106,11 @@ TEST_P(ArranqueTest, CompuertaDeAccesoYVersion)
         {"criticality 3", 1, QStringLiteral("2012-03-01 00:00:00"), 3, {}, D::AccesoAbandonado, {}},
         {"criticality null", 1, QStringLiteral("2012-03-01 00:00:00"), std::nullopt, {}, D::AccesoAbandonado, {}},
         {"criticality 7", 1, QStringLiteral("2012-03-01 00:00:00"), 7, {}, D::AccesoAbandonado, {}},
+        // A gate without a version date differs from the program's like any other date.
+        {"no date, criticality 1", 1, {}, 1, {}, D::VersionObligatoria, Obligatoria, Prompts::Icono::Informativo},
+        {"no date, criticality 2, No", 1, {}, 2, Prompts::Respuesta::No, D::VersionRechazada, Sugerida,
+            Prompts::Icono::Pregunta},
+        {"no date, criticality 3", 1, {}, 3, {}, D::AccesoAbandonado, {}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porque);
@@ -233,6 +239,32 @@ TEST_P(ArranqueTest, LoginCorrectoAbreLaVentanaPrincipal)
     EXPECT_TRUE(prompts->vacio());
 }
 
+// Guards against the backends disagreeing on a missing entity row: a start of the embedded database must not
+// write one back, so that on both the login warns, start after start, until the entity screen writes the row.
+TEST_P(ArranqueTest, SinDatosDeEntidadCadaArranqueAvisa)
+{
+    guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);
+    c().ejecuta(QStringLiteral("DELETE FROM DatosEntidad"));
+    m_opciones.abreVentanaPrincipal = [](Sesion &, bool) {};
+    m_opciones.alMostrarAcceso = [](FrmAcceso &acceso) {
+        QTimer::singleShot(
+            0, &acceso, [&acceso] { tecleaYAcepta(acceso, QStringLiteral("Ana"), QStringLiteral("secreta1")); });
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto *prompts = new ScriptedPrompts;
+        const Arranque::Resultado r
+            = Arranque::Main(base().configuracion(), std::unique_ptr<Prompts>(prompts), m_opciones);
+        EXPECT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada);
+        ASSERT_EQ(prompts->mostrados().size(), 1u) << prompts->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(
+            prompts->ultimo().texto.startsWith(QStringLiteral("Anita\r\rNo existen datos en la tabla preferencias.")));
+        ASSERT_TRUE(r.sesion);
+        EXPECT_TRUE(r.sesion->NombreEntidad.isEmpty());
+    }
+    EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM DatosEntidad")));
+}
+
 // Guards against the main window, made ready to draw while the password is checked, showing before the check
 // passed, or showing what was made ready instead of its own drawing once the user is in.
 TEST_P(ArranqueTest, VentanaPrincipalPreparadaSoloSeVeAlEntrarYCompleta)
@@ -255,7 +287,7 @@ TEST_P(ArranqueTest, VentanaPrincipalPreparadaSoloSeVeAlEntrarYCompleta)
     ASSERT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada);
     ASSERT_TRUE(ventana);
     EXPECT_EQ(vistaAlPrepararla, std::optional<bool>(false));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get(), EsperaHolgadaMs));
     EXPECT_TRUE(ventana->isMaximized());
     // The screen holds the window's own drawing, the background's gradient included.
     QCoreApplication::processEvents();

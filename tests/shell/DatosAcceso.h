@@ -6,6 +6,7 @@
 #include "db/Contrasenias.h"
 #include "shell/FrmAcceso.h"
 #include "support/BaseDePrueba.h"
+#include "support/Esperas.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -83,5 +84,5 @@ inline void tecleaYAcepta(FrmAcceso &acceso, const QString &usuario, const QStri
         QTest::keyClicks(caja, texto);
     }
     QTest::mouseClick(acceso.findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !acceso.verificando(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !acceso.verificando(); }, EsperaHolgadaMs));
 }

@@ -3,6 +3,7 @@
 #include "app/Botones.h"
 #include "db/procedures/Acceso.h"
 #include "shell/FrmAcceso.h"
+#include "support/Esperas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ protected:
             });
         m_ventana->show();
         QApplication::setActiveWindow(m_ventana.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_ventana.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_ventana.get(), EsperaHolgadaMs));
     }
 
     QLineEdit *caja(const char *nombre) { return m_ventana->findChild<QLineEdit *>(QLatin1String(nombre)); }
@@ -112,8 +113,9 @@ TEST_P(FrmAccesoTest, RechazaYDejaElFocoEnElUsuario)
         EXPECT_EQ(m_prompts->ultimo().texto, Incorrecto);
         EXPECT_EQ(m_prompts->ultimo().icono, Prompts::Icono::Critico);
         EXPECT_EQ(m_prompts->ultimo().titulo, QStringLiteral("VELTA"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return caja("TxtUsuario")->hasFocus(); }));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return caja("TxtUsuario")->selectedText() == caso.usuario; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caja("TxtUsuario")->hasFocus(); }, EsperaHolgadaMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return caja("TxtUsuario")->selectedText() == caso.usuario; }, EsperaHolgadaMs));
         EXPECT_EQ(caja("TxtUsuario")->text(), caso.usuario);
         EXPECT_EQ(caja("TxtClave")->text(), caso.clave);
         EXPECT_TRUE(m_ventana->isVisible());
@@ -231,7 +233,7 @@ TEST_P(FrmAccesoTest, CerrarDuranteLaVerificacionNoEntra)
     QTest::mouseClick(
         m_ventana->findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
     QTest::mouseClick(m_ventana->findChild<Botones::CmdCerrar *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ventana->verificando(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ventana->verificando(); }, EsperaHolgadaMs));
     QTest::qWait(50);
     EXPECT_EQ(m_ventana->result(), QDialog::Rejected);
     EXPECT_FALSE(m_principal.has_value());
@@ -335,7 +337,7 @@ TEST_P(FrmAccesoTest, CajasOrdenDeTabulacionEnterYCerrar)
     EXPECT_TRUE(m_ventana->isVisible());
     QTest::mouseClick(
         m_ventana->findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"))->boton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_principal.has_value(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_principal.has_value(); }, EsperaHolgadaMs));
 
     abreVentana();
     QTest::keyClick(caja("TxtUsuario"), Qt::Key_Escape);
@@ -353,7 +355,7 @@ TEST_P(FrmAccesoTest, CandadoRecorreLasNueveImagenesYVuelveAEmpezar)
     auto *timer = m_ventana->findChild<QTimer *>(QStringLiteral("Timer"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 250);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ventana->ImagenCandado().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ventana->ImagenCandado().isEmpty(); }, EsperaHolgadaMs));
     timer->stop();
 
     // From wherever it stands, the pictures follow 01 to 09 and start over.

@@ -3,6 +3,7 @@
 #include "db/FilasRequeridas.h"
 #include "db/MenuPrincipal.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAction>
@@ -178,7 +179,7 @@ TEST_F(MenusPorRol, CadaItemAbreSuPantallaParaElAdministrador)
         if (QPointer<QWidget> sinModal = abierta.isEmpty() ? ventanaAbierta(pantalla) : nullptr) {
             abierta = sinModal->objectName();
             static_cast<QDialog *>(sinModal.data())->reject();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return sinModal.isNull(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sinModal.isNull(); }, EsperaHolgadaMs));
         }
         EXPECT_EQ(abierta, pantalla);
         EXPECT_EQ(modal, e.apertura != MenuPrincipal::Apertura::SinModal);
@@ -224,7 +225,7 @@ TEST(FrmInicial, BotonesDeBarraSiguenYDisparanSuItem)
         QObject::connect(item, &QAction::triggered, [&] { ++disparos; });
         // The item opens its screen modally: close it once it shows.
         QTimer::singleShot(0, [] {
-            if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs))
                 qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
         });
         botones.at(i)->trigger();
@@ -314,11 +315,11 @@ void sal(FrmInicial &ventana, Salida salida)
     case Salida::EscTrasMenu: {
         // A menu opened and closed with Esc leaves the menu bar with the focus, in its keyboard mode.
         ventana.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana, EsperaHolgadaMs));
         QMenuBar *barra = ventana.menuBar();
         QAction *primero = barra->actions().first();
         barra->setActiveAction(primero);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return primero->menu()->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return primero->menu()->isVisible(); }, EsperaHolgadaMs));
         QTest::keyClick(primero->menu(), Qt::Key_Escape);
         EXPECT_FALSE(primero->menu()->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), barra);
@@ -400,7 +401,7 @@ TEST(FrmInicial, AbreReestablecerYRecordatorios)
     // The list opens once the double-click interval is over, from the event loop.
     const QString abierta = abreYCierraModal(
         [&] { QTest::mouseClick(ventana.findChild<QLabel *>(QStringLiteral("LblRecordatorio")), Qt::LeftButton); },
-        modal, 5000);
+        modal, EsperaHolgadaMs);
     EXPECT_EQ(abierta, QStringLiteral("FrmRecordarFolios"));
     EXPECT_TRUE(t.prompts().vacio());
 }
@@ -414,7 +415,7 @@ TEST(FrmInicial, AbrePantallasModalesCentradasSobreLaVentana)
     ventana.setGeometry(100, 80, 900, 640);
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana, EsperaHolgadaMs));
     auto *barra = ventana.findChild<QStatusBar *>(QStringLiteral("BarraEstado"));
     EXPECT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
 
@@ -437,13 +438,14 @@ TEST(FrmInicial, AbrePantallasModalesCentradasSobreLaVentana)
             // Within the width of a window frame.
             EXPECT_LE((d->geometry().center() - ventana.geometry().center()).manhattanLength(), 8);
             // A screen over the main window starts with an empty status bar.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return barra->currentMessage().isEmpty(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return barra->currentMessage().isEmpty(); }, EsperaHolgadaMs));
         });
         EXPECT_EQ(abierta, QString::fromLatin1(pantalla));
         // Back on the main window (the offscreen platform does not give the focus back by itself).
         ventana.activateWindow();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return barra->currentMessage() == QStringLiteral("Seleccione una opción del menú."); }));
+            [&] { return barra->currentMessage() == QStringLiteral("Seleccione una opción del menú."); },
+            EsperaHolgadaMs));
     }
     // None of them named a mode: a screen that follows one still opens in none.
     abreModal(ventana.menu(QStringLiteral("MnuCambiarSegui")),
@@ -486,7 +488,7 @@ TEST(FrmInicial, RecorrerMenusNoBorraLaIndicacion)
     FrmInicial ventana(t.sesion());
     ventana.show();
     ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana, EsperaHolgadaMs));
     auto *barra = ventana.findChild<QStatusBar *>(QStringLiteral("BarraEstado"));
     ASSERT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
 
@@ -494,10 +496,10 @@ TEST(FrmInicial, RecorrerMenusNoBorraLaIndicacion)
     QTest::mouseClick(barraMenus, Qt::LeftButton, {},
         barraMenus->actionGeometry(ventana.menu(QStringLiteral("MnuUtilerias"))).center());
     auto *menu = ventana.findChild<QMenu *>(QStringLiteral("MnuUtilerias"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, EsperaHolgadaMs));
     QAction *item = ventana.menu(QStringLiteral("MnuCambiarContrasenia"));
     QTest::mouseMove(menu, menu->actionGeometry(item).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == item; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == item; }, EsperaHolgadaMs));
     EXPECT_EQ(barra->currentMessage(), QStringLiteral("Seleccione una opción del menú."));
     menu->close();
 }
@@ -519,7 +521,7 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
     ventana.setWindowState(Qt::WindowNoState);
     ventana.setGeometry(100, 80, 900, 640);
     ventana.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana, EsperaHolgadaMs));
     struct Caso {
         const char *menu, *pantalla, *boton, *hija;
         QPoint aparte, aparteHija; // 500 twips are 33 pixels
@@ -538,7 +540,7 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
         // The child, modal over it.
         QPoint aparteHija(-1, -1);
         QTimer::singleShot(0, [&] {
-            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, EsperaHolgadaMs))
                 return;
             QWidget *hija = QApplication::activeModalWidget();
             EXPECT_EQ(hija->objectName(), QString::fromLatin1(c.hija));
@@ -557,7 +559,7 @@ TEST(FrmInicial, CatalogosSinModalUnaSolaVez)
         // Closed: gone, and the next choice loads afresh.
         pantalla->findChild<QToolButton *>(QStringLiteral("CmdCancelar"))->click();
         pantalla->findChild<QToolButton *>(QStringLiteral("CmdCerrar"))->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.isNull(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pantalla.isNull(); }, EsperaHolgadaMs));
         ventana.menu(QString::fromLatin1(c.menu))->trigger();
         QWidget *nueva = ventanaAbierta(QString::fromLatin1(c.pantalla));
         ASSERT_TRUE(nueva);

@@ -36,6 +36,7 @@
 #include "support/ALaVista.h"
 #include "support/DemoDePrueba.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/SesionDePrueba.h"
 
 #include <QAbstractButton>
@@ -191,7 +192,7 @@ protected:
         demo.sesion().vistaPreviaDeReportes = [this](Reportes::Reporte &, QWidget *) { ++reportesMostrados; };
         ventana = std::make_unique<FrmInicial>(demo.sesion());
         ventana->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get(), EsperaHolgadaMs));
     }
 
     // The window's frame lies inside the screen's available geometry, and each of its enabled command buttons is
@@ -404,7 +405,7 @@ protected:
     // shows one, its report printed where asked; the window keeping its size and place all along.
     void prueba(QDialog *d, Carga carga, Imprime imprimir, const QString &captura)
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d, EsperaHolgadaMs));
         // Under a window manager, the window is kept within the screen again once it has been framed.
         QTest::qWait(QGuiApplication::platformName() == QLatin1String("offscreen") ? 20 : 250);
         revisa(d, "abierta");

@@ -2,6 +2,7 @@
 
 #include "db/Esquema.h"
 #include "shell/PantallasDelPrograma.h"
+#include "support/Esperas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -115,7 +116,7 @@ void eligeDeLaLista(QComboBox *combo, int indice)
     const QRect flecha = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxArrow, combo);
     QTest::mouseClick(combo, Qt::LeftButton, {}, flecha.center());
     QAbstractItemView *vista = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }, EsperaHolgadaMs));
     // The entry is reached with the keys of the open list (a click on it would have to wait out the double-click
     // interval: the list ignores a release so soon after the click that opened it), and taken with Enter.
     QTest::keyClick(vista, Qt::Key_Home);
@@ -123,11 +124,11 @@ void eligeDeLaLista(QComboBox *combo, int indice)
         QTest::keyClick(vista, Qt::Key_Down);
     ASSERT_EQ(vista->currentIndex().row(), indice) << combo->objectName().toStdString() << " has no entry " << indice;
     QTest::keyClick(vista, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }, EsperaHolgadaMs));
     // The offscreen platform does not give the screen back its activation when the list closes.
     QWidget *ventana = combo->window();
     ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana, EsperaHolgadaMs));
 }
 
 void eligeClave(QWidget *control, const QString &clave)
@@ -190,7 +191,7 @@ bool seVeEntero(const QWidget *control)
 QString ayudaAlSenalar(QWidget *control)
 {
     QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, EsperaHolgadaMs))
         return QStringLiteral("(the last tooltip stays)");
     const QPoint punto = control->rect().center();
     QHelpEvent ayuda(QEvent::ToolTip, punto, control->mapToGlobal(punto));
@@ -204,7 +205,7 @@ void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)
         << campo->objectName().toStdString() << " cannot be picked from";
     QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 6, campo->height() / 2));
     QCalendarWidget *calendario = campo->calendarWidget();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }, EsperaHolgadaMs));
     // The day grid, which has the keyboard; a calendar opened again after it closed has lost its focus widget.
     QWidget *dias
         = calendario->focusWidget() ? calendario->focusWidget() : calendario->findChild<QAbstractItemView *>();
@@ -216,11 +217,11 @@ void eligeFecha(QDateTimeEdit *campo, const QDate &fecha)
     for (int i = 1; i < fecha.day(); ++i)
         QTest::keyClick(dias, Qt::Key_Right);
     QTest::keyClick(dias, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calendario->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calendario->isVisible(); }, EsperaHolgadaMs));
     // The offscreen platform does not give the screen back its activation when the calendar closes.
     QWidget *ventana = campo->window();
     ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana, EsperaHolgadaMs));
     ASSERT_EQ(campo->date(), fecha) << campo->objectName().toStdString() << " did not take the day";
 }
 

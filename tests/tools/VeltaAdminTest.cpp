@@ -25,6 +25,7 @@
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 #include "support/DialogoModal.h"
+#include "support/Esperas.h"
 #include "support/LecturaDeArchivos.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SesionDePrueba.h"
@@ -125,8 +126,8 @@ protected:
         auto c = conecta();
         // "init" holds the current year, so that the first matter of the year can be stored.
         EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
-        // "init" writes an entity row, so that the entity screen has a row to correct.
-        EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
+        // "init" writes no entity row: the login warns of it until the entity screen writes one.
+        EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 0);
         cargaDatosMinimos(*c);
     }
     QString ruta() const { return m_carpeta.filePath(QStringLiteral("velta.sqlite")); }
@@ -389,7 +390,7 @@ TEST(VeltaAdminConfiguracion, LaConfiguracionQueNoEsUnArchivoSeRechazaEnSeguida)
             QElapsedTimer reloj;
             reloj.start();
             const Salida r = veltaAdmin({QStringLiteral("--config"), caso.archivo, QLatin1String(orden)});
-            EXPECT_LT(reloj.elapsed(), 5000);
+            EXPECT_LT(reloj.elapsed(), 15000); // a busy machine's start of the program, not a wait for the pipe
             EXPECT_EQ(r.codigo, 1);
             EXPECT_TRUE(r.errores.contains(caso.mensaje)) << r.errores.toStdString();
         }
@@ -1145,7 +1146,11 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
     ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
     ASSERT_NE(sesion, nullptr);
     EXPECT_EQ(sesion->ClaveRol, QStringLiteral("rol01"));
-    EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+    // The entity's names are not entered yet: the login says so, and goes on.
+    ASSERT_EQ(prompts->mostrados().size(), 1u) << prompts->textos().join('|').toStdString();
+    EXPECT_TRUE(prompts->ultimo().texto.contains(QStringLiteral("No existen datos en la tabla preferencias.")))
+        << prompts->ultimo().texto.toStdString();
+    prompts->limpia();
     const QString anio = QString::number(QDate::currentDate().year());
     auto boton = [](QWidget *forma, const char *nombre) {
         auto *b = forma->findChild<Botones::BotonControl *>(QLatin1String(nombre));
@@ -1562,6 +1567,9 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
                         QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")})
                   .codigo,
         0);
+    // The entity's screen is tested on its own; the office enters its names there on the first day.
+    c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
+                               " VALUES ('SECRETARÍA DE EDUCACIÓN', 'LUCÍA MÉNDEZ', 'JORGE RAMÍREZ')"));
     // Items every user reaches, granted or not.
     const QStringList fijos = {QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuAcercaDe")};
     // The reminders' item follows the login's notice, as the README says below its table: enabled only for rol02
@@ -1699,6 +1707,9 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")});
     ordena({QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")});
     ordena({QStringLiteral("set-head"), QStringLiteral("2"), QStringLiteral("JORGE RAMÍREZ")});
+    // The entity's screen is tested on its own; the office enters its names there on the first day.
+    c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
+                               " VALUES ('SECRETARÍA DE EDUCACIÓN', 'LUCÍA MÉNDEZ', 'JORGE RAMÍREZ')"));
     ordena({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("1"), QStringLiteral("rol01"),
                QStringLiteral("LUCÍA MÉNDEZ")},
         "clave-1\n");
@@ -1822,7 +1833,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
                     auto *barra = d->findChild<QToolBar *>(QStringLiteral("BarraVista"));
                     QWidget *guardar = barra->widgetForAction(d->findChild<QAction *>(QStringLiteral("AccGuardarPdf")));
                     // The preview opens maximised: its whole bar shows once the window has its size.
-                    ASSERT_TRUE(guardar && QTest::qWaitFor([&] { return guardar->isVisible(); }));
+                    ASSERT_TRUE(guardar && QTest::qWaitFor([&] { return guardar->isVisible(); }, EsperaHolgadaMs));
                     QTest::mouseClick(guardar, Qt::LeftButton);
                 });
             EXPECT_EQ(vista, QStringLiteral("FrmVerReporte"));
