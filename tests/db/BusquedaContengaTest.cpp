@@ -635,4 +635,45 @@ TEST(CopiaDeTextosEnOrden, UnAreaEnPaginasSeguidasSinPerderAsuntos)
     indiceIntegro(*c);
 }
 
+// Guards SQLite's contiene(), which compares 16 places of a text at once, against finding other texts than a plain
+// comparison, above all for one to three bytes: the sought text at the start, at the end, overlapping itself, across
+// the 16 places compared at once, accented letters as the folded copy keeps them (two bytes each), the first and last
+// bytes agreeing but not those between, and texts shorter than the one sought.
+TEST(ContieneDeSqlite, LasMismasFilasQueUnaComparacionSimple)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    QList<QByteArray> textos = {"", "z", "zq", "qz", "zzq", "zqzq", "aaaa", "ab", "ba", "piz", "pizarron", "escuela zq",
+        "zq escuela", "dirección técnica", "niño ñu", "señora", "caña", "ºc", "é", "xé", "éx"};
+    // Texts of 1 to 70 bytes of a few letters, so that each short text turns up in many places and is missing
+    // from many: every length around the 16 and 32 places compared at once.
+    const QByteArray letras[] = {"a", "q", "z", "é", " "};
+    quint32 semilla = 7;
+    for (int n = 1; n <= 70; ++n)
+        for (int k = 0; k < 6; ++k) {
+            QByteArray t;
+            while (t.size() < n) {
+                semilla = semilla * 1103515245u + 12345u;
+                t += letras[(semilla >> 16) % 5];
+            }
+            textos << t;
+        }
+    const QList<QByteArray> buscados = {"z", "q", "é", "zq", "qz", "aa", "a ", " z", "zé", "éz", "ñ", "ña", "ón", "aaa",
+        "zqz", "qzq", "é z", "aé", "piz", "pizarron", "zq escuela", "ción"};
+    int encontrados = 0;
+    for (const QByteArray &texto : textos)
+        for (const QByteArray &buscado : buscados) {
+            const bool esperado = texto.contains(buscado);
+            SCOPED_TRACE(texto.toStdString() + " / " + buscado.toStdString());
+            EXPECT_EQ(c->valor(QStringLiteral("SELECT contiene(?, ?)"),
+                           {QString::fromUtf8(texto), QString::fromUtf8(buscado)})
+                          .toBool(),
+                esperado);
+            encontrados += esperado;
+        }
+    // Both answers are well represented.
+    EXPECT_GT(encontrados, 1000);
+    EXPECT_LT(encontrados, int(textos.size() * buscados.size()) - 1000);
+}
+
 } // namespace
