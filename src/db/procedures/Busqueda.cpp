@@ -248,7 +248,9 @@ std::pair<QString, QVariantList> rangoDelInicio(const TextosPlegados::Criterio &
     if (siguiente.isEmpty())
         return {QStringLiteral(" AND %1 >= ?").arg(columna), {plegado}};
     siguiente.back() = char(static_cast<unsigned char>(siguiente.back()) + 1);
-    return {QStringLiteral(" AND %1 >= ? AND %1 < CAST(? AS text)").arg(columna), {plegado, siguiente}};
+    // The bound read as a text takes no affinity with it (the unary +): the index's expression has none, and a
+    // comparison with a text's affinity would bound the index's walk only from below.
+    return {QStringLiteral(" AND %1 >= ? AND %1 < +CAST(? AS text)").arg(columna), {plegado, siguiente}};
 }
 
 // How many times as many matters as PostgreSQL's first look at the area's newest read a walk may expect to read
