@@ -12,7 +12,11 @@
 // its rows differ.
 //   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 100000,1000000)
 //   VELTA_BENCH_DIR      folder of the SQLite files velta-bench-busquedas-N.sqlite (default /tmp); each is
-//                        generated when it does not hold N matters, and brought to the current schema
+//                        generated when it does not hold N matters, and brought to the current schema. It is
+//                        timed as the captures grew it (its searches' copy of the texts filled as the day's
+//                        captures fill it, every area's rows in turn) and beside it the same file written anew
+//                        (VACUUM INTO velta-bench-busquedas-N-reescrita.sqlite, made again when it holds another
+//                        number of matters), the rewritten one's rows compared with the grown one's
 //   VELTA_BENCH_PG       postgresql://user@host:port; its databases velta_bench_busquedas_N are loaded with the
 //                        same matters; the PostgreSQL part is skipped without it
 //   VELTA_BENCH_VECES    runs per measurement (default 7)
@@ -25,12 +29,14 @@
 
 #include "controls/ModeloDeConsulta.h"
 #include "db/Conexion.h"
+#include "db/ErrorBD.h"
 #include "db/Esquema.h"
 #include "db/LecturaDesplazable.h"
 #include "db/procedures/Busqueda.h"
 #include "platform/Reporte.h"
 #include "platform/reportes/Catalogo.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSqlError>
@@ -162,6 +168,13 @@ const Caso Casos[] = {
     {"1-2 characters", Busqueda::Referencia, "zq"},
     {"frequent", Busqueda::Referencia, "of/007"},
     {"found nowhere", Busqueda::Referencia, "pizarrón"},
+    // Texts that begin many texts, so that "Empiece con" finds rows as often as it finds none.
+    {"begins many", Busqueda::Asunto, "solicita la"},
+    {"begins many, long", Busqueda::Asunto, "Pide apoyo para la dotación de mobiliario escolar"},
+    {"begins many", Busqueda::Suscriptor, "lic. rosa"},
+    {"begins many", Busqueda::Interesado, "guadalupe cruz"},
+    {"begins many", Busqueda::Referencia, "S/R"},
+    {"1-2 characters", Busqueda::Interesado, "ez"},
 };
 
 const char *nombreColumna(Busqueda::CriterioTexto c)
@@ -252,9 +265,9 @@ long fallosDePagina()
 // the search's first page's wall and CPU ms and the page faults it took.
 int busquedaFresca(const Origen &o, int caso, Busqueda::Operador operador, int i)
 {
-    const auto c
-        = Conexion::abre(o.backend == QLatin1String("SQLite") ? ConfiguracionBD::sqlite(o.ruta)
-                                                              : GeneradorAsuntos::servidorPostgres(o.ruta, o.base));
+    const auto c = Conexion::abre(o.backend.startsWith(QLatin1String("SQLite"))
+            ? ConfiguracionBD::sqlite(o.ruta)
+            : GeneradorAsuntos::servidorPostgres(o.ruta, o.base));
     Busqueda::Prepara(*c, area(i));
     const Reloj reloj(*c);
     const long fallos = fallosDePagina();
@@ -539,6 +552,27 @@ int midePrimeraBusqueda(const QString &url, const QString &base)
     return fallidos;
 }
 
+// The file at `ruta` written anew (VACUUM INTO) as `copia`, unless `copia` already holds as many matters: the
+// grown file beside the same matters in a file just rewritten, each table's and index's pages in order.
+void reescrita(const QString &ruta, const QString &copia)
+{
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    const qint64 asuntos = c->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong();
+    if (QFile::exists(copia)) {
+        try {
+            auto otra = Conexion::abre(ConfiguracionBD::sqlite(copia));
+            if (otra->valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toLongLong() == asuntos)
+                return;
+        } catch (const ErrorBD &) {
+        }
+    }
+    for (const QString &f : {copia, copia + QStringLiteral("-wal"), copia + QStringLiteral("-shm")})
+        QFile::remove(f);
+    std::printf("writing %s anew into %s ...\n", qPrintable(ruta), qPrintable(copia));
+    std::fflush(stdout);
+    c->consulta(QStringLiteral("VACUUM INTO ?"), {copia});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -580,12 +614,22 @@ int main(int argc, char *argv[])
             std::vector<Comparada> deSqlite;
             const QString ruta = QStringLiteral("%1/velta-bench-busquedas-%2.sqlite").arg(carpeta).arg(n);
             GeneradorAsuntos::asegura(ruta, n);
+            // The file as the captures grew it, then the same matters written anew, side by side.
+            const QString copia = QStringLiteral("%1/velta-bench-busquedas-%2-reescrita.sqlite").arg(carpeta).arg(n);
             {
                 auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
                 Esquema::actualiza(*c);
-                std::printf("\nSQLite, %lld matters\n", n);
+                std::printf("\nSQLite, %lld matters, the file as the captures grew it\n", n);
                 mideListas(*c, veces);
                 fallidos += mideCasos(*c, {QStringLiteral("SQLite"), ruta, {}}, veces, deSqlite);
+            }
+            reescrita(ruta, copia);
+            {
+                auto c = Conexion::abre(ConfiguracionBD::sqlite(copia));
+                Esquema::actualiza(*c);
+                std::printf("\nSQLite, %lld matters, the same file written anew (VACUUM INTO)\n", n);
+                mideListas(*c, veces);
+                fallidos += mideCasos(*c, {QStringLiteral("SQLite-new"), copia, {}}, veces, deSqlite);
             }
             if (!urlPg.isEmpty()) {
                 auto c = Conexion::abre(GeneradorAsuntos::cargadaEnPostgres(

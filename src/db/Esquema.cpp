@@ -652,6 +652,23 @@ QStringList inicioDeTextosSqlite()
     return r;
 }
 
+// SQLite's indexes of the texts' beginnings held the whole texts (a summary's 149 characters on average: 175 MB of a
+// file of a million matters, and the searches' structures a quarter of the file), where a text begun with needs
+// only as much of them as is typed. Each holds its column's first characters (IndiceDeTexto::inicioIndizado): a
+// longer text is looked up by those, and the rest compared in the copy.
+QStringList inicioAcotadoSqlite()
+{
+    QStringList r;
+    for (const char *columna : {"ReferenciaAsunto", "NombreSuscriptor", "NombreInteresado", "ResumenAsunto"}) {
+        const QString c = QString::fromLatin1(columna);
+        const QString indice = IndiceDeTexto::indiceDelInicio(c);
+        r << QStringLiteral("DROP INDEX %1").arg(indice)
+          << QStringLiteral("CREATE INDEX %1 ON TextoPlegado (CveAreaEnt, %2)")
+                 .arg(indice, IndiceDeTexto::inicioIndizado(c));
+    }
+    return r;
+}
+
 // SQLite's copy of the folded texts was filled as the matters came, every area's together, so that one area's pages
 // lay spread over the file among every other's: the first search of a process touched each of them apart (about
 // 3,000 page faults for a search that finds nothing in an area of a million matters, against about 570 with the
@@ -824,6 +841,8 @@ const std::vector<Migracion> &migraciones()
             copiaDeTextosEnOrdenSqlite},
         {24, "resumen de la conclusión del área especial de hasta 500 caracteres", {}, ResumenDelAreaEspecialPostgres,
             {}},
+        {25, "índices del comienzo de los textos de las búsquedas acotados a sus primeros caracteres en SQLite", {}, {},
+            inicioAcotadoSqlite()},
     };
     return lista;
 }

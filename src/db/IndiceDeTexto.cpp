@@ -46,6 +46,11 @@ QString indiceDelInicio(const QString &columna)
     return QStringLiteral("IX_TextoPlegado_Inicio_") + columna;
 }
 
+QString inicioIndizado(const QString &columna)
+{
+    return QStringLiteral("substr(%1, 1, %2)").arg(columna).arg(CaracteresDelInicio);
+}
+
 QString filasPendientes()
 {
     return QStringLiteral("SELECT rowid AS Fila FROM DetalleDelAsunto WHERE rowid > (SELECT UltimaFila FROM"

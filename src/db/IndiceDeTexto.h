@@ -24,6 +24,12 @@ QString filasPendientes();
 // text, or equal it, lie together.
 QString indiceDelInicio(const QString &columna);
 
+// Characters of a text that SQLite's index of its column's beginnings holds, and the expression it holds of the
+// column `columna` (as the statement names it): a text begun with or equal to is looked up there by as much of it
+// as the index holds, and the rest compared in the copy.
+constexpr int CaracteresDelInicio = 20;
+QString inicioIndizado(const QString &columna);
+
 // Called with the rows copied so far and the total, as the copying goes.
 using Avance = std::function<void(qint64 hechas, qint64 total)>;
 

@@ -19,4 +19,8 @@ void instala();
 // Whether the layer is SQLite's default.
 bool instalado();
 
+// Waits until the pages of every file opened that the system holds are mapped (see MapaSqlite.cpp), at most the
+// time given; whether they are.
+bool esperaElMapa(int milisegundos);
+
 } // namespace MapaSqlite

@@ -635,4 +635,86 @@ TEST(CopiaDeTextosEnOrden, UnAreaEnPaginasSeguidasSinPerderAsuntos)
     indiceIntegro(*c);
 }
 
+// Guards the upgrade that keeps only the first characters of each text in SQLite's indexes of the texts' beginnings
+// against finding other matters than before (texts begun with or equal to, shorter and longer than what the index
+// holds, among summaries that share their first 30 characters) and against the index holding whole texts still.
+TEST(InicioAcotado, LasMismasFilasConMenosBytes)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    Esquema::actualizaHasta(*c, 23);
+    cargaDatosMinimos(*c);
+    const QString comun = QStringLiteral("Solicita la rehabilitación de los sanitarios");
+    for (int i = 1; i <= 200; ++i)
+        insertaAsunto(*c, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("2026"),
+            QStringLiteral("001"),
+            {{QStringLiteral("ResumenAsunto"),
+                i % 3 ? comun + QStringLiteral(" de la escuela %1 para el próximo ciclo escolar").arg(i)
+                      : QStringLiteral("Techo %1 de la dirección").arg(i)}});
+    IndiceDeTexto::alDia(*c);
+    const auto bytesDelIndice = [&] {
+        return c
+            ->valor(QStringLiteral("SELECT sum(pgsize) FROM dbstat WHERE name = ?"),
+                {IndiceDeTexto::indiceDelInicio(QStringLiteral("ResumenAsunto"))})
+            .toLongLong();
+    };
+    const qint64 antes = bytesDelIndice();
+
+    Esquema::actualiza(*c);
+    EXPECT_LT(bytesDelIndice() * 2, antes);
+    const QStringList terminos = {QStringLiteral("sol"), QStringLiteral("SOLICITA LA REHABILITA"), comun.left(20),
+        comun.left(21), comun, comun + QStringLiteral(" de la escuela 1"),
+        comun + QStringLiteral(" de la escuela 17 para el próximo ciclo escolar"), QStringLiteral("techo 3"),
+        QStringLiteral("Techo 3 de la dirección"), QStringLiteral("Techo 3 de la dirección y")};
+    for (const Operador operador : {Operador::ComienceCon, Operador::IgualA})
+        for (const QString &termino : terminos) {
+            SCOPED_TRACE(termino.toStdString());
+            EXPECT_EQ(ahora(*c, {{3, termino}}, operador), comoAntes(*c, {{3, termino}}, operador));
+        }
+    EXPECT_EQ(ahora(*c, {{3, comun.left(21)}}, Operador::ComienceCon).size(), 200 - 200 / 3);
+    EXPECT_EQ(ahora(*c, {{3, QStringLiteral("Techo 3 de la dirección")}}, Operador::IgualA).size(), 1);
+    indiceIntegro(*c);
+}
+
+// Guards SQLite's contiene(), which compares 16 places of a text at once, against finding other texts than a plain
+// comparison, above all for one to three bytes: the sought text at the start, at the end, overlapping itself, across
+// the 16 places compared at once, accented letters as the folded copy keeps them (two bytes each), the first and last
+// bytes agreeing but not those between, and texts shorter than the one sought.
+TEST(ContieneDeSqlite, LasMismasFilasQueUnaComparacionSimple)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    QList<QByteArray> textos = {"", "z", "zq", "qz", "zzq", "zqzq", "aaaa", "ab", "ba", "piz", "pizarron", "escuela zq",
+        "zq escuela", "dirección técnica", "niño ñu", "señora", "caña", "ºc", "é", "xé", "éx"};
+    // Texts of 1 to 70 bytes of a few letters, so that each short text turns up in many places and is missing
+    // from many: every length around the 16 and 32 places compared at once.
+    const QByteArray letras[] = {"a", "q", "z", "é", " "};
+    quint32 semilla = 7;
+    for (int n = 1; n <= 70; ++n)
+        for (int k = 0; k < 6; ++k) {
+            QByteArray t;
+            while (t.size() < n) {
+                semilla = semilla * 1103515245u + 12345u;
+                t += letras[(semilla >> 16) % 5];
+            }
+            textos << t;
+        }
+    const QList<QByteArray> buscados = {"z", "q", "é", "zq", "qz", "aa", "a ", " z", "zé", "éz", "ñ", "ña", "ón", "aaa",
+        "zqz", "qzq", "é z", "aé", "piz", "pizarron", "zq escuela", "ción"};
+    int encontrados = 0;
+    for (const QByteArray &texto : textos)
+        for (const QByteArray &buscado : buscados) {
+            const bool esperado = texto.contains(buscado);
+            SCOPED_TRACE(texto.toStdString() + " / " + buscado.toStdString());
+            EXPECT_EQ(c->valor(QStringLiteral("SELECT contiene(?, ?)"),
+                           {QString::fromUtf8(texto), QString::fromUtf8(buscado)})
+                          .toBool(),
+                esperado);
+            encontrados += esperado;
+        }
+    // Both answers are well represented.
+    EXPECT_GT(encontrados, 1000);
+    EXPECT_LT(encontrados, int(textos.size() * buscados.size()) - 1000);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/BaseDePrueba.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <sqlite3.h>
 
 namespace {
@@ -114,6 +115,41 @@ TEST_F(MapaSqliteTest, ElArchivoCreceYSeAcortaBajoUnLectorMapeado)
     EXPECT_EQ(suma(*m_escritor), 1000 * 2000 + 30);
     EXPECT_EQ(lector->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM Bloques")).toInt(), 1002);
+}
+
+// Guards against a walk over pages spread through the file (an area's texts stored in turn with every other area's)
+// making a call to the system per page: two tables filled in turns, one row each, so that each one's pages alternate
+// with the other's; a reader opened afterwards, once the layer has mapped what the system holds of the file, walks
+// one of them without a call to the system per page.
+TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenNoLlamaAlSistemaPorPagina)
+{
+    if (lecturasDelSistema() < 0)
+        GTEST_SKIP() << "the system does not count this process's reads";
+    m_escritor->ejecuta(QStringLiteral("CREATE TABLE Otros (Id integer PRIMARY KEY, Datos blob)"));
+    for (int i = 1000; i < 1400; ++i) {
+        m_escritor->ejecuta(QStringLiteral("INSERT INTO Bloques (Id, Datos) VALUES (?, randomblob(3000))"), {i});
+        m_escritor->ejecuta(QStringLiteral("INSERT INTO Otros (Id, Datos) VALUES (?, randomblob(3000))"), {i});
+    }
+    m_escritor->consulta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // The rows added lie in pages of their own, none next to the one before it.
+    int seguidas = 0;
+    int saltos = 0;
+    int anterior = -1;
+    for (QSqlQuery q = m_escritor->consulta(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'Bloques' AND"
+                                                           " pagetype = 'leaf' ORDER BY path"));
+         q.next();) {
+        (q.value(0).toInt() == anterior + 1 ? seguidas : saltos) += 1;
+        anterior = q.value(0).toInt();
+    }
+    ASSERT_GE(saltos, 400) << seguidas << " pages followed the one before";
+
+    auto lector = m_base.conecta();
+    // The reader's first read (the schema) maps the file; none of the tables' pages is read before the walk.
+    EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Otros'")).toInt(), 1);
+    ASSERT_TRUE(MapaSqlite::esperaElMapa(60000));
+    const qint64 antes = lecturasDelSistema();
+    EXPECT_EQ(suma(*lector), 400 * 2000 + 400 * 3000);
+    EXPECT_LE(lecturasDelSistema() - antes, 20);
 }
 
 } // namespace

@@ -230,20 +230,27 @@ std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados
 }
 
 // SQLite's condition on the text of the copy `t` that the criterion (begun with, or equal to) picks, which the index
-// of the column's texts answers, and its values. The texts that begin with a text lie from it up to the text whose
-// last byte is one greater (texts compare by their UTF-8 bytes, and no byte of UTF-8 is 0xFF); that bound need not
-// be UTF-8, so it is bound as bytes and read as a text.
+// of the column's first characters answers, and its values: every text the criterion picks, and those whose first
+// characters agree with it where it is longer than them (the copy's own condition compares the whole text). The texts
+// that begin with a text lie from it up to the text whose last byte is one greater (texts compare by their UTF-8 bytes,
+// and no byte of UTF-8 is 0xFF); that bound need not be UTF-8, so it is bound as bytes and read as a text.
 std::pair<QString, QVariantList> rangoDelInicio(const TextosPlegados::Criterio &k)
 {
-    const QString columna = QStringLiteral("t.") + QLatin1String(k.columna);
-    const QString plegado = Dialecto::plegado(k.texto);
+    // The index holds the text's first characters (as SQLite counts them: code points), so a text is looked up
+    // there by as many of its own.
+    const QString columna = IndiceDeTexto::inicioIndizado(QStringLiteral("t.") + QLatin1String(k.columna));
+    const QList<uint> caracteres = Dialecto::plegado(k.texto).toUcs4();
+    const QString plegado = QString::fromUcs4(reinterpret_cast<const char32_t *>(caracteres.constData()),
+        std::min<qsizetype>(caracteres.size(), IndiceDeTexto::CaracteresDelInicio));
     if (k.operador == Operador::IgualA)
         return {QStringLiteral(" AND %1 = ?").arg(columna), {plegado}};
     QByteArray siguiente = plegado.toUtf8();
     if (siguiente.isEmpty())
         return {QStringLiteral(" AND %1 >= ?").arg(columna), {plegado}};
     siguiente.back() = char(static_cast<unsigned char>(siguiente.back()) + 1);
-    return {QStringLiteral(" AND %1 >= ? AND %1 < CAST(? AS text)").arg(columna), {plegado, siguiente}};
+    // The bound read as a text takes no affinity with it (the unary +): the index's expression has none, and a
+    // comparison with a text's affinity would bound the index's walk only from below.
+    return {QStringLiteral(" AND %1 >= ? AND %1 < +CAST(? AS text)").arg(columna), {plegado, siguiente}};
 }
 
 // How many times as many matters as PostgreSQL's first look at the area's newest read a walk may expect to read
