@@ -117,46 +117,67 @@ struct TextosPlegados {
     }
 };
 
-// What of a text PostgreSQL's trigram index is asked for: every matter that contains the text contains each
-// piece. The whole text when short; else two of its words, the longest and the longest that starts far enough from it
-// to be seldom found beside it (or, none being so far, the next longest): the index's cost grows with every sequence
-// of three characters it looks up, most of all with the sequences of short, common words ("de", "la", "los"), which
-// nearly every matter holds, and two long words far apart are together about as rare as the phrase. None when it
+} // namespace
+
+// Of a text contained, what PostgreSQL's trigram index is asked for: every matter that contains the text contains
+// each piece. The index's cost grows with every sequence of three characters it looks up, most of all with those of
+// short, common words ("de", "la", "es"), which nearly every matter holds and which narrow nothing: it is asked for
+// two of the text's words instead, the likeliest to be rare (a word with a digit, numbers being seldom repeated; else
+// the longest), the first of them and then the likeliest of those far enough from it to be seldom found beside it
+// (or, none being so far, the next). A word within the text keeps the sign before it and the one after, so that the
+// index looks up the sequences of the word's start and end too, as it does in the whole text: " zona " narrows far
+// more than "zona", found inside other words. A word of fewer than three characters is never asked for; the whole
+// text when it holds a character outside the basic plane (two of the text's, which a cut could split); none when it
 // holds no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
-QStringList trozosIndizables(const QString &texto)
+QStringList TrozosIndizados(const QString &texto)
 {
-    constexpr qsizetype Largo = 24;
-    std::vector<std::pair<qsizetype, qsizetype>> palabras; // start, length
+    constexpr qsizetype Lejos = 24;
+    struct Palabra {
+        qsizetype inicio, largo;
+        bool conDigito;
+    };
+    std::vector<Palabra> palabras;
     qsizetype inicio = -1;
+    bool conDigito = false;
     for (qsizetype i = 0; i <= texto.size(); ++i) {
         const bool letra = i < texto.size() && texto.at(i).isLetterOrNumber();
-        if (letra && inicio < 0)
+        if (letra && inicio < 0) {
             inicio = i;
+            conDigito = false;
+        }
+        if (letra)
+            conDigito = conDigito || texto.at(i).isDigit();
         if (!letra && inicio >= 0) {
-            palabras.emplace_back(inicio, i - inicio);
+            if (i - inicio >= 3)
+                palabras.push_back({inicio, i - inicio, conDigito});
             inicio = -1;
         }
     }
-    // The longest first; of two as long, the first.
-    std::stable_sort(
-        palabras.begin(), palabras.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
-    if (palabras.empty() || palabras.front().second < 3)
+    if (palabras.empty())
         return {};
-    // A character outside the basic plane is two: the text is not cut where one could be split.
-    if (texto.size() <= Largo || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
+    if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
         return {texto};
-    const auto palabra = [&](const std::pair<qsizetype, qsizetype> &p) { return texto.mid(p.first, p.second); };
-    const auto lejos
-        = [&](const std::pair<qsizetype, qsizetype> &p) { return std::abs(p.first - palabras.front().first) >= Largo; };
+    // The likeliest to be rare first; of two alike, the first.
+    std::stable_sort(palabras.begin(), palabras.end(), [](const Palabra &a, const Palabra &b) {
+        return a.conDigito != b.conDigito ? a.conDigito : a.largo > b.largo;
+    });
+    // With the sign on each side of it, where the text has one.
+    const auto trozo = [&](const Palabra &p) {
+        const qsizetype desde = std::max<qsizetype>(p.inicio - 1, 0);
+        return texto.mid(desde, std::min(p.inicio + p.largo + 1, texto.size()) - desde);
+    };
+    const Palabra &primera = palabras.front();
+    QStringList r{trozo(primera)};
+    if (palabras.size() == 1)
+        return r;
     const auto otras = palabras.begin() + 1;
-    auto segunda = std::find_if(otras, palabras.end(), [&](const auto &p) { return p.second >= 3 && lejos(p); });
-    if (segunda == palabras.end())
-        segunda = otras;
-    QStringList r{palabra(palabras.front())};
-    if (segunda != palabras.end() && segunda->second >= 3)
-        r << palabra(*segunda);
+    auto segunda = std::find_if(
+        otras, palabras.end(), [&](const Palabra &p) { return std::abs(p.inicio - primera.inicio) >= Lejos; });
+    r << trozo(segunda == palabras.end() ? *otras : *segunda);
     return r;
 }
+
+namespace {
 
 // PostgreSQL's array literal of the texts, each quoted.
 QString arreglo(const QStringList &textos)
@@ -200,7 +221,7 @@ std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados
         if (k.operador != Operador::Contenga)
             continue;
         const QString columna = QStringLiteral("t.") + QString::fromLatin1(k.columna);
-        const QStringList trozos = trozosIndizables(k.texto);
+        const QStringList trozos = TrozosIndizados(k.texto);
         if (!trozos.isEmpty()) {
             Indizada r;
             QStringList casos;
