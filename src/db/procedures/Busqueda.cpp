@@ -685,8 +685,15 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
     // the next, tens of microseconds on a virtual machine): on SQLite it walks the area's rows of the texts' copy,
     // which lie together in the file, into the process's mapping of the file; on PostgreSQL it compares the area's
     // newest matters, whose pages of the server's shared cache the session's server process maps as it first reads
-    // them. The file's schema, or the session's knowledge of the tables, is read with it.
-    for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) { }
+    // them: three times as many as a search looks at first, what its walk reads when it goes on past them for a
+    // text found there about as often as the rest of its part needs, as two common names are (see partePostgres).
+    // The file's schema, or the session's knowledge of the tables, is read with it.
+    {
+        LecturaDeTextos amplia = conexion.lecturaDeTextos();
+        amplia.recientes *= VecesLosRecientes;
+        const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), amplia);
+        for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) { }
+    }
     if (!conexion.dialecto().esPostgres())
         return;
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
