@@ -461,26 +461,25 @@ VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
 
 // Guards what PostgreSQL's trigram index is asked for against the text's commonest sequences (its short words,
 // which nearly every matter holds) choosing the candidates again: two of its words, a number first, else the
-// longest, the second far from the first where the text is long; each word within the text with the signs about
-// it, so that the index looks up its start and end; nothing it cannot narrow by.
+// longest, the second far from the first where the text is long; nothing it cannot narrow by.
 TEST(TrozosIndizados, LasPalabrasMenosComunesDelTexto)
 {
     const struct {
         const char *texto;
         QStringList trozos;
     } casos[] = {
-        {"colar de la zona es", {"colar ", " zona "}},
-        {"hernández lópez", {"hernández ", " lópez"}},
-        {"PROFRA. MARIA", {"PROFRA.", " MARIA"}},
-        {"escolar 015, por tratarse", {" 015,", " tratarse"}},
+        {"colar de la zona es", {"colar", "zona"}},
+        {"hernández lópez", {"hernández", "lópez"}},
+        {"PROFRA. MARIA", {"PROFRA", "MARIA"}},
+        {"escolar 015, por tratarse", {"015", "tratarse"}},
         {"Solicita la rehabilitación de los sanitarios de la Escuela Primaria Benito Juárez, para el próximo ciclo"
          " escolar.",
-            {" rehabilitación ", " Primaria "}},
+            {"rehabilitación", "Primaria"}},
         {"becas", {"becas"}},
-        {"/0042/", {"/0042/"}},
-        {"of/007", {"/007"}},
-        {"50% de desc", {" desc"}},
-        {"pago_pendiente", {"_pendiente", "pago_"}},
+        {"/0042/", {"0042"}},
+        {"of/007", {"007"}},
+        {"50% de desc", {"desc"}},
+        {"pago_pendiente", {"pendiente", "pago"}},
         {"de la", {}},
         {" de ", {}},
         {"zq", {}},

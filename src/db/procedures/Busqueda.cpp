@@ -124,11 +124,11 @@ struct TextosPlegados {
 // short, common words ("de", "la", "es"), which nearly every matter holds and which narrow nothing: it is asked for
 // two of the text's words instead, the likeliest to be rare (a word with a digit, numbers being seldom repeated; else
 // the longest), the first of them and then the likeliest of those far enough from it to be seldom found beside it
-// (or, none being so far, the next). A word within the text keeps the sign before it and the one after, so that the
-// index looks up the sequences of the word's start and end too, as it does in the whole text: " zona " narrows far
-// more than "zona", found inside other words. A word of fewer than three characters is never asked for; the whole
-// text when it holds a character outside the basic plane (two of the text's, which a cut could split); none when it
-// holds no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
+// (or, none being so far, the next). Each word alone, without the signs about it: the sequences of a word's start
+// and end that those would add (" pr", "ia ") are common to many words and narrowed nothing where measured. A word
+// of fewer than three characters is never asked for; the whole text when it holds a character outside the basic
+// plane (two of the text's, which a cut could split); none when it holds no three letters or digits in a row: the
+// index then finds nothing by it and would offer every matter.
 QStringList TrozosIndizados(const QString &texto)
 {
     constexpr qsizetype Lejos = 24;
@@ -161,11 +161,7 @@ QStringList TrozosIndizados(const QString &texto)
     std::stable_sort(palabras.begin(), palabras.end(), [](const Palabra &a, const Palabra &b) {
         return a.conDigito != b.conDigito ? a.conDigito : a.largo > b.largo;
     });
-    // With the sign on each side of it, where the text has one.
-    const auto trozo = [&](const Palabra &p) {
-        const qsizetype desde = std::max<qsizetype>(p.inicio - 1, 0);
-        return texto.mid(desde, std::min(p.inicio + p.largo + 1, texto.size()) - desde);
-    };
+    const auto trozo = [&](const Palabra &p) { return texto.mid(p.inicio, p.largo); };
     const Palabra &primera = palabras.front();
     QStringList r{trozo(primera)};
     if (palabras.size() == 1)
