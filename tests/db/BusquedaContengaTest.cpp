@@ -460,8 +460,8 @@ TEST_P(BusquedaContenga, LaPreparacionDejaListaCadaClaseDeBusqueda)
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
 
 // Guards what PostgreSQL's trigram index is asked for against the text's commonest sequences (its short words,
-// which nearly every matter holds) choosing the candidates again: two of its words, a number first, else the
-// longest, the second far from the first where the text is long; nothing it cannot narrow by.
+// which nearly every matter holds) choosing the candidates again: its words, a number first, else the longest; two
+// of a short text, up to three of a long one, each far from the others; nothing it cannot narrow by.
 TEST(TrozosIndizados, LasPalabrasMenosComunesDelTexto)
 {
     const struct {
@@ -474,7 +474,7 @@ TEST(TrozosIndizados, LasPalabrasMenosComunesDelTexto)
         {"escolar 015, por tratarse", {"015", "tratarse"}},
         {"Solicita la rehabilitación de los sanitarios de la Escuela Primaria Benito Juárez, para el próximo ciclo"
          " escolar.",
-            {"rehabilitación", "Primaria"}},
+            {"rehabilitación", "Primaria", "próximo"}},
         {"becas", {"becas"}},
         {"/0042/", {"0042"}},
         {"of/007", {"007"}},

@@ -122,13 +122,14 @@ struct TextosPlegados {
 // Of a text contained, what PostgreSQL's trigram index is asked for: every matter that contains the text contains
 // each piece. The index's cost grows with every sequence of three characters it looks up, most of all with those of
 // short, common words ("de", "la", "es"), which nearly every matter holds and which narrow nothing: it is asked for
-// two of the text's words instead, the likeliest to be rare (a word with a digit, numbers being seldom repeated; else
-// the longest), the first of them and then the likeliest of those far enough from it to be seldom found beside it
-// (or, none being so far, the next). Each word alone, without the signs about it: the sequences of a word's start
-// and end that those would add (" pr", "ia ") are common to many words and narrowed nothing where measured. A word
-// of fewer than three characters is never asked for; the whole text when it holds a character outside the basic
-// plane (two of the text's, which a cut could split); none when it holds no three letters or digits in a row: the
-// index then finds nothing by it and would offer every matter.
+// some of the text's words instead, the likeliest to be rare (a word with a digit, numbers being seldom repeated;
+// else the longest): the first of them, then up to two more, each the likeliest of those far enough from the words
+// chosen to be seldom found beside them (or, none being so far, the next), since a third word far from the others
+// narrows a long phrase's candidates several times for one more look-up. Each word alone, without the signs about it:
+// the sequences of a word's start and end that those would add (" pr", "ia ") are common to many words and narrowed
+// nothing where measured. A word of fewer than three characters is never asked for; the whole text when it holds a
+// character outside the basic plane (two of the text's, which a cut could split); none when it holds no three letters
+// or digits in a row: the index then finds nothing by it and would offer every matter.
 QStringList TrozosIndizados(const QString &texto)
 {
     constexpr qsizetype Lejos = 24;
@@ -162,14 +163,17 @@ QStringList TrozosIndizados(const QString &texto)
         return a.conDigito != b.conDigito ? a.conDigito : a.largo > b.largo;
     });
     const auto trozo = [&](const Palabra &p) { return texto.mid(p.inicio, p.largo); };
-    const Palabra &primera = palabras.front();
-    QStringList r{trozo(primera)};
-    if (palabras.size() == 1)
-        return r;
-    const auto otras = palabras.begin() + 1;
-    auto segunda = std::find_if(
-        otras, palabras.end(), [&](const Palabra &p) { return std::abs(p.inicio - primera.inicio) >= Lejos; });
-    r << trozo(segunda == palabras.end() ? *otras : *segunda);
+    std::vector<qsizetype> elegidas{palabras.front().inicio};
+    QStringList r{trozo(palabras.front())};
+    for (auto p = palabras.begin() + 1; p != palabras.end() && elegidas.size() < 3; ++p) {
+        if (std::all_of(elegidas.begin(), elegidas.end(),
+                [&](qsizetype inicio) { return std::abs(p->inicio - inicio) >= Lejos; })) {
+            elegidas.push_back(p->inicio);
+            r << trozo(*p);
+        }
+    }
+    if (elegidas.size() == 1 && palabras.size() > 1)
+        r << trozo(palabras.at(1));
     return r;
 }
 
