@@ -697,15 +697,15 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
     if (!conexion.dialecto().esPostgres())
         return;
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
-    // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
-    // (looked up by two of its words), and a text begun with (alike whatever its length). The statements of each
-    // are then prepared as the panel's searches send them, and every table, index, column's statistics and function
-    // they use known to the connection. Each reads little: of the area's newest matters only the first, then the
-    // few candidates the indexes offer.
+    // few letters, of two (which the trigram index finds by the sequences that end with them), a phrase (looked up by
+    // two of its words) and a long one (by three), and a text begun with (alike whatever its length). The statements of
+    // each are then prepared as the panel's searches send them, and every table, index, column's statistics and
+    // function they use known to the connection. Each reads little: of the area's newest matters only the first, then
+    // the few candidates the indexes offer.
     LecturaDeTextos poca = conexion.lecturaDeTextos();
     poca.recientes = 1;
     const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), poca);
-    const QString textos[] = {QStringLiteral("qzxj"), QStringLiteral("qj"),
+    const QString textos[] = {QStringLiteral("qzxj"), QStringLiteral("qj"), QStringLiteral("qzxjv wkqzj"),
         QStringLiteral("qzxjv wkqzj xvqzw jkxqz vwqzk xjqzv qzwvk jxqzw wkjqz")};
     for (const CriterioTexto columna : {Referencia, Suscriptor, Interesado, Asunto}) {
         for (const QString &texto : textos) {
