@@ -17,12 +17,14 @@ const char *const Textos[] = {"Solicita BECAS de transporte", "JOSÉ PÉREZ NÚ�
     "50% DE DESCUENTO", "PAGO_PENDIENTE", "C:\\RUTA\\ARCHIVO", "O'BRIEN \"EL GÜERO\"", "ÁÉÍÓÚ ÑÇ", "", "ab"};
 
 // The terms searched: found in some texts only, as typed in other case or accents, LIKE's characters as plain
-// text, quotes, terms of one or two characters (too short for SQLite's text index) or none, and phrases long enough
-// for PostgreSQL's trigram index to be asked for two of their words, begun or ended within a word.
+// text, quotes, terms of one or two characters (too short for SQLite's text index) or none, and phrases and names
+// for which PostgreSQL's trigram index is asked for two of their words, begun or ended within a word, with short
+// common words between them, or bounded by LIKE's characters, a quote or the escape.
 const char *const Terminos[] = {"becas", "BECAS", "Becás", "josé", "PEREZ nu", "núñez", "nunez", "50%", "%", "0% D",
     "_", "o_p", "pago_p", "\\", "c:\\r", "o'b", "\"el", "\"el güero\"", "güero", "GUERO", "aéí", "ñç", "ab", "a", "é",
     "", " de ", "zzz", "escolar", "APOYO ESC", "SOLICITA BECAS DE TRANSPORTE", "solicita becas de transportes",
-    "licita BECAS de transporte", "Solicita BECAS de transpor"};
+    "licita BECAS de transporte", "Solicita BECAS de transpor", "licita becas de tr", "josé pérez", "PÉREZ NÚÑ",
+    "50% de desc", "o'brien \"el", "ruta\\arch", "pago_pendiente", "becas de transporte"};
 
 const Busqueda::CriterioTexto Criterios[]
     = {Busqueda::Referencia, Busqueda::Suscriptor, Busqueda::Interesado, Busqueda::Asunto};
@@ -456,6 +458,39 @@ TEST_P(BusquedaContenga, LaPreparacionDejaListaCadaClaseDeBusqueda)
 }
 
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
+
+// Guards what PostgreSQL's trigram index is asked for against the text's commonest sequences (its short words,
+// which nearly every matter holds) choosing the candidates again: its words, a number first, else the longest; two
+// of a short text, up to three of a long one, each far from the others; nothing it cannot narrow by.
+TEST(TrozosIndizados, LasPalabrasMenosComunesDelTexto)
+{
+    const struct {
+        const char *texto;
+        QStringList trozos;
+    } casos[] = {
+        {"colar de la zona es", {"colar", "zona"}},
+        {"hernández lópez", {"hernández", "lópez"}},
+        {"PROFRA. MARIA", {"PROFRA", "MARIA"}},
+        {"escolar 015, por tratarse", {"015", "tratarse"}},
+        {"Solicita la rehabilitación de los sanitarios de la Escuela Primaria Benito Juárez, para el próximo ciclo"
+         " escolar.",
+            {"rehabilitación", "Primaria", "próximo"}},
+        {"becas", {"becas"}},
+        {"/0042/", {"0042"}},
+        {"of/007", {"007"}},
+        {"50% de desc", {"desc"}},
+        {"pago_pendiente", {"pendiente", "pago"}},
+        {"de la", {}},
+        {" de ", {}},
+        {"zq", {}},
+        {"", {}},
+        {"escuela \xF0\x9F\x93\x9A", {"escuela \xF0\x9F\x93\x9A"}},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.texto);
+        EXPECT_EQ(Busqueda::TrozosIndizados(QString::fromUtf8(k.texto)), k.trozos);
+    }
+}
 
 // Guards the upgrade of a file whose search index numbered the matters in a table of its own against losing what
 // that index held or keeping what it no longer held: a matter indexed keeps its number and is not indexed again, a

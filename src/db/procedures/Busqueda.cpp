@@ -117,46 +117,67 @@ struct TextosPlegados {
     }
 };
 
-// What of a text PostgreSQL's trigram index is asked for: every matter that contains the text contains each
-// piece. The whole text when short; else two of its words, the longest and the longest that starts far enough from it
-// to be seldom found beside it (or, none being so far, the next longest): the index's cost grows with every sequence
-// of three characters it looks up, most of all with the sequences of short, common words ("de", "la", "los"), which
-// nearly every matter holds, and two long words far apart are together about as rare as the phrase. None when it
-// holds no three letters or digits in a row: the index then finds nothing by it and would offer every matter.
-QStringList trozosIndizables(const QString &texto)
+} // namespace
+
+// Of a text contained, what PostgreSQL's trigram index is asked for: every matter that contains the text contains
+// each piece. The index's cost grows with every sequence of three characters it looks up, most of all with those of
+// short, common words ("de", "la", "es"), which nearly every matter holds and which narrow nothing: it is asked for
+// some of the text's words instead, the likeliest to be rare (a word with a digit, numbers being seldom repeated;
+// else the longest): the first of them, then up to two more, each the likeliest of those far enough from the words
+// chosen to be seldom found beside them (or, none being so far, the next), since a third word far from the others
+// narrows a long phrase's candidates several times for one more look-up. Each word alone, without the signs about it:
+// the sequences of a word's start and end that those would add (" pr", "ia ") are common to many words and narrowed
+// nothing where measured. A word of fewer than three characters is never asked for; the whole text when it holds a
+// character outside the basic plane (two of the text's, which a cut could split); none when it holds no three letters
+// or digits in a row: the index then finds nothing by it and would offer every matter.
+QStringList TrozosIndizados(const QString &texto)
 {
-    constexpr qsizetype Largo = 24;
-    std::vector<std::pair<qsizetype, qsizetype>> palabras; // start, length
+    constexpr qsizetype Lejos = 24;
+    struct Palabra {
+        qsizetype inicio, largo;
+        bool conDigito;
+    };
+    std::vector<Palabra> palabras;
     qsizetype inicio = -1;
+    bool conDigito = false;
     for (qsizetype i = 0; i <= texto.size(); ++i) {
         const bool letra = i < texto.size() && texto.at(i).isLetterOrNumber();
-        if (letra && inicio < 0)
+        if (letra && inicio < 0) {
             inicio = i;
+            conDigito = false;
+        }
+        if (letra)
+            conDigito = conDigito || texto.at(i).isDigit();
         if (!letra && inicio >= 0) {
-            palabras.emplace_back(inicio, i - inicio);
+            if (i - inicio >= 3)
+                palabras.push_back({inicio, i - inicio, conDigito});
             inicio = -1;
         }
     }
-    // The longest first; of two as long, the first.
-    std::stable_sort(
-        palabras.begin(), palabras.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
-    if (palabras.empty() || palabras.front().second < 3)
+    if (palabras.empty())
         return {};
-    // A character outside the basic plane is two: the text is not cut where one could be split.
-    if (texto.size() <= Largo || std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
+    if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isSurrogate(); }))
         return {texto};
-    const auto palabra = [&](const std::pair<qsizetype, qsizetype> &p) { return texto.mid(p.first, p.second); };
-    const auto lejos
-        = [&](const std::pair<qsizetype, qsizetype> &p) { return std::abs(p.first - palabras.front().first) >= Largo; };
-    const auto otras = palabras.begin() + 1;
-    auto segunda = std::find_if(otras, palabras.end(), [&](const auto &p) { return p.second >= 3 && lejos(p); });
-    if (segunda == palabras.end())
-        segunda = otras;
-    QStringList r{palabra(palabras.front())};
-    if (segunda != palabras.end() && segunda->second >= 3)
-        r << palabra(*segunda);
+    // The likeliest to be rare first; of two alike, the first.
+    std::stable_sort(palabras.begin(), palabras.end(), [](const Palabra &a, const Palabra &b) {
+        return a.conDigito != b.conDigito ? a.conDigito : a.largo > b.largo;
+    });
+    const auto trozo = [&](const Palabra &p) { return texto.mid(p.inicio, p.largo); };
+    std::vector<qsizetype> elegidas{palabras.front().inicio};
+    QStringList r{trozo(palabras.front())};
+    for (auto p = palabras.begin() + 1; p != palabras.end() && elegidas.size() < 3; ++p) {
+        if (std::all_of(elegidas.begin(), elegidas.end(),
+                [&](qsizetype inicio) { return std::abs(p->inicio - inicio) >= Lejos; })) {
+            elegidas.push_back(p->inicio);
+            r << trozo(*p);
+        }
+    }
+    if (elegidas.size() == 1 && palabras.size() > 1)
+        r << trozo(palabras.at(1));
     return r;
 }
+
+namespace {
 
 // PostgreSQL's array literal of the texts, each quoted.
 QString arreglo(const QStringList &textos)
@@ -200,7 +221,7 @@ std::optional<Indizada> busquedaIndizada(const Dialecto &d, const TextosPlegados
         if (k.operador != Operador::Contenga)
             continue;
         const QString columna = QStringLiteral("t.") + QString::fromLatin1(k.columna);
-        const QStringList trozos = trozosIndizables(k.texto);
+        const QStringList trozos = TrozosIndizados(k.texto);
         if (!trozos.isEmpty()) {
             Indizada r;
             QStringList casos;
@@ -671,20 +692,27 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
     // the next, tens of microseconds on a virtual machine): on SQLite it walks the area's rows of the texts' copy,
     // which lie together in the file, into the process's mapping of the file; on PostgreSQL it compares the area's
     // newest matters, whose pages of the server's shared cache the session's server process maps as it first reads
-    // them. The file's schema, or the session's knowledge of the tables, is read with it.
-    for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) { }
+    // them: three times as many as a search looks at first, what its walk reads when it goes on past them for a
+    // text found there about as often as the rest of its part needs, as two common names are (see partePostgres).
+    // The file's schema, or the session's knowledge of the tables, is read with it.
+    {
+        LecturaDeTextos amplia = conexion.lecturaDeTextos();
+        amplia.recientes *= VecesLosRecientes;
+        const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), amplia);
+        for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) { }
+    }
     if (!conexion.dialecto().esPostgres())
         return;
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
-    // few letters, of two (which the trigram index finds by the sequences that end with them) and a long phrase
-    // (looked up by two of its words), and a text begun with (alike whatever its length). The statements of each
-    // are then prepared as the panel's searches send them, and every table, index, column's statistics and function
-    // they use known to the connection. Each reads little: of the area's newest matters only the first, then the
-    // few candidates the indexes offer.
+    // few letters, of two (which the trigram index finds by the sequences that end with them), a phrase (looked up by
+    // two of its words) and a long one (by three), and a text begun with (alike whatever its length). The statements of
+    // each are then prepared as the panel's searches send them, and every table, index, column's statistics and
+    // function they use known to the connection. Each reads little: of the area's newest matters only the first, then
+    // the few candidates the indexes offer.
     LecturaDeTextos poca = conexion.lecturaDeTextos();
     poca.recientes = 1;
     const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), poca);
-    const QString textos[] = {QStringLiteral("qzxj"), QStringLiteral("qj"),
+    const QString textos[] = {QStringLiteral("qzxj"), QStringLiteral("qj"), QStringLiteral("qzxjv wkqzj"),
         QStringLiteral("qzxjv wkqzj xvqzw jkxqz vwqzk xjqzv qzwvk jxqzw wkjqz")};
     for (const CriterioTexto columna : {Referencia, Suscriptor, Interesado, Asunto}) {
         for (const QString &texto : textos) {

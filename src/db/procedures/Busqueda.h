@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -63,6 +64,10 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario);
 // The area's newest `cuantos` matters: for the area itself ("000"), those it captured or that were routed to
 // it; for an internal area, those the area captured and routed to that internal area. Throws ErrorBD.
 QSqlQuery Recientes(Conexion &conexion, const QString &CveAreaUsuario, const QString &CveAreaIntUsuario, int cuantos);
+
+// Of a text contained, the pieces PostgreSQL's trigram index is asked for to find the matters that may contain it:
+// the whole text, or two of its words (see the search); none when the index cannot narrow by it.
+QStringList TrozosIndizados(const QString &texto);
 
 // The statements, for the benchmark.
 QString sqlRecientesDelArea();
