@@ -17,7 +17,8 @@ QString condicionDeClave(const QStringList &columnas, Comparacion ultima = Compa
     for (const QString &c : columnas)
         partes << c + QStringLiteral(" = ?");
     if (ultima == Comparacion::SinBlancosFinales && !partes.isEmpty())
-        partes.last() = QStringLiteral("rtrim(%1) = rtrim(?)").arg(columnas.last());
+        // As texts: a numeric key (the entity's row) has no blanks to ignore, and PostgreSQL trims only texts.
+        partes.last() = QStringLiteral("rtrim(CAST(%1 AS text)) = rtrim(CAST(? AS text))").arg(columnas.last());
     else if (ultima == Comparacion::SinBlancos && !partes.isEmpty())
         partes.last() = QStringLiteral("trim(%1) = trim(?)").arg(columnas.last());
     return partes.join(QStringLiteral(" AND "));
