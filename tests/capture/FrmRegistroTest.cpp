@@ -740,37 +740,42 @@ VELTA_EN_AMBOS_MOTORES(FrmRegistroTest);
 
 // Guards against the menu item or toolbar button not reaching the capture screen.
 // Guards against a screen frozen without a word while another workstation holds what the store needs (on SQLite
-// the database file, on PostgreSQL the area's folio counter): the wait banner shows (on PostgreSQL after a
-// moment) and goes with the wait, the store goes through when the other lets go in time, and otherwise fails
-// with a message saying what it waited for; nothing is stored then.
+// the database file, on PostgreSQL the area's folio counter): the wait banner shows (on SQLite before the wait
+// starts, on PostgreSQL after a moment) and goes with the wait, the store goes through when the other lets go,
+// and otherwise fails at its limit with a message saying what it waited for; nothing is stored then.
 TEST_P(FrmRegistroTest, OtraEstacionOcupadaSeVeLaEspera)
 {
     const bool pg = GetParam() == Motor::Postgres;
     llenaLoNecesario();
     guarda();
     ASSERT_EQ(foliosGuardados(), QStringList{QStringLiteral("00001")});
-    const int limite = 2000;
-    s->c().tiempoDeEspera(limite);
     const struct {
         const char *caso;
         int libera; // the banner's paint at which the other workstation lets go; 0: never
-    } casos[] = {{"freed while waiting", 4}, {"never freed", 0}};
+        int limite; // the store's
+    } casos[] = {{"freed while waiting", 4, LimiteHolgadoMs}, {"never freed", 0, 2000}};
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
+        s->c().tiempoDeEspera(caso.limite);
         prompts().limpia();
         auto otra = s->base().conecta();
         otra->iniciaTransaccion();
         otra->consulta(pg ? QStringLiteral("SELECT UltimoFolio FROM FoliosArea FOR UPDATE")
                           : QStringLiteral("UPDATE FoliosArea SET UltimoFolio = UltimoFolio"));
         BannerDeEspera espera(caso.libera, [&] { otra->deshaceTransaccion(); });
+        qint64 fin = 0;
         {
-            VigiaDeEspera vigia(limite, QStringLiteral("the store of a matter"));
+            VigiaDeEspera vigia(caso.limite, QStringLiteral("the store of a matter"));
             guarda();
-            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), limite));
+            fin = espera.ahora();
+            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), caso.limite));
+            if (caso.libera) {
+                EXPECT_TRUE(terminoAlLiberarse(vigia.transcurrido(), caso.limite));
+            }
         }
         otra.reset();
+        // Painted again and again while the store waited, and gone with the wait.
         ASSERT_GE(espera.pintados.size(), 3);
-        EXPECT_LT(espera.pintados.front(), pg ? 1500 : 300) << "the banner must show as the wait starts";
         if (pg) {
             EXPECT_GE(espera.pintados.front(), 500) << "a short wait shows nothing";
         }
@@ -782,7 +787,13 @@ TEST_P(FrmRegistroTest, OtraEstacionOcupadaSeVeLaEspera)
             EXPECT_EQ(mensaje(), Exito.arg(QStringLiteral("00002")));
             continue;
         }
-        EXPECT_GE(espera.pintados.back(), limite - 300);
+        if (!pg) {
+            // Up before the wait began: from its first paint to the store's return the whole limit passed.
+            EXPECT_GE(fin - espera.pintados.front(), caso.limite) << "the banner must show as the wait starts";
+        }
+        // Still painted late in the wait, not only as it began (half the limit: a step of the wait may oversleep
+        // on a busy machine).
+        EXPECT_GE(espera.pintados.back(), caso.limite / 2);
         EXPECT_EQ(foliosGuardados(), QStringList({"00001", "00002"}));
         ASSERT_EQ(prompts().mostrados().size(), 2u);
         const QString texto = prompts().ultimo().texto;

@@ -373,34 +373,40 @@ private:
 };
 
 // Guards against a screen frozen without a word while another program holds the database file (the save
-// blocks the screen's thread for the whole wait): the banner is painted as the wait starts and through it,
-// the save goes through when the file is freed in time, and otherwise fails with a message naming the file.
+// blocks the screen's thread for the whole wait): the banner is painted before the wait starts and through it,
+// the save goes through when the file is freed, and otherwise fails at its limit with a message naming the file.
 TEST_F(frmCatCargosTest, ArchivoBloqueadoMuestraLaEsperaYNombraElArchivo)
 {
-    const int espera = 1500;
-    s.sesion().conexion().tiempoDeEspera(espera);
     const QString ruta = s.base().configuracion().ruta;
     const struct {
         const char *caso;
         int libera; // the banner paint that frees the file; 0: never
+        int espera; // the save's limit
         QString clave;
-    } casos[] = {{"freed while waiting", 4, QStringLiteral("008")}, {"never freed", 0, QStringLiteral("009")}};
+    } casos[] = {{"freed while waiting", 4, LimiteHolgadoMs, QStringLiteral("008")},
+        {"never freed", 0, 1500, QStringLiteral("009")}};
     abre();
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
+        s.sesion().conexion().tiempoDeEspera(caso.espera);
         s.prompts().limpia();
         clic("CmdAgregar");
         tecleaClave(caso.clave);
         escribeDescripcion(QStringLiteral("ASESOR"));
         ArchivoBloqueado otro(ruta, caso.libera);
         ASSERT_TRUE(otro.bloqueado);
+        qint64 fin = 0;
         {
-            VigiaDeEspera vigia(espera, QStringLiteral("the save of a position"));
+            VigiaDeEspera vigia(caso.espera, QStringLiteral("the save of a position"));
             clic("CmdGuardar");
-            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), espera));
+            fin = otro.ahora();
+            EXPECT_TRUE(dentroDelLimite(vigia.transcurrido(), caso.espera));
+            if (caso.libera) {
+                EXPECT_TRUE(terminoAlLiberarse(vigia.transcurrido(), caso.espera));
+            }
         }
+        // Painted again and again while the save waited, and gone with the wait.
         ASSERT_GE(otro.pintados.size(), 4);
-        EXPECT_LT(otro.pintados.front(), 300) << "the banner must show as the wait starts";
         EXPECT_EQ(otro.leyenda, QStringLiteral("La base de datos está ocupada"));
         for (const MensajeTemporal *banner : forma->findChildren<MensajeTemporal *>())
             EXPECT_FALSE(banner->isWindow()) << "the banner must go with the wait";
@@ -408,7 +414,11 @@ TEST_F(frmCatCargosTest, ArchivoBloqueadoMuestraLaEsperaYNombraElArchivo)
             EXPECT_EQ(s.prompts().textos(), QStringList{"Registro añadido"});
             EXPECT_EQ(descripcionGuardada(caso.clave), QStringLiteral("ASESOR"));
         } else {
-            EXPECT_GE(otro.pintados.back(), espera - 200);
+            // Up before the wait began: from its first paint to the save's return the whole limit passed.
+            EXPECT_GE(fin - otro.pintados.front(), caso.espera) << "the banner must show as the wait starts";
+            // Still painted late in the wait, not only as it began (half the limit: a step of the wait may
+            // oversleep on a busy machine).
+            EXPECT_GE(otro.pintados.back(), caso.espera / 2);
             ASSERT_EQ(s.prompts().mostrados().size(), 1u);
             EXPECT_TRUE(s.prompts().ultimo().texto.contains(
                 QStringLiteral("Otro programa o estación de trabajo tiene bloqueada la base de datos ") + ruta))

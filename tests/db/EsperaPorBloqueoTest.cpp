@@ -105,14 +105,12 @@ protected:
 };
 
 // Guards against a store that waits on another workstation's lock without a word, for as long as that one
-// likes: the wait is announced (on PostgreSQL after a moment, so that a short wait shows nothing) and goes on
-// being reported, the store goes through once the lock is freed, whether its holder lets it go or the server
-// ends the session of a holder that sat idle in its transaction, and otherwise ends at the limit with a message
-// naming what it waited for.
+// likes: the wait is announced (on SQLite before it starts, on PostgreSQL after a moment, so that a short wait
+// shows nothing) and goes on being reported, the store goes through once the lock is freed, whether its holder
+// lets it go or the server ends the session of a holder that sat idle in its transaction, and otherwise ends at
+// the limit with a message naming what it waited for.
 TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
 {
-    const int limite = 3000;
-    c().tiempoDeEspera(limite);
     const bool pg = GetParam() == Motor::Postgres;
     const struct {
         const char *caso;
@@ -124,12 +122,16 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
         {"freed while waiting", 5, 0, false, false},
         {"holder killed while waiting", 5, 0, true, false},
         {"never freed", 0, 0, false, false},
-        {"holder idle too long", 0, 1000, false, true},
+        // Idle long enough that the store has waited its moment and been announced before the holder's end.
+        {"holder idle too long", 0, 3000, false, true},
     };
     for (const auto &caso : casos) {
         if (caso.soloPostgres && !pg)
             continue;
         SCOPED_TRACE(caso.caso);
+        const bool liberada = caso.liberaEnSigue || caso.limiteInactivoMs;
+        const int limite = liberada ? LimiteHolgadoMs : 3000;
+        c().tiempoDeEspera(limite);
         anuncios.clear();
         sigue = 0;
         liberaEnSigue = caso.liberaEnSigue;
@@ -145,20 +147,25 @@ TEST_P(EsperaPorBloqueoTest, LaEsperaSeVeYTermina)
         const qint64 esperado = reloj.elapsed();
         otra.reset();
         EXPECT_TRUE(dentroDelLimite(esperado, limite));
-        ASSERT_GE(anuncios.size(), 3u);
+        // Announced, reported again and again while it lasted, and ended.
+        ASSERT_GE(anuncios.size(), 4u);
         EXPECT_EQ(anuncios.front().espera, Conexion::Espera::Empieza);
         if (pg) {
             EXPECT_GE(anuncios.front().ms, 500) << "a short wait shows nothing";
         }
-        EXPECT_LT(anuncios.front().ms, 1500) << "the wait must show after a moment";
         EXPECT_EQ(anuncios.at(1).espera, Conexion::Espera::Sigue);
+        EXPECT_EQ(anuncios.at(2).espera, Conexion::Espera::Sigue);
         EXPECT_EQ(anuncios.back().espera, Conexion::Espera::Termina);
         const int despues = c().valor(QStringLiteral("SELECT count(*) FROM DetalleDelAsunto")).toInt();
-        if (caso.liberaEnSigue || caso.limiteInactivoMs) {
+        if (liberada) {
             EXPECT_FALSE(error.has_value()) << error->what();
             EXPECT_EQ(despues, antes + 1);
-            EXPECT_LT(esperado, limite - 500);
+            EXPECT_TRUE(terminoAlLiberarse(esperado, limite));
             continue;
+        }
+        if (!pg) {
+            // Announced before the wait began: from the announcement to its end the whole limit passed.
+            EXPECT_GE(anuncios.back().ms - anuncios.front().ms, limite) << "the wait must show as it starts";
         }
         ASSERT_TRUE(error.has_value());
         EXPECT_GE(esperado, limite - 200);
@@ -187,9 +194,12 @@ TEST_P(EsperaPorBloqueoTest, UnLimitePorGuardado)
     auto tercera = base().conecta();
     tercera->iniciaTransaccion();
     tercera->consulta(QStringLiteral("SELECT Nombre FROM Areas WHERE CveArea = '001' FOR UPDATE"));
-    c().anunciaEsperas([this](Conexion::Espera espera) {
-        if (espera == Conexion::Espera::Sigue && otra && otra->enTransaccion() && reloj.elapsed() >= 2000)
+    qint64 liberado = 0; // when the counter was let go
+    c().anunciaEsperas([this, &liberado](Conexion::Espera espera) {
+        if (espera == Conexion::Espera::Sigue && otra && otra->enTransaccion() && reloj.elapsed() >= 2000) {
+            liberado = reloj.elapsed();
             otra->deshaceTransaccion();
+        }
     });
     reloj.start();
     const std::optional<ErrorBD> error = vigilada(limite, QStringLiteral("a save of two held rows"), [&] {
@@ -200,8 +210,11 @@ TEST_P(EsperaPorBloqueoTest, UnLimitePorGuardado)
     });
     const qint64 esperado = reloj.elapsed();
     ASSERT_TRUE(error.has_value());
+    ASSERT_GT(liberado, 0) << error->texto().toStdString();
     EXPECT_GE(esperado, limite - 200);
-    EXPECT_LT(esperado, limite + 700) << "not a limit for each row";
+    // A limit for each row would wait a whole limit more for the catalog row, which it met after the counter
+    // was let go.
+    EXPECT_LT(esperado, liberado + limite) << "not a limit for each row";
     EXPECT_EQ(error->texto(),
         QStringLiteral("Otra estación de trabajo está modificando el catálogo de áreas; se esperó 3 segundos a que"
                        " terminara y la operación no se realizó. Inténtelo nuevamente en unos momentos."));
@@ -265,7 +278,8 @@ TEST_P(EsperaPorBloqueoTest, UnLimiteDentroDeUnaSentencia)
         ASSERT_TRUE(error.has_value());
         EXPECT_FALSE(otra->enTransaccion()) << "the first row was let go while the save waited";
         EXPECT_GE(esperado, 29800);
-        EXPECT_LT(esperado, 31000);
+        // A limit for each row would wait until the server is taken for gone, 15 s past the limit.
+        EXPECT_TRUE(dentroDelLimite(esperado, 30000));
         EXPECT_EQ(error->texto(),
             QStringLiteral("Otra estación de trabajo está modificando %1; se esperó 30 segundos a que terminara y la"
                            " operación no se realizó. Inténtelo nuevamente en unos momentos.")

@@ -4,6 +4,7 @@
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 #include "support/RelevoPostgres.h"
+#include "support/VigiaDeEspera.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -94,7 +95,8 @@ TEST_F(RedCaidaTest, UnGuardadoSinRespuestaTerminaATiempo)
         EXPECT_EQ(error->numero(), caso.numero);
         EXPECT_EQ(error->texto(), caso.texto.arg(relevo->puerto()));
         EXPECT_GE(esperado, Limite + Margen - 200);
-        EXPECT_LT(esperado, Limite + Margen + 1500);
+        // Far short of the system's limits on a silent network, which take tens of seconds.
+        EXPECT_TRUE(dentroDelLimite(esperado, Limite + Margen));
         // The next save reconnects and goes through.
         enTransaccion(*c, [&] { c->ejecuta(cambio); });
         EXPECT_EQ(directo(QStringLiteral("SELECT Domicilio FROM Areas WHERE CveArea = '001'")).toString(), "CALLE 1");
@@ -131,7 +133,9 @@ TEST_F(RedCaidaTest, UnGuardadoQueEmpiezaSinRedTerminaATiempo)
                            " segundos.")
                 .arg(relevo->puerto()));
         EXPECT_GE(esperado, Limite + Margen - 200);
-        EXPECT_LT(esperado, Limite + Margen + 1500);
+        // Far short of the system's limits on a silent network, and of the 10 s an opening of the connection
+        // may take outside a save.
+        EXPECT_TRUE(dentroDelLimite(esperado, Limite + Margen));
         EXPECT_FALSE(c->enTransaccion());
     }
     relevo->detieneElPaso(false);

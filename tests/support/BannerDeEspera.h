@@ -25,6 +25,9 @@ public:
     QList<qint64> pintados;
     QString leyenda;
 
+    // The watch's time now, in ms: taken as a save returns, the end of its wait on the paints' clock.
+    qint64 ahora() const { return m_reloj.elapsed(); }
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {

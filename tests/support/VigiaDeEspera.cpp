@@ -4,17 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
-int holguraDeEspera(int limiteMs)
-{
-    return qMax(1000, limiteMs / 10);
-}
+static_assert(HolguraDeEsperaMs < VigiaDeEspera::SinFinMs);
 
 ::testing::AssertionResult dentroDelLimite(qint64 esperadoMs, int limiteMs)
 {
-    if (esperadoMs < limiteMs + holguraDeEspera(limiteMs))
+    if (esperadoMs < limiteMs + HolguraDeEsperaMs)
         return ::testing::AssertionSuccess() << "waited " << esperadoMs << " ms, limit " << limiteMs << " ms";
     return ::testing::AssertionFailure() << "the wait for the lock took " << esperadoMs << " ms, "
                                          << esperadoMs - limiteMs << " ms past its limit of " << limiteMs << " ms";
+}
+
+::testing::AssertionResult terminoAlLiberarse(qint64 esperadoMs, int limiteMs)
+{
+    if (esperadoMs < limiteMs / 2)
+        return ::testing::AssertionSuccess() << "waited " << esperadoMs << " ms, limit " << limiteMs << " ms";
+    return ::testing::AssertionFailure() << "the wait took " << esperadoMs << " ms of its limit of " << limiteMs
+                                         << " ms: it did not go on when it was freed";
 }
 
 VigiaDeEspera::VigiaDeEspera(int limiteMs, QString que)

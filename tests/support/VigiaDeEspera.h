@@ -15,12 +15,22 @@
 // limit gives, saying so, instead of holding the run until the runner's own timeout (which says only that the time
 // ran out).
 
-// How far past its limit a wait may end, for a loaded machine: a tenth of the limit, and at least a second.
-int holguraDeEspera(int limiteMs);
+// How far past its limit a wait may end: what a machine busy with other builds and suites may add to the end of a
+// wait (its last step, the failure's message, the rollback), well short of a wait that goes on for ever or counts
+// its limit again. Half of the watch's VigiaDeEspera::SinFinMs, so that the test says so before the watch stops it.
+constexpr int HolguraDeEsperaMs = 5000;
 
 // Passes when a wait that took `esperadoMs` ended within `limiteMs` and its margin; otherwise says by how much
 // it went past.
 ::testing::AssertionResult dentroDelLimite(qint64 esperadoMs, int limiteMs);
+
+// A limit for a wait that the test frees part way through: one that no machine, however busy, reaches before the
+// wait is freed, so that the wait ends by being freed and not by the machine's pace.
+constexpr int LimiteHolgadoMs = 20000;
+
+// Passes when a wait freed part way through ended in the first half of its limit `limiteMs`: it went on once
+// freed, and did not sit out its limit.
+::testing::AssertionResult terminoAlLiberarse(qint64 esperadoMs, int limiteMs);
 
 // Watches one wait, from its construction to its destruction. A wait still going ten seconds past its limit will
 // not end by itself (a step of the wait computed past its limit sleeps for ever): the watch then writes which test

@@ -193,7 +193,7 @@ Salida veltaAdminEnTerminal(const QStringList &argumentos, const QList<QByteArra
     const auto lee = [&](const std::function<bool()> &basta) {
         QElapsedTimer reloj;
         reloj.start();
-        while (reloj.elapsed() < 10000 && !basta()) {
+        while (reloj.elapsed() < EsperaHolgadaMs && !basta()) {
             pollfd p{terminal, POLLIN, 0};
             if (poll(&p, 1, 50) <= 0)
                 continue;
