@@ -433,11 +433,16 @@ QSqlQuery LecturaPorPartes::parte(const Cursor &despues, int filas)
 // capped: when it offers fewer matters than the cap, they are all there is, read from there and sorted. Else the
 // text is frequent enough for the walk of the area's texts in the list's order to fill the part soon. The matters
 // the copy does not hold yet are read beside it, compared as they are.
+// With no criterion but the area's and the texts', the matters the index offers are sorted in the copy, whose area
+// the login's preparation has read, and only the part's own are looked up: each matter's row is a page of its own,
+// hundreds of them unread in a new process. The copy's rows that stand for no current matter (those changed or gone
+// since alDia last ran, which the join leaves out; none most of the time) lengthen that part by as many.
 QSqlQuery LecturaPorPartes::parteSqlite(const Cursor &despues, int filas)
 {
     QString desde = QStringLiteral("TextoPlegado t");
     QString rango;
     QVariantList valoresRango;
+    bool ordenaEnLaCopia = false;
     if (m_porInicio) {
         std::tie(rango, valoresRango) = rangoDelInicio(*m_porInicio);
         const QString indice = IndiceDeTexto::indiceDelInicio(QLatin1String(m_porInicio->columna));
@@ -451,19 +456,28 @@ QSqlQuery LecturaPorPartes::parteSqlite(const Cursor &despues, int filas)
                   .toInt();
         if (ofrecidos < m_lectura.inicios) {
             desde += QStringLiteral(" INDEXED BY ") + indice;
+            ordenaEnLaCopia = m_valores.size() == 1;
         } else {
             rango.clear();
             valoresRango.clear();
         }
     }
+    const QString delArea = QStringLiteral(" WHERE t.CveAreaEnt = ?") + rango + despues.condicion("t");
+    QVariantList valoresCopia = QVariantList{m_area} + valoresRango + despues.clave + m_valoresPlegados;
+    if (ordenaEnLaCopia) {
+        desde = QStringLiteral("(SELECT t.CveAreaEnt, t.Anio, t.Folio FROM ") + desde + delArea + m_plegados
+            + QStringLiteral(" ORDER BY t.Anio DESC, t.Folio DESC LIMIT ? + (SELECT count(*) FROM TextoRetirado)"
+                             " + (SELECT count(*) FROM DetalleDelAsunto WHERE NumeroTexto = 0)) t");
+        valoresCopia << filas;
+    }
     const QString copia
         = QStringLiteral("SELECT t.Folio, t.Anio, t.CveAreaEnt, a.NombreSuscriptor, a.FechaEntregaFisica,"
                          " a.NombreInteresado, a.CT, a.ReferenciaAsunto, a.ResumenAsunto, b.Nombre AS NombreArea"
                          " FROM %1 CROSS JOIN DetalleDelAsunto a ON a.Folio = t.Folio AND a.Anio = t.Anio"
-                         " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt"
-                         " WHERE t.CveAreaEnt = ?%2%3 AND a.NumeroTexto > 0")
-              .arg(desde, rango, despues.condicion("t"))
-        + m_plegados + QStringLiteral(" AND") + m_condiciones.mid(QStringLiteral(" WHERE").size());
+                         " AND a.CveAreaEnt = t.CveAreaEnt LEFT JOIN Areas b ON b.CveArea = a.CveAreaEnt")
+              .arg(desde)
+        + (ordenaEnLaCopia ? QStringLiteral(" WHERE") : delArea + m_plegados + QStringLiteral(" AND"))
+        + QStringLiteral(" a.NumeroTexto > 0 AND") + m_condiciones.mid(QStringLiteral(" WHERE").size());
     // The few matters the copy does not hold yet drive their part, whatever else the planner could walk.
     const QString pendientes = Seleccion
         + QStringLiteral("(%1) p CROSS JOIN DetalleDelAsunto a ON a.rowid ="
@@ -472,8 +486,7 @@ QSqlQuery LecturaPorPartes::parteSqlite(const Cursor &despues, int filas)
         + m_condiciones + m_pendientes + despues.condicion("a");
     return m_conexion.consulta(
         copia + QStringLiteral(" UNION ALL ") + pendientes + QStringLiteral(" ORDER BY Anio DESC, Folio DESC LIMIT ?"),
-        QVariantList{m_area} + valoresRango + despues.clave + m_valoresPlegados + m_valores + m_valores
-            + m_valoresPendientes + despues.clave + QVariantList{filas},
+        valoresCopia + m_valores + m_valores + m_valoresPendientes + despues.clave + QVariantList{filas},
         m_operacion);
 }
 
