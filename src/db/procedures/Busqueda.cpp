@@ -363,7 +363,7 @@ private:
     QSqlQuery partePostgres(const Cursor &despues, int filas);
     // PostgreSQL's steps of a part, each in the part's transaction.
     std::optional<QSqlQuery> entreLosRecientes(const Cursor &despues, int filas, ClavesHalladas &halladas);
-    bool candidatosDelIndice(ClavesHalladas &halladas);
+    bool candidatosDelIndice(ClavesHalladas &halladas, bool escasoEntreLosRecientes);
     std::optional<QSqlQuery> recorreLosTextos(ClavesHalladas &halladas);
     QSqlQuery porLasClaves(const ClavesHalladas &halladas, int filas);
     void planifica(const Ajustes &ajustes) { Busqueda::planifica(m_conexion, ajustes, m_operacion); }
@@ -516,17 +516,19 @@ QSqlQuery LecturaPorPartes::partePostgres(const Cursor &despues, int filas)
                 m_valores + despues.clave + m_valoresPlegados + QVariantList{filas}, m_operacion);
         ClavesHalladas halladas{despues, filas, {}, {}};
         bool recorre = !m_indizada;
+        bool escaso = false;
         if (m_recientes) {
             if (auto q = entreLosRecientes(despues, filas, halladas))
                 return std::move(*q);
             // Found often enough there for a walk of a few times as many matters to fill the part, the text is
             // walked for (cheaper than the index's look-up of its common sequences).
             recorre = recorre || halladas.anios.size() * VecesLosRecientes >= halladas.faltan;
+            escaso = !recorre;
             if (!recorre || m_comienza)
                 planifica(DelPlanificador);
         }
         if (!recorre)
-            recorre = candidatosDelIndice(halladas);
+            recorre = candidatosDelIndice(halladas, escaso);
         if (recorre)
             if (auto q = recorreLosTextos(halladas))
                 return std::move(*q);
@@ -565,25 +567,41 @@ std::optional<QSqlQuery> LecturaPorPartes::entreLosRecientes(const Cursor &despu
 
 // The trigram index alone finds the candidates after the cursor, whose texts are compared as they are read. Their
 // keys are taken when fewer than the cap; else the text is frequent, and true says to walk for it.
-bool LecturaPorPartes::candidatosDelIndice(ClavesHalladas &halladas)
+// A text found too seldom among the area's newest matters for a walk to fill the part soon (`escasoEntreLosRecientes`)
+// lies mostly in older ones, often in a year of its own (a number of a year, a name of a former official): the walk
+// would read every matter newer than those. With no criterion but the area's and the texts', the newest of its
+// candidates are then the rest of the part, sorted by the server, as long as they are fewer than the matters the walk
+// would read at least (three times the newest looked at).
+bool LecturaPorPartes::candidatosDelIndice(ClavesHalladas &halladas, bool escasoEntreLosRecientes)
 {
     planifica({{"enable_indexscan", "off"}, {"enable_seqscan", "off"}, {"enable_bitmapscan", "on"}});
+    const bool losMasNuevos = escasoEntreLosRecientes && m_valores.size() == 1;
+    const int tope = losMasNuevos ? m_lectura.recientes * int(VecesLosRecientes) : m_lectura.candidatos;
     const QString delArea = QStringLiteral(" WHERE t.CveAreaEnt = ?") + halladas.desde.condicion("t") + m_plegados;
     const QVariantList valoresDelArea = QVariantList{m_area} + halladas.desde.clave + m_valoresPlegados;
-    QSqlQuery candidatos = m_indizada->porElArea
-        ? m_conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t") + delArea
-                + QStringLiteral(" AND ") + m_indizada->condicion + QStringLiteral(" LIMIT ?"),
-            valoresDelArea + m_indizada->valores + QVariantList{m_lectura.candidatos}, m_operacion)
+    QString sql = m_indizada->porElArea
+        ? QStringLiteral("SELECT t.Anio, t.Folio FROM TextoPlegado t") + delArea + QStringLiteral(" AND ")
+            + m_indizada->condicion + QStringLiteral(" LIMIT ?")
         // Those of all matters first (the subquery is planned alone), then the area's.
-        : m_conexion.consulta(QStringLiteral("SELECT t.Anio, t.Folio FROM (SELECT * FROM TextoPlegado t"
-                                             " WHERE %1 OFFSET 0) t")
-                                  .arg(m_indizada->condicion)
-                + delArea + QStringLiteral(" LIMIT ?"),
-            m_indizada->valores + valoresDelArea + QVariantList{m_lectura.candidatos}, m_operacion);
-    if (candidatos.size() >= m_lectura.candidatos) {
+        : QStringLiteral("SELECT t.Anio, t.Folio FROM (SELECT * FROM TextoPlegado t WHERE %1 OFFSET 0) t")
+                .arg(m_indizada->condicion)
+            + delArea + QStringLiteral(" LIMIT ?");
+    QVariantList valores = m_indizada->porElArea
+        ? valoresDelArea + m_indizada->valores + QVariantList{tope}
+        : m_indizada->valores + valoresDelArea + QVariantList{tope};
+    if (losMasNuevos) {
+        sql = QStringLiteral("SELECT Anio, Folio, count(*) OVER () FROM (") + sql
+            + QStringLiteral(") c ORDER BY Anio DESC, Folio DESC LIMIT ?");
+        valores << halladas.faltan;
+    }
+    QSqlQuery candidatos = m_conexion.consulta(sql, valores, m_operacion);
+    const bool muchos = losMasNuevos ? candidatos.first() && candidatos.value(2).toInt() >= tope
+                                     : candidatos.size() >= tope;
+    if (muchos) {
         planifica(Recorrido + Ajustes{{"enable_indexscan", "on"}});
         return true;
     }
+    candidatos.seek(QSql::BeforeFirstRow);
     halladas.agrega(candidatos, 0, 1);
     return false;
 }
