@@ -57,7 +57,25 @@ void Sesion::muestraEspera(Conexion::Espera espera)
 
 void Sesion::cierraConexion()
 {
+    m_preparadas.reset();
+    m_conexionDeBusquedas.reset();
     m_conexion.reset();
+}
+
+Conexion &Sesion::conexionDeBusquedas()
+{
+    if (m_preparadas && m_preparadas->terminada()) {
+        m_conexionDeBusquedas = m_preparadas->toma();
+        m_preparadas.reset();
+        if (m_conexionDeBusquedas && qobject_cast<QApplication *>(QCoreApplication::instance()))
+            m_conexionDeBusquedas->anunciaEsperas([this](Conexion::Espera espera) { muestraEspera(espera); });
+    }
+    return m_conexionDeBusquedas ? *m_conexionDeBusquedas : *m_conexion;
+}
+
+void Sesion::preparaBusquedas(std::unique_ptr<BusquedasPreparadas> preparadas)
+{
+    m_preparadas = std::move(preparadas);
 }
 
 AperturaDePantallas &Sesion::pantallas()

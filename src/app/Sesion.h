@@ -2,6 +2,7 @@
 
 #include "app/ArchivoDeSalida.h"
 #include "app/Prompts.h"
+#include "db/BusquedasPreparadas.h"
 #include "db/Conexion.h"
 
 #include <QDate>
@@ -52,8 +53,13 @@ public:
     Sesion &operator=(const Sesion &) = delete;
 
     Conexion &conexion() { return *m_conexion; }
+    // The connection the searches run on: the one prepared for them at the login once it is ready (see
+    // BusquedasPreparadas), else the session's own.
+    Conexion &conexionDeBusquedas();
+    // The login hands over the searches' connection it started preparing.
+    void preparaBusquedas(std::unique_ptr<BusquedasPreparadas> preparadas);
     Prompts &prompts() { return *m_prompts; }
-    // Closes the connection; every later database call fails.
+    // Closes the connection, and the searches' one; every later database call fails.
     void cierraConexion();
     bool conectada() const { return m_conexion != nullptr; }
 
@@ -121,6 +127,8 @@ private:
     void muestraEspera(Conexion::Espera espera);
 
     std::unique_ptr<Conexion> m_conexion;
+    std::unique_ptr<BusquedasPreparadas> m_preparadas;
+    std::unique_ptr<Conexion> m_conexionDeBusquedas;
     std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<AperturaDePantallas> m_pantallas;
     QPointer<MensajeTemporal> m_esperaBD;

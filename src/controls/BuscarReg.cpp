@@ -396,7 +396,7 @@ void BuscarReg::buscar()
                 "No es posible recuperar los datos debido a que algún criterio esta incompleto. verifique."));
         return;
     }
-    if (muestraResultados([this, &c] { return Busqueda::PorCriterios(m_sesion.conexion(), c); }, true))
+    if (muestraResultados([this, &c] { return Busqueda::PorCriterios(m_sesion.conexionDeBusquedas(), c); }, true))
         FraCriterios->setEnabled(false);
 }
 

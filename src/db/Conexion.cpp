@@ -122,6 +122,9 @@ QString datosEsperados(const QString &textoDelServidor)
 // Rows of each index that SQLite reads to gather its statistics: the estimates stay close enough for the planner,
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
+// KiB of SQLite's page cache of a connection: an area's copy of the texts and the matters of a search's parts, with
+// room for the other areas a clerk searches.
+constexpr int CacheDeSqliteKiB = 64 * 1024;
 // Bytes of a SQLite file that SQLite itself reads through a mapping of it: none through the program's own layer,
 // which maps the whole file and copies SQLite's reads from it (see MapaSqlite); else as much as the system's SQLite
 // maps (2 GB less 64 KB), the rest of a larger file read with ordinary reads.
@@ -355,6 +358,10 @@ void Conexion::abreSqlite()
     // The file is read through a mapping of it rather than a call to the system for each page: a search walks
     // an area's thousands of pages, and those calls were half of its time.
     consulta(QStringLiteral("PRAGMA mmap_size = %1").arg(mapaDelArchivo()), {}, operacion);
+    // A search walks an area's copy of the texts (about 12 MB at a million matters) and reads the matters it lists
+    // from pages spread over the file: in SQLite's default cache of 2 MB every search copied them all again. The
+    // cache takes memory only as pages are read, up to this bound.
+    ejecuta(QStringLiteral("PRAGMA cache_size = %1").arg(-CacheDeSqliteKiB), {}, operacion);
     // The journal's mode is the file's own, and the statistics are written into it: neither is a reader's. A
     // connection opened read-only would leave its log files behind; this one refuses every change instead, and
     // removes them as it closes.

@@ -3,10 +3,10 @@
 #include "app/Botones.h"
 #include "app/Generales.h"
 #include "app/Sesion.h"
+#include "db/BusquedasPreparadas.h"
 #include "db/Contrasenias.h"
 #include "db/Dominios.h"
 #include "db/procedures/Acceso.h"
-#include "db/procedures/Busqueda.h"
 #include "platform/Controles.h"
 #include "platform/TextoDesplazable.h"
 #include "shell/ImagenesAcceso.h"
@@ -304,15 +304,15 @@ void FrmAcceso::CmdAceptar_Click()
     }
     if (x->error)
         return;
+    // The session's first search would read the area's texts and plan its statements for the first time: a
+    // connection of the searches' own does it now, on a thread of its own, which nothing of the login waits for.
+    // An attempt refused keeps it for the next one of the same area.
+    if (!m_busquedas || m_areaDeBusquedas != x->u.CveArea) {
+        m_busquedas = std::make_unique<BusquedasPreparadas>(c.configuracion(), x->u.CveArea);
+        m_areaDeBusquedas = x->u.CveArea;
+    }
     if (m_preparaVentanaPrincipal)
         m_preparaVentanaPrincipal();
-    // The session's first search would plan its statements for the first time (tens of ms on PostgreSQL): that
-    // happens now, within the check's time, instead of while a clerk waits for the results. A failure here only
-    // leaves that to the first search, which reports its own.
-    try {
-        Busqueda::Prepara(c, x->u.CveArea);
-    } catch (const ErrorBD &) {
-    }
 }
 
 void FrmAcceso::concluye()
@@ -360,6 +360,7 @@ void FrmAcceso::concluye()
     s.NombreSecretarioTit = x->entidad ? x->entidad->NombreSecretarioTit : QString();
     s.NombreEntidad = x->entidad ? x->entidad->NombreEntidad : QString();
     s.AreaHabilitada = x->habilitada;
+    s.preparaBusquedas(std::move(m_busquedas));
 
     Timer->stop();
     accept();

@@ -2,6 +2,7 @@
 
 #include "app/Botones.h"
 #include "db/procedures/Acceso.h"
+#include "db/procedures/Busqueda.h"
 #include "shell/FrmAcceso.h"
 #include "support/Esperas.h"
 
@@ -153,6 +154,37 @@ TEST_P(FrmAccesoTest, LlenaElContextoDelUsuarioYAbreLaVentanaPrincipal)
     EXPECT_EQ(s.NombreTitularEnt, QStringLiteral("TITULAR"));
     EXPECT_EQ(s.NombreSecretarioTit, QStringLiteral("SECRETARIO"));
     EXPECT_TRUE(s.AreaHabilitada);
+}
+
+// Guards against the login waiting for the searches' preparation (held back here by a lock on what it reads or
+// writes), and against the searches' connection it prepares missing a matter stored meanwhile.
+TEST_P(FrmAccesoTest, LaVentanaPrincipalNoEsperaLaPreparacionDeLasBusquedas)
+{
+    // Stored by another program: SQLite's copy of the searched texts does not hold it yet.
+    agregaRecordatorio(c(), QStringLiteral("00077"), QStringLiteral("001"), QDate(2020, 1, 1));
+    Conexion &bloqueo = duenio();
+    bloqueo.iniciaTransaccion();
+    if (GetParam() == Motor::Postgres)
+        bloqueo.ejecuta(QStringLiteral("LOCK TABLE TextoPlegado IN ACCESS EXCLUSIVE MODE"));
+    else
+        bloqueo.ejecuta(QStringLiteral("DELETE FROM Comentario"));
+
+    entra(QStringLiteral("Ana"), QStringLiteral("secreta1"));
+    ASSERT_TRUE(m_principal.has_value());
+    EXPECT_EQ(&m_sesion->conexionDeBusquedas(), &m_sesion->conexion());
+
+    bloqueo.deshaceTransaccion();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return &m_sesion->conexionDeBusquedas() != &m_sesion->conexion(); }, EsperaHolgadaMs));
+    Busqueda::Criterios b;
+    b.CveAreaUsuario = QStringLiteral("001");
+    b.CveAreaIntUsuario = QStringLiteral("000");
+    b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    b.textos[Busqueda::Asunto] = QStringLiteral("recordar");
+    QSqlQuery q = Busqueda::PorCriterios(m_sesion->conexionDeBusquedas(), b);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(Busqueda::Folio).toString(), QStringLiteral("00077"));
+    EXPECT_FALSE(q.next());
 }
 
 // Guards against a legacy shifted password staying in the database, or working only once.
