@@ -1,15 +1,17 @@
 // Times, at several archive sizes, the lists of one person's matters (the interested party's and the subscriber's
 // report queries, every row read, against the form the program used before: the name compared with two blanks
 // appended) and the search panel's text criteria as clerks type them: every kind of text that once missed the goal,
-// in each of the four searched columns, "Contenga" and "Empiece con", its first page and its next page read through
+// in each of the four searched columns, "Contenga" and "Comience con", its first page and its next page read through
 // the grid's model as the grid reads them, each against the goal of 30 ms, in wall time and in CPU time (the
 // benchmark's thread and, on PostgreSQL, the server process of its connection: the figure the machine's load changes
-// least). Each case is also timed as the first search of a fresh process, one process per area, nothing read before
-// it but what the login prepares (the median and the slowest area); on PostgreSQL, after every case was searched
-// once in every area, as an office's searches leave the server's cache. Every case's rows on PostgreSQL (how many, and
-// the first page's keys) are compared with SQLite's in the first area where SQLite finds any; a case found in no
-// area is said to be. Exits with status 1 when any case misses the goal (warm, or in the fresh processes' median) or
-// its rows differ.
+// least). Each case is also timed in fresh processes, one per area, as a clerk meets it: the program's login window
+// signed in with "Aceptar" (timed to the main window shown, against 1.15 times one Argon2id check, and to the
+// searches' connection prepared on its own thread), then the case's first page and next page on that connection
+// (medians, and the slowest area's first page); on PostgreSQL, after every case was searched once in every area, as an
+// office's searches leave the server's cache. Every case's rows (the keys of its first and next page, and how many
+// in the first area that finds any) are compared on every area timed with those of SQLite's grown file, in the
+// rewritten file and on PostgreSQL. Exits with status 1 when any case misses the goal (warm, or in the fresh
+// processes' medians), the logins miss theirs, or rows differ.
 //   VELTA_BENCH_TAMANOS  matters per database, comma-separated (default 100000,1000000)
 //   VELTA_BENCH_DIR      folder of the SQLite files velta-bench-busquedas-N.sqlite (default /tmp); each is
 //                        generated when it does not hold N matters, and brought to the current schema. It is
@@ -27,19 +29,33 @@
 
 #include "GeneradorAsuntos.h"
 
+#include "app/Botones.h"
+#include "app/Prompts.h"
+#include "app/Sesion.h"
 #include "controls/ModeloDeConsulta.h"
 #include "db/Conexion.h"
+#include "db/Contrasenias.h"
 #include "db/ErrorBD.h"
 #include "db/Esquema.h"
 #include "db/LecturaDesplazable.h"
 #include "db/procedures/Busqueda.h"
+#include "platform/Asignador.h"
 #include "platform/Reporte.h"
 #include "platform/reportes/Catalogo.h"
+#include "shell/Arranque.h"
+#include "shell/FrmAcceso.h"
+#include "shell/FrmInicial.h"
+#include "shell/PantallasDelPrograma.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSqlError>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,6 +69,8 @@ namespace {
 
 // The goal for every search, first page and next, at any size.
 constexpr double ObjetivoMs = 30;
+// The goal for the login: from "Aceptar" to the main window, at most this many times one password check.
+constexpr double ObjetivoLogin = 1.15;
 
 // A search's time: wall, and CPU (see the header).
 struct Tiempo {
@@ -191,29 +209,28 @@ const char *nombreColumna(Busqueda::CriterioTexto c)
     }
 }
 
-// A case's rows in one area, read to their end as the grid reads them when scrolled: how many, and the keys of the
-// first page.
+// What a case finds in one area: the keys of the rows of its first page and its next page, the rows the benchmark
+// times; and, where asked, how many rows it finds in all (read to their end as the grid reads them when scrolled).
 struct Filas {
-    int cuantas = 0;
-    QStringList primeras;
+    int cuantas = -1; // not counted
+    QStringList claves;
+    bool operator==(const Filas &o) const { return cuantas == o.cuantas && claves == o.claves; }
 };
 
-// The rows compared for a case: those of the first area where SQLite finds any (-1: none in any area).
-struct Comparada {
-    int area = -1;
-    Filas filas;
-};
-
-Filas filasDe(Conexion &c, const Busqueda::Criterios &criterios)
+Filas filasDe(Conexion &c, const Busqueda::Criterios &criterios, bool cuenta)
 {
+    constexpr int Paginas = LecturaDesplazable::PrimeraLectura + LecturaDesplazable::LecturaSiguiente;
     Filas f;
     QSqlQuery q = Busqueda::PorCriterios(c, criterios);
-    for (; q.next(); ++f.cuantas)
-        if (f.cuantas < LecturaDesplazable::PrimeraLectura)
-            f.primeras << q.value(Busqueda::Folio).toString() + QLatin1Char('/') + q.value(Busqueda::Anio).toString()
+    int n = 0;
+    for (; (cuenta || n < Paginas) && q.next(); ++n)
+        if (n < Paginas)
+            f.claves << q.value(Busqueda::Folio).toString() + QLatin1Char('/') + q.value(Busqueda::Anio).toString()
                     + QLatin1Char('/') + q.value(Busqueda::CveAreaEnt).toString();
     if (q.lastError().isValid())
         throw std::runtime_error("a search's later part failed: " + q.lastError().text().toStdString());
+    if (cuenta)
+        f.cuantas = n;
     return f;
 }
 
@@ -233,14 +250,40 @@ Busqueda::Criterios criteriosDe(const Caso &k, Busqueda::Operador operador, int 
     return b;
 }
 
-// A case's rows in the first area where they are any, from `desde` (SQLite's turn: every area); none in any area,
-// area -1.
-Comparada primeraAreaConFilas(Conexion &c, const Caso &k, Busqueda::Operador operador)
+// A case's rows on every area the benchmark times it in (the first `areas`), and how many it finds in the first
+// of them that has any (-1: none in those areas). SQLite's grown file is the reference: the rewritten one and
+// PostgreSQL must find the same.
+struct Comparada {
+    std::vector<Filas> porArea;
+    int contada = -1;
+};
+
+Comparada filasDelCaso(Conexion &c, const Caso &k, Busqueda::Operador operador, int areas)
 {
-    for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
-        Filas f = filasDe(c, criteriosDe(k, operador, i));
-        if (f.cuantas > 0)
-            return {i, std::move(f)};
+    Comparada r;
+    for (int i = 0; i < areas; ++i) {
+        r.porArea.push_back(filasDe(c, criteriosDe(k, operador, i), false));
+        if (r.contada < 0 && !r.porArea.back().claves.isEmpty()) {
+            r.contada = i;
+            r.porArea.back() = filasDe(c, criteriosDe(k, operador, i), true);
+        }
+    }
+    return r;
+}
+
+// Where `otra` differs from the reference, in words; empty when it does not.
+QString diferencia(const Comparada &referencia, const Comparada &otra)
+{
+    for (size_t i = 0; i < referencia.porArea.size() && i < otra.porArea.size(); ++i) {
+        const Filas &a = referencia.porArea[i];
+        const Filas &b = otra.porArea[i];
+        if (a.cuantas >= 0 && b.cuantas >= 0 && a.cuantas != b.cuantas)
+            return QStringLiteral("NO: area %1, %2 rows where SQLite finds %3")
+                .arg(area(int(i)))
+                .arg(b.cuantas)
+                .arg(a.cuantas);
+        if (a.claves != b.claves)
+            return QStringLiteral("NO: area %1, first pages other than SQLite's").arg(area(int(i)));
     }
     return {};
 }
@@ -253,6 +296,12 @@ struct Origen {
     QString base;
 };
 
+ConfiguracionBD configuracionDe(const Origen &o)
+{
+    return o.backend.startsWith(QLatin1String("SQLite")) ? ConfiguracionBD::sqlite(o.ruta)
+                                                         : GeneradorAsuntos::servidorPostgres(o.ruta, o.base);
+}
+
 // The process's page faults so far (minor and major: a page of a mapped file first touched).
 long fallosDePagina()
 {
@@ -261,39 +310,163 @@ long fallosDePagina()
     return r.ru_minflt + r.ru_majflt;
 }
 
-// The first search of a fresh process (case `caso`, `operador`, area `i`), after what the login prepares: prints
-// the search's first page's wall and CPU ms and the page faults it took.
+// The login user a fresh process signs in as, one per area, and its password.
+const QString ClaveDelBanco = QStringLiteral("busquedas");
+QString usuarioDelBanco(int i)
+{
+    return QStringLiteral("bb") + area(i);
+}
+
+// Adds the login users of the fresh processes (role rol01, each at its area's head office) where missing.
+void agregaUsuarios(Conexion &c)
+{
+    const QString hash = Contrasenias::hash(ClaveDelBanco);
+    enTransaccion(c, [&] {
+        for (int i = 0; i < GeneradorAsuntos::Areas; ++i)
+            c.ejecuta(QStringLiteral("INSERT INTO Usuarios (CveUsuario, CveArea, CveAreaInt, Clave, Nombre, ClaveRol,"
+                                     " Alias, Activo) SELECT ?, ?, '000', ?, 'BANCO DE BÚSQUEDAS', 'rol01', 'Banco',"
+                                     " 'SI' WHERE NOT EXISTS (SELECT 1 FROM Usuarios WHERE CveUsuario = ?)"),
+                {usuarioDelBanco(i), area(i), hash, usuarioDelBanco(i)});
+    });
+}
+
+// A login shows nothing when it works: what it shows is kept, and the fresh process fails with it.
+class PromptsDelBanco : public Prompts {
+public:
+    void mensaje(const QString &texto, const QString &, Icono) override { mostrados << texto; }
+    Respuesta pregunta(const QString &texto, const QString &, Icono, Botones, Respuesta porOmision) override
+    {
+        mostrados << texto;
+        return porOmision;
+    }
+    std::optional<QString> entrada(const QString &texto, const QString &, const QString &) override
+    {
+        mostrados << texto;
+        return std::nullopt;
+    }
+    QString abrirArchivo(const QString &, const QString &, const QString &) override { return {}; }
+    QString guardarArchivo(const QString &, const QString &, const QString &) override { return {}; }
+    QString elegirCarpeta(const QString &, const QString &) override { return {}; }
+    QStringList mostrados;
+};
+
+// Runs the event loop until `listo` holds, looking every millisecond; false after `limiteMs`.
+bool esperaA(const std::function<bool()> &listo, int limiteMs)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!listo()) {
+        if (reloj.elapsed() > limiteMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// A fresh process as the program runs one (case `caso`, `operador`, area `i`): the session's connection opened as at
+// start-up, the login window shown and the area's user signed in with its keys and "Aceptar"; timed from "Aceptar"
+// to the main window shown, and to the searches' connection prepared (see BusquedasPreparadas); then the case's first
+// search and its next page on the searches' connection, as a clerk's first search; then one Argon2id check alone,
+// the login's yardstick. Prints the login's ms, the preparation's, the first page's wall and CPU ms, the next
+// page's (-1 when there is none), the check's ms and the page faults the first search took.
 int busquedaFresca(const Origen &o, int caso, Busqueda::Operador operador, int i)
 {
-    const auto c = Conexion::abre(o.backend.startsWith(QLatin1String("SQLite"))
-            ? ConfiguracionBD::sqlite(o.ruta)
-            : GeneradorAsuntos::servidorPostgres(o.ruta, o.base));
-    Busqueda::Prepara(*c, area(i));
-    const Reloj reloj(*c);
+    using Pared = std::chrono::steady_clock;
+    const auto ms = [](Pared::time_point desde) {
+        return std::chrono::duration<double, std::milli>(Pared::now() - desde).count();
+    };
+    auto *prompts = new PromptsDelBanco;
+    Sesion sesion(Conexion::abre(configuracionDe(o)), std::unique_ptr<Prompts>(prompts));
+    sesion.instalaPantallas(std::make_unique<PantallasDelPrograma>(sesion));
+    std::unique_ptr<FrmInicial> ventana;
+    const Arranque::Opciones opciones = Arranque::opcionesDelPrograma(ventana);
+    bool abierta = false;
+    FrmAcceso acceso(
+        sesion,
+        [&](bool recordatorio) {
+            opciones.abreVentanaPrincipal(sesion, recordatorio);
+            abierta = true;
+        },
+        nullptr, [&] { opciones.preparaVentanaPrincipal(sesion); });
+    acceso.show();
+    if (!QTest::qWaitForWindowExposed(&acceso, 60000))
+        throw std::runtime_error("the login window did not show");
+    QTest::keyClicks(acceso.findChild<QLineEdit *>(QStringLiteral("TxtUsuario")), usuarioDelBanco(i));
+    QTest::keyClicks(acceso.findChild<QLineEdit *>(QStringLiteral("TxtClave")), ClaveDelBanco);
+    auto *aceptar = acceso.findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"));
+
+    const auto inicio = Pared::now();
+    QTest::mouseClick(aceptar->boton(), Qt::LeftButton);
+    if (!esperaA([&] { return abierta; }, 120000))
+        throw std::runtime_error("the main window did not open");
+    const double login = ms(inicio);
+    if (!prompts->mostrados.isEmpty())
+        throw std::runtime_error("the login said: " + prompts->mostrados.join(QLatin1Char('|')).toStdString());
+    if (!esperaA([&] { return &sesion.conexionDeBusquedas() != &sesion.conexion(); }, 120000))
+        throw std::runtime_error("the searches' connection was not prepared");
+    const double preparacion = ms(inicio);
+
+    Conexion &c = sesion.conexionDeBusquedas();
+    const Reloj reloj(c);
     const long fallos = fallosDePagina();
-    const Tiempo t = reloj.mide([&] {
-        ModeloDeConsulta modelo;
-        if (!modelo.setQuery(Busqueda::PorCriterios(*c, criteriosDe(Casos[caso], operador, i))))
+    ModeloDeConsulta modelo;
+    const Tiempo primera = reloj.mide([&] {
+        if (!modelo.setQuery(Busqueda::PorCriterios(c, criteriosDe(Casos[caso], operador, i))))
             throw std::runtime_error("the search failed");
     });
-    std::printf("%.3f %.3f %ld\n", t.pared, t.cpu, fallosDePagina() - fallos);
+    const long fallosPrimera = fallosDePagina() - fallos;
+    Tiempo siguiente{-1, -1};
+    if (modelo.canFetchMore())
+        siguiente = reloj.mide([&] { modelo.fetchMore(); });
+
+    const QString almacenada
+        = sesion.conexion()
+              .valor(QStringLiteral("SELECT Clave FROM Usuarios WHERE CveUsuario = ?"), {usuarioDelBanco(i)})
+              .toString();
+    const auto antesDelCheque = Pared::now();
+    if (!Contrasenias::verifica(ClaveDelBanco, almacenada))
+        throw std::runtime_error("the password check failed");
+    const double cheque = ms(antesDelCheque);
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld\n", login, preparacion, primera.pared, primera.cpu,
+        siguiente.pared, siguiente.cpu, cheque, fallosPrimera);
     return 0;
 }
 
-// A case as the first search of fresh processes, one per area (up to `areas`): the median of the wall and CPU
-// times, the slowest area's, and the median page faults.
+// A case in fresh processes, one per area (up to `areas`): the medians of the first search's wall and CPU times,
+// the slowest area's, the next page's medians, the median page faults; and each process's login, preparation and
+// password check, for the backend's summary.
 struct Fresca {
     Tiempo mediana;
     Tiempo peor;
+    Tiempo siguiente{-1, -1};
     long fallos = 0;
 };
 
-Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int areas)
+struct Accesos {
+    std::vector<double> login;
+    std::vector<double> preparacion;
+    std::vector<double> cociente; // login / password check, per process
+};
+
+double medianaDe(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int areas, Accesos &accesos)
 {
     std::vector<Tiempo> t;
+    std::vector<Tiempo> siguientes;
     std::vector<long> fallos;
     for (int i = 0; i < areas; ++i) {
         QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(entorno);
         // Started again once when the busy machine could not start it.
         for (int intento = 0; intento < 2; ++intento) {
             p.start(QCoreApplication::applicationFilePath(),
@@ -309,15 +482,22 @@ Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int ar
                                          .arg(QString::fromLocal8Bit(p.readAllStandardError()))
                                          .toStdString());
         const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-        if (v.size() != 3)
+        if (v.size() != 8)
             throw std::runtime_error("a fresh search's process said nothing");
-        t.push_back({v[0].toDouble(), v[1].toDouble()});
-        fallos.push_back(v[2].toLong());
+        accesos.login.push_back(v[0].toDouble());
+        accesos.preparacion.push_back(v[1].toDouble());
+        t.push_back({v[2].toDouble(), v[3].toDouble()});
+        if (v[4].toDouble() >= 0)
+            siguientes.push_back({v[4].toDouble(), v[5].toDouble()});
+        accesos.cociente.push_back(v[0].toDouble() / std::max(v[6].toDouble(), 1e-3));
+        fallos.push_back(v[7].toLong());
     }
     Fresca f;
     if (t.empty())
         return f;
     f.mediana = mediana(t);
+    if (!siguientes.empty())
+        f.siguiente = mediana(siguientes);
     for (const Tiempo &x : t)
         f.peor = {std::max(f.peor.pared, x.pared), std::max(f.peor.cpu, x.cpu)};
     std::sort(fallos.begin(), fallos.end());
@@ -326,8 +506,9 @@ Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int ar
 }
 
 // Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), warm and as a fresh
-// process's first search, against the goal. The rows of each are kept in `deSqlite` when it is empty (SQLite's
-// turn), else compared with it. Returns how many cases missed the goal or found other rows.
+// process's first search after its login, against the goal; then the fresh processes' logins and preparations. The
+// rows of each case are kept in `deSqlite` when it is empty (SQLite's turn), else compared with it. Returns how many
+// cases missed the goal or found other rows, and whether the logins did.
 int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparada> &deSqlite)
 {
     const bool compara = !deSqlite.empty();
@@ -336,7 +517,10 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
     const int frescas = qEnvironmentVariableIsSet("VELTA_BENCH_FRESCAS")
         ? std::clamp(qEnvironmentVariable("VELTA_BENCH_FRESCAS").toInt(), 0, GeneradorAsuntos::Areas)
         : GeneradorAsuntos::Areas;
+    // The areas the warm runs take turns over (the first one warms), and the fresh processes'.
+    const int areasComparadas = std::min(GeneradorAsuntos::Areas, std::max(frescas, veces + 1));
     int fallidos = 0;
+    agregaUsuarios(c);
     // On PostgreSQL the server's cache first holds what an office's searches leave in it (every case searched once
     // in every area), so that the fresh processes time a new session's first search, not the first reads of a
     // server just started.
@@ -355,11 +539,13 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
     }
     // The fresh processes first, before this one reads anything that their first search would find in the
     // machine's memory only because it did.
+    Accesos accesos;
     std::vector<Fresca> frescos;
     for (int k = 0; k < int(std::size(Casos)); ++k)
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon})
-            frescos.push_back(
-                QString::fromUtf8(Casos[k].texto).contains(solo) ? midefresca(origen, k, operador, frescas) : Fresca{});
+            frescos.push_back(QString::fromUtf8(Casos[k].texto).contains(solo)
+                    ? midefresca(origen, k, operador, frescas, accesos)
+                    : Fresca{});
     // Each area's texts read once, as a clerk's own area's are after the first search: the runs take turns over
     // the areas. A sign found in no summary (no index holds it) is looked for in every one of the area's matters.
     for (int i = 0; i < GeneradorAsuntos::Areas; ++i) {
@@ -371,11 +557,18 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
         ModeloDeConsulta modelo;
         modelo.setQuery(Busqueda::PorCriterios(c, b));
     }
-    std::printf(
-        "\n  %-10s %-10s %-25s %-12s %-28s %9s %8s %9s %8s %10s %8s %9s %8s %7s %7s %5s  goal < %.0f ms (wall and"
-        " CPU; fresh: %d processes, one per area, median)%s\n",
+    std::printf("\n  %-10s %-10s %-25s %-12s %-28s %9s %8s %9s %8s %10s %8s %9s %8s %9s %8s %7s %7s %5s  goal < %.0f ms"
+                " (wall and CPU; fresh: %d processes, one per area, after the login, median)%s\n",
         "backend", "column", "kind", "criterion", "text", "first ms", "cpu", "next ms", "cpu", "fresh ms", "cpu",
-        "worst ms", "cpu", "faults", "rows", "area", ObjetivoMs, frescas, compara ? ", rows as SQLite's" : "");
+        "worst ms", "cpu", "f. next", "cpu", "faults", "rows", "area", ObjetivoMs, frescas,
+        compara ? QStringLiteral(", rows as SQLite's in %1 areas").arg(areasComparadas).toUtf8().constData()
+                : QStringLiteral(", rows kept in %1 areas").arg(areasComparadas).toUtf8().constData());
+    const auto texto = [](double v) {
+        char t[16] = "-";
+        if (v >= 0)
+            std::snprintf(t, sizeof t, "%.2f", v);
+        return std::string(t);
+    };
     int caso = 0;
     for (const Caso &k : Casos) {
         for (const Busqueda::Operador operador : {Busqueda::Operador::Contenga, Busqueda::Operador::ComienceCon}) {
@@ -400,51 +593,50 @@ int mideCasos(Conexion &c, const Origen &origen, int veces, std::vector<Comparad
                 if (i > 0) // the first warms the caches
                     t.push_back(siguiente);
             }
-            const Tiempo siguiente = mediana(t);
+            const Tiempo siguiente = t.empty() ? Tiempo{-1, -1} : mediana(t);
             const Fresca &fresca = frescos.at(este);
             if (!compara)
                 deSqlite.resize(std::size(Casos) * 2);
             QString falla;
-            if (!cumple(primera) || !cumple(siguiente) || (frescas > 0 && !cumple(fresca.mediana)))
+            if (!cumple(primera) || (!t.empty() && !cumple(siguiente))
+                || (frescas > 0
+                    && (!cumple(fresca.mediana) || (fresca.siguiente.pared >= 0 && !cumple(fresca.siguiente)))))
                 falla = QStringLiteral("NO");
-            Comparada comparada;
-            if (compara) {
-                const Comparada &s = deSqlite.at(este);
-                if (s.area >= 0) {
-                    comparada = {s.area, filasDe(c, criterios(s.area))};
-                    if (comparada.filas.cuantas != s.filas.cuantas)
-                        falla += QStringLiteral(" NO: SQLite finds %1 rows").arg(s.filas.cuantas);
-                    else if (comparada.filas.primeras != s.filas.primeras)
-                        falla += QStringLiteral(" NO: first page other than SQLite's");
-                } else {
-                    comparada = primeraAreaConFilas(c, k, operador);
-                    if (comparada.area >= 0)
-                        falla += QStringLiteral(" NO: SQLite finds none in any area");
-                }
-            } else {
-                comparada = primeraAreaConFilas(c, k, operador);
-                deSqlite[este] = comparada;
-            }
-            const QString nota = comparada.area < 0 ? QStringLiteral(" (found in no area)") : QString();
-            fallidos += falla.isEmpty() ? 0 : 1;
-            char siguienteTexto[2][16] = {"-", "-"};
-            if (!t.empty()) {
-                std::snprintf(siguienteTexto[0], sizeof siguienteTexto[0], "%.2f", siguiente.pared);
-                std::snprintf(siguienteTexto[1], sizeof siguienteTexto[1], "%.2f", siguiente.cpu);
-            }
-            const QString veredicto = (falla.isEmpty() ? QStringLiteral("ok") : falla.trimmed()) + nota;
-            std::printf(
-                "  %-10s %-10s %-25s %-12s %-28s %9.2f %8.2f %9s %8s %10.2f %8.2f %9.2f %8.2f %7ld %7d %5s  %s\n",
+            const Comparada filas = filasDelCaso(c, k, operador, areasComparadas);
+            if (compara)
+                falla += QLatin1Char(' ') + diferencia(deSqlite.at(este), filas);
+            else
+                deSqlite[este] = filas;
+            const QString nota = filas.contada < 0 ? QStringLiteral(" (found in none of those areas)") : QString();
+            fallidos += falla.trimmed().isEmpty() ? 0 : 1;
+            const QString veredicto = (falla.trimmed().isEmpty() ? QStringLiteral("ok") : falla.trimmed()) + nota;
+            std::printf("  %-10s %-10s %-25s %-12s %-28s %9.2f %8.2f %9s %8s %10.2f %8.2f %9.2f %8.2f %9s %8s %7ld %7d"
+                        " %5s  %s\n",
                 qPrintable(origen.backend), nombreColumna(k.criterio), k.clase,
-                operador == Busqueda::Operador::Contenga ? "Contenga" : "Empiece con",
+                operador == Busqueda::Operador::Contenga ? "Contenga" : "Comience con",
                 (QStringLiteral("\"") + QString::fromUtf8(k.texto).left(24) + QStringLiteral("\""))
                     .toUtf8()
                     .constData(),
-                primera.pared, primera.cpu, siguienteTexto[0], siguienteTexto[1], fresca.mediana.pared,
-                fresca.mediana.cpu, fresca.peor.pared, fresca.peor.cpu, fresca.fallos, comparada.filas.cuantas,
-                comparada.area < 0 ? "-" : qPrintable(area(comparada.area)), qPrintable(veredicto));
+                primera.pared, primera.cpu, texto(siguiente.pared).c_str(), texto(siguiente.cpu).c_str(),
+                fresca.mediana.pared, fresca.mediana.cpu, fresca.peor.pared, fresca.peor.cpu,
+                texto(fresca.siguiente.pared).c_str(), texto(fresca.siguiente.cpu).c_str(), fresca.fallos,
+                filas.contada < 0 ? 0 : filas.porArea[filas.contada].cuantas,
+                filas.contada < 0 ? "-" : qPrintable(area(filas.contada)), qPrintable(veredicto));
             std::fflush(stdout);
         }
+    }
+    if (!accesos.login.empty()) {
+        const double cociente = medianaDe(accesos.cociente);
+        const bool ok = cociente <= ObjetivoLogin;
+        fallidos += ok ? 0 : 1;
+        std::printf("\n  %-10s \"Aceptar\" to the main window, %zu fresh processes: median %.1f ms, max %.1f ms;"
+                    " median of each login over one Argon2id check in the same process %.2f (goal <= %.2f)  %s\n",
+            qPrintable(origen.backend), accesos.login.size(), medianaDe(accesos.login),
+            *std::max_element(accesos.login.begin(), accesos.login.end()), cociente, ObjetivoLogin, ok ? "ok" : "NO");
+        std::printf("  %-10s \"Aceptar\" to the searches' connection prepared (on its own thread): median %.1f ms,"
+                    " max %.1f ms\n",
+            qPrintable(origen.backend), medianaDe(accesos.preparacion),
+            *std::max_element(accesos.preparacion.begin(), accesos.preparacion.end()));
     }
     return fallidos;
 }
@@ -577,9 +769,14 @@ void reescrita(const QString &ruta, const QString &copia)
 
 int main(int argc, char *argv[])
 {
+    // Nothing is shown: the login's windows are drawn off any screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // A fresh process's search starts no more of Qt than the search needs.
     if (argc == 8 && qstrcmp(argv[1], "--busqueda-fresca") == 0) {
-        QCoreApplication app(argc, argv);
+        // As the program starts (see its main): the allocator's settings, then the application.
+        ajustaAsignador();
+        QApplication app(argc, argv);
         try {
             return busquedaFresca(
                 {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])},
