@@ -390,7 +390,7 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     if (m_d.alcance == Alcance::SoloAlta)
         CmdCorregir->setEnabled(false);
     CmdCierraGrid->setEnabled(estado == Estado::Rejilla);
-    CmdAgregar->setEnabled(consulta || estado == Estado::Vacio);
+    CmdAgregar->setEnabled((consulta || estado == Estado::Vacio) && m_d.alcance != Alcance::SoloCorreccion);
     CmdCerrar->setEnabled(!edicion);
     CmdGuardar->setVisible(edicion);
     CmdCancelar->setVisible(edicion);
