@@ -2,8 +2,8 @@
 
 #include "catalogs/PantallaCatalogo.h"
 
-// The entity's names that the login reads and the letters print: one row, corrected only. A database without the
-// row shows it with empty names, and the first save writes it.
+// The entity's names that the login reads and the letters print: one row, corrected only. Without the row (it is
+// written by velta-admin set-entity) the boxes stay empty and the screen can only be closed.
 class FrmCatPreferencias : public PantallaCatalogo {
     Q_OBJECT
 public:
@@ -12,6 +12,4 @@ public:
 
 protected:
     bool validaGuardado() override;
-    std::optional<QSqlRecord> leePrimero() override;
-    ResultadoCambio cambia(const QVariantList &clave, const QVariantList &valores) override;
 };

@@ -29,7 +29,8 @@ DescripcionCatalogo FrmCatRol_Opcion::descripcion()
     rol.largo = 5;
     d.campos = {rol};
     d.sqlLectura = QStringLiteral("SELECT ClaveRol, Menu FROM Rol_Opcion WHERE ClaveRol = ? ORDER BY Menu");
-    d.sqlBusqueda = QStringLiteral("SELECT ClaveRol, Menu FROM Rol_Opcion WHERE ClaveRol = ? AND Menu = ?");
+    d.sqlBusqueda = QStringLiteral("SELECT ClaveRol, Menu FROM Rol_Opcion WHERE ClaveRol = ? AND ")
+        + ClaveSinBlancosFinales(QStringLiteral("Menu"));
     d.promptBusqueda = QStringLiteral("Introduzca la clave del menú:");
     d.tituloRejilla = QStringLiteral("Catálogo de Menues");
     d.sqlRejilla = QStringLiteral(

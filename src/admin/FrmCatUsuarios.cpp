@@ -71,7 +71,8 @@ DescripcionCatalogo FrmCatUsuarios::descripcion()
         activo};
 
     d.sqlLectura = Columnas + Origen + QStringLiteral(" ORDER BY a.CveUsuario");
-    d.sqlBusqueda = Columnas + Origen + QStringLiteral(" WHERE a.CveUsuario = ?");
+    d.sqlBusqueda
+        = Columnas + Origen + QStringLiteral(" WHERE ") + ClaveSinBlancosFinales(QStringLiteral("a.CveUsuario"));
     d.promptBusqueda = QStringLiteral("Introduzca la clave del usuario:");
     d.tituloRejilla = QStringLiteral("Catálogo de Usuarios");
     d.sqlRejilla = QStringLiteral("SELECT a.CveUsuario AS \"Clave\", a.CveArea AS \"Área\", a.Nombre AS \"Nombre\","

@@ -39,7 +39,8 @@ DescripcionCatalogo catalogoPlano(const QString &tabla, const QString &columnaCl
     d.campos = {campoDeTexto(columnaTexto, etiquetaTexto, largoTexto)};
     // Ordered by key, so that every workstation and both backends show the same first row.
     d.sqlLectura = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(columnaClave, columnaTexto, tabla);
-    d.sqlBusqueda = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(columnaClave, columnaTexto, tabla);
+    d.sqlBusqueda = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                        .arg(columnaClave, columnaTexto, tabla, ClaveSinBlancosFinales(columnaClave));
     // Quoted aliases keep their capitals on PostgreSQL: they are the grid's headings.
     d.sqlRejilla = QStringLiteral("SELECT %1 AS \"Clave\", %2 AS \"Descripción\" FROM %3 ORDER BY %1")
                        .arg(columnaClave, columnaTexto, tabla);
@@ -66,8 +67,8 @@ DescripcionCatalogo catalogoHijo(const QString &tabla, const QString &tablaPadre
     const QString columnas = QStringLiteral("%1, %2, %3").arg(columnaClave, columnaPadre, columnaTexto);
     d.sqlLectura
         = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4").arg(columnas, tabla, columnaPadre, columnaClave);
-    d.sqlBusqueda
-        = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?").arg(columnas, tabla, columnaPadre, columnaClave);
+    d.sqlBusqueda = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
+                        .arg(columnas, tabla, columnaPadre, ClaveSinBlancosFinales(columnaClave));
     d.sqlRejilla = QStringLiteral("SELECT %1 AS \"%2\", %3 AS \"Clave\", %4 AS \"%5\" FROM %6 WHERE %1 = ? ORDER BY %3")
                        .arg(columnaPadre, etiquetaPadre, columnaClave, columnaTexto, etiquetaTexto, tabla);
     return d;

@@ -54,7 +54,7 @@ struct ClaveCatalogo {
     OrigenClave origen = OrigenClave::Tecleada;
     int ancho = 0; // width of the stored key
     FormaClave paraGuardar = FormaClave::SinCambio; // applied to the trimmed text of the key box
-    FormaClave paraBuscar = FormaClave::SinCambio; // applied to the search answer as typed
+    FormaClave paraBuscar = FormaClave::SinCambio; // applied to the search answer without its trailing blanks
     QString encabezado = QStringLiteral("Clave"); // the grid's heading of the key
     bool recortada = false; // the key box's text trimmed before it is stored
     // Agregar's existence check compares the keys without their leading and trailing blanks (a key stored as typed)

@@ -66,7 +66,7 @@ DescripcionCatalogo FrmCatAreas::descripcion()
     // No key typed: all seven fields empty (a key found stored keeps the rows to recover and the first folio).
     d.claveVacia = Vaciado::Todo;
     d.sqlLectura = Columnas + QStringLiteral(" ORDER BY CveArea");
-    d.sqlBusqueda = Columnas + QStringLiteral(" WHERE CveArea = ?");
+    d.sqlBusqueda = Columnas + QStringLiteral(" WHERE ") + ClaveSinBlancosFinales(QStringLiteral("CveArea"));
     d.promptBusqueda = QStringLiteral("Introduzca la clave del área:");
     d.tituloRejilla = QStringLiteral("Catálogo de Areas");
     d.sqlRejilla = QStringLiteral(

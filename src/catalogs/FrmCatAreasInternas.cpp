@@ -58,7 +58,8 @@ DescripcionCatalogo FrmCatAreasInternas::descripcion()
 
     d.sqlLectura = Columnas + QStringLiteral(" WHERE a.CveArea = ? ORDER BY a.CveAreaInt");
     // Every area's internal areas of that key, the first by the area's name.
-    d.sqlBusqueda = Columnas + QStringLiteral(" WHERE a.CveAreaInt = ? ORDER BY b.Nombre, a.CveArea");
+    d.sqlBusqueda = Columnas + QStringLiteral(" WHERE ") + ClaveSinBlancosFinales(QStringLiteral("a.CveAreaInt"))
+        + QStringLiteral(" ORDER BY b.Nombre, a.CveArea");
     d.promptBusqueda = QStringLiteral("Introduzca la clave del Área Interna:");
     d.tituloRejilla = QStringLiteral("Catálogo de Centros de Trabajo");
     d.sqlRejilla = QStringLiteral(
@@ -118,7 +119,8 @@ void FrmCatAreasInternas::alGuardar(bool)
 
 bool FrmCatAreasInternas::revisaRespuestaDeBusqueda(const QString &respuesta)
 {
-    if (respuesta.size() == 3)
+    // Measured as the key is looked up, without trailing blanks: "001 " is the key "001".
+    if (SinBlancosFinales(respuesta).size() == 3)
         return true;
     sesion().prompts().mensaje(
         QStringLiteral("La clave debe de ser de 3 caracteres"), titulo(), Prompts::Icono::Ninguno);

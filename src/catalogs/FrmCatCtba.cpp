@@ -74,7 +74,7 @@ DescripcionCatalogo FrmCatCtba::descripcion()
             QStringLiteral("Direccion"))};
 
     d.sqlLectura = Columnas + Origen + QStringLiteral(" ORDER BY c.CT");
-    d.sqlBusqueda = Columnas + Origen + QStringLiteral(" WHERE c.CT = ?");
+    d.sqlBusqueda = Columnas + Origen + QStringLiteral(" WHERE ") + ClaveSinBlancosFinales(QStringLiteral("c.CT"));
     d.promptBusqueda = QStringLiteral("Introduzca la clave del CT:");
     d.tituloRejilla = QStringLiteral("Catàlogo de Centros de Trabajo");
     d.sqlRejilla = QStringLiteral("SELECT c.CveMunicipio AS \"Clave Municipio\", a.Nombre AS \"Municipio\","

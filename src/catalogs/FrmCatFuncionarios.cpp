@@ -70,7 +70,8 @@ DescripcionCatalogo FrmCatFuncionarios::descripcion()
         activo, lugar};
 
     d.sqlLectura = Columnas + Origen + QStringLiteral(" ORDER BY a.Nombre, a.CveFuncionario");
-    d.sqlBusqueda = Columnas + Origen + QStringLiteral(" WHERE a.CveFuncionario = ?");
+    d.sqlBusqueda
+        = Columnas + Origen + QStringLiteral(" WHERE ") + ClaveSinBlancosFinales(QStringLiteral("a.CveFuncionario"));
     d.promptBusqueda = QStringLiteral("Introduzca la clave del funcionario:");
     d.tituloRejilla = QStringLiteral("Catálogo de Funcionarios");
     d.sqlRejilla

@@ -62,7 +62,8 @@ DescripcionCatalogo FrmCatSuscriptorFrecuente::descripcion()
         lugar};
 
     d.sqlLectura = Columnas + QStringLiteral(" WHERE CveArea = ? ORDER BY Nombre, CveSuscriptorF");
-    d.sqlBusqueda = Columnas + QStringLiteral(" WHERE CveArea = ? AND CveSuscriptorF = ?");
+    d.sqlBusqueda = Columnas + QStringLiteral(" WHERE CveArea = ? AND ")
+        + ClaveSinBlancosFinales(QStringLiteral("CveSuscriptorF"));
     d.promptBusqueda = QStringLiteral("Introduzca la clave del suscriptor frecuente:");
     d.tituloRejilla = QStringLiteral("Catálogo de Suscriptores Frecuentes");
     d.sqlRejilla = QStringLiteral(

@@ -26,8 +26,8 @@ DescripcionCatalogo FrmCatTipoDocto::descripcion()
     articulo.encabezado = QStringLiteral("Género");
     d.campos << articulo;
     d.sqlLectura = QStringLiteral("SELECT CveTipoDocto, Descripcion, GeneroDocto FROM TipoDocto ORDER BY CveTipoDocto");
-    d.sqlBusqueda
-        = QStringLiteral("SELECT CveTipoDocto, Descripcion, GeneroDocto FROM TipoDocto WHERE CveTipoDocto = ?");
+    d.sqlBusqueda = QStringLiteral("SELECT CveTipoDocto, Descripcion, GeneroDocto FROM TipoDocto WHERE ")
+        + ClaveSinBlancosFinales(QStringLiteral("CveTipoDocto"));
     d.sqlRejilla = QStringLiteral("SELECT CveTipoDocto AS \"Clave\", Descripcion AS \"Descripción\", GeneroDocto AS "
                                   "\"Género\" FROM TipoDocto ORDER BY CveTipoDocto");
     d.clave.mascara = QStringLiteral("00");

@@ -390,7 +390,7 @@ void PantallaCatalogo::aplicaEstado(Estado estado)
     if (m_d.alcance == Alcance::SoloAlta)
         CmdCorregir->setEnabled(false);
     CmdCierraGrid->setEnabled(estado == Estado::Rejilla);
-    CmdAgregar->setEnabled(consulta || estado == Estado::Vacio);
+    CmdAgregar->setEnabled((consulta || estado == Estado::Vacio) && m_d.alcance != Alcance::SoloCorreccion);
     CmdCerrar->setEnabled(!edicion);
     CmdGuardar->setVisible(edicion);
     CmdCancelar->setVisible(edicion);
@@ -1259,7 +1259,12 @@ void PantallaCatalogo::Buscar()
     const std::optional<QString> respuesta = m_sesion.prompts().entrada(m_d.promptBusqueda, titulo(), QString());
     if (!revisaRespuestaDeBusqueda(respuesta.value_or(QString())))
         return;
-    const QString clave = FormaDeClave(m_d.clave.paraBuscar, m_d.clave.ancho, *respuesta);
+    // Trailing blanks are no part of a key, as the database compares keys; dropped before the answer is brought to
+    // the stored form, "7 " is "007" as "7" is. An answer of blanks only stays as typed: it names a key of blanks,
+    // never "000".
+    const QString sinBlancos = SinBlancosFinales(*respuesta);
+    const QString clave
+        = FormaDeClave(m_d.clave.paraBuscar, m_d.clave.ancho, sinBlancos.isEmpty() ? *respuesta : sinBlancos);
     std::optional<QSqlRecord> registro;
     try {
         registro = leeClave(clave);

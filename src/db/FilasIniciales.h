@@ -5,8 +5,8 @@
 class Conexion;
 
 // The rows a database holds from its first start on, so that the login and the capture of this year's matters find
-// them: each written only when missing. The entity row is no such row: the entity screen writes it, and until
-// then the login warns that it is missing.
+// them: each written only when missing. The entity row is no such row: "velta-admin set-entity" writes it, and
+// until then the login warns that it is missing.
 
 // Writes the default gate row (access open, this program's version date, no notice) when there is none,
 // so that a new database can be started.

@@ -17,7 +17,7 @@ std::unique_ptr<Conexion> abreBaseDeDatos(const ConfiguracionBD &config, const E
 
 // What "velta-admin init" does, in one transaction: the schema created or upgraded to the program's version, the
 // default gate row, the current year in the year catalog and every required row (FilasRequeridas) that is missing;
-// rows already there are left as they are. It writes no entity row (the entity screen does) and leaves the one a
+// rows already there are left as they are. It writes no entity row ("velta-admin set-entity" does) and leaves the one a
 // database holds, or its absence, as it is. A SQLite file whose schema was made or upgraded, or that was never
 // analysed, also gets the query planner's statistics (Conexion::actualizaEstadisticas). The upgrade says how it goes
 // to `avance`.

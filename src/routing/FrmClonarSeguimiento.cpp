@@ -239,18 +239,11 @@ void FrmClonarSeguimiento::rechazaFuente(const QString &mensaje)
 {
     MensajeError(m_sesion.prompts(), mensaje);
     MskFolioAClonar->setFocus();
-    // The source held before stays the one to clone, and the boxes show it again (the focus in the folio box
-    // emptied them): a save never clones what the screen does not show.
-    muestraFuente();
-}
-
-void FrmClonarSeguimiento::muestraFuente()
-{
-    if (!m_fuente)
-        return;
-    TxtNombreAreaFolioAClonar->setText(m_fuente->Nombre);
-    TxtAsunto->setPlainText(m_fuente->ResumenAsunto);
-    TxtRespuesta->setPlainText(m_fuente->ResumenRespuesta);
+    // The boxes show nothing, also when the focus never left the folio box (Enter recovered): the source held
+    // before stays held, and a save clones it.
+    TxtNombreAreaFolioAClonar->clear();
+    TxtAsunto->clear();
+    TxtRespuesta->clear();
 }
 
 void FrmClonarSeguimiento::CmdRecuperaDatos_Click()
@@ -288,7 +281,9 @@ void FrmClonarSeguimiento::CmdRecuperaDatos_Click()
     m_fuente = fuente;
     m_areaFuente = clave.CveAreaEnt;
     m_mensajeClon = mensaje;
-    muestraFuente();
+    TxtNombreAreaFolioAClonar->setText(m_fuente->Nombre);
+    TxtAsunto->setPlainText(m_fuente->ResumenAsunto);
+    TxtRespuesta->setPlainText(m_fuente->ResumenRespuesta);
 
     MensajeTemporal->LeyendaProceso(QStringLiteral("Llenando listas de áreas"));
     MensajeTemporal->muestraAhora();

@@ -40,10 +40,8 @@ private:
     void carga();
     void limpiaRenglon(int i);
     void CmdRecuperaDatos_Click();
-    // A refused recovery: said, and the source held before (if any) stays held and shown.
+    // A refused recovery: said, the source boxes emptied, and the source held before (if any) stays held.
     void rechazaFuente(const QString &mensaje);
-    // The held source's area name and summaries in the source boxes.
-    void muestraFuente();
     void MskAnio_Validate(int i);
     void marca(int i, DestinoDeClon estado);
     ClaveAsunto claveDelRenglon(int i) const;

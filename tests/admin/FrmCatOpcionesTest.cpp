@@ -118,32 +118,52 @@ protected:
     std::unique_ptr<SesionDePrueba> s;
 };
 
-// Guards against a database without the entity row leaving the office no way to write it (the login warns of it
-// at every start), a save that writes a second row, and a workstation that overwrites the row another one wrote
-// after both screens showed none.
-TEST_P(FrmCatPreferenciasEnAmbos, SinRenglonElPrimerGuardadoLoEscribe)
+// Guards against the entity screen writing the row itself on a database without it (velta-admin set-entity
+// writes it): there only Cerrar is enabled, the boxes stay empty and the screen closes with nothing written; opened
+// again once the row exists, the screen shows it and corrects it.
+TEST_P(FrmCatPreferenciasEnAmbos, SinRenglonSoloSeCierra)
 {
-    auto otra = s->otraEstacion();
-    Manejo<FrmCatPreferencias> p(s->sesion());
-    Manejo<FrmCatPreferencias> segunda(otra->sesion());
-    for (const char *caja : {"txtFields0", "txtFields2", "txtFields3"})
-        EXPECT_TRUE(p.hijo<QLineEdit>(caja)->text().isEmpty()) << caja;
-    for (const char *b : {"CmdAgregar", "CmdEliminar", "CmdBuscar", "CmdConsultaTodo"})
-        EXPECT_FALSE(p.habilitado(b)) << b;
-    EXPECT_TRUE(p.habilitado("CmdCorregir"));
-    EXPECT_TRUE(p.habilitado("CmdCerrar"));
+    {
+        Manejo<FrmCatPreferencias> p(s->sesion());
+        for (const char *caja : {"txtFields0", "txtFields2", "txtFields3"}) {
+            EXPECT_TRUE(p.hijo<QLineEdit>(caja)->text().isEmpty()) << caja;
+            EXPECT_TRUE(p.hijo<QLineEdit>(caja)->isReadOnly()) << caja;
+        }
+        for (const char *b : {"CmdImprimir", "CmdCorregir", "CmdAgregar", "CmdEliminar", "CmdBuscar", "CmdConsultaTodo",
+                 "CmdCierraGrid"}) {
+            EXPECT_FALSE(p.boton(b)->isEnabled()) << b;
+        }
+        EXPECT_TRUE(p.habilitado("CmdCerrar"));
+        p.clic("CmdCerrar");
+        EXPECT_FALSE(p.forma->isVisible());
+    }
+    EXPECT_TRUE(s->prompts().vacio()) << s->prompts().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(s->c().existe(QStringLiteral("SELECT 1 FROM DatosEntidad")));
 
-    corrige(p, QStringLiteral("secretaría"), QStringLiteral("Mtra. Núñez"));
-    EXPECT_EQ(s->prompts().textos(), QStringList{"Registro actualizado"});
-    EXPECT_EQ(renglon(), "SECRETARÍA|Mtra. Núñez|Lic. Ruiz");
-    EXPECT_EQ(p.forma->estado(), PantallaCatalogo::Estado::Consulta);
-    // The next correction changes that row.
-    s->prompts().limpia();
+    s->c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
+                                  " VALUES ('SECRETARÍA', 'Mtra. Núñez', 'Lic. Ruiz')"));
+    Manejo<FrmCatPreferencias> p(s->sesion());
+    EXPECT_EQ(p.hijo<QLineEdit>("txtFields0")->text(), "SECRETARÍA");
+    for (const char *b : {"CmdImprimir", "CmdCorregir", "CmdCerrar"})
+        EXPECT_TRUE(p.habilitado(b)) << b;
     corrige(p, QStringLiteral("secretaría de educación"), QStringLiteral("Mtra. Núñez"));
     EXPECT_EQ(s->prompts().textos(), QStringList{"Registro actualizado"});
     EXPECT_EQ(renglon(), "SECRETARÍA DE EDUCACIÓN|Mtra. Núñez|Lic. Ruiz");
+    EXPECT_EQ(s->c().valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 1);
+}
 
-    // The other workstation still showed no row: its save keeps the stored one and shows it.
+// Guards against a workstation that overwrites the names another one corrected after both screens showed the row:
+// its save writes nothing and shows the row as it stands.
+TEST_P(FrmCatPreferenciasEnAmbos, DosEstacionesCorrigenElMismoRenglon)
+{
+    s->c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
+                                  " VALUES ('SECRETARÍA', 'Mtra. Núñez', 'Lic. Ruiz')"));
+    auto otra = s->otraEstacion();
+    Manejo<FrmCatPreferencias> p(s->sesion());
+    Manejo<FrmCatPreferencias> segunda(otra->sesion());
+    corrige(p, QStringLiteral("secretaría de educación"), QStringLiteral("Mtra. Núñez"));
+    EXPECT_EQ(s->prompts().textos(), QStringList{"Registro actualizado"});
+
     corrige(segunda, QStringLiteral("otra"), QStringLiteral("Otro"));
     EXPECT_EQ(otra->prompts().textos(), QStringList{Mensajes::RegistroModificado});
     EXPECT_EQ(segunda.hijo<QLineEdit>("txtFields0")->text(), "SECRETARÍA DE EDUCACIÓN");

@@ -408,6 +408,103 @@ TEST_P(RechazosDeClave, BlancosDeLaClave)
     p.forma.reset();
 }
 
+// Guards against a search that misses a stored key for a trailing blank on either side (the office's database always
+// ignored them), on every catalog and in each one's own stored form ("1 " is "001" where keys take zeros, " Q" where
+// they take blanks in front), against a key found that way corrected or deleted under what was typed instead of the
+// stored key, and against leading blanks, letter case or an answer of blanks only finding a key they do not name.
+TEST_P(RechazosDeClave, BusquedaSinBlancosFinales)
+{
+    const struct {
+        const char *pantalla;
+        FabricaDePantalla crea;
+        const char *padre;
+        QStringList prepara;
+        const char *respuesta;
+        const char *encontrada; // the stored key shown; empty: "inexistente"
+    } casos[] = {
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "",
+            {"INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ARCH', 'ARCHIVADO')"}, "ARCH ",
+            "ARCH"},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "",
+            {"INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ARCH  ', 'ARCHIVADO')"}, "ARCH",
+            "ARCH  "},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "",
+            {"INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ARCH', 'ARCHIVADO')"}, " ARCH", ""},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "",
+            {"INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ARCH', 'ARCHIVADO')"}, "arch ", ""},
+        {"FrmCatEstatusAsunto", fabrica<FrmCatEstatusAsunto>(), "",
+            {"INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES (' ', 'BLANCO')"}, "   ", " "},
+        {"frmCatCargos", fabrica<frmCatCargos>(), "", {}, "1 ", "001"},
+        {"frmCatCargos", fabrica<frmCatCargos>(), "",
+            {"INSERT INTO Cargos (CveCargo, Descripcion) VALUES ('000', 'CERO')"}, "   ", ""},
+        {"FrmCatTipoDocto", fabrica<FrmCatTipoDocto>(), "", {}, "2  ", "02"},
+        {"FrmCatEstadosRepublica", fabrica<FrmCatEstadosRepublica>(), "",
+            {"INSERT INTO EstadosRepublica (CveEstadoRepublica, Nombre) VALUES (' Q', 'QUERÉTARO')"}, "Q ", " Q"},
+        {"FrmCatLocalidades", fabrica<FrmCatLocalidades>(), "087", {}, "1 ", "0001"},
+        {"FrmCatLugarDeRecepcion", fabrica<FrmCatLugarDeRecepcion>(), "",
+            {"INSERT INTO LugaresRecepcion (IdLugarDeRecepcion, Descripcion) VALUES ('001', 'OFICIALÍA')"}, "1 ",
+            "001"},
+        {"FrmCatAreas", fabrica<FrmCatAreas>(), "", {}, "1 ", "001"},
+        {"FrmCatAreasInternas", fabrica<FrmCatAreasInternas>(), "", {}, "000 ", "000"},
+        {"FrmCatFuncionarios", fabrica<FrmCatFuncionarios>(), "", {}, "1 ", "001"},
+        {"FrmCatCtba", fabrica<FrmCatCtba>(), "",
+            {"INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre) VALUES ('25DJN0001A', '087', '0001', 'ÚNICO')"},
+            "25DJN0001A ", "25DJN0001A"},
+        {"FrmCatCtba", fabrica<FrmCatCtba>(), "",
+            {"INSERT INTO Ctba (CT, CveMunicipio, CveLocalidad, Nombre) VALUES ('25DJN001A ', '087', '0001', 'ÚNICO')"},
+            "25DJN001A", "25DJN001A "},
+        {"FrmCatSuscriptorFrecuente", fabrica<FrmCatSuscriptorFrecuente>(), "",
+            {"INSERT INTO SuscriptorFrecuente (CveSuscriptorF, CveArea, Nombre) VALUES ('005', '001', 'ÚNICO')"}, "5 ",
+            "005"},
+        {"FrmCatUsuarios", fabrica<FrmCatUsuarios>(), "", {}, "prueba ", "prueba"},
+        {"FrmCatRoles", fabrica<FrmCatRoles>(), "", {}, "rol01 ", "rol01"},
+        {"FrmCatOpciones", fabrica<FrmCatOpciones>(), "",
+            {"INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')"}, "MnuPrueba ", "MnuPrueba"},
+        {"FrmCatRol_Opcion", fabrica<FrmCatRol_Opcion>(), "rol01",
+            {"INSERT INTO Opciones (Menu, Descripcion) VALUES ('MnuPrueba', 'PRUEBA')",
+                "INSERT INTO Rol_Opcion (ClaveRol, Menu) VALUES ('rol01', 'MnuPrueba')"},
+            "MnuPrueba ", "MnuPrueba"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 \"%2\"").arg(QLatin1String(caso.pantalla), QLatin1String(caso.respuesta)).toStdString());
+        p.forma.reset();
+        s = std::make_unique<SesionDePrueba>(GetParam());
+        for (const QString &sql : caso.prepara)
+            s->c().ejecuta(sql);
+        p.muestra(caso.crea(s->sesion(), QString::fromUtf8(caso.padre)));
+        const QVariantList antes = p.forma->claveGuardada();
+        s->prompts().limpia();
+        p.busca(s->prompts(), QString::fromUtf8(caso.respuesta));
+        const QString encontrada = QString::fromUtf8(caso.encontrada);
+        if (encontrada.isEmpty()) {
+            ASSERT_EQ(s->prompts().mostrados().size(), 2u) << s->prompts().textos().join(u'|').toStdString();
+            EXPECT_TRUE(s->prompts().ultimo().texto.contains(QStringLiteral("inexistente"), Qt::CaseInsensitive))
+                << s->prompts().ultimo().texto.toStdString();
+            EXPECT_EQ(p.forma->claveGuardada(), antes);
+            continue;
+        }
+        EXPECT_EQ(s->prompts().mostrados().size(), 1u) << s->prompts().textos().join(u'|').toStdString();
+        ASSERT_FALSE(p.forma->claveGuardada().isEmpty());
+        EXPECT_EQ(p.forma->claveGuardada().last().toString(), encontrada);
+    }
+
+    // Found by "ARCH ", the stored "ARCH" is the record deleted.
+    p.forma.reset();
+    s = std::make_unique<SesionDePrueba>(GetParam());
+    s->c().ejecuta(QStringLiteral("INSERT INTO EstatusAsunto (CveEstatusAsunto, Descripcion) VALUES ('ARCH', 'X')"));
+    p.muestra(fabrica<FrmCatEstatusAsunto>()(s->sesion(), QString()));
+    p.busca(s->prompts(), QStringLiteral("ARCH "));
+    s->prompts().limpia();
+    s->prompts().responde(R::Aceptar);
+    p.clic(QStringLiteral("CmdEliminar"));
+    EXPECT_EQ(s->prompts().textos(),
+        (QStringList{
+            QStringLiteral("Confirma la eliminación de la clave ARCH ?"), QStringLiteral("Registro eliminado")}));
+    EXPECT_FALSE(s->c().existe(QStringLiteral("SELECT 1 FROM EstatusAsunto WHERE CveEstatusAsunto LIKE 'ARCH%'")));
+    p.forma.reset();
+}
+
 VELTA_EN_AMBOS_MOTORES(RechazosDeClave);
 
 } // namespace

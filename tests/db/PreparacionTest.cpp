@@ -101,7 +101,7 @@ TEST_F(PreparacionTest, ArchivoNuevoSePreparaYPideElPrimerUsuario)
     EXPECT_EQ(Esquema::versionDeLaBase(*c), Esquema::versionDelPrograma());
     EXPECT_TRUE(DatosDemo::baseVacia(*c));
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM ConfiguracionAcceso")), 1);
-    // No entity row: the login warns until the entity screen writes one.
+    // No entity row: the login warns until "velta-admin set-entity" writes one.
     EXPECT_EQ(cuenta(*c, QStringLiteral("SELECT count(*) FROM DatosEntidad")), 0);
     EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
     EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM EstatusAsunto WHERE CveEstatusAsunto = 'CAPTURADO'")));

@@ -89,13 +89,25 @@ protected:
     }
     CmbClaveDescrip *area(int i) { return hijo<CmbClaveDescrip>(QStringLiteral("CmbArea%1").arg(i)); }
 
-    void recupera(int n)
+    // Recovers the source by "..." or, the focus left in the folio box, by Enter.
+    void recupera(int n, bool conEnter = false)
     {
-        escribeEn(hijo<Folio>(QStringLiteral("MskFolioAClonar"))->findChild<QLineEdit *>(), folio(n));
         auto *anio = hijo<CmbClaveDescrip>(QStringLiteral("CmbAnioFolioAClonar"));
         if (anio->Text() != QLatin1String("2026"))
             escribeEn(anio->findChild<QComboBox *>(), QStringLiteral("2026"));
-        QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+        QLineEdit *caja = hijo<Folio>(QStringLiteral("MskFolioAClonar"))->findChild<QLineEdit *>();
+        escribeEn(caja, folio(n));
+        if (conEnter)
+            QTest::keyClick(caja, Qt::Key_Return);
+        else
+            QTest::mouseClick(hijo<QPushButton>(QStringLiteral("CmdRecuperaDatos")), Qt::LeftButton);
+    }
+    // The source boxes: area name, matter summary, response summary.
+    QStringList cajasDeLaFuente()
+    {
+        return {hijo<QLineEdit>(QStringLiteral("TxtNombreAreaFolioAClonar"))->text(),
+            hijo<QPlainTextEdit>(QStringLiteral("TxtAsunto"))->toPlainText(),
+            hijo<QPlainTextEdit>(QStringLiteral("TxtRespuesta"))->toPlainText()};
     }
 
     // Types the row's folio and year and leaves the year box, which checks the row.
@@ -127,8 +139,9 @@ protected:
 };
 
 // Guards the recovery against taking a source it must refuse (missing, another area's, not concluded, a null
-// in its follow-up, a clone message too long for its column), and against losing the source held before: after a
-// refused recovery the boxes show that source again and the save clones it.
+// in its follow-up, a clone message too long for its column), by "..." and by Enter, and against losing the
+// source held before: after a refused recovery the source boxes show nothing, the folio box keeps the refused
+// folio, and the save clones the source of the last successful recovery.
 TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazadaConservaLaFuente)
 {
     const struct {
@@ -145,45 +158,48 @@ TEST_P(FrmClonarSeguimientoTest, RecuperacionRechazadaConservaLaFuente)
             QStringLiteral("No es posible clonar este folio. \r\rSu mensaje de seguimiento con la marca del clon pasa"
                            " de 100 caracteres. ;)")},
     };
+    const QStringList fuente{QStringLiteral("DIRECCIÓN GENERAL"), QStringLiteral("SOLICITA 00001"),
+        QStringLiteral("SE ATENDIÓ LA SOLICITUD")};
+    const QStringList vacias{QString(), QString(), QString()};
     // A screen that never held a source shows none and offers no save.
     recupera(99);
-    EXPECT_EQ(hijo<QLineEdit>(QStringLiteral("TxtNombreAreaFolioAClonar"))->text(), QString());
+    EXPECT_EQ(cajasDeLaFuente(), vacias);
     escribe(0, 3);
     EXPECT_FALSE(aceptarHabilitado());
 
     int destino = 3;
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.folio);
-        recupera(1);
-        escribe(0, destino);
-        EXPECT_TRUE(aceptarHabilitado());
-        p().limpia();
-        recupera(caso.folio);
-        ASSERT_EQ(p().textos().size(), 1);
-        EXPECT_TRUE(p().textos()[0].startsWith(caso.mensaje)) << p().textos()[0].toStdString();
-        EXPECT_EQ(p().ultimo().icono, Prompts::Icono::Critico);
-        EXPECT_EQ(
-            hijo<QLineEdit>(QStringLiteral("TxtNombreAreaFolioAClonar"))->text(), QStringLiteral("DIRECCIÓN GENERAL"));
-        EXPECT_EQ(hijo<QPlainTextEdit>(QStringLiteral("TxtRespuesta"))->toPlainText(),
-            QStringLiteral("SE ATENDIÓ LA SOLICITUD"));
-        p().limpia();
-        acepta();
-        EXPECT_EQ(p().textos(),
-            QStringList{
-                QStringLiteral("El seguimiento se ha clonado correctamente, Pulse <ENTER> para continuar. ;)")});
-        const QSqlRecord r
-            = c().primerRegistro(
-                     QStringLiteral("SELECT CveEstatusSegui, MensajeSegui, ResumenRespuesta FROM DetalleDelAsunto"
-                                    " WHERE Folio = ? AND Anio = '2026' AND CveAreaEnt = '001'"),
-                     {folio(destino)})
-                  .value_or(QSqlRecord());
-        EXPECT_EQ(r.value(0).toString(), QStringLiteral("CONCLUIDOA"));
-        EXPECT_EQ(r.value(1).toString(), QStringLiteral("El asunto ha sido concluído. (Clon del folio: 00001)"));
-        EXPECT_EQ(r.value(2).toString(), QStringLiteral("SE ATENDIÓ LA SOLICITUD"));
-        QTest::mouseClick(hijo<Botones::CmdLimpiar>(QStringLiteral("CmdLimpiar"))->boton(), Qt::LeftButton);
-        ++destino;
-    }
-    EXPECT_EQ(clonados(), 5);
+    for (const bool conEnter : {false, true})
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 by %2").arg(caso.folio).arg(conEnter ? "Enter" : "...").toStdString());
+            recupera(1, conEnter);
+            EXPECT_EQ(cajasDeLaFuente(), fuente);
+            escribe(0, destino);
+            EXPECT_TRUE(aceptarHabilitado());
+            p().limpia();
+            recupera(caso.folio, conEnter);
+            ASSERT_EQ(p().textos().size(), 1);
+            EXPECT_TRUE(p().textos()[0].startsWith(caso.mensaje)) << p().textos()[0].toStdString();
+            EXPECT_EQ(p().ultimo().icono, Prompts::Icono::Critico);
+            EXPECT_EQ(cajasDeLaFuente(), vacias);
+            EXPECT_EQ(hijo<Folio>(QStringLiteral("MskFolioAClonar"))->folio(), folio(caso.folio));
+            p().limpia();
+            acepta();
+            EXPECT_EQ(p().textos(),
+                QStringList{
+                    QStringLiteral("El seguimiento se ha clonado correctamente, Pulse <ENTER> para continuar. ;)")});
+            const QSqlRecord r
+                = c().primerRegistro(
+                         QStringLiteral("SELECT CveEstatusSegui, MensajeSegui, ResumenRespuesta FROM DetalleDelAsunto"
+                                        " WHERE Folio = ? AND Anio = '2026' AND CveAreaEnt = '001'"),
+                         {folio(destino)})
+                      .value_or(QSqlRecord());
+            EXPECT_EQ(r.value(0).toString(), QStringLiteral("CONCLUIDOA"));
+            EXPECT_EQ(r.value(1).toString(), QStringLiteral("El asunto ha sido concluído. (Clon del folio: 00001)"));
+            EXPECT_EQ(r.value(2).toString(), QStringLiteral("SE ATENDIÓ LA SOLICITUD"));
+            QTest::mouseClick(hijo<Botones::CmdLimpiar>(QStringLiteral("CmdLimpiar"))->boton(), Qt::LeftButton);
+            ++destino;
+        }
+    EXPECT_EQ(clonados(), 10);
 }
 
 // Guards the row check and the save's refusals: each failed check marks its row in the area combo (a follow-up

@@ -240,7 +240,7 @@ TEST_P(ArranqueTest, LoginCorrectoAbreLaVentanaPrincipal)
 }
 
 // Guards against the backends disagreeing on a missing entity row: a start of the embedded database must not
-// write one back, so that on both the login warns, start after start, until the entity screen writes the row.
+// write one back, so that on both the login warns, start after start, until "velta-admin set-entity" writes the row.
 TEST_P(ArranqueTest, SinDatosDeEntidadCadaArranqueAvisa)
 {
     guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);

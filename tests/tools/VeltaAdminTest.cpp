@@ -14,6 +14,7 @@
 #include "db/FilasIniciales.h"
 #include "db/FilasRequeridas.h"
 #include "db/MenuPrincipal.h"
+#include "db/procedures/Acceso.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Turnos.h"
 #include "followup/FrmSeguimientoAsunto.h"
@@ -126,7 +127,7 @@ protected:
         auto c = conecta();
         // "init" holds the current year, so that the first matter of the year can be stored.
         EXPECT_TRUE(c->existe(QStringLiteral("SELECT 1 FROM Anio WHERE Anio = ?"), {QDate::currentDate().year()}));
-        // "init" writes no entity row: the login warns of it until the entity screen writes one.
+        // "init" writes no entity row: the login warns of it until "set-entity" writes one.
         EXPECT_EQ(c->valor(QStringLiteral("SELECT count(*) FROM DatosEntidad")).toInt(), 0);
         cargaDatosMinimos(*c);
     }
@@ -495,6 +496,26 @@ protected:
     }
     // The settings a workstation's program reads.
     QString iniDeEstaciones() const { return m_carpeta.filePath(QStringLiteral("estaciones.ini")); }
+    // Starts the program as a workstation does and logs the user in through the login window, opening no main
+    // window: the start's outcome, which holds the session, and in `prompts` what it showed.
+    Arranque::Resultado entra(const QString &usuario, const QString &contrasenia, ScriptedPrompts *&prompts)
+    {
+        prompts = new ScriptedPrompts;
+        Arranque::Opciones opciones;
+        opciones.esperaSplashMs = 0;
+        opciones.alMostrarAcceso = [usuario, contrasenia](FrmAcceso &acceso) {
+            QTimer::singleShot(0, &acceso, [&acceso, usuario, contrasenia] {
+                tecleaYAcepta(acceso, usuario, contrasenia);
+                // A refused login would wait for another try: leave, so that the test fails instead of hanging.
+                if (acceso.isVisible())
+                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
+                        Qt::LeftButton);
+            });
+        };
+        opciones.abreVentanaPrincipal = [](Sesion &, bool) {};
+        return Arranque::Main(
+            ConfiguracionBD::desdeArchivo(iniDeEstaciones()), std::unique_ptr<Prompts>(prompts), opciones);
+    }
     // Every row of the tables the set-up writes, as text, in key order.
     QStringList filas()
     {
@@ -663,6 +684,8 @@ TEST_P(VeltaAdminEnAmbos, LasEstacionesNoEscribenConVeltaAdmin)
         {QStringLiteral("open-access")},
         {QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("OTRA")},
         {QStringLiteral("set-head"), QStringLiteral("1"), QStringLiteral("INTRUSO")},
+        {QStringLiteral("set-internal-areas"), QStringLiteral("1"), QStringLiteral("on")},
+        {QStringLiteral("set-entity"), QStringLiteral("INTRUSA"), QStringLiteral("INTRUSO"), QStringLiteral("INTRUSO")},
         {QStringLiteral("add-user"), QStringLiteral("intruso"), QStringLiteral("001"), QStringLiteral("rol01"),
             QStringLiteral("INTRUSO")},
         {QStringLiteral("grant"), QStringLiteral("rol05"), QStringLiteral("MnuCapturaAsunto")},
@@ -691,6 +714,7 @@ TEST_P(VeltaAdminEnAmbos, LasEstacionesNoEscribenConVeltaAdmin)
         EXPECT_EQ(
             c().valor(QStringLiteral("SELECT NomResponsable FROM AreasInternas WHERE CveArea = '001'")).toString(),
             QString());
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT Habilitado FROM OpcionesArea WHERE CveArea = '001'")).toInt(), 0);
     }
     // The commands that only read still run.
     EXPECT_EQ(veltaAdmin({QStringLiteral("--config"), iniDeEstaciones(), QStringLiteral("version")}).codigo, 0);
@@ -1104,13 +1128,15 @@ TEST_P(VeltaAdminEnAmbos, UnaOficinaDeLaVersionUnoPasaAlRolDeLasEstaciones)
 }
 
 // Guards against a new office that cannot work without the demo data: on a database made only by velta-admin (init,
-// add-area, add-user) and the officials an office enters in its catalog, the new administrator logs in through
-// the login screen, captures a matter, routes it to an internal area and prints its routing sheet, then accepts,
-// responds and concludes it.
+// set-entity, add-area, add-user) and the officials an office enters in its catalog, the new administrator logs in
+// through the login screen with no warning and the entity's names, captures a matter, routes it to an internal area
+// and prints its routing sheet, then accepts, responds and concludes it.
 TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
 {
-    const QString ini = iniDeEstaciones();
     ASSERT_EQ(inicia().codigo, 0);
+    const Salida entidad = admin({QStringLiteral("set-entity"), QStringLiteral("Secretaría de Educación"),
+        QStringLiteral("LUCÍA MÉNDEZ"), QStringLiteral("JORGE RAMÍREZ")});
+    ASSERT_EQ(entidad.codigo, 0) << entidad.errores.toStdString();
     const Salida area = admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")});
     ASSERT_EQ(area.codigo, 0) << area.errores.toStdString();
     const Salida usuario = admin({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("001"),
@@ -1127,30 +1153,18 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
         c().ejecuta(QString::fromUtf8(sql));
 
     // The login, as the program starts.
-    auto *prompts = new ScriptedPrompts;
-    Sesion *sesion = nullptr;
-    Arranque::Opciones opciones;
-    opciones.esperaSplashMs = 0;
-    opciones.alMostrarAcceso = [](FrmAcceso &acceso) {
-        QTimer::singleShot(0, &acceso, [&acceso] {
-            tecleaYAcepta(acceso, QStringLiteral("lucia"), QStringLiteral("clave-1"));
-            // A refused login would wait for another try: leave, so that the test fails instead of hanging.
-            if (acceso.isVisible())
-                QTest::mouseClick(
-                    acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(), Qt::LeftButton);
-        });
-    };
-    opciones.abreVentanaPrincipal = [&](Sesion &s, bool) { sesion = &s; };
-    Arranque::Resultado arranque
-        = Arranque::Main(ConfiguracionBD::desdeArchivo(ini), std::unique_ptr<Prompts>(prompts), opciones);
+    ScriptedPrompts *prompts = nullptr;
+    Arranque::Resultado arranque = entra(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
     ASSERT_EQ(arranque.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
+    Sesion *sesion = arranque.sesion.get();
     ASSERT_NE(sesion, nullptr);
     EXPECT_EQ(sesion->ClaveRol, QStringLiteral("rol01"));
-    // The entity's names are not entered yet: the login says so, and goes on.
-    ASSERT_EQ(prompts->mostrados().size(), 1u) << prompts->textos().join('|').toStdString();
-    EXPECT_TRUE(prompts->ultimo().texto.contains(QStringLiteral("No existen datos en la tabla preferencias.")))
-        << prompts->ultimo().texto.toStdString();
-    prompts->limpia();
+    // The entity's names are entered: the login reads them and warns of nothing.
+    EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+    EXPECT_EQ(sesion->NombreEntidad, QStringLiteral("SECRETARÍA DE EDUCACIÓN"));
+    EXPECT_EQ(sesion->NombreTitularEnt, QStringLiteral("LUCÍA MÉNDEZ"));
+    EXPECT_EQ(sesion->NombreSecretarioTit, QStringLiteral("JORGE RAMÍREZ"));
+    EXPECT_FALSE(sesion->AreaHabilitada);
     const QString anio = QString::number(QDate::currentDate().year());
     auto boton = [](QWidget *forma, const char *nombre) {
         auto *b = forma->findChild<Botones::BotonControl *>(QLatin1String(nombre));
@@ -1226,7 +1240,8 @@ TEST_P(VeltaAdminEnAmbos, OficinaNuevaTrabajaSinDatosDeDemostracion)
 }
 
 // Guards against a refusal that writes part of what it was given, speaks English, shows a menu's "&", or names
-// nothing the technician can use: each new command's refusal names what is valid, and nothing is written.
+// nothing the technician can use: each new command's refusal names what is valid, and nothing is written (the entity's
+// row a first set-entity wrote included).
 TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
 {
     ASSERT_EQ(inicia().codigo, 0);
@@ -1276,8 +1291,36 @@ TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
         {"an area's name with a tab",
             {QStringLiteral("add-area"), QStringLiteral("3"), QStringLiteral("OFICINA\tCENTRAL")},
             {QStringLiteral("El nombre y las iniciales del área no pueden llevar caracteres de control")}},
+        {"internal areas of an area that does not exist",
+            {QStringLiteral("set-internal-areas"), QStringLiteral("9"), QStringLiteral("on")},
+            {QStringLiteral("velta-admin: El área 009 no existe.\n")}},
+        {"internal areas neither on nor off",
+            {QStringLiteral("set-internal-areas"), QStringLiteral("1"), QStringLiteral("si")},
+            {QStringLiteral("velta-admin: \"si\" no es on ni off: set-internal-areas CLAVE_DE_AREA on|off\n")}},
+        {"set-internal-areas without on or off", {QStringLiteral("set-internal-areas"), QStringLiteral("1")},
+            {QStringLiteral("uso: velta-admin"), QStringLiteral("set-internal-areas CLAVE_DE_AREA on|off")}, 2},
+        {"an entity without a name",
+            {QStringLiteral("set-entity"), QStringLiteral("  "), QStringLiteral("ANA"), QStringLiteral("LUIS")},
+            {QStringLiteral("velta-admin: Falta el nombre de la entidad.\n")}},
+        {"a secretary without a name",
+            {QStringLiteral("set-entity"), QStringLiteral("SEP"), QStringLiteral("ANA"), QString()},
+            {QStringLiteral("velta-admin: Falta el nombre del secretario del titular.\n")}},
+        {"an entity's name longer than its box",
+            {QStringLiteral("set-entity"), largo, QStringLiteral("ANA"), QStringLiteral("LUIS")},
+            {QStringLiteral("El nombre de la entidad debe tener a lo más 60 caracteres, como en la pantalla de"
+                            " preferencias; tiene 61.")}},
+        {"a head's name longer than its box",
+            {QStringLiteral("set-entity"), QStringLiteral("SEP"), QString(51, QChar(u'Ñ')), QStringLiteral("LUIS")},
+            {QStringLiteral("El nombre del titular de la entidad debe tener a lo más 50 caracteres")}},
+        {"a secretary's name with a line break",
+            {QStringLiteral("set-entity"), QStringLiteral("SEP"), QStringLiteral("ANA"), QStringLiteral("LUIS\nPÉREZ")},
+            {QStringLiteral("El nombre del secretario del titular lleva caracteres de control")}},
+        {"set-entity without the secretary",
+            {QStringLiteral("set-entity"), QStringLiteral("SEP"), QStringLiteral("ANA")},
+            {QStringLiteral("uso: velta-admin"), QStringLiteral("set-entity \"NOMBRE DE LA ENTIDAD\"")}, 2},
     };
-    const QStringList tablas = {QStringLiteral("Areas"), QStringLiteral("AreasInternas"), QStringLiteral("Rol_Opcion")};
+    const QStringList tablas = {QStringLiteral("Areas"), QStringLiteral("AreasInternas"), QStringLiteral("Rol_Opcion"),
+        QStringLiteral("OpcionesArea"), QStringLiteral("DatosEntidad")};
     const auto contenido = [&] {
         QStringList r;
         for (const QString &t : tablas) {
@@ -1288,6 +1331,10 @@ TEST_P(VeltaAdminEnAmbos, TitularYOpcionesRechazanSinEscribirNada)
         }
         return r;
     };
+    ASSERT_EQ(
+        admin({QStringLiteral("set-entity"), QStringLiteral("SEP"), QStringLiteral("ANA"), QStringLiteral("LUIS")})
+            .codigo,
+        0);
     const QStringList antes = contenido();
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porque);
@@ -1363,6 +1410,113 @@ TEST_P(VeltaAdminEnAmbos, TitularDelAreaAvisaSiFaltaElFuncionario)
             QString::fromUtf8(caso.titular));
         // What routing by area finds.
         EXPECT_EQ(TKMSObtenerDatosDeTurnoXCveDeArea(c(), area).has_value(), !caso.aviso);
+    }
+}
+
+// Guards against an office that can enter the entity's names only with SQL: set-entity writes the one row the login
+// reads (the entity's name in capitals, as its screen turns typed letters; names trimmed; a name as long as its box,
+// accented letters included, stored whole), says what it wrote, and run again corrects that row, saying what it held;
+// help names the command.
+TEST_P(VeltaAdminEnAmbos, DatosDeLaEntidadSeAnotanYSeCorrigen)
+{
+    ASSERT_EQ(inicia().codigo, 0);
+    EXPECT_TRUE(admin({QStringLiteral("help")})
+                    .salida.contains(QStringLiteral("  set-entity \"NOMBRE DE LA ENTIDAD\" \"NOMBRE DEL TITULAR\""
+                                                    " \"NOMBRE DEL SECRETARIO\"\n")));
+    const QString entidad60 = QStringLiteral("SECRETARÍA DE EDUCACIÓN PÚBLICA DEL ESTADO").leftJustified(60, u'Ñ');
+    const QString titular50 = QStringLiteral("Mtra. María José Núñez").leftJustified(50, u'é');
+    const struct {
+        const char *porque;
+        QStringList nombres;
+        QString salida;
+        QStringList guardados; // entity, head, secretary
+    } casos[] = {
+        {"the first names",
+            {QStringLiteral(" secretaría de educación "), QStringLiteral(" Mtra. Núñez "),
+                QStringLiteral("Lic. O'Ruiz")},
+            QStringLiteral("datos de la entidad anotados: entidad \"SECRETARÍA DE EDUCACIÓN\", titular \"Mtra. Núñez\","
+                           " secretario \"Lic. O'Ruiz\"; cada usuario los tiene desde su siguiente entrada a VELTA\n"),
+            {QStringLiteral("SECRETARÍA DE EDUCACIÓN"), QStringLiteral("Mtra. Núñez"), QStringLiteral("Lic. O'Ruiz")}},
+        {"corrected, each as long as its box", {entidad60, titular50, titular50},
+            QStringLiteral("datos de la entidad corregidos: entidad \"%1\", titular \"%2\", secretario \"%2\" (antes"
+                           " \"SECRETARÍA DE EDUCACIÓN\", \"Mtra. Núñez\", \"Lic. O'Ruiz\"); cada usuario los tiene"
+                           " desde su siguiente entrada a VELTA\n")
+                .arg(entidad60, titular50),
+            {entidad60, titular50, titular50}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        const Salida r = admin(QStringList{QStringLiteral("set-entity")} + caso.nombres);
+        EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+        EXPECT_EQ(r.salida, caso.salida);
+        EXPECT_TRUE(r.errores.isEmpty()) << r.errores.toStdString();
+        EXPECT_EQ(cuenta(QStringLiteral("DatosEntidad")), 1);
+        // As the login reads them.
+        const std::optional<QRVSDatosEntidadResultado> leidos = QRVSDatosEntidad(c());
+        ASSERT_TRUE(leidos.has_value());
+        EXPECT_EQ((QStringList{leidos->NombreEntidad, leidos->NombreTitularEnt, leidos->NombreSecretarioTit}),
+            caso.guardados);
+    }
+}
+
+// Guards against an office that works with internal areas switching them on only with SQL: set-internal-areas writes
+// the area's option (also for an area made on the areas screen, which has no option row), says whether it changed,
+// and the next login of the area's users works by internal areas, or no longer does; help names the command.
+TEST_P(VeltaAdminEnAmbos, AreasInternasSeActivanYDesactivan)
+{
+    ASSERT_EQ(inicia().codigo, 0);
+    EXPECT_TRUE(
+        admin({QStringLiteral("help")}).salida.contains(QStringLiteral("  set-internal-areas CLAVE_DE_AREA on|off\n")));
+    ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR")}).codigo, 0);
+    ASSERT_EQ(
+        admin({QStringLiteral("set-entity"), QStringLiteral("SEP"), QStringLiteral("ANA"), QStringLiteral("LUIS")})
+            .codigo,
+        0);
+    ASSERT_EQ(admin({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("1"), QStringLiteral("rol01"),
+                        QStringLiteral("LUCÍA MÉNDEZ")},
+                  "clave-1\n")
+                  .codigo,
+        0);
+    // An area made on the areas screen, without an option row.
+    c().ejecuta(QStringLiteral("INSERT INTO Areas (CveArea, Nombre, Domicilio, Telefono, TipoArea, Iniciales,"
+                               " RegsARecuperar, FolioInicial) VALUES ('002', 'DIRECCIÓN', '', '', 'NORMAL', 'D', 50,"
+                               " '00001')"));
+    // What the login of area 001's user reads.
+    const auto alEntrar = [&]() -> std::optional<bool> {
+        ScriptedPrompts *prompts = nullptr;
+        const Arranque::Resultado arranque = entra(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
+        EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
+        if (arranque.desenlace != Arranque::Desenlace::SesionIniciada || !arranque.sesion)
+            return std::nullopt;
+        return arranque.sesion->AreaHabilitada;
+    };
+    EXPECT_EQ(alEntrar(), false);
+    const QString despues
+        = QStringLiteral(" con áreas internas; sus usuarios lo ven desde su siguiente entrada a VELTA\n");
+    const QString igual = QStringLiteral(" con áreas internas; nada cambió\n");
+    const struct {
+        const char *area, *valor;
+        QString salida;
+    } casos[] = {
+        {"1", "on", QStringLiteral("el área 001 trabaja ahora") + despues},
+        {"001", "on", QStringLiteral("el área 001 ya trabajaba") + igual},
+        {"2", "on", QStringLiteral("el área 002 trabaja ahora") + despues},
+        {"1", "off", QStringLiteral("el área 001 ya no trabaja") + despues},
+        {"1", "off", QStringLiteral("el área 001 ya no trabajaba") + igual},
+        {"1", "on", QStringLiteral("el área 001 trabaja ahora") + despues},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(std::string(caso.area) + " " + caso.valor);
+        const Salida r = admin(
+            {QStringLiteral("set-internal-areas"), QString::fromLatin1(caso.area), QString::fromLatin1(caso.valor)});
+        EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+        EXPECT_EQ(r.salida, caso.salida);
+        const QString area = QString::fromLatin1(caso.area).rightJustified(3, u'0');
+        EXPECT_EQ(TKMSOpcionesGralesPorArea(c(), {area}).Habilitado, QByteArray(caso.valor) == "on");
+        EXPECT_EQ(c().valor(QStringLiteral("SELECT count(*) FROM OpcionesArea WHERE CveArea = ?"), {area}).toInt(), 1);
+        if (area == QLatin1String("001") && r.salida.endsWith(despues)) {
+            EXPECT_EQ(alEntrar(), QByteArray(caso.valor) == "on");
+        }
     }
 }
 
@@ -1567,9 +1721,10 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
                         QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")})
                   .codigo,
         0);
-    // The entity's screen is tested on its own; the office enters its names there on the first day.
-    c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
-                               " VALUES ('SECRETARÍA DE EDUCACIÓN', 'LUCÍA MÉNDEZ', 'JORGE RAMÍREZ')"));
+    ASSERT_EQ(admin({QStringLiteral("set-entity"), QStringLiteral("SECRETARÍA DE EDUCACIÓN"),
+                        QStringLiteral("LUCÍA MÉNDEZ"), QStringLiteral("JORGE RAMÍREZ")})
+                  .codigo,
+        0);
     // Items every user reaches, granted or not.
     const QStringList fijos = {QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuAcercaDe")};
     // The reminders' item follows the login's notice, as the README says below its table: enabled only for rol02
@@ -1707,9 +1862,8 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
         QStringLiteral("--head"), QStringLiteral("LUCÍA MÉNDEZ")});
     ordena({QStringLiteral("add-area"), QStringLiteral("2"), QStringLiteral("DIRECCIÓN DE EDUCACIÓN BÁSICA")});
     ordena({QStringLiteral("set-head"), QStringLiteral("2"), QStringLiteral("JORGE RAMÍREZ")});
-    // The entity's screen is tested on its own; the office enters its names there on the first day.
-    c().ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt, NombreSecretarioTit)"
-                               " VALUES ('SECRETARÍA DE EDUCACIÓN', 'LUCÍA MÉNDEZ', 'JORGE RAMÍREZ')"));
+    ordena({QStringLiteral("set-entity"), QStringLiteral("SECRETARÍA DE EDUCACIÓN"), QStringLiteral("LUCÍA MÉNDEZ"),
+        QStringLiteral("JORGE RAMÍREZ")});
     ordena({QStringLiteral("add-user"), QStringLiteral("lucia"), QStringLiteral("1"), QStringLiteral("rol01"),
                QStringLiteral("LUCÍA MÉNDEZ")},
         "clave-1\n");
@@ -1723,23 +1877,9 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
                        " MnuSeguimiento, MnuConsultas\n"));
     ASSERT_FALSE(HasFailure());
 
-    // The login, as the program starts.
-    const auto entra = [&](const QString &usuario, const QString &clave, ScriptedPrompts *&prompts) {
-        prompts = new ScriptedPrompts;
-        Arranque::Opciones opciones;
-        opciones.esperaSplashMs = 0;
-        opciones.alMostrarAcceso = [=](FrmAcceso &acceso) {
-            QTimer::singleShot(0, &acceso, [&acceso, usuario, clave] {
-                tecleaYAcepta(acceso, usuario, clave);
-                // A refused login would wait for another try: leave, so that the test fails instead of hanging.
-                if (acceso.isVisible())
-                    QTest::mouseClick(acceso.findChild<Botones::BotonControl *>(QStringLiteral("CmdCerrar"))->boton(),
-                        Qt::LeftButton);
-            });
-        };
-        opciones.abreVentanaPrincipal = [](Sesion &, bool) {};
-        Arranque::Resultado r
-            = Arranque::Main(ConfiguracionBD::desdeArchivo(ini), std::unique_ptr<Prompts>(prompts), opciones);
+    // The login, as the program starts: nothing to warn of.
+    const auto entraSinAvisos = [&](const QString &usuario, const QString &clave, ScriptedPrompts *&prompts) {
+        Arranque::Resultado r = entra(usuario, clave, prompts);
         EXPECT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada) << prompts->textos().join('|').toStdString();
         EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
         return r;
@@ -1750,7 +1890,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
 
     {
         ScriptedPrompts *prompts = nullptr;
-        Arranque::Resultado arranque = entra(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
+        Arranque::Resultado arranque = entraSinAvisos(QStringLiteral("lucia"), QStringLiteral("clave-1"), prompts);
         ASSERT_TRUE(arranque.sesion);
         Sesion &sesion = *arranque.sesion;
         EXPECT_EQ(sesion.CarpetaReportes.ruta, reportes);
@@ -1852,7 +1992,7 @@ TEST_P(VeltaAdminEnAmbos, DosAreasTurnanPorAreaDesdeCero)
 
     // The second area's user: the menus granted to the role, then acceptance, response and conclusion.
     ScriptedPrompts *prompts = nullptr;
-    Arranque::Resultado arranque = entra(QStringLiteral("jorge"), QStringLiteral("clave-2"), prompts);
+    Arranque::Resultado arranque = entraSinAvisos(QStringLiteral("jorge"), QStringLiteral("clave-2"), prompts);
     ASSERT_TRUE(arranque.sesion);
     Sesion &sesion = *arranque.sesion;
     {

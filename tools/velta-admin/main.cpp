@@ -1,5 +1,6 @@
 // Command-line administration of a VELTA database: create or upgrade the schema with the rows every office has,
-// load the demo data, add an area, set an area's head, add a user, grant or take away a role's menu options.
+// load the demo data, add an area, set an area's head, switch an area's internal areas on or off, write the entity's
+// names, add a user, grant or take away a role's menu options.
 // Works on the database that velta.ini names (or the embedded default), or on --sqlite FILE. It speaks to the
 // office's technician in the program's own language.
 
@@ -62,6 +63,19 @@ int uso(bool pedido = false)
                "  set-head CLAVE_DE_AREA \"NOMBRE DEL TITULAR\"\n"
                "                             anota o cambia al titular de un área: el turno \"Por Area\" entrega\n"
                "                             el asunto al funcionario del área que tiene exactamente ese nombre\n"
+               "  set-internal-areas CLAVE_DE_AREA on|off\n"
+               "                             on: el área trabaja con sus áreas internas; en la pantalla de\n"
+               "                             seguimiento cada área interna responsable del asunto anota su propio\n"
+               "                             seguimiento, lo da por atendido o lo declina, en lugar de que el área\n"
+               "                             lo acepte, responda y concluya; off, como lo deja add-area, devuelve\n"
+               "                             el seguimiento al área; sus usuarios ven el cambio desde su siguiente\n"
+               "                             entrada a VELTA\n"
+               "  set-entity \"NOMBRE DE LA ENTIDAD\" \"NOMBRE DEL TITULAR\" \"NOMBRE DEL SECRETARIO\"\n"
+               "                             anota los datos de la entidad (su nombre, el de su titular y el del\n"
+               "                             secretario del titular) o los corrige si ya están; VELTA avisa al\n"
+               "                             entrar mientras falten, y cada usuario los tiene desde su siguiente\n"
+               "                             entrada; el nombre de la entidad se guarda en mayúsculas, como en la\n"
+               "                             pantalla de preferencias; a lo más 60, 50 y 50 caracteres\n"
                "  add-user USUARIO CLAVE_DE_AREA ROL NOMBRE [--alias ALIAS]\n"
                "                             agrega un usuario activo a la jefatura del área; la contraseña se\n"
                "                             pide en la terminal (sin mostrarla), o se lee de la primera línea de\n"
@@ -230,6 +244,47 @@ int asignaTitular(Conexion &c, QStringList a)
     return 0;
 }
 
+int habilitaAreasInternas(Conexion &c, const QStringList &a)
+{
+    if (a.size() != 2)
+        return uso();
+    const QString cve = claveDeArea(a.at(0));
+    const QString valor = a.at(1);
+    if (valor != QLatin1String("on") && valor != QLatin1String("off")) {
+        falla(QStringLiteral("\"%1\" no es on ni off: set-internal-areas CLAVE_DE_AREA on|off").arg(valor));
+        return 1;
+    }
+    const bool habilitado = valor == QLatin1String("on");
+    const bool antes = HabilitaAreasInternas(c, cve, habilitado);
+    if (antes == habilitado)
+        salida << "el área " << cve << (habilitado ? " ya trabajaba" : " ya no trabajaba")
+               << " con áreas internas; nada cambió\n";
+    else
+        salida << "el área " << cve << (habilitado ? " trabaja ahora" : " ya no trabaja")
+               << " con áreas internas; sus usuarios lo ven desde su siguiente entrada a VELTA\n";
+    return 0;
+}
+
+int anotaEntidad(Conexion &c, const QStringList &a)
+{
+    if (a.size() != 3)
+        return uso();
+    QRVSDatosEntidadResultado nombres;
+    nombres.NombreEntidad = a.at(0);
+    nombres.NombreTitularEnt = a.at(1);
+    nombres.NombreSecretarioTit = a.at(2);
+    const DatosEntidadAnotados r = AnotaDatosEntidad(c, nombres);
+    const auto entreComillas = [](const QRVSDatosEntidadResultado &n) {
+        return QStringLiteral("\"%1\", \"%2\", \"%3\"").arg(n.NombreEntidad, n.NombreTitularEnt, n.NombreSecretarioTit);
+    };
+    salida << "datos de la entidad " << (r.Anteriores ? "corregidos" : "anotados") << ": entidad \""
+           << r.Guardados.NombreEntidad << "\", titular \"" << r.Guardados.NombreTitularEnt << "\", secretario \""
+           << r.Guardados.NombreSecretarioTit << "\""
+           << (r.Anteriores ? QStringLiteral(" (antes %1)").arg(entreComillas(*r.Anteriores)) : QString())
+           << "; cada usuario los tiene desde su siguiente entrada a VELTA\n";
+    return 0;
+}
+
 // Why the user cannot be added, naming what is missing and the command that adds it; empty when nothing is.
 QString faltaParaUsuario(
     Conexion &c, const ConfiguracionBD &config, const QString &clave, const QString &area, const QString &rol)
@@ -363,9 +418,9 @@ int preparaLaBase(Conexion &c, QStringList a)
 // administrator; this tool does not.
 bool escribe(const QString &orden)
 {
-    static const QStringList ordenes
-        = {QStringLiteral("init"), QStringLiteral("demo"), QStringLiteral("open-access"), QStringLiteral("add-area"),
-            QStringLiteral("set-head"), QStringLiteral("add-user"), QStringLiteral("grant"), QStringLiteral("revoke")};
+    static const QStringList ordenes = {QStringLiteral("init"), QStringLiteral("demo"), QStringLiteral("open-access"),
+        QStringLiteral("add-area"), QStringLiteral("set-head"), QStringLiteral("set-internal-areas"),
+        QStringLiteral("set-entity"), QStringLiteral("add-user"), QStringLiteral("grant"), QStringLiteral("revoke")};
     return ordenes.contains(orden);
 }
 
@@ -557,6 +612,12 @@ int main(int argc, char *argv[])
         } else if (orden == QLatin1String("set-head")) {
             Esquema::verificaVersion(*conexion);
             return asignaTitular(*conexion, args);
+        } else if (orden == QLatin1String("set-internal-areas")) {
+            Esquema::verificaVersion(*conexion);
+            return habilitaAreasInternas(*conexion, args);
+        } else if (orden == QLatin1String("set-entity")) {
+            Esquema::verificaVersion(*conexion);
+            return anotaEntidad(*conexion, args);
         } else if (orden == QLatin1String("grant") || orden == QLatin1String("revoke")) {
             Esquema::verificaVersion(*conexion);
             return cambiaOpciones(*conexion, args, orden == QLatin1String("grant"));

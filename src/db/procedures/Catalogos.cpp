@@ -17,8 +17,7 @@ QString condicionDeClave(const QStringList &columnas, Comparacion ultima = Compa
     for (const QString &c : columnas)
         partes << c + QStringLiteral(" = ?");
     if (ultima == Comparacion::SinBlancosFinales && !partes.isEmpty())
-        // As texts: a numeric key (the entity's row) has no blanks to ignore, and PostgreSQL trims only texts.
-        partes.last() = QStringLiteral("rtrim(CAST(%1 AS text)) = rtrim(CAST(? AS text))").arg(columnas.last());
+        partes.last() = ClaveSinBlancosFinales(columnas.last());
     else if (ultima == Comparacion::SinBlancos && !partes.isEmpty())
         partes.last() = QStringLiteral("trim(%1) = trim(?)").arg(columnas.last());
     return partes.join(QStringLiteral(" AND "));
@@ -46,6 +45,19 @@ bool mismoValor(const QVariant &a, const QVariant &b)
 }
 
 } // namespace
+
+QString SinBlancosFinales(QString texto)
+{
+    while (texto.endsWith(QLatin1Char(' ')))
+        texto.chop(1);
+    return texto;
+}
+
+QString ClaveSinBlancosFinales(const QString &columna)
+{
+    // As texts: a numeric key (the entity's row) has no blanks to ignore, and PostgreSQL trims only texts.
+    return QStringLiteral("rtrim(CAST(%1 AS text)) = rtrim(CAST(? AS text))").arg(columna);
+}
 
 FilaComparada BloqueaYCompara(Conexion &conexion, const TablaCatalogo &tabla, const QVariantList &clave,
     const ValoresMostrados &mostrados, const QString &operacion)

@@ -22,9 +22,18 @@ enum class FormaClave {
     BlancosDerecha, // blanks behind, the first `ancho` characters kept ("A" -> "A ")
 };
 
-// The stored form of `texto`. Nothing is trimmed here: the save trims the key box's text first, the search
-// takes the input box's answer as typed.
+// The stored form of `texto`. Nothing is trimmed here: the save trims the key box's text first, the search drops
+// the trailing blanks of the input box's answer.
 QString FormaDeClave(FormaClave forma, int ancho, const QString &texto);
+
+// The text without the blanks at its end.
+QString SinBlancosFinales(QString texto);
+
+// The condition of a statement that finds a key as the office's database always compared keys: `columna` equal
+// to the one bound value, trailing blanks ignored on either side ("ARCH " finds the stored "ARCH", "ARCH" the
+// stored "ARCH  "); leading blanks and letter case count. For the searches and the existence checks of a key
+// somebody typed; a key read from a row is compared exactly.
+QString ClaveSinBlancosFinales(const QString &columna);
 
 // A delete guard: a SELECT whose '?' take the parent's key (in a child catalog) and then the stored key; any
 // row it returns refuses the delete with `rechazo`.

@@ -33,7 +33,8 @@ std::optional<QSqlRecord> TKMSObtenerUnRegDeLugarDeRecepcion(Conexion &conexion,
 {
     return LeeRegistroCatalogo(conexion,
         QStringLiteral("SELECT IdLugarDeRecepcion AS \"Id\", Descripcion AS \"Descripcion\" FROM LugaresRecepcion"
-                       " WHERE IdLugarDeRecepcion = ?"),
+                       " WHERE ")
+            + ClaveSinBlancosFinales(QStringLiteral("IdLugarDeRecepcion")),
         {IdLugar});
 }
 

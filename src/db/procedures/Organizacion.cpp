@@ -12,6 +12,11 @@ namespace {
 
 // An official's name is at most this long: a longer head's name could never be found among them.
 constexpr int LargoNombreFuncionario = 60;
+// The entity's names, as long as their boxes on the entity screen and their columns.
+constexpr int LargoNombreEntidad = 60;
+constexpr int LargoNombreTitularEnt = 50;
+constexpr int LargoNombreSecretarioTit = 50;
+constexpr int IdEntidad = 1; // the key of the entity's one row
 
 ErrorBD rechazo(const QString &texto, const QString &operacion)
 {
@@ -151,4 +156,75 @@ QString AgregaArea(Conexion &conexion, const AreaNueva &area)
             QStringLiteral("INSERT INTO OpcionesArea (CveArea, Habilitado) VALUES (?, 0)"), {cve}, operacion);
     });
     return cve;
+}
+
+bool HabilitaAreasInternas(Conexion &conexion, const QString &cveArea, bool habilitado)
+{
+    const QString operacion = QStringLiteral("cambiar la opción de áreas internas");
+    return enTransaccion(conexion, [&] {
+        // Locked first: a delete of the area (which takes its option row with it) waits for this write, or this
+        // one finds the area gone; two administrators at once take their turn.
+        if (!conexion.existe(
+                QStringLiteral("SELECT 1 FROM Areas WHERE CveArea = ?") + conexion.dialecto().paraActualizar(),
+                {cveArea}, operacion))
+            throw rechazo(QStringLiteral("El área %1 no existe.").arg(cveArea), operacion);
+        const bool antes = TKMSOpcionesGralesPorArea(conexion, {cveArea}).Habilitado;
+        if (conexion.ejecuta(QStringLiteral("UPDATE OpcionesArea SET Habilitado = ? WHERE CveArea = ?"),
+                {habilitado ? 1 : 0, cveArea}, operacion)
+            == 0)
+            conexion.ejecuta(QStringLiteral("INSERT INTO OpcionesArea (CveArea, Habilitado) VALUES (?, ?)"),
+                {cveArea, habilitado ? 1 : 0}, operacion);
+        return antes;
+    });
+}
+
+DatosEntidadAnotados AnotaDatosEntidad(Conexion &conexion, const QRVSDatosEntidadResultado &nombres)
+{
+    const QString operacion = QStringLiteral("anotar los datos de la entidad");
+    DatosEntidadAnotados r;
+    r.Guardados.NombreEntidad = nombres.NombreEntidad.trimmed().toUpper();
+    r.Guardados.NombreTitularEnt = nombres.NombreTitularEnt.trimmed();
+    r.Guardados.NombreSecretarioTit = nombres.NombreSecretarioTit.trimmed();
+    const struct {
+        const QString &nombre;
+        const char *de;
+        int largo;
+    } revisados[] = {{r.Guardados.NombreEntidad, "de la entidad", LargoNombreEntidad},
+        {r.Guardados.NombreTitularEnt, "del titular de la entidad", LargoNombreTitularEnt},
+        {r.Guardados.NombreSecretarioTit, "del secretario del titular", LargoNombreSecretarioTit}};
+    for (const auto &n : revisados) {
+        const QString de = QString::fromUtf8(n.de);
+        if (n.nombre.isEmpty())
+            throw rechazo(QStringLiteral("Falta el nombre %1.").arg(de), operacion);
+        if (tieneCaracteresDeControl(n.nombre))
+            throw rechazo(QStringLiteral("El nombre %1 lleva caracteres de control (un salto de línea, un tabulador);"
+                                         " escríbalo en una sola línea.")
+                              .arg(de),
+                operacion);
+        if (n.nombre.size() > n.largo)
+            throw rechazo(QStringLiteral("El nombre %1 debe tener a lo más %2 caracteres, como en la pantalla de"
+                                         " preferencias; tiene %3.")
+                              .arg(de)
+                              .arg(n.largo)
+                              .arg(n.nombre.size()),
+                operacion);
+    }
+    const QVariantList valores{
+        r.Guardados.NombreEntidad, r.Guardados.NombreTitularEnt, r.Guardados.NombreSecretarioTit, IdEntidad};
+    enTransaccion(conexion, [&] {
+        // A missing row cannot be locked: two administrators at once take their turn, and the second corrects the
+        // row the first wrote.
+        if (const QString bloqueo = conexion.dialecto().bloqueoDeTabla(QStringLiteral("DatosEntidad"));
+            !bloqueo.isEmpty())
+            conexion.ejecuta(bloqueo, {}, operacion);
+        r.Anteriores = QRVSDatosEntidad(conexion);
+        if (conexion.ejecuta(QStringLiteral("UPDATE DatosEntidad SET NombreEntidad = ?, NombreTitularEnt = ?,"
+                                            " NombreSecretarioTit = ? WHERE Id = ?"),
+                valores, operacion)
+            == 0)
+            conexion.ejecuta(QStringLiteral("INSERT INTO DatosEntidad (NombreEntidad, NombreTitularEnt,"
+                                            " NombreSecretarioTit, Id) VALUES (?, ?, ?, ?)"),
+                valores, operacion);
+    });
+    return r;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "db/procedures/Acceso.h"
+
 #include <QString>
+#include <optional>
 
 class Conexion;
 
@@ -44,3 +47,20 @@ struct ResultadoTitular {
     bool conFuncionario = false; // an official of the area has that name: routing by area reaches the area
 };
 ResultadoTitular AsignaTitular(Conexion &conexion, const QString &cveArea, const QString &nombre);
+
+// Whether the area works through its internal areas: the option the login reads into AreaHabilitada
+// (TKMSOpcionesGralesPorArea), which makes the follow-up screens take each internal area's own follow-up instead of
+// the area's acceptance, response and conclusion. Writes it into the area's OpcionesArea row, adding the row when the
+// area has none (an area made on the areas screen); returns what it was before. One transaction, the area's row
+// locked. Throws ErrorBD (DatoInvalido) when the area does not exist; nothing is written then.
+bool HabilitaAreasInternas(Conexion &conexion, const QString &cveArea, bool habilitado);
+
+// The entity's names, which the login reads (QRVSDatosEntidad) and the letters print, written into the table's one
+// row: inserted when there is none, corrected otherwise. Each name trimmed, the entity's in capitals as its screen
+// turns typed letters. One transaction. Throws ErrorBD (DatoInvalido) when a name is empty, holds a control character
+// or is longer than its box on the entity screen (60, 50 and 50 characters); nothing is written then.
+struct DatosEntidadAnotados {
+    QRVSDatosEntidadResultado Guardados; // as stored
+    std::optional<QRVSDatosEntidadResultado> Anteriores; // nothing: there was no row
+};
+DatosEntidadAnotados AnotaDatosEntidad(Conexion &conexion, const QRVSDatosEntidadResultado &nombres);
