@@ -82,7 +82,13 @@ struct Archivo {
     sqlite3_int64 siguiente; // where the part after the last one read begins
     std::vector<unsigned char> *bloques; // per block of the mapping: times asked for, or BloqueMapeado
     Poblador *poblador; // the thread mapping the file's pages; none before the file was first mapped
+    bool sinPoblador; // the connection asked for none (PragmaSinPoblador)
 };
+
+// The pragma by which a connection asks that no thread map its file's pages: the program's session leaves that to the
+// connection of its searches, which walk the file, so that the file is not mapped twice. SQLite hands a pragma it does
+// not know to the file's layer; any other layer ignores it.
+constexpr const char *PragmaSinPoblador = "velta_sin_poblador";
 
 constexpr size_t Desplazamiento = (sizeof(Archivo) + 7) & ~size_t(7);
 
@@ -240,7 +246,7 @@ void mapea(Archivo *a)
     a->mapa = static_cast<unsigned char *>(p);
     a->mapeados = a->validos = tamano;
     a->bloques->resize(size_t((tamano + BytesPorBloque - 1) / BytesPorBloque), 0);
-    if (primera && !a->poblador)
+    if (primera && !a->poblador && !a->sinPoblador)
         empiezaAPoblar(a, tamano);
 }
 
@@ -409,6 +415,15 @@ int control(sqlite3_file *f, int operacion, void *argumento)
         *static_cast<sqlite3_int64 *>(argumento) = 0;
         return SQLITE_OK;
     }
+    if (operacion == SQLITE_FCNTL_PRAGMA) {
+        char **pragma = static_cast<char **>(argumento);
+        if (pragma[1] && sqlite3_stricmp(pragma[1], PragmaSinPoblador) == 0) {
+            // A thread waiting never starts; one started stops where it is (what it mapped stays mapped).
+            archivo(f)->sinPoblador = true;
+            terminaDePoblar(archivo(f));
+            return SQLITE_OK;
+        }
+    }
     return delSistema(f)->pMethods->xFileControl(delSistema(f), operacion, argumento);
 }
 
@@ -480,6 +495,7 @@ int abre(sqlite3_vfs *, const char *ruta, sqlite3_file *f, int banderas, int *sa
     a->siguiente = -1;
     a->bloques = nullptr;
     a->poblador = nullptr;
+    a->sinPoblador = false;
     const int rc = sistema->xOpen(sistema, ruta, a->sistema, banderas, salida);
     if (!a->sistema->pMethods)
         return rc;

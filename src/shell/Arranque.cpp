@@ -3,6 +3,7 @@
 #include "app/Sesion.h"
 #include "db/Conexion.h"
 #include "db/ConsejoDePermisos.h"
+#include "db/MapaSqlite.h"
 #include "db/Preparacion.h"
 #include "db/Privilegios.h"
 #include "db/procedures/Acceso.h"
@@ -226,6 +227,8 @@ Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
               else
                   ventana->MnuRecordarFolios->setEnabled(false);
               ventana->showMaximized();
+              // The start is over: the file layer's threads may map the file's pages now (see MapaSqlite).
+              MapaSqlite::empiezaElMapa();
           };
     return opciones;
 }

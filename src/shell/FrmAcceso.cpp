@@ -310,6 +310,11 @@ void FrmAcceso::CmdAceptar_Click()
     if (!m_busquedas || m_areaDeBusquedas != x->u.CveArea) {
         m_busquedas = std::make_unique<BusquedasPreparadas>(c.configuracion(), x->u.CveArea);
         m_areaDeBusquedas = x->u.CveArea;
+        // The searches' connection is the one that walks the file: its mapping of the file is the one filled.
+        try {
+            c.sinPobladorDelMapa();
+        } catch (const ErrorBD &) {
+        }
     }
     if (m_preparaVentanaPrincipal)
         m_preparaVentanaPrincipal();
