@@ -53,7 +53,8 @@ ConfiguracionBD aseguraEnPostgres(const QString &url, const QString &rutaSqlite,
 
 // Generates the file unless it already holds exactly `cantidad` matters (the matters a store benchmark left are
 // deleted first), saying so on the standard output, then opens it once as the program does at its start (a file
-// never analysed gets its statistics there, as an office's does). Returns true; throws as genera does.
+// never analysed gets its statistics there, as an office's does) and lets the file layer's threads map the files
+// opened, as the program does once its login is over. Returns true; throws as genera does.
 bool asegura(const QString &ruta, qint64 cantidad);
 
 // The reference of every matter a benchmark stores; such matters are deleted after each run.
