@@ -36,8 +36,9 @@ elseif(ACCION STREQUAL "manual")
     set(manual "Órdenes de usuario")
   endif()
   get_filename_component(programa "${PROGRAMA}" NAME)
+  # A program built with the sanitizers reports no leaks here, as scripts/test-sanitizers has its tests do.
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
       "${HELP2MAN}" --locale=C.UTF-8 --no-info --section=${SECCION} "--version-string=${VERSION}"
       "--include=${INCLUIR}" "--output=${SALIDA}.roff" "${PROGRAMA}"
     RESULT_VARIABLE resultado ERROR_VARIABLE error)
