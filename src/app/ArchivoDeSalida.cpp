@@ -1,6 +1,7 @@
 #include "app/ArchivoDeSalida.h"
 
 #include "app/Prompts.h"
+#include "db/Guia.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,8 @@ QString porQueNoSePuedeUsar(const QString &carpeta)
         return QStringLiteral("no es una carpeta sino un archivo");
     if (!info.exists() && !QDir().mkpath(carpeta))
         return QStringLiteral("no existe, y su usuario no puede crearla (la crea el administrador del sistema, como"
-                              " dice la instalación de VELTA)");
+                              " indica %1)")
+            .arg(Guia::seccion(QStringLiteral("Las carpetas compartidas")));
     if (!QFileInfo(carpeta).isWritable())
         return QStringLiteral("su usuario no tiene permiso de escribir en ella (el administrador del sistema le da"
                               " ese permiso con el grupo de los usuarios de VELTA)");

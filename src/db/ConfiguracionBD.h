@@ -19,8 +19,8 @@ struct ConfiguracionBD {
     // the connection refuses every write; nothing of the database changes.
     bool soloLectura = false;
 
-    // Where the administrator keeps the database owner's settings, as the README sets an office up: the file that
-    // velta-admin's writing commands take on PostgreSQL, never a workstation's velta.ini.
+    // Where the administrator keeps the database owner's settings, as the office's guide sets an office up: the file
+    // that velta-admin's writing commands take on PostgreSQL, never a workstation's velta.ini.
     static constexpr const char *ArchivoDelDuenio = "/root/velta-owner.ini";
 
     // The embedded SQLite database in the user's data folder.

@@ -2,6 +2,7 @@
 
 #include "db/Conexion.h"
 #include "db/ErrorBD.h"
+#include "db/Guia.h"
 
 #include <QSqlQuery>
 
@@ -288,8 +289,8 @@ QString explicaOrdenDeInit(const QString &orden)
     if (!orden.endsWith(QLatin1String(" --desk-role ") + QLatin1String(RolPorNombrar)))
         return {};
     return QStringLiteral(", donde %1 es el rol de PostgreSQL con que se conectan las estaciones de trabajo (velta_desk"
-                          " si se creó como indica el README), que solo lee y escribe filas")
-        .arg(QLatin1String(RolPorNombrar));
+                          " si se creó como indica %2), que solo lee y escribe filas")
+        .arg(QLatin1String(RolPorNombrar), Guia::seccion(QStringLiteral("Preparar el servidor de PostgreSQL")));
 }
 
 QList<AjustesGuardados> ajustesGuardados(Conexion &c)

@@ -3,6 +3,7 @@
 #include "app/Sesion.h"
 #include "db/Conexion.h"
 #include "db/ConsejoDePermisos.h"
+#include "db/Guia.h"
 #include "db/MapaSqlite.h"
 #include "db/Preparacion.h"
 #include "db/Privilegios.h"
@@ -61,7 +62,7 @@ void avisaSiLaContraseniaEstaALaVista(Sesion &s)
 }
 
 // Release 1.0 gave the workstations the owner's settings: a role that can drop every table, whose password every
-// clerk can read. Said once, and the program goes on; the README's section says how to move the office.
+// clerk can read. Said once, and the program goes on; the guide's section says how to move the office.
 void avisaSiSeConectaComoDuenio(Sesion &s)
 {
     if (!Privilegios::puedeCambiarElEsquema(s.conexion()))
@@ -70,12 +71,12 @@ void avisaSiSeConectaComoDuenio(Sesion &s)
     s.prompts().mensaje(
         QStringLiteral("Esta estación se conecta a la base de datos con el rol %1, que puede cambiar y borrar sus"
                        " tablas%2. Las estaciones deben conectarse con el rol de las estaciones, que solo lee y escribe"
-                       " filas. Pida a la persona responsable del sistema que siga la sección \"Moving an office to"
-                       " the workstations' role\" del README de VELTA.")
+                       " filas. Pida a la persona responsable del sistema que siga %3.")
             .arg(config.usuario,
                 config.archivo.isEmpty()
                     ? QString()
-                    : QStringLiteral(", y su contraseña está en el archivo de configuración %1").arg(config.archivo)),
+                    : QStringLiteral(", y su contraseña está en el archivo de configuración %1").arg(config.archivo),
+                Guia::seccion(QStringLiteral("Pasar la oficina al rol de las estaciones"))),
         Mensajes::TituloSistema, Prompts::Icono::Advertencia);
 }
 

@@ -158,7 +158,8 @@ TEST_F(VistaPrevia, GuardarSugiereElTituloEnLaCarpetaDeReportes)
             m_carpeta.filePath(QStringLiteral("reportes/2026")), {}},
         {"configured, cannot be made", archivo + QStringLiteral("/reportes"), documentos,
             QStringLiteral("La carpeta de reportes %1/reportes no se puede usar: no existe, y su usuario no puede"
-                           " crearla (la crea el administrador del sistema, como dice la instalación de VELTA)")
+                           " crearla (la crea el administrador del sistema, como indica la sección \"Las carpetas"
+                           " compartidas\" de la guía de la oficina (/usr/share/doc/velta/guia-de-la-oficina.md.gz))")
                     .arg(archivo)
                 + enDocumentos},
         {"configured, a file", archivo, documentos,

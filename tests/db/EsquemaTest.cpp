@@ -47,7 +47,8 @@ TEST_P(EsquemaTest, SeConstruyeYSeActualizaSinRepetir)
             ? QStringLiteral("velta-admin --sqlite %1 init\".").arg(vacia.configuracionDelDuenio().ruta)
             : QStringLiteral("velta-admin --config /root/velta-owner.ini init --desk-role ROL\", donde ROL es el rol de"
                              " PostgreSQL con que se conectan las estaciones de trabajo (velta_desk si se creó como"
-                             " indica el README), que solo lee y escribe filas.");
+                             " indica la sección \"Preparar el servidor de PostgreSQL\" de la guía de la oficina"
+                             " (/usr/share/doc/velta/guia-de-la-oficina.md.gz)), que solo lee y escribe filas.");
         EXPECT_TRUE(e.texto().endsWith(QStringLiteral("Actualícela con \"%1").arg(orden))) << e.texto().toStdString();
     }
     const int aplicadas = Esquema::actualiza(*otra);

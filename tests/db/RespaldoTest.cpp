@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// An office's backup as the README takes it, restored and opened as the program opens its database.
+// An office's backup as the office's guide takes it, restored and opened as the program opens its database.
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_P(RespaldoTest, LaOficinaSeRespaldaYSeRestauraConPgDump)
             volcado),
         QString());
 
-    // A new, empty database of the same owner, as the README creates it.
+    // A new, empty database of the same owner, as the office's guide creates it.
     BaseDePrueba restaurada(Motor::Postgres);
     QProcess restauracion;
     ASSERT_EQ(ejecuta(pgRestore,

@@ -1,5 +1,6 @@
 #include "db/Conexion.h"
 #include "db/ConfiguracionBD.h"
+#include "db/Guia.h"
 #include "platform/DiccionarioOrtografico.h"
 #include "platform/Reporte.h"
 
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <tuple>
 
 // The package every workstation installs, made by CPack from this build as scripts/package makes it, and checked
 // as a workstation gets it: its declared dependencies, its files, and its programs run from where it unpacks.
@@ -173,10 +176,12 @@ protected:
     }
     QString instalado(const QString &ruta) const { return m_raiz + QStringLiteral("/usr/") + ruta; }
 
-    // The three checks of the one package a run of CPack makes.
+    // The checks of the one package a run of CPack makes.
     void declaraLoQueElProgramaNecesita() const;
     void instalaLosProgramasSuEntradaDeMenuYSuIcono() const;
     void losProgramasInstaladosNoDependenDelArbolDeFuentes() const;
+    void traeSuGuiaSuChangelogYSusManuales() const;
+    void pasaLaRevisionDeLintian() const;
 
     QTemporaryDir m_carpeta;
     QString m_dpkgDeb;
@@ -220,8 +225,11 @@ void PaqueteTest::instalaLosProgramasSuEntradaDeMenuYSuIcono() const
     archivos.sort();
     EXPECT_EQ(archivos,
         QStringList({QStringLiteral("usr/bin/velta"), QStringLiteral("usr/bin/velta-admin"),
-            QStringLiteral("usr/share/applications/velta.desktop"), QStringLiteral("usr/share/doc/velta/copyright"),
-            QStringLiteral("usr/share/icons/hicolor/256x256/apps/velta.png")}));
+            QStringLiteral("usr/share/applications/velta.desktop"), QStringLiteral("usr/share/doc/velta/changelog.gz"),
+            QStringLiteral("usr/share/doc/velta/copyright"),
+            QStringLiteral("usr/share/doc/velta/guia-de-la-oficina.md.gz"),
+            QStringLiteral("usr/share/icons/hicolor/256x256/apps/velta.png"),
+            QStringLiteral("usr/share/man/man1/velta.1.gz"), QStringLiteral("usr/share/man/man8/velta-admin.8.gz")}));
 
     for (const char *programa : {"bin/velta", "bin/velta-admin"})
         EXPECT_TRUE(QFileInfo(instalado(QLatin1String(programa))).isExecutable()) << programa;
@@ -288,6 +296,78 @@ void PaqueteTest::losProgramasInstaladosNoDependenDelArbolDeFuentes() const
         = ejecuta(admin, {QStringLiteral("--sqlite"), base, QStringLiteral("version")}, m_carpeta.path(), entorno);
     EXPECT_TRUE(version.salida.startsWith(QStringLiteral("VELTA %1, ").arg(VELTA_VERSION)))
         << version.salida.toStdString();
+}
+
+// A file of the package, uncompressed (gzip -dc).
+QString descomprimido(const QString &ruta)
+{
+    return ejecutaBien(QStringLiteral("gzip"), {QStringLiteral("-dc"), ruta});
+}
+
+// Guards against a workstation without the guide its messages send the technician to, against a package whose
+// changelog or maintainer Debian's tools cannot read, and against manual pages that say less than the programs: the
+// guide is installed where the messages name it, as the repository holds it; the changelog's one entry is this
+// version's, signed by the package's maintainer; each program's page, in Spanish, carries its --help.
+void PaqueteTest::traeSuGuiaSuChangelogYSusManuales() const
+{
+    const QString guia = m_raiz + QLatin1String(Guia::Archivo);
+    ASSERT_TRUE(QFileInfo::exists(guia)) << Guia::Archivo;
+    QFile fuente(QStringLiteral(VELTA_SOURCE "/docs/guia-de-la-oficina.md"));
+    ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
+    EXPECT_EQ(descomprimido(guia), QString::fromUtf8(fuente.readAll()));
+
+    const QString mantenedor = campo("Maintainer");
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^[^<>]+ <[^@<>\s]+@[^@<>\s]+\.[a-z]+>$)")).match(mantenedor).hasMatch())
+        << mantenedor.toStdString();
+    const QStringList changelog = descomprimido(instalado(QStringLiteral("share/doc/velta/changelog.gz"))).split(u'\n');
+    ASSERT_GE(changelog.size(), 5);
+    EXPECT_TRUE(changelog.first().startsWith(QStringLiteral("velta (%1) ").arg(VELTA_VERSION)))
+        << changelog.first().toStdString();
+    EXPECT_TRUE(changelog.at(4).startsWith(QStringLiteral(" -- %1  ").arg(mantenedor)))
+        << changelog.at(4).toStdString();
+
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    for (const auto &[pagina, programa, ayuda] :
+        {std::tuple(QStringLiteral("share/man/man1/velta.1.gz"), QStringLiteral("bin/velta"), QStringLiteral("--help")),
+            std::tuple(QStringLiteral("share/man/man8/velta-admin.8.gz"), QStringLiteral("bin/velta-admin"),
+                QStringLiteral("help"))}) {
+        SCOPED_TRACE(pagina.toStdString());
+        const QString roff = descomprimido(instalado(pagina));
+        for (const char *seccion : {"\n.SH NOMBRE\n", "\n.SH SINOPSIS\n", "\n.SH DESCRIPCIÓN\n", "\n.SH ARCHIVOS\n"})
+            EXPECT_TRUE(roff.contains(QString::fromUtf8(seccion))) << seccion;
+        EXPECT_TRUE(
+            QString(roff).replace(QStringLiteral("\\-"), QStringLiteral("-")).contains(QLatin1String(Guia::Archivo)));
+        if (man.isEmpty())
+            continue;
+        // The page as a reader gets it: every line of the program's help is in it (words as the help has them).
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+        entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        const Resultado leida = ejecuta(man,
+            {QStringLiteral("--nh"), QStringLiteral("--nj"), QStringLiteral("-l"), instalado(pagina)}, {}, entorno);
+        EXPECT_EQ(leida.codigo, 0) << leida.errores.toStdString();
+        const QString texto = leida.salida.simplified().remove(QRegularExpression(QStringLiteral(".\x08")));
+        for (const QString &linea : ejecutaBien(instalado(programa), {ayuda}).split(u'\n', Qt::SkipEmptyParts)) {
+            const QString palabras = linea.simplified().remove(QStringLiteral("uso: "));
+            EXPECT_TRUE(texto.contains(palabras)) << palabras.toStdString();
+        }
+    }
+}
+
+// Guards against a package that Debian's own checker refuses or warns about (a malformed maintainer, no changelog,
+// a program without its manual page, a copyright file without its notice): lintian, where it is installed,
+// reports no error and no warning.
+void PaqueteTest::pasaLaRevisionDeLintian() const
+{
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty()) {
+        std::cout << "lintian is not installed (scripts/install-deps installs it): the package is not checked\n";
+        return;
+    }
+    const Resultado r = ejecuta(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), m_deb});
+    EXPECT_EQ(r.codigo, 0) << r.salida.toStdString() << r.errores.toStdString();
+    EXPECT_EQ(r.salida, QString());
 }
 
 // An empty commit in the repository at `carpeta`, by a fixed author.
@@ -473,7 +553,7 @@ TEST(VersionDelPaquete, UnaCopiaDentroDeOtroRepositorioNoTomaSuCuenta)
         EXPECT_TRUE(version.trimmed().startsWith(QStringLiteral(VELTA_RELEASE ".0+"))) << version.toStdString();
 }
 
-// One package for the three checks: making it takes CPack several seconds.
+// One package for every check: making it takes CPack several seconds.
 TEST_F(PaqueteTest, UnaEstacionInstalaElPaqueteYLoUsa)
 {
     {
@@ -487,6 +567,14 @@ TEST_F(PaqueteTest, UnaEstacionInstalaElPaqueteYLoUsa)
     {
         SCOPED_TRACE("the installed programs");
         losProgramasInstaladosNoDependenDelArbolDeFuentes();
+    }
+    {
+        SCOPED_TRACE("the guide, the changelog and the manual pages");
+        traeSuGuiaSuChangelogYSusManuales();
+    }
+    {
+        SCOPED_TRACE("lintian");
+        pasaLaRevisionDeLintian();
     }
 }
 

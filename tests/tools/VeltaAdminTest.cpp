@@ -790,8 +790,9 @@ TEST_P(VeltaAdminEnAmbos, VersionDeUnaBaseNuevaPideElRolDeLasEstaciones)
     for (const auto &[ini, orden] : {
              std::pair(duenioIni,
                  QStringLiteral("velta-admin --config %1 init --desk-role ROL, donde ROL es el rol de PostgreSQL con"
-                                " que se conectan las estaciones de trabajo (velta_desk si se creó como indica el"
-                                " README), que solo lee y escribe filas")
+                                " que se conectan las estaciones de trabajo (velta_desk si se creó como indica la"
+                                " sección \"Preparar el servidor de PostgreSQL\" de la guía de la oficina"
+                                " (/usr/share/doc/velta/guia-de-la-oficina.md.gz)), que solo lee y escribe filas")
                      .arg(duenioIni)),
              std::pair(m_carpeta.filePath(QStringLiteral("nueva-estaciones.ini")),
                  QStringLiteral("velta-admin --config /root/velta-owner.ini init --desk-role %1")
@@ -1000,12 +1001,12 @@ TEST_P(VeltaAdminEnAmbos, AvisaSiTodosPuedenLeerLaConfiguracion)
     }
 }
 
-// The README, as the project ships it.
-QString textoDelReadme();
+// The office's guide, as the project ships it.
+QString textoDeLaGuia();
 
 // Guards against an office of release 1.0, whose workstations hold the owner's settings, left without a way to the
 // workstations' role, and a workstation connected as the owner saying nothing: from a database at schema 14 and a
-// workstation's file naming the owner, the README's steps ("Moving an office to the workstations' role") run with
+// workstation's file naming the owner, the guide's steps ("Pasar la oficina al rol de las estaciones") run with
 // velta-admin; the workstation says once at start that it connects as the owner, and works without a word once
 // its file names the workstations' role. "version" tells the database's schema beside the program's at each step,
 // and changes nothing (the SQLite file stays byte for byte as it was).
@@ -1055,15 +1056,19 @@ TEST_P(VeltaAdminEnAmbos, UnaOficinaDeLaVersionUnoPasaAlRolDeLasEstaciones)
     const Salida vieja = version(duenio);
     EXPECT_EQ(vieja.codigo, 0) << vieja.errores.toStdString();
     // No grant records a workstations' role yet: on PostgreSQL the command asks for it.
-    EXPECT_TRUE(vieja.salida.endsWith(QStringLiteral("\nbase de datos 14, programa %1: actualícela con velta-admin"
-                                                     " --config %2 init%3\n")
-                                          .arg(programa)
-                                          .arg(duenio,
-                                              postgres ? QStringLiteral(" --desk-role ROL, donde ROL es el rol de"
-                                                                        " PostgreSQL con que se conectan las estaciones"
-                                                                        " de trabajo (velta_desk si se creó como indica"
-                                                                        " el README), que solo lee y escribe filas")
-                                                       : QString())))
+    EXPECT_TRUE(
+        vieja.salida.endsWith(QStringLiteral("\nbase de datos 14, programa %1: actualícela con velta-admin"
+                                             " --config %2 init%3\n")
+                                  .arg(programa)
+                                  .arg(duenio,
+                                      postgres ? QStringLiteral(" --desk-role ROL, donde ROL es el rol de"
+                                                                " PostgreSQL con que se conectan las estaciones"
+                                                                " de trabajo (velta_desk si se creó como indica"
+                                                                " la sección \"Preparar el servidor de"
+                                                                " PostgreSQL\" de la guía de la oficina"
+                                                                " (/usr/share/doc/velta/guia-de-la-oficina.md.gz)),"
+                                                                " que solo lee y escribe filas")
+                                               : QString())))
         << vieja.salida.toStdString();
     EXPECT_EQ(Esquema::versionDeLaBase(*oficina.conectaComoDuenio()), 14);
     if (!postgres) {
@@ -1088,7 +1093,7 @@ TEST_P(VeltaAdminEnAmbos, UnaOficinaDeLaVersionUnoPasaAlRolDeLasEstaciones)
     const QString alDia = QStringLiteral("\nbase de datos %1, programa %1\n").arg(programa);
     EXPECT_TRUE(version(duenio).salida.endsWith(alDia)) << version(duenio).salida.toStdString();
 
-    // The workstation still connects as the owner: it says so once, naming the file and this README section, and
+    // The workstation still connects as the owner: it says so once, naming the file and the guide's section, and
     // goes on to the login.
     {
         auto *prompts = new ScriptedPrompts;
@@ -1101,11 +1106,12 @@ TEST_P(VeltaAdminEnAmbos, UnaOficinaDeLaVersionUnoPasaAlRolDeLasEstaciones)
                 QStringLiteral("Esta estación se conecta a la base de datos con el rol %1, que puede cambiar y borrar"
                                " sus tablas, y su contraseña está en el archivo de configuración %2. Las estaciones"
                                " deben conectarse con el rol de las estaciones, que solo lee y escribe filas. Pida a"
-                               " la persona responsable del sistema que siga la sección \"Moving an office to the"
-                               " workstations' role\" del README de VELTA.")
+                               " la persona responsable del sistema que siga la sección \"Pasar la oficina al rol"
+                               " de las estaciones\" de la guía de la oficina"
+                               " (/usr/share/doc/velta/guia-de-la-oficina.md.gz).")
                     .arg(oficina.configuracionDelDuenio().usuario, estacion));
             EXPECT_EQ(prompts->ultimo().icono, Prompts::Icono::Advertencia);
-            EXPECT_TRUE(textoDelReadme().contains(QStringLiteral("\n## Moving an office to the workstations' role\n")));
+            EXPECT_TRUE(textoDeLaGuia().contains(QStringLiteral("\n## Pasar la oficina al rol de las estaciones\n")));
         } else {
             EXPECT_TRUE(prompts->vacio()) << prompts->textos().join('|').toStdString();
         }
@@ -1567,8 +1573,8 @@ TEST_P(VeltaAdminEnAmbos, OtorgarIncluyeElTituloDelMenu)
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM Rol_Opcion WHERE ClaveRol <> 'rol03'")));
 }
 
-// One row of the README's table of an office's roles: the grant line, and the screens as "Menu › Item".
-struct RolDelReadme {
+// One row of the guide's table of an office's roles: the grant line, and the screens as "Menu › Item".
+struct RolDeLaGuia {
     QString rol;
     QStringList concesion; // the arguments after "velta-admin"; empty for the administrator
     QStringList pantallas; // menu item names
@@ -1589,30 +1595,36 @@ QString elementoDelMenu(const QString &titulo, const QString &caption)
     return {};
 }
 
-QString textoDelReadme()
+// A document of the repository, as the project ships it.
+QString textoDe(const char *ruta)
 {
-    QFile readme(QStringLiteral(VELTA_SOURCE "/README.md"));
-    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(readme.readAll());
+    QFile documento(QStringLiteral(VELTA_SOURCE "/") + QLatin1String(ruta));
+    EXPECT_TRUE(documento.open(QIODevice::ReadOnly)) << ruta;
+    return QString::fromUtf8(documento.readAll());
 }
 
-// "Title › Item" in double quotes, as the README names a menu item.
-const QRegularExpression ItemDelReadme(QStringLiteral("\"([^\"›]+) › ([^\"]+)\""));
-
-// The README's roles, read from the README itself so that the table and what is tried never part.
-std::vector<RolDelReadme> rolesDelReadme()
+QString textoDeLaGuia()
 {
-    std::vector<RolDelReadme> roles;
+    return textoDe("docs/guia-de-la-oficina.md");
+}
+
+// "Title › Item" in double quotes, as the documents name a menu item.
+const QRegularExpression ItemNombrado(QStringLiteral("\"([^\"›]+) › ([^\"]+)\""));
+
+// The guide's roles, read from the guide itself so that the table and what is tried never part.
+std::vector<RolDeLaGuia> rolesDeLaGuia()
+{
+    std::vector<RolDeLaGuia> roles;
     const QRegularExpression fila(QStringLiteral(R"(^\s*\| (rol\d\d) \| [^|]+ \| ([^|]+) \| ([^|]+) \|$)"));
-    for (const QString &linea : textoDelReadme().split(u'\n')) {
+    for (const QString &linea : textoDeLaGuia().split(u'\n')) {
         const auto m = fila.match(linea);
         if (!m.hasMatch())
             continue;
-        RolDelReadme r{m.captured(1), {}, {}};
+        RolDeLaGuia r{m.captured(1), {}, {}};
         const QString concesion = m.captured(2).trimmed();
         if (concesion.startsWith(QLatin1String("`velta-admin ")))
             r.concesion = concesion.mid(13).chopped(1).split(u' ');
-        for (auto p = ItemDelReadme.globalMatch(m.captured(3)); p.hasNext();) {
+        for (auto p = ItemNombrado.globalMatch(m.captured(3)); p.hasNext();) {
             const auto q = p.next();
             r.pantallas << elementoDelMenu(q.captured(1), q.captured(2));
         }
@@ -1621,13 +1633,13 @@ std::vector<RolDelReadme> rolesDelReadme()
     return roles;
 }
 
-// Guards against the README's folder step leaving what an earlier release made inside the folders to the clerk who
+// Guards against the guide's folder step leaving what an earlier release made inside the folders to the clerk who
 // made it (release 1.0: folders "ana:ana 755", files 644): its commands, run as it gives them on a copy of such
 // folders, leave every folder the clerks' group's with mode 2770 and every file readable and writable by the group.
-TEST(Readme, LasCarpetasDeUnaVersionAnteriorQuedanDelGrupo)
+TEST(GuiaDeLaOficina, LasCarpetasDeUnaVersionAnteriorQuedanDelGrupo)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "the README's commands run as root";
+        GTEST_SKIP() << "the guide's commands run as root";
     QTemporaryDir raiz;
     const QString srv = raiz.filePath(QStringLiteral("srv"));
     const QString grupo = QStringLiteral("users"); // stands for the clerks' group
@@ -1650,9 +1662,9 @@ TEST(Readme, LasCarpetasDeUnaVersionAnteriorQuedanDelGrupo)
                   .codigo,
         0);
 
-    // The README's lines that name the folders, with the test's folder and group.
+    // The guide's lines that name the folders, with the test's folder and group.
     QStringList ordenes;
-    for (const QString &linea : textoDelReadme().split(u'\n'))
+    for (const QString &linea : textoDeLaGuia().split(u'\n'))
         if (linea.contains(QStringLiteral("/srv/velta/reportes /srv/velta/adjuntos")))
             ordenes << linea.section(QStringLiteral(" #"), 0, 0)
                            .replace(QStringLiteral("/srv/velta"), srv)
@@ -1682,19 +1694,22 @@ TEST(Readme, LasCarpetasDeUnaVersionAnteriorQuedanDelGrupo)
     }
 }
 
-// Guards against a README that sends a reader to a menu item by a caption the menu does not show ("Captura de
-// Asunto" for "Capturar Asunto"): every "Title › Item" it names, and every item it quotes with its access key, is on
-// the menu bar as the menu shows it.
-TEST(Readme, NombraLosMenusComoElMenu)
+// Guards against a document that sends a reader to a menu item by a caption the menu does not show ("Captura de
+// Asunto" for "Capturar Asunto"): every "Title › Item" the README or the office's guide names, and every item the
+// README quotes with its access key, is on the menu bar as the menu shows it.
+TEST(Documentos, NombranLosMenusComoElMenu)
 {
-    const QString readme = textoDelReadme();
     int nombrados = 0;
-    for (auto p = ItemDelReadme.globalMatch(readme); p.hasNext(); ++nombrados) {
-        const auto q = p.next();
-        EXPECT_FALSE(elementoDelMenu(q.captured(1), q.captured(2)).isEmpty())
-            << "not on the menu bar: " << q.captured(0).toStdString();
+    for (const char *documento : {"README.md", "docs/guia-de-la-oficina.md"}) {
+        SCOPED_TRACE(documento);
+        for (auto p = ItemNombrado.globalMatch(textoDe(documento)); p.hasNext(); ++nombrados) {
+            const auto q = p.next();
+            EXPECT_FALSE(elementoDelMenu(q.captured(1), q.captured(2)).isEmpty())
+                << "not on the menu bar: " << q.captured(0).toStdString();
+        }
     }
     EXPECT_GT(nombrados, 10);
+    const QString readme = textoDe("README.md");
     QStringList captions;
     for (const MenuPrincipal::Elemento &e : MenuPrincipal::elementos())
         captions << QString::fromUtf8(e.caption);
@@ -1707,14 +1722,14 @@ TEST(Readme, NombraLosMenusComoElMenu)
     }
 }
 
-// Guards against a README whose grants leave a role without a screen it needs, or with more than it needs, and
+// Guards against a guide whose grants leave a role without a screen it needs, or with more than it needs, and
 // against a screen whose statements the workstations' role may not run: on the office of the set-up (velta-admin
-// only, no demo data), each role of the README's table gets its grant line, a user of it logs in through the login
+// only, no demo data), each role of the guide's table gets its grant line, a user of it logs in through the login
 // window as a workstation does, finds exactly its screens enabled among the menu's items, and opens each of them
 // without a message.
-TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
+TEST_P(VeltaAdminEnAmbos, LosRolesDeLaGuiaAbrenSusPantallas)
 {
-    const std::vector<RolDelReadme> roles = rolesDelReadme();
+    const std::vector<RolDeLaGuia> roles = rolesDeLaGuia();
     ASSERT_EQ(roles.size(), 5u);
     ASSERT_EQ(inicia().codigo, 0);
     ASSERT_EQ(admin({QStringLiteral("add-area"), QStringLiteral("1"), QStringLiteral("OFICIALÍA MAYOR"),
@@ -1727,7 +1742,7 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         0);
     // Items every user reaches, granted or not.
     const QStringList fijos = {QStringLiteral("MnuCambiarContrasenia"), QStringLiteral("MnuAcercaDe")};
-    // The reminders' item follows the login's notice, as the README says below its table: enabled only for rol02
+    // The reminders' item follows the login's notice, as the guide says below its table: enabled only for rol02
     // and rol06, on a day when a matter of the user's area has that day as its reminder date.
     const QString recordatorio = QStringLiteral("MnuRecordarFolios");
     const QStringList conAviso = {QStringLiteral("rol02"), QStringLiteral("rol06")};
@@ -1763,7 +1778,7 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         prompts.limpia();
         return abierta;
     };
-    for (const RolDelReadme &rol : roles) {
+    for (const RolDeLaGuia &rol : roles) {
         SCOPED_TRACE(rol.rol.toStdString());
         if (!rol.concesion.isEmpty()) {
             const Salida r = admin(rol.concesion);
@@ -1818,7 +1833,7 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
     agregaAnio(c(), QString::number(QDate::currentDate().year()));
     insertaAsunto(c(), QStringLiteral("00001"), QString::number(QDate::currentDate().year()), area,
         {{QStringLiteral("FechaRecordatorio"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
-    for (const RolDelReadme &rol : roles) {
+    for (const RolDeLaGuia &rol : roles) {
         SCOPED_TRACE(rol.rol.toStdString() + " on a day with reminders");
         ScriptedPrompts *prompts = nullptr;
         std::unique_ptr<FrmInicial> ventana;
@@ -1833,9 +1848,9 @@ TEST_P(VeltaAdminEnAmbos, LosRolesDelReadmeAbrenSusPantallas)
         }
         ventana.reset();
     }
-    EXPECT_TRUE(std::any_of(roles.begin(), roles.end(), [&](const RolDelReadme &r) {
+    EXPECT_TRUE(std::any_of(roles.begin(), roles.end(), [&](const RolDeLaGuia &r) {
         return conAviso.contains(r.rol) && r.pantallas.contains(recordatorio);
-    })) << "no role of the README's table is given the reminders";
+    })) << "no role of the guide's table is given the reminders";
 }
 
 // Guards against a new office that cannot route between its areas without demo data or SQL: two areas set up
