@@ -8,6 +8,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -19,6 +20,8 @@
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -719,6 +722,27 @@ int Conexion::esperaPorBloqueo(void *conexion, int veces)
     return 1;
 }
 
+namespace {
+
+// Whether the file system of a SQLite file, or the size files may grow to (ulimit -f), leaves no room to write its
+// log: SQLite tells a write that failed at a commit only as an I/O error, and the system's error number is often gone
+// by the time it is asked for.
+bool sinLugarParaEscribir(const QString &ruta)
+{
+    constexpr qint64 Holgura = 1024 * 1024;
+    struct statvfs fs { };
+    const QByteArray carpeta = QFile::encodeName(QFileInfo(ruta).absolutePath());
+    if (statvfs(carpeta.constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < Holgura)
+        return true;
+    rlimit limite{};
+    if (getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
+        return false;
+    const qint64 mayor = std::max(QFileInfo(ruta).size(), QFileInfo(ruta + QStringLiteral("-wal")).size());
+    return mayor + Holgura >= qint64(limite.rlim_cur);
+}
+
+} // namespace
+
 std::optional<QString> Conexion::rechazoDelDisco(const QSqlError &error) const
 {
     if (m_dialecto.esPostgres())
@@ -730,7 +754,8 @@ std::optional<QString> Conexion::rechazoDelDisco(const QSqlError &error) const
     if (manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0)
         sistema = sqlite3_system_errno(*static_cast<sqlite3 *const *>(manejador.data()));
     const QString archivo = QDir::toNativeSeparators(m_config.ruta);
-    const bool lleno = codigo == SQLITE_FULL || (codigo == SQLITE_IOERR && (sistema == ENOSPC || sistema == EFBIG));
+    const bool lleno = codigo == SQLITE_FULL
+        || (codigo == SQLITE_IOERR && (sistema == ENOSPC || sistema == EFBIG || sinLugarParaEscribir(m_config.ruta)));
     if (lleno)
         return QStringLiteral("No hay espacio en el disco para la base de datos %1; la operación no se realizó."
                               " Libere espacio en el disco e inténtelo nuevamente.")
