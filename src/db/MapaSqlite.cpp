@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csetjmp>
+#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <mutex>
@@ -70,7 +72,7 @@ struct Archivo {
     int descriptor; // the system layer's descriptor of the file; -1 when it could not be told (nothing mapped)
     unsigned char *mapa;
     sqlite3_int64 mapeados; // bytes of the mapping
-    sqlite3_int64 validos; // of those, the ones within the file when it was last looked at
+    sqlite3_int64 validos; // of those, the ones within the file when it was last looked at (see acotaAlArchivo)
     sqlite3_int64 siguiente; // where the part after the last one read begins
     std::vector<unsigned char> *bloques; // per block of the mapping: times asked for, or BloqueMapeado
     Poblador *poblador; // the thread mapping the file's pages; none before the file was first mapped
@@ -219,6 +221,85 @@ void mapea(Archivo *a)
         empiezaAPoblar(a, tamano);
 }
 
+// A file made shorter under the program (cut by another process, a backup copied over it): a page of the mapping
+// past its new end is no page of the file, and reading it raises SIGBUS, which would end the program. The file's
+// size is looked at as each read transaction starts (see bloqueoCompartido), so that a read past the end goes to the
+// system layer, which answers it as SQLite expects (a short read, then "database disk image is malformed" or an
+// I/O error); a file cut in the middle of a transaction is met by the copy itself (copiaDelMapa).
+void acotaAlArchivo(Archivo *a)
+{
+    struct stat st { };
+    if (a->descriptor >= 0 && fstat(a->descriptor, &st) == 0)
+        a->validos = std::clamp<sqlite3_int64>(st.st_size, 0, a->validos);
+}
+
+// The copy out of the mapping under way on this thread, for the SIGBUS handler: where it jumps back to, and the part
+// of the mapping it reads. No dynamic initialisation, so that the handler reaches it without a call.
+struct CopiaEnCurso {
+    sigjmp_buf salto;
+    const unsigned char *desde;
+    const unsigned char *hasta;
+    volatile sig_atomic_t armada;
+};
+thread_local CopiaEnCurso copiaEnCurso;
+
+struct sigaction manejadorAnterior;
+
+// A fault within a copy under way returns from it (copiaDelMapa answers false); any other is handled as the handler
+// installed before this one handles it, or, with none, ends the process as it would have ended.
+void alFallarLaLectura(int senal, siginfo_t *info, void *contexto)
+{
+    CopiaEnCurso &copia = copiaEnCurso;
+    const auto *direccion = static_cast<const unsigned char *>(info->si_addr);
+    if (copia.armada && direccion >= copia.desde && direccion < copia.hasta) {
+        copia.armada = 0;
+        siglongjmp(copia.salto, 1);
+    }
+    if (manejadorAnterior.sa_flags & SA_SIGINFO) {
+        manejadorAnterior.sa_sigaction(senal, info, contexto);
+        return;
+    }
+    if (manejadorAnterior.sa_handler != SIG_DFL && manejadorAnterior.sa_handler != SIG_IGN) {
+        manejadorAnterior.sa_handler(senal);
+        return;
+    }
+    // A signal sent by another process: as before, ignored or ending the process. A fault: the faulting instruction
+    // runs again on return, and the default action ends the process.
+    if (info->si_code <= 0 && manejadorAnterior.sa_handler == SIG_IGN)
+        return;
+    signal(senal, SIG_DFL);
+    if (info->si_code <= 0)
+        raise(senal);
+}
+
+// Once per process. SA_NODEFER leaves SIGBUS unblocked in the handler, so that jumping out of it needs no signal mask
+// restored: sigsetjmp saves none, and a read makes no call to the system for it.
+void instalaElManejador()
+{
+    struct sigaction accion { };
+    accion.sa_sigaction = alFallarLaLectura;
+    accion.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&accion.sa_mask);
+    sigaction(SIGBUS, &accion, &manejadorAnterior);
+}
+
+// Copies a part of the mapping; false when the file no longer holds it (the copy is then unfinished).
+[[gnu::noinline]] bool copiaDelMapa(void *destino, const unsigned char *origen, size_t cuantos)
+{
+    CopiaEnCurso &copia = copiaEnCurso;
+    if (sigsetjmp(copia.salto, 0) != 0)
+        return false;
+    copia.desde = origen;
+    copia.hasta = origen + cuantos;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    copia.armada = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(destino, origen, cuantos);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    copia.armada = 0;
+    return true;
+}
+
 int cierra(sqlite3_file *f)
 {
     Archivo *a = archivo(f);
@@ -229,7 +310,8 @@ int cierra(sqlite3_file *f)
 }
 
 // A part within the file is copied from the mapping when its block is worth mapping (see BytesPorBloque); any
-// other is read by the system layer, which also answers a part past the file's end as SQLite expects.
+// other is read by the system layer, which also answers a part past the file's end as SQLite expects, as it does a
+// part the file lost while it was being copied.
 int lee(sqlite3_file *f, void *destino, int cuantos, sqlite3_int64 desde)
 {
     Archivo *a = archivo(f);
@@ -243,8 +325,9 @@ int lee(sqlite3_file *f, void *destino, int cuantos, sqlite3_int64 desde)
             unsigned char &bloque = (*a->bloques)[size_t(desde / BytesPorBloque)];
             if (bloque == BloqueMapeado || contigua || poblado(a, desde, fin) || ++bloque >= VecesAntesDelMapa) {
                 bloque = BloqueMapeado;
-                std::memcpy(destino, a->mapa + desde, size_t(cuantos));
-                return SQLITE_OK;
+                if (copiaDelMapa(destino, a->mapa + desde, size_t(cuantos)))
+                    return SQLITE_OK;
+                acotaAlArchivo(a);
             }
         }
     }
@@ -321,9 +404,17 @@ int mapaCompartido(sqlite3_file *f, int region, int tamano, int extiende, void v
     return delSistema(f)->pMethods->xShmMap(delSistema(f), region, tamano, extiende, p);
 }
 
+// In WAL mode SQLite keeps its lock of the file for as long as it has it open, and asks the file's size only when
+// the log is empty; each read transaction starts by taking one of the log's read marks, shared (the first of them
+// is the fourth lock of the log's shared memory): the file's size is looked at then.
+constexpr int PrimeraMarcaDeLectura = 3;
+
 int bloqueoCompartido(sqlite3_file *f, int desde, int cuantos, int banderas)
 {
-    return delSistema(f)->pMethods->xShmLock(delSistema(f), desde, cuantos, banderas);
+    const int rc = delSistema(f)->pMethods->xShmLock(delSistema(f), desde, cuantos, banderas);
+    if (rc == SQLITE_OK && banderas == (SQLITE_SHM_LOCK | SQLITE_SHM_SHARED) && desde >= PrimeraMarcaDeLectura)
+        acotaAlArchivo(archivo(f));
+    return rc;
 }
 
 void barrera(sqlite3_file *f)
@@ -402,8 +493,10 @@ void instala()
         metodos = sqlite3_io_methods{2, cierra, lee, escribe, recorta, sincroniza, tamanoDe, bloquea, desbloquea,
             reservado, control, sector, caracteristicas, mapaCompartido, bloqueoCompartido, barrera, liberaCompartido,
             nullptr, nullptr};
-        if (sqlite3_vfs_register(&capa, 1) == SQLITE_OK)
-            enUso = true;
+        if (sqlite3_vfs_register(&capa, 1) != SQLITE_OK)
+            return;
+        instalaElManejador();
+        enUso = true;
     });
 }
 

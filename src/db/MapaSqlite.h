@@ -9,7 +9,8 @@
 // SQLite opens by default go through a thin layer over the system's own, which does all but one thing as the
 // system's does: it maps a database's main file whole, and answers SQLite's reads of its pages with copies from the
 // mapping into SQLite's cache, with no call to the system. Journals, logs and temporary files are the system layer's
-// own, untouched.
+// own, untouched. A file made shorter under the program (cut by another process, a backup copied over it) is read as
+// the system layer reads it: an error, or what a short read leaves, never a crash.
 namespace MapaSqlite {
 
 // Makes the layer SQLite's default for the files opened from now on (once per process; later calls do nothing).

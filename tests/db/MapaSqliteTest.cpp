@@ -3,7 +3,10 @@
 #include "support/BaseDePrueba.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -150,6 +153,134 @@ TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenNoLlamaAlSistemaPorPagina)
     const qint64 antes = lecturasDelSistema();
     EXPECT_EQ(suma(*lector), 400 * 2000 + 400 * 3000);
     EXPECT_LE(lecturasDelSistema() - antes, 20);
+}
+
+// What a walk over the rows answered: how many it read and their bytes, or SQLite's error code.
+struct Respuesta {
+    int filas = 0;
+    qint64 bytes = 0;
+    int error = 0;
+    bool operator==(const Respuesta &) const = default;
+};
+
+void PrintTo(const Respuesta &r, std::ostream *os)
+{
+    *os << r.filas << " rows, " << r.bytes << " bytes, error " << r.error;
+}
+
+const QString SqlRecorrido = QStringLiteral("SELECT length(Datos) FROM Bloques ORDER BY Id");
+
+// The same walk through the program's connection, its first row read already (as the grid reads a search's part).
+Respuesta recorre(QSqlQuery &q, Respuesta r)
+{
+    while (q.next()) {
+        ++r.filas;
+        r.bytes += q.value(0).toLongLong();
+    }
+    r.error = q.lastError().isValid() ? q.lastError().nativeErrorCode().toInt() & 0xff : 0;
+    return r;
+}
+
+// The walk through a connection of SQLite's own layer, step by step.
+struct RecorridoSinLaCapa {
+    explicit RecorridoSinLaCapa(sqlite3 *db) { sqlite3_prepare_v2(db, qPrintable(SqlRecorrido), -1, &q, nullptr); }
+    ~RecorridoSinLaCapa() { sqlite3_finalize(q); }
+    // Up to `cuantas` rows more.
+    Respuesta sigue(Respuesta r, int cuantas = -1)
+    {
+        int rc = SQLITE_ROW;
+        while (cuantas-- != 0 && (rc = sqlite3_step(q)) == SQLITE_ROW) {
+            ++r.filas;
+            r.bytes += sqlite3_column_int64(q, 0);
+        }
+        r.error = rc == SQLITE_ROW || rc == SQLITE_DONE ? 0 : rc & 0xff;
+        return r;
+    }
+    sqlite3_stmt *q = nullptr;
+};
+
+// Guards the program against dying of SIGBUS when its file is made shorter under it (cut by another process, a
+// backup copied over it while it runs): with a row still in the log, so that SQLite takes the database's size from
+// the log and never asks the file's, the file is cut to each length, between two walks of a mapped reader or while
+// one of them is under way (its first row read). The reader answers what a connection of SQLite's own layer, which
+// read the same, answers (an error, or the rows a short read leaves); once the file is whole again and the next row
+// stored (which renews what SQLite kept of the file), the same connection reads every row.
+TEST_F(MapaSqliteTest, UnArchivoAcortadoEsUnErrorYNoUnaCaida)
+{
+    const QString ruta = m_base.configuracion().ruta;
+    const qint64 tamano = QFileInfo(ruta).size();
+    const qint64 pagina = m_escritor->valor(QStringLiteral("PRAGMA page_size")).toLongLong();
+    // The file's last page is one of the rows' pages, which every walk reads; the rows stored go first in the table,
+    // so that the log never holds that page.
+    ASSERT_EQ(
+        m_escritor->valor(QStringLiteral("SELECT name FROM dbstat WHERE pageno = ?"), {tamano / pagina}).toString(),
+        QStringLiteral("Bloques"));
+    const struct {
+        const char *caso;
+        qint64 largo;
+        bool enCurso;
+    } casos[] = {
+        {"vacío", 0, false},
+        {"a la mitad", tamano / 2, false},
+        {"una página menos", tamano - pagina, false},
+        {"a media página", tamano - pagina / 2, false},
+        {"vacío, con la lectura en curso", 0, true},
+        {"a la mitad, con la lectura en curso", tamano / 2, true},
+        {"una página menos, con la lectura en curso", tamano - pagina, true},
+    };
+    auto lector = m_base.conecta();
+    sqlite3 *propia = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(qPrintable(ruta), &propia, SQLITE_OPEN_READONLY, "unix"), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> cierra(propia, sqlite3_close);
+    Respuesta completa{400, 400 * 2000, 0};
+    int fila = 0;
+    const auto guarda = [&] {
+        m_escritor->ejecuta(QStringLiteral("INSERT INTO Bloques (Id, Datos) VALUES (?, zeroblob(10))"), {--fila});
+        completa.filas += 1;
+        completa.bytes += 10;
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        QSqlQuery todo = lector->consulta(SqlRecorrido);
+        ASSERT_EQ(recorre(todo, {}), completa); // every page read from the mapping
+        ASSERT_EQ(RecorridoSinLaCapa(propia).sigue({}), completa);
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+        const QByteArray completo = archivo.readAll();
+        ASSERT_EQ(completo.size(), tamano);
+        guarda();
+        ASSERT_GT(QFileInfo(ruta + QStringLiteral("-wal")).size(), 0);
+        // The program's walk reads its first row as it starts.
+        const Respuesta primera{1, 10, 0};
+        RecorridoSinLaCapa sinLaCapa(propia);
+        std::optional<QSqlQuery> q;
+        if (k.enCurso) {
+            q = lector->consulta(SqlRecorrido);
+            ASSERT_TRUE(q->next());
+            ASSERT_EQ(sinLaCapa.sigue({}, 1), primera);
+        }
+        ASSERT_TRUE(archivo.resize(k.largo));
+        const Respuesta esperada = sinLaCapa.sigue(k.enCurso ? primera : Respuesta{});
+        EXPECT_NE(esperada, completa);
+        if (k.enCurso) {
+            EXPECT_EQ(recorre(*q, primera), esperada);
+        } else {
+            try {
+                q = lector->consulta(SqlRecorrido);
+                EXPECT_EQ(recorre(*q, {}), esperada);
+            } catch (const ErrorBD &e) {
+                EXPECT_EQ((Respuesta{0, 0, e.numero() & 0xff}), esperada);
+            }
+        }
+        // The backup copied back over it, then the next capture.
+        ASSERT_TRUE(archivo.seek(0));
+        ASSERT_EQ(archivo.write(completo), tamano);
+        archivo.close();
+        guarda();
+    }
+    QSqlQuery todo = lector->consulta(SqlRecorrido);
+    EXPECT_EQ(recorre(todo, {}), completa);
+    EXPECT_EQ(lector->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 } // namespace
