@@ -43,7 +43,9 @@ namespace {
 // to its start, a part at a time, and every page it has mapped is read from the mapping from then on, wherever it
 // lies: a walk over pages spread through the file (an area's texts stored in turn with every other area's, as the
 // office captures them) makes no call to the system per page, as it did before the thread went over them. Pages the
-// system does not hold are left for the rule above, so that the thread never reads the disk.
+// system does not hold are left for the rule above, so that the thread never reads the disk. The threads take the
+// CPU for a while (a few hundred milliseconds for a file of 2 GB held whole): none starts before the program says so
+// (MapaSqlite::empiezaElMapa), once its start is over, so that they take nothing from the login.
 constexpr sqlite3_int64 BytesPorBloque = 64 * 1024;
 constexpr unsigned char VecesAntesDelMapa = 8;
 constexpr unsigned char BloqueMapeado = 0xff;
@@ -59,10 +61,14 @@ struct Poblador {
     std::thread hilo;
 };
 
-// The threads mapping files at the moment, for whoever waits for them to end.
+// The threads mapping files at the moment or waiting to, for whoever waits for them to end; whether they may start
+// (MapaSqlite::empiezaElMapa), and the files first mapped before they could, each waiting for its thread.
 std::mutex mutexEnCurso;
 std::condition_variable finDeUnPoblador;
 int pobladoresEnCurso = 0;
+bool mapaPermitido = false;
+struct Archivo;
+std::vector<Archivo *> enEspera;
 
 // A database's main file: SQLite's view of it (the layer's methods), the system layer's file it stands for, and
 // the mapping. SQLite calls a file's methods from one thread at a time.
@@ -141,29 +147,46 @@ void pobla(Archivo *a)
     finDeUnPoblador.notify_all();
 }
 
+// Starts the thread of a file (mutexEnCurso held).
+void lanzaElPoblador(Archivo *a)
+{
+    try {
+        a->poblador->hilo = std::thread(pobla, a);
+    } catch (const std::system_error &) {
+        --pobladoresEnCurso;
+        finDeUnPoblador.notify_all();
+    }
+}
+
+// The thread of a file first mapped, started now or once the program lets the threads start.
 void empiezaAPoblar(Archivo *a, sqlite3_int64 tamano)
 {
     auto *p = new Poblador;
     p->mapeadoDesde = tamano;
     p->hasta = tamano;
     a->poblador = p;
-    {
-        const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
-        ++pobladoresEnCurso;
-    }
-    try {
-        p->hilo = std::thread(pobla, a);
-    } catch (const std::system_error &) {
-        const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
-        --pobladoresEnCurso;
-        finDeUnPoblador.notify_all();
-    }
+    const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
+    ++pobladoresEnCurso;
+    if (mapaPermitido)
+        lanzaElPoblador(a);
+    else
+        enEspera.push_back(a);
 }
 
 void terminaDePoblar(Archivo *a)
 {
     if (!a->poblador)
         return;
+    {
+        // A thread not started yet never starts; one started is known to be (its start held the same lock).
+        const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
+        const auto esperando = std::find(enEspera.begin(), enEspera.end(), a);
+        if (esperando != enEspera.end()) {
+            enEspera.erase(esperando);
+            --pobladoresEnCurso;
+            finDeUnPoblador.notify_all();
+        }
+    }
     a->poblador->alto = true;
     if (a->poblador->hilo.joinable())
         a->poblador->hilo.join();
@@ -503,6 +526,14 @@ void instala()
 bool instalado()
 {
     return enUso;
+}
+
+void empiezaElMapa()
+{
+    const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
+    mapaPermitido = true;
+    for (Archivo *a : std::exchange(enEspera, {}))
+        lanzaElPoblador(a);
 }
 
 bool esperaElMapa(int milisegundos)

@@ -121,9 +121,10 @@ TEST_F(MapaSqliteTest, ElArchivoCreceYSeAcortaBajoUnLectorMapeado)
 }
 
 // Guards against a walk over pages spread through the file (an area's texts stored in turn with every other area's)
-// making a call to the system per page: two tables filled in turns, one row each, so that each one's pages alternate
-// with the other's; a reader opened afterwards, once the layer has mapped what the system holds of the file, walks
-// one of them without a call to the system per page.
+// making a call to the system per page, and the login against the layer's threads that spare it those calls: two
+// tables filled in turns, one row each, so that each one's pages alternate with the other's. Until the program says
+// so no thread maps the file, and a walk reads most pages with a call to the system; then a reader opened before,
+// and one opened afterwards, walk it without a call to the system per page.
 TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenNoLlamaAlSistemaPorPagina)
 {
     if (lecturasDelSistema() < 0)
@@ -145,14 +146,30 @@ TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenNoLlamaAlSistemaPorPagina)
         anterior = q.value(0).toInt();
     }
     ASSERT_GE(saltos, 400) << seguidas << " pages followed the one before";
+    const qint64 esperada = 400 * 2000 + 400 * 3000;
+    // A reader's first read (the schema) maps the file; none of the tables' pages is read before its walk.
+    const auto abre = [&] {
+        auto lector = m_base.conecta();
+        EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Otros'")).toInt(), 1);
+        return lector;
+    };
+    const auto llamadasDelRecorrido = [&](Conexion &lector) {
+        const qint64 antes = lecturasDelSistema();
+        EXPECT_EQ(suma(lector), esperada);
+        return lecturasDelSistema() - antes;
+    };
 
-    auto lector = m_base.conecta();
-    // The reader's first read (the schema) maps the file; none of the tables' pages is read before the walk.
-    EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Otros'")).toInt(), 1);
+    auto antes = abre();
+    EXPECT_FALSE(MapaSqlite::esperaElMapa(0));
+    auto sinHilo = abre();
+    EXPECT_GE(llamadasDelRecorrido(*sinHilo), 100);
+
+    MapaSqlite::empiezaElMapa();
     ASSERT_TRUE(MapaSqlite::esperaElMapa(60000));
-    const qint64 antes = lecturasDelSistema();
-    EXPECT_EQ(suma(*lector), 400 * 2000 + 400 * 3000);
-    EXPECT_LE(lecturasDelSistema() - antes, 20);
+    EXPECT_LE(llamadasDelRecorrido(*antes), 20);
+    auto despues = abre();
+    ASSERT_TRUE(MapaSqlite::esperaElMapa(60000));
+    EXPECT_LE(llamadasDelRecorrido(*despues), 20);
 }
 
 // What a walk over the rows answered: how many it read and their bytes, or SQLite's error code.
