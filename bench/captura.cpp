@@ -18,7 +18,11 @@
 // then COMMIT (the '*AManoLibpq*' functions under callgrind). The targets printed are the goals: a store within 1.1
 // times the bare INSERT without the text index on SQLite, within 1.1 times the same statements by hand on PostgreSQL
 // (where the bare INSERT stays beside it as a reference), and eight workstations in one area storing at 90 % of the
-// bare loop's rate. The allocator is set as the program sets it at start-up.
+// bare loop's rate. The allocator is set as the program sets it at start-up. Last, on SQLite, a search right after
+// many stores is timed against the same search before them (the searches' copy of the texts takes each matter as it
+// is stored, so that no search pays for a day's captures): a search of an area's summaries for a text found nowhere,
+// which walks the area's whole copy; target within 1.2 times. The same search again later, warm, shows what the
+// area's own growth by the stored matters adds (a twentieth of the stores go to the searched area).
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N. Its copies without the text index are
 //                           the same name with "-sin-indice", "-sin-indice-directa" and "-sin-indice-pasos" added,
@@ -30,6 +34,7 @@
 //   VELTA_BENCH_VECES       stores per side and run on one connection (default 1000)
 //   VELTA_BENCH_SEGUNDOS    length of each concurrent run (default 5)
 //   VELTA_BENCH_SIN_AJUSTE  set: leaves the allocator as the C library sets it
+//   VELTA_BENCH_TRAS_GUARDAR stores before the search timed right after them (default 20000; 0 skips it)
 // Every matter the run stores carries the generator's bench reference and is deleted after each case, so the
 // tables keep their size.
 
@@ -38,6 +43,7 @@
 #include "db/Conexion.h"
 #include "db/Dialecto.h"
 #include "db/Fechas.h"
+#include "db/procedures/Busqueda.h"
 #include "db/procedures/Captura.h"
 #include "platform/Asignador.h"
 
@@ -55,6 +61,7 @@
 #include <iterator>
 #include <libpq-fe.h>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -425,7 +432,10 @@ QString otraCopia(const QString &ruta, const QString &sufijo)
     return copia;
 }
 
-// A copy of the SQLite file without the searches' text index: its triggers, tables, index and column dropped.
+// A copy of the SQLite file without the searches' text index: its triggers, tables and index dropped. A store
+// writes the copy of its matter's texts as it stores it: those statements still run there, against a view that
+// keeps nothing (see sinCopiaDeTextos), so that the store without the index differs from the store by the pages the
+// copy and its indexes take.
 QString copiaSinIndice(const QString &ruta)
 {
     const QString copia = otraCopia(ruta, QStringLiteral("-sin-indice"));
@@ -433,11 +443,20 @@ QString copiaSinIndice(const QString &ruta)
     for (const char *t : {"TR_Asunto_TextoPlegadoCambio", "TR_Asunto_TextoPlegadoBaja", "TR_Asunto_UltimaFilaBaja",
              "TR_Asunto_UltimaFilaCambio"})
         c->ejecuta(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
-    for (const char *t : {"TextoPlegado", "BusquedaTextoAlDia", "TextoRetirado"})
+    for (const char *t : {"TextoPlegado", "TextoRetirado"})
         c->ejecuta(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
     c->ejecuta(QStringLiteral("DROP INDEX IX_Asunto_TextoPendiente"));
-    c->ejecuta(QStringLiteral("ALTER TABLE DetalleDelAsunto DROP COLUMN NumeroTexto"));
     return copia;
+}
+
+// On a connection to that copy, the searches' copy of the texts as a view that keeps nothing written to it.
+void sinCopiaDeTextos(Conexion &c)
+{
+    c.ejecuta(QStringLiteral("CREATE TEMP VIEW TextoPlegado AS SELECT '' AS CveAreaEnt, '' AS Anio, '' AS Folio,"
+                             " '' AS ReferenciaAsunto, '' AS NombreSuscriptor, '' AS NombreInteresado,"
+                             " '' AS ResumenAsunto WHERE 0"));
+    c.ejecuta(QStringLiteral("CREATE TEMP TRIGGER TR_TextoPlegado_Nada INSTEAD OF INSERT ON TextoPlegado BEGIN"
+                             " SELECT 1; END"));
 }
 
 // A copy of the PostgreSQL database without the searches' folded texts and their indexes.
@@ -698,7 +717,62 @@ private:
     QByteArray m_inicio, m_limite;
 };
 
-void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurrencia> &varias)
+// A search right after many stores, against the same search before them.
+constexpr double RazonTrasGuardarObjetivo = 1.2;
+
+struct TrasGuardar {
+    int guardados = 0;
+    double antes = 0, cpuAntes = 0; // ms, the search before the stores (median of a few)
+    double despues = 0, cpuDespues = 0; // ms, the first search right after them
+    double luego = 0, cpuLuego = 0; // ms, the same search again afterwards (median of a few): the area's growth alone
+    double guardado = 0; // ms per store, the stores' own
+};
+
+TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
+{
+    auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    borraLoDelBanco(*c);
+    const QString area = GeneradorAsuntos::claves().at(0);
+    Busqueda::Criterios k;
+    k.CveAreaUsuario = area;
+    k.CveAreaIntUsuario = QStringLiteral("000");
+    k.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    k.textos[Busqueda::Asunto] = QStringLiteral("qzxj");
+    const auto busca = [&](double &cpu) {
+        const double cpu0 = GeneradorAsuntos::cpuDelHilo();
+        const auto inicio = Reloj::now();
+        for (QSqlQuery q = Busqueda::PorCriterios(*c, k); q.next();) { }
+        cpu = GeneradorAsuntos::cpuDelHilo() - cpu0;
+        return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+    };
+    const auto variasVeces = [&](double &tiempo, double &cpu) {
+        std::vector<double> tiempos, cpus;
+        for (int i = 0; i < 7; ++i) {
+            cpus.push_back(0);
+            tiempos.push_back(busca(cpus.back()));
+        }
+        tiempo = mediana(tiempos);
+        cpu = mediana(cpus);
+    };
+    TrasGuardar r;
+    r.guardados = guardados;
+    variasVeces(r.antes, r.cpuAntes);
+    std::printf("search after stores: %d stores ...\n", guardados);
+    std::fflush(stdout);
+    // The areas in turn, as an office stores them, the searched one among them.
+    const QStringList areas = GeneradorAsuntos::claves();
+    const auto inicio = Reloj::now();
+    for (int i = 0; i < guardados; ++i)
+        TKMIDetalleDelAsunto(*c, nuevo(quint64(i) + 1, areas.at(i % areas.size())));
+    r.guardado = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count() / std::max(guardados, 1);
+    r.despues = busca(r.cpuDespues);
+    variasVeces(r.luego, r.cpuLuego);
+    borraLoDelBanco(*c);
+    return r;
+}
+
+void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurrencia> &varias,
+    const std::optional<TrasGuardar> &trasGuardar)
 {
     std::printf("\n%-26s %10s %26s %26s %26s %20s %7s %20s\n", "one connection", "matters", "store med (runs' range)",
         "store w/o index med (rng)", "bare INSERT w/o index (rng)", "store/bare (range)", "target",
@@ -759,6 +833,16 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             qPrintable(gasto(r.gastoSinIndice)), qPrintable(gasto(r.gastoDirecta)),
             r.gastoDirecta.cpu > 0 ? r.gastoProcedimiento.cpu / r.gastoDirecta.cpu : 0.0);
     }
+    if (trasGuardar) {
+        const TrasGuardar &t = *trasGuardar;
+        const double razon = t.antes > 0 ? t.despues / t.antes : 0.0;
+        std::printf("\n%-30s %22s %22s %12s %7s %22s %14s\n", "search, one area's summaries", "before: ms (CPU ms)",
+            "right after: ms (CPU)", "after/before", "target", "again later: ms (CPU)", "ms per store");
+        std::printf("%-30s %10.2f (%8.2f) %10.2f (%8.2f) %12.2f <=%.1f %-2s %10.2f (%8.2f) %14.3f\n",
+            qPrintable(QStringLiteral("SQLite, %1 stores").arg(t.guardados)), t.antes, t.cpuAntes, t.despues,
+            t.cpuDespues, razon, RazonTrasGuardarObjetivo, razon <= RazonTrasGuardarObjetivo ? "ok" : "NO", t.luego,
+            t.cpuLuego, t.guardado);
+    }
     if (varias.empty())
         return;
     std::printf("\n%-44s %26s %26s %7s\n", "eight PostgreSQL workstations", "stores/s med (runs' range)",
@@ -792,9 +876,13 @@ int main(int argc, char *argv[])
         ? qEnvironmentVariable("VELTA_BENCH_SEGUNDOS").toDouble()
         : 5.0;
     const QString urlPg = qEnvironmentVariable("VELTA_BENCH_PG");
+    const int trasGuardar = qEnvironmentVariableIsSet("VELTA_BENCH_TRAS_GUARDAR")
+        ? qEnvironmentVariable("VELTA_BENCH_TRAS_GUARDAR").toInt()
+        : 20000;
     try {
         std::vector<PorUnaConexion> unas;
         std::vector<Concurrencia> varias;
+        std::optional<TrasGuardar> busquedaTrasGuardar;
         GeneradorAsuntos::asegura(rutaSqlite, cantidad);
         const QString rutaSinIndice = copiaSinIndice(rutaSqlite);
         const QString rutaDirecta = otraCopia(rutaSinIndice, QStringLiteral("-directa"));
@@ -802,6 +890,7 @@ int main(int argc, char *argv[])
         for (const char *sincronia : {"NORMAL", "FULL"}) {
             auto c = Conexion::abre(ConfiguracionBD::sqlite(rutaSqlite));
             auto sin = Conexion::abre(ConfiguracionBD::sqlite(rutaSinIndice));
+            sinCopiaDeTextos(*sin);
             auto directa = Conexion::abre(ConfiguracionBD::sqlite(rutaDirecta));
             auto pasos = Conexion::abre(ConfiguracionBD::sqlite(rutaPasos));
             for (Conexion *k : {c.get(), sin.get(), directa.get(), pasos.get()})
@@ -851,7 +940,9 @@ int main(int argc, char *argv[])
             varias = concurrentes(casos, *c, segundos);
             std::printf("PostgreSQL server: %s\n", qPrintable(durable));
         }
-        imprime(unas, varias);
+        if (trasGuardar > 0)
+            busquedaTrasGuardar = mideBusquedaTrasGuardar(rutaSqlite, trasGuardar);
+        imprime(unas, varias, busquedaTrasGuardar);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-captura: %s\n", e.what());
         return 1;

@@ -629,6 +629,38 @@ const QStringList PendientesSinIndiceSqlite = QStringList{
                    " FolioFila = new.Folio; END"),
 };
 
+// SQLite's copy of the folded texts was brought up to date before each search, about 0.2 ms of CPU per matter
+// stored or changed since: the first search after a day's captures or an import paid for all of them. The program's
+// writes now keep it up to date as they write (IndiceDeTexto::copiaElAsuntoNuevo, copiaElAsunto). The triggers move a
+// matter's row of the copy when its key changes and its texts stay, and take the row out when it is deleted, with
+// nothing left for a later search; when its searched texts change, they take the row out and leave the matter to be
+// copied (by the program's write that changed them, or by alDia when another program did). They call no function of the
+// program's own, so that other programs may still write the matters. The rows of the copy the former triggers left for
+// alDia go with the upgrade.
+const QString ClaveAnteriorEnLaCopia
+    = QStringLiteral("CveAreaEnt = old.CveAreaEnt AND Anio = old.Anio AND Folio = old.Folio");
+const QString MismosTextosBuscados
+    = QStringLiteral("(old.ReferenciaAsunto IS new.ReferenciaAsunto AND old.NombreSuscriptor IS new.NombreSuscriptor"
+                     " AND old.NombreInteresado IS new.NombreInteresado AND old.ResumenAsunto IS new.ResumenAsunto)");
+const QStringList TextoPlegadoAlDiaSqlite = {
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoCambio"),
+    QStringLiteral("DROP TRIGGER TR_Asunto_TextoPlegadoBaja"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoCambio AFTER UPDATE OF Folio, Anio, CveAreaEnt,"
+                   " ReferenciaAsunto, NombreSuscriptor, NombreInteresado, ResumenAsunto ON DetalleDelAsunto"
+                   " WHEN old.NumeroTexto > 0 AND (")
+        + CambioDeClaveOTextos
+        + QStringLiteral(") BEGIN UPDATE OR REPLACE TextoPlegado SET CveAreaEnt = new.CveAreaEnt, Anio = new.Anio,"
+                         " Folio = new.Folio WHERE ")
+        + ClaveAnteriorEnLaCopia + QStringLiteral(" AND ") + MismosTextosBuscados
+        + QStringLiteral("; DELETE FROM TextoPlegado WHERE ") + ClaveAnteriorEnLaCopia + QStringLiteral(" AND NOT ")
+        + MismosTextosBuscados
+        + QStringLiteral("; UPDATE DetalleDelAsunto SET NumeroTexto = 0 WHERE rowid = new.rowid AND NOT ")
+        + MismosTextosBuscados + QStringLiteral("; END"),
+    QStringLiteral("CREATE TRIGGER TR_Asunto_TextoPlegadoBaja AFTER DELETE ON DetalleDelAsunto WHEN old.NumeroTexto > 0"
+                   " BEGIN DELETE FROM TextoPlegado WHERE ")
+        + ClaveAnteriorEnLaCopia + QStringLiteral("; END"),
+};
+
 // Today's reminders list every area's matters: the reminder index starts with the date, so that the day's rows are
 // found without the area (the login's notice, which asks for one area, reads the same index). The former index,
 // area first, made that list read every matter.
@@ -843,6 +875,9 @@ const std::vector<Migracion> &migraciones()
             {}},
         {25, "índices del comienzo de los textos de las búsquedas acotados a sus primeros caracteres en SQLite", {}, {},
             inicioAcotadoSqlite()},
+        {26, "textos de las búsquedas al día con cada escritura del programa en SQLite", {}, {},
+            TextoPlegadoAlDiaSqlite,
+            [](Conexion &c, const IndiceDeTexto::Avance &avance) { IndiceDeTexto::alDia(c, avance); }},
     };
     return lista;
 }

@@ -128,6 +128,64 @@ void alDia(Conexion &conexion, const Avance &avance)
     });
 }
 
+QString numeroDelAsuntoNuevo()
+{
+    return QStringLiteral("(SELECT UltimoId + 1 FROM BusquedaTextoAlDia)");
+}
+
+namespace {
+
+const QString OperacionDelAsunto = QStringLiteral("copiar los textos de búsqueda del asunto");
+const QString DelAsunto = QStringLiteral("Folio = ? AND Anio = ? AND CveAreaEnt = ?");
+
+// The number just given counted, in one statement with the last row the copy took: when every matter stored since
+// that row is copied now (none stored by another program, and the rows not numbered anew since), the copy takes up
+// to the newest row, as alDia leaves it, and alDia finds nothing to do. Else the row stays, and alDia copies those
+// matters (the one just copied again among them). The newest row is looked up by its number (ordering the rows
+// for it had SQLite sort a whole index), and read once (LIMIT keeps the subquery from being copied into each SET).
+void cuentaElNumero(Conexion &conexion)
+{
+    conexion.ejecuta(QStringLiteral("UPDATE BusquedaTextoAlDia SET UltimoId = UltimoId + 1, UltimaFila = iif(n.Sigue,"
+                                    " n.Fila, UltimaFila), CveAreaEntFila = iif(n.Sigue, n.CveAreaEnt,"
+                                    " CveAreaEntFila), AnioFila = iif(n.Sigue, n.Anio, AnioFila), FolioFila ="
+                                    " iif(n.Sigue, n.Folio, FolioFila) FROM (SELECT rowid AS Fila, CveAreaEnt, Anio,"
+                                    " Folio, ")
+            + UltimaFilaIntacta
+            + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE rowid > (SELECT UltimaFila FROM"
+                             " BusquedaTextoAlDia) AND NumeroTexto IS NULL) AS Sigue FROM DetalleDelAsunto WHERE"
+                             " rowid = (SELECT max(rowid) FROM DetalleDelAsunto) LIMIT 1) n"),
+        {}, OperacionDelAsunto);
+}
+
+} // namespace
+
+void copiaElAsuntoNuevo(Conexion &conexion, const ClaveAsunto &clave)
+{
+    if (conexion.dialecto().esPostgres())
+        return;
+    enTransaccion(conexion, [&] {
+        conexion.ejecuta(CopiaDeTextos + DelAsunto, clave.valores(), OperacionDelAsunto);
+        cuentaElNumero(conexion);
+    });
+}
+
+void copiaElAsunto(Conexion &conexion, const ClaveAsunto &clave)
+{
+    if (conexion.dialecto().esPostgres())
+        return;
+    enTransaccion(conexion, [&] {
+        if (conexion.ejecuta(CopiaDeTextos + DelAsunto + QStringLiteral(" AND coalesce(NumeroTexto, 0) = 0"),
+                clave.valores(), OperacionDelAsunto)
+            == 0)
+            return; // held already, or no such matter
+        conexion.ejecuta(
+            QStringLiteral("UPDATE DetalleDelAsunto SET NumeroTexto = %1 WHERE ").arg(numeroDelAsuntoNuevo())
+                + DelAsunto,
+            clave.valores(), OperacionDelAsunto);
+        cuentaElNumero(conexion);
+    });
+}
+
 void llena(Conexion &conexion, const Avance &avance)
 {
     enTransaccion(conexion, [&] {

@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -458,6 +459,172 @@ TEST_P(BusquedaContenga, LaPreparacionDejaListaCadaClaseDeBusqueda)
 }
 
 VELTA_EN_AMBOS_MOTORES(BusquedaContenga);
+
+// The rows by which the copy of the folded texts and the matters' texts folded differ, read as they stand (the copy
+// not brought up to date first): none when the copy holds exactly the current matters.
+int diferenciasConLaCopia(Conexion &c)
+{
+    const QString plegados
+        = QStringLiteral("SELECT CveAreaEnt, Anio, Folio, sin_acentos(ReferenciaAsunto), sin_acentos(NombreSuscriptor),"
+                         " sin_acentos(NombreInteresado), sin_acentos(ResumenAsunto) FROM DetalleDelAsunto");
+    const QString copia = QStringLiteral("SELECT CveAreaEnt, Anio, Folio, ReferenciaAsunto, NombreSuscriptor,"
+                                         " NombreInteresado, ResumenAsunto FROM TextoPlegado");
+    return c
+        .valor(
+            QStringLiteral("SELECT (SELECT count(*) FROM (%1 EXCEPT %2) f) + (SELECT count(*) FROM (%2 EXCEPT %1) s)")
+                .arg(plegados, copia))
+        .toInt();
+}
+
+// The rows SQLite's alDia writes when called now: none when the copy is up to date (0 on PostgreSQL).
+qint64 escriturasDeAlDia(Conexion &c)
+{
+    if (c.dialecto().esPostgres())
+        return 0;
+    const QString cambios = QStringLiteral("SELECT total_changes()");
+    const qint64 antes = c.valor(cambios).toLongLong();
+    IndiceDeTexto::alDia(c);
+    return c.valor(cambios).toLongLong() - antes;
+}
+
+class CopiaDeTextosAlDia : public PorMotorConDatos {
+protected:
+    void SetUp() override
+    {
+        PorMotorConDatos::SetUp();
+        if (!listo())
+            return;
+        for (const char *resumen : {"Solicita becas de transporte", "Reparación del TECHO", "Pupitres para el aula"})
+            m_folios << guarda(QString::fromUtf8(resumen));
+        IndiceDeTexto::alDia(c());
+    }
+
+    QString guarda(const QString &resumen)
+    {
+        DetalleDelAsuntoNuevo d = asuntoDePrueba();
+        d.ResumenAsunto = resumen;
+        return TKMIDetalleDelAsunto(c(), d);
+    }
+
+    ClaveAsunto claveDe(int i) const { return {m_folios.at(i), QStringLiteral("2026"), QStringLiteral("001")}; }
+
+    QStringList m_folios;
+};
+
+// Guards the searches against paying for the day's captures (SQLite's copy of the folded texts brought up to date by
+// the first search after them), and against the copy holding a matter as it no longer is: after each write the
+// program makes (a store, a correction of the searched texts) and each one another program makes of the key or the
+// row, the copy holds exactly the current matters, with nothing left for alDia, and the search finds what comparing
+// the texts finds. On SQLite a matter stored by another program (a plain INSERT, as an import) is still left for
+// alDia, and a store after it copies its own matter without taking the other for copied.
+TEST_P(CopiaDeTextosAlDia, CadaEscrituraDejaLaCopiaAlDia)
+{
+    // The correction's save of the first matter: its summary and interested party as given, and the subscriber's post.
+    const auto corrige = [&](const char *cargo) {
+        ParamTKMUDatosAsunto p;
+        p.Clave = claveDe(0);
+        p.Datos = asuntoDePrueba();
+        p.Datos.ResumenAsunto = QStringLiteral("Becas de excelencia y pupitres");
+        p.Datos.NombreInteresado = QStringLiteral("José Pérez");
+        p.Datos.CargoSuscriptor = QString::fromUtf8(cargo);
+        p.FechaEnvioALaUAS = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+        TKMUDatosAsunto(c(), p);
+    };
+    // A statement of another program on one of the matters.
+    const auto otroPrograma = [&](const char *sentencia, int i) {
+        c().ejecuta(QString::fromUtf8(sentencia) + QStringLiteral(" WHERE Folio = ? AND Anio = ? AND CveAreaEnt = ?"),
+            claveDe(i).valores());
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> escribe;
+        const char *buscado;
+        bool quedaPendiente;
+    } casos[] = {
+        {"asunto guardado", [&] { guarda(QStringLiteral("Ventanas rotas en la dirección")); }, "ventanas", false},
+        {"resumen corregido", [&] { corrige("DIRECTOR"); }, "pupitres", false},
+        {"corrección que deja los textos buscados como estaban", [&] { corrige("SUBDIRECTOR"); }, "becas", false},
+        {"clave cambiada por otro programa", [&] { otroPrograma("UPDATE DetalleDelAsunto SET Folio = '90000'", 1); },
+            "techo", false},
+        {"asunto borrado por otro programa", [&] { otroPrograma("DELETE FROM DetalleDelAsunto", 2); }, "pupitres",
+            false},
+        {"asunto importado y otro guardado tras él",
+            [&] {
+                insertaAsunto(c(), QStringLiteral("80000"), QStringLiteral("2026"), QStringLiteral("001"),
+                    {{QStringLiteral("ResumenAsunto"), QStringLiteral("Ventanas del aula importada")}});
+                guarda(QStringLiteral("Ventanas del patio"));
+            },
+            "ventanas", true},
+        {"asunto guardado tras la búsqueda", [&] { guarda(QStringLiteral("Techo del patio")); }, "patio", false},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        ASSERT_NO_FATAL_FAILURE(k.escribe());
+        // PostgreSQL's triggers keep its copy whoever writes.
+        if (k.quedaPendiente && !c().dialecto().esPostgres()) {
+            EXPECT_GT(diferenciasConLaCopia(c()), 0);
+        } else {
+            EXPECT_EQ(diferenciasConLaCopia(c()), 0);
+            EXPECT_EQ(escriturasDeAlDia(c()), 0);
+        }
+        const QString buscado = QString::fromUtf8(k.buscado);
+        const QStringList hallados = ::ahora(c(), {{3, buscado}});
+        EXPECT_FALSE(hallados.isEmpty());
+        EXPECT_EQ(hallados, ::comoAntes(c(), {{3, buscado}}));
+        EXPECT_EQ(diferenciasConLaCopia(c()), 0);
+        EXPECT_EQ(escriturasDeAlDia(c()), 0);
+    }
+}
+
+// Guards a store that fails against leaving half of it written: the copy's row, its number and the last row the
+// copy took go back with the matter and its folio, whether the copy itself fails (SQLite) or the caller's
+// transaction is undone.
+TEST_P(CopiaDeTextosAlDia, UnGuardadoFallidoNoDejaNadaEnLaCopia)
+{
+    const QString estado
+        = QStringLiteral("SELECT (SELECT count(*) FROM DetalleDelAsunto) || '/' || (SELECT count(*) FROM TextoPlegado)"
+                         " || '/' || (SELECT UltimoFolio FROM FoliosArea WHERE CveArea = '001' AND Anio = '2026')");
+    const QString numeracion = QStringLiteral("SELECT UltimoId || '/' || UltimaFila FROM BusquedaTextoAlDia");
+    const struct {
+        const char *caso;
+        bool soloSqlite;
+        std::function<void()> guardaYFalla;
+    } casos[] = {
+        {"la copia falla", true,
+            [&] {
+                c().ejecuta(QStringLiteral("CREATE TEMP TRIGGER FallaLaNumeracion BEFORE UPDATE ON"
+                                           " main.BusquedaTextoAlDia BEGIN SELECT RAISE(ABORT, 'sin número'); END"));
+                EXPECT_THROW(guarda(QStringLiteral("Ventanas rotas")), ErrorBD);
+                c().ejecuta(QStringLiteral("DROP TRIGGER FallaLaNumeracion"));
+            }},
+        {"la transacción de quien guarda se deshace", false,
+            [&] {
+                Transaccion t(c());
+                guarda(QStringLiteral("Ventanas rotas"));
+            }},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (k.soloSqlite && c().dialecto().esPostgres())
+            continue;
+        const QString antes = c().valor(estado).toString();
+        const QString numeradoAntes = c().dialecto().esPostgres() ? QString() : c().valor(numeracion).toString();
+        k.guardaYFalla();
+        EXPECT_EQ(c().valor(estado).toString(), antes);
+        if (!c().dialecto().esPostgres()) {
+            EXPECT_EQ(c().valor(numeracion).toString(), numeradoAntes);
+        }
+        EXPECT_EQ(diferenciasConLaCopia(c()), 0);
+        EXPECT_TRUE(::ahora(c(), {{3, QStringLiteral("ventanas")}}).isEmpty());
+    }
+    // The next store takes the folio the failed ones gave back, and the copy takes it.
+    guarda(QStringLiteral("Ventanas rotas"));
+    EXPECT_EQ(diferenciasConLaCopia(c()), 0);
+    EXPECT_EQ(escriturasDeAlDia(c()), 0);
+    EXPECT_EQ(::ahora(c(), {{3, QStringLiteral("ventanas")}}).size(), 1);
+}
+
+VELTA_EN_AMBOS_MOTORES(CopiaDeTextosAlDia);
 
 // Guards what PostgreSQL's trigram index is asked for against the text's commonest sequences (its short words,
 // which nearly every matter holds) choosing the candidates again: its words, a number first, else the longest; two

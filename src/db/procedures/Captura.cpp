@@ -4,6 +4,7 @@
 #include "db/Dominios.h"
 #include "db/Fechas.h"
 #include "db/FilasIniciales.h"
+#include "db/IndiceDeTexto.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -191,9 +192,13 @@ QString insertaDetalle(Conexion &c, const DetalleDelAsuntoNuevo &d, const QStrin
 
 QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, bool buscaElIntento, const QString &operacion)
 {
+    // On SQLite the row takes its number in the searches' copy of the texts as it is written (see below).
     const QString &sql = porMotor(c.dialecto(), [](const Dialecto &m) {
-        return QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (?, %2)")
-            .arg(ColumnasDelAsunto, ValoresTrasElFolio.arg(m.ahoraEnSentencia()));
+        const QString valores = ValoresTrasElFolio.arg(m.ahoraEnSentencia());
+        return m.esPostgres()
+            ? QStringLiteral("INSERT INTO DetalleDelAsunto (%1) VALUES (?, %2)").arg(ColumnasDelAsunto, valores)
+            : QStringLiteral("INSERT INTO DetalleDelAsunto (%1, NumeroTexto) VALUES (?, %2, %3)")
+                  .arg(ColumnasDelAsunto, valores, IndiceDeTexto::numeroDelAsuntoNuevo());
     });
     return enTransaccion(c, [&] {
         if (buscaElIntento && !d.IntentoCaptura.isEmpty()) {
@@ -208,6 +213,8 @@ QString insertaDetalleUnaVez(Conexion &c, const DetalleDelAsuntoNuevo &d, bool b
         }
         const QString folio = tomaFolio(c, d);
         c.ejecuta(sql, QVariantList{folio} + valoresTrasElFolio(d), operacion);
+        // SQLite's copy of the searched texts takes the matter now, so that no later search pays for it.
+        IndiceDeTexto::copiaElAsuntoNuevo(c, ClaveAsunto{folio, d.Anio, d.CveAreaEnt});
         return folio;
     });
 }

@@ -4,6 +4,7 @@
 #include "db/Conexion.h"
 #include "db/Dominios.h"
 #include "db/Fechas.h"
+#include "db/IndiceDeTexto.h"
 
 #include <QSqlRecord>
 
@@ -117,6 +118,8 @@ void actualizaDatosAsunto(Conexion &c, const ParamTKMUDatosAsunto &p, bool conTe
                 QStringLiteral("No existe el asunto con el folio %1 del año %2 del área %3.")
                     .arg(p.Clave.Folio, p.Clave.Anio, p.Clave.CveAreaEnt),
                 operacion);
+        // New searched texts take the matter out of SQLite's copy (a trigger): it takes them now.
+        IndiceDeTexto::copiaElAsunto(c, p.Clave);
     });
 }
 
