@@ -186,7 +186,7 @@ const Caso Casos[] = {
     {"1-2 characters", Busqueda::Referencia, "zq"},
     {"frequent", Busqueda::Referencia, "of/007"},
     {"found nowhere", Busqueda::Referencia, "pizarrón"},
-    // Texts that begin many texts, so that "Empiece con" finds rows as often as it finds none.
+    // Texts that begin many texts, so that "Comience con" finds rows as often as it finds none.
     {"begins many", Busqueda::Asunto, "solicita la"},
     {"begins many, long", Busqueda::Asunto, "Pide apoyo para la dotación de mobiliario escolar"},
     {"begins many", Busqueda::Suscriptor, "lic. rosa"},
@@ -505,7 +505,7 @@ Fresca midefresca(const Origen &o, int caso, Busqueda::Operador operador, int ar
     return f;
 }
 
-// Every case, "Contenga" and "Empiece con", first page and next page (as the grid reads them), warm and as a fresh
+// Every case, "Contenga" and "Comience con", first page and next page (as the grid reads them), warm and as a fresh
 // process's first search after its login, against the goal; then the fresh processes' logins and preparations. The
 // rows of each case are kept in `deSqlite` when it is empty (SQLite's turn), else compared with it. Returns how many
 // cases missed the goal or found other rows, and whether the logins did.

@@ -55,7 +55,7 @@ QSqlQuery PorCriterios(Conexion &conexion, const Criterios &criterios);
 // What a connection's first search by text would otherwise do first, at a moment the user waits for nothing else:
 // on PostgreSQL, whose new session plans its first statements slowly (the server reads its catalogs of the searched
 // tables, their indexes and the folding of the texts, and keeps them for the session), the searches by text in the
-// user's area of every kind the search panel offers (each searched column, "Contenga" and "Empiece con", short and
+// user's area of every kind the search panel offers (each searched column, "Contenga" and "Comience con", short and
 // long texts), which list nothing. Before them, on both backends, a search of the summary for a text found nowhere
 // reads once what a first search reads first (the area's newest matters; on SQLite, the area's texts). Throws
 // ErrorBD.
