@@ -62,10 +62,12 @@ void alDia(Conexion &conexion, const Avance &avance)
 {
     if (conexion.dialecto().esPostgres())
         return;
-    // Most searches find nothing to do: they read that much and write nothing.
+    // Most searches find nothing to do: they read that much and write nothing. A row above the last one taken is
+    // looked for as the newest row's number: asked whether any row lies above it, SQLite may walk a whole index of
+    // the matters, which the statistics it keeps (each index's rows counted from a sample) can make look cheaper.
     if (!conexion.enTransaccion()
-        && !conexion.existe(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE rowid >"
-                                           " (SELECT UltimaFila FROM BusquedaTextoAlDia))"
+        && !conexion.existe(QStringLiteral("SELECT 1 WHERE (SELECT max(rowid) FROM DetalleDelAsunto) >"
+                                           " (SELECT UltimaFila FROM BusquedaTextoAlDia)"
                                            " OR EXISTS (SELECT 1 FROM DetalleDelAsunto WHERE NumeroTexto = 0)"
                                            " OR EXISTS (SELECT 1 FROM TextoRetirado) OR NOT ")
                 + UltimaFilaIntacta,

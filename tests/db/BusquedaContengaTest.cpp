@@ -5,9 +5,11 @@
 #include "support/AsuntosDePrueba.h"
 #include "support/BaseDePrueba.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -783,6 +785,39 @@ TEST(IndiceDeTextoPorFilas, NingunAsuntoSePierdeNiSeRepite)
         }
         indiceIntegro(*c);
     }
+}
+
+// Guards every search by text on SQLite against paying for alDia's look at whether it has anything to do: with
+// nothing to do it reads a few pages, however many matters there are. It walked a whole index of the matters (30-50
+// ms at a million) under the statistics the program keeps, which count each index's rows from a sample: one index
+// said it held four in ten of the table's rows, and the planner took it for the cheaper walk.
+TEST(IndiceDeTextoAlDia, SinNadaQueHacerLeePocasPaginas)
+{
+    BaseDePrueba base(Motor::Sqlite);
+    auto c = base.conecta();
+    Esquema::actualiza(*c);
+    cargaDatosMinimos(*c);
+    c->ejecuta(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+                              " INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                              " SELECT printf('%05d', i), '2026', '001', 'Asunto ' || i FROM n"));
+    IndiceDeTexto::alDia(*c);
+    c->ejecuta(QStringLiteral("ANALYZE"));
+    c->ejecuta(QStringLiteral("UPDATE sqlite_stat1 SET stat = '8000 1001' WHERE idx = 'IX_Asunto_EstatusAsunto'"));
+    c->ejecuta(QStringLiteral("ANALYZE sqlite_schema"));
+    sqlite3 *h = *static_cast<sqlite3 *const *>(c->db().driver()->handle().data());
+    const auto paginasLeidas = [&] {
+        int total = 0;
+        for (const int cuenta : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+            int actual = 0;
+            int maximo = 0;
+            sqlite3_db_status(h, cuenta, &actual, &maximo, 0);
+            total += actual;
+        }
+        return total;
+    };
+    const int antes = paginasLeidas();
+    IndiceDeTexto::alDia(*c);
+    EXPECT_LE(paginasLeidas() - antes, 20);
 }
 
 // Guards SQLite's upgrade that lays the copy of the folded texts in the order a search walks it against losing or
