@@ -43,6 +43,7 @@
 #include "db/Conexion.h"
 #include "db/Dialecto.h"
 #include "db/Fechas.h"
+#include "db/MapaSqlite.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Captura.h"
 #include "platform/Asignador.h"
@@ -732,6 +733,7 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
     auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     borraLoDelBanco(*c);
+    MapaSqlite::esperaElMapa(60000);
     const QString area = GeneradorAsuntos::claves().at(0);
     Busqueda::Criterios k;
     k.CveAreaUsuario = area;
@@ -866,6 +868,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (!qEnvironmentVariableIsSet("VELTA_BENCH_SIN_AJUSTE"))
         ajustaAsignador(); // as the program does at start-up
+    // As the program once its main window is open: the file layer's threads map the pages the system holds.
+    MapaSqlite::empiezaElMapa();
     const QString rutaSqlite
         = qEnvironmentVariable("VELTA_BENCH_CAPTURA_DB", QStringLiteral("/tmp/velta-bench-captura.sqlite"));
     const qint64 cantidad
@@ -895,6 +899,7 @@ int main(int argc, char *argv[])
             auto pasos = Conexion::abre(ConfiguracionBD::sqlite(rutaPasos));
             for (Conexion *k : {c.get(), sin.get(), directa.get(), pasos.get()})
                 k->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
+            MapaSqlite::esperaElMapa(60000);
             unas.push_back(midePorUnaConexion(*c, *sin, *directa, *pasos,
                 QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
         }
