@@ -304,18 +304,6 @@ void FrmAcceso::CmdAceptar_Click()
     }
     if (x->error)
         return;
-    // The session's first search would read the area's texts and plan its statements for the first time: a
-    // connection of the searches' own does it now, on a thread of its own, which nothing of the login waits for.
-    // An attempt refused keeps it for the next one of the same area.
-    if (!m_busquedas || m_areaDeBusquedas != x->u.CveArea) {
-        m_busquedas = std::make_unique<BusquedasPreparadas>(c.configuracion(), x->u.CveArea);
-        m_areaDeBusquedas = x->u.CveArea;
-        // The searches' connection is the one that walks the file: its mapping of the file is the one filled.
-        try {
-            c.sinPobladorDelMapa();
-        } catch (const ErrorBD &) {
-        }
-    }
     if (m_preparaVentanaPrincipal)
         m_preparaVentanaPrincipal();
 }
@@ -365,7 +353,16 @@ void FrmAcceso::concluye()
     s.NombreSecretarioTit = x->entidad ? x->entidad->NombreSecretarioTit : QString();
     s.NombreEntidad = x->entidad ? x->entidad->NombreEntidad : QString();
     s.AreaHabilitada = x->habilitada;
-    s.preparaBusquedas(std::move(m_busquedas));
+    // The session's first search would read the area's texts and plan its statements for the first time: a
+    // connection of the searches' own does it, on a thread of its own, which nothing waits for. It starts only once
+    // the password is checked: beside the check it slowed the check down (both read memory as fast as the machine
+    // allows).
+    s.preparaBusquedas(std::make_unique<BusquedasPreparadas>(s.conexion().configuracion(), u.CveArea));
+    // The searches' connection is the one that walks the file: its mapping of the file is the one filled.
+    try {
+        s.conexion().sinPobladorDelMapa();
+    } catch (const ErrorBD &) {
+    }
 
     Timer->stop();
     accept();

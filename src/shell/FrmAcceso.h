@@ -9,7 +9,6 @@ class QLineEdit;
 class QThread;
 class QTimer;
 class QWidget;
-class BusquedasPreparadas;
 class PanelRayado;
 class Sesion;
 class TextoDesplazable;
@@ -61,9 +60,6 @@ private:
     AbreVentanaPrincipal m_abreVentanaPrincipal;
     PreparaVentanaPrincipal m_preparaVentanaPrincipal;
     std::unique_ptr<Intento> m_intento;
-    // The searches' connection being prepared for the last attempt's area (see BusquedasPreparadas).
-    std::unique_ptr<BusquedasPreparadas> m_busquedas;
-    QString m_areaDeBusquedas;
     QThread *m_verificacion = nullptr;
     int m_contador = 0;
     QString m_imagen;

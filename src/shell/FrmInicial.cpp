@@ -254,6 +254,9 @@ void FrmInicial::preparaDibujo()
         pintor.fillRect(area, palette().window());
     }
     dibujo->endPaint();
+    // Drawn once unseen: making the icons, letters and style's pictures took most of the first paint's 20 ms.
+    QImage dibujado(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&dibujado);
 }
 
 void FrmInicial::aplicaUsuario()

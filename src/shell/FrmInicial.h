@@ -31,7 +31,8 @@ public:
     void aplicaUsuario();
     // Readies the memory the window is drawn into, at the size of the screen's work area, while the window is still
     // hidden: the first writes into new memory cost the system more than drawing the window itself (about 15 ms
-    // for a maximised window, once the login's password check has passed). The login calls it while the check
+    // for a maximised window, once the login's password check has passed), and draws the window once unseen, so
+    // that the first paint finds its icons, letters and style's pictures made. The login calls it while the check
     // runs; nothing shows.
     void preparaDibujo();
 
