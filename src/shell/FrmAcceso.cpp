@@ -156,6 +156,16 @@ FrmAcceso::FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, 
     Timer->setInterval(250);
     connect(Timer, &QTimer::timeout, this, &FrmAcceso::Timer_Timer);
     Timer->start();
+
+    // A new PostgreSQL session reads the tables' descriptions as it first plans a statement on them (about 7 ms
+    // for the user's look-up): it looks a user up once while the window waits for the keys, so that "Aceptar"
+    // starts the password check at once. A failure here is left for "Aceptar" to report.
+    QTimer::singleShot(0, this, [this] {
+        try {
+            UsuarioSinVerificar(m_sesion.conexion(), QString());
+        } catch (const ErrorBD &) {
+        }
+    });
 }
 
 void FrmAcceso::creaEncabezado()
