@@ -21,7 +21,9 @@
 // bare loop's rate. The allocator is set as the program sets it at start-up. Last, on SQLite, a search right after
 // many stores is timed against the same search before them (the searches' copy of the texts takes each matter as it
 // is stored, so that no search pays for a day's captures): a search of an area's summaries for a text found nowhere,
-// which walks the area's whole copy; target within 1.2 times. The same search again later, warm, shows what the
+// which walks the area's whole copy; target within 1.2 times. As in the program, one connection stores and another
+// searches; the search right after the first store shows what any store by the other connection costs the next
+// search. The same search again later, warm, shows what the
 // area's own growth by the stored matters adds (a twentieth of the stores go to the searched area).
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N. Its copies without the text index are
@@ -724,16 +726,22 @@ constexpr double RazonTrasGuardarObjetivo = 1.2;
 struct TrasGuardar {
     int guardados = 0;
     double antes = 0, cpuAntes = 0; // ms, the search before the stores (median of a few)
+    double trasUno = 0, cpuTrasUno = 0; // ms, the first search right after the first store
     double despues = 0, cpuDespues = 0; // ms, the first search right after them
     double luego = 0, cpuLuego = 0; // ms, the same search again afterwards (median of a few): the area's growth alone
     double guardado = 0; // ms per store, the stores' own
 };
 
+// As in the program: the session's connection stores, and the searches' own connection searches (see
+// BusquedasPreparadas). A store by the one makes SQLite empty the other's cache of the file's pages at its next read
+// (SQLite keeps no page of a file that another connection wrote since), so the first search after any store reads
+// the area's texts again out of the file's mapping: the search right after the first store shows that cost alone.
 TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
+    auto sesion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    sesion->sinPobladorDelMapa();
+    borraLoDelBanco(*sesion);
     auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-    borraLoDelBanco(*c);
-    MapaSqlite::esperaElMapa(60000);
     const QString area = GeneradorAsuntos::claves().at(0);
     Busqueda::Criterios k;
     k.CveAreaUsuario = area;
@@ -758,18 +766,23 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
     };
     TrasGuardar r;
     r.guardados = guardados;
+    busca(r.cpuAntes);
+    MapaSqlite::esperaElMapa(60000);
     variasVeces(r.antes, r.cpuAntes);
     std::printf("search after stores: %d stores ...\n", guardados);
     std::fflush(stdout);
     // The areas in turn, as an office stores them, the searched one among them.
     const QStringList areas = GeneradorAsuntos::claves();
+    TKMIDetalleDelAsunto(*sesion, nuevo(1, areas.at(0)));
+    r.trasUno = busca(r.cpuTrasUno);
     const auto inicio = Reloj::now();
-    for (int i = 0; i < guardados; ++i)
-        TKMIDetalleDelAsunto(*c, nuevo(quint64(i) + 1, areas.at(i % areas.size())));
-    r.guardado = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count() / std::max(guardados, 1);
+    for (int i = 1; i < guardados; ++i)
+        TKMIDetalleDelAsunto(*sesion, nuevo(quint64(i) + 1, areas.at(i % areas.size())));
+    r.guardado = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count() / std::max(guardados - 1, 1);
     r.despues = busca(r.cpuDespues);
     variasVeces(r.luego, r.cpuLuego);
-    borraLoDelBanco(*c);
+    c.reset();
+    borraLoDelBanco(*sesion);
     return r;
 }
 
@@ -838,12 +851,13 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
     if (trasGuardar) {
         const TrasGuardar &t = *trasGuardar;
         const double razon = t.antes > 0 ? t.despues / t.antes : 0.0;
-        std::printf("\n%-30s %22s %22s %12s %7s %22s %14s\n", "search, one area's summaries", "before: ms (CPU ms)",
-            "right after: ms (CPU)", "after/before", "target", "again later: ms (CPU)", "ms per store");
-        std::printf("%-30s %10.2f (%8.2f) %10.2f (%8.2f) %12.2f <=%.1f %-2s %10.2f (%8.2f) %14.3f\n",
-            qPrintable(QStringLiteral("SQLite, %1 stores").arg(t.guardados)), t.antes, t.cpuAntes, t.despues,
-            t.cpuDespues, razon, RazonTrasGuardarObjetivo, razon <= RazonTrasGuardarObjetivo ? "ok" : "NO", t.luego,
-            t.cpuLuego, t.guardado);
+        std::printf("\n%-30s %22s %22s %22s %12s %7s %22s %14s\n", "search, one area's summaries",
+            "before: ms (CPU ms)", "after 1 store: ms (CPU)", "right after: ms (CPU)", "after/before", "target",
+            "again later: ms (CPU)", "ms per store");
+        std::printf("%-30s %10.2f (%8.2f) %10.2f (%8.2f) %10.2f (%8.2f) %12.2f <=%.1f %-2s %10.2f (%8.2f) %14.3f\n",
+            qPrintable(QStringLiteral("SQLite, %1 stores").arg(t.guardados)), t.antes, t.cpuAntes, t.trasUno,
+            t.cpuTrasUno, t.despues, t.cpuDespues, razon, RazonTrasGuardarObjetivo,
+            razon <= RazonTrasGuardarObjetivo ? "ok" : "NO", t.luego, t.cpuLuego, t.guardado);
     }
     if (varias.empty())
         return;

@@ -78,6 +78,7 @@ struct Archivo {
     int descriptor; // the system layer's descriptor of the file; -1 when it could not be told (nothing mapped)
     unsigned char *mapa;
     sqlite3_int64 mapeados; // bytes of the mapping
+    sqlite3_int64 reservados; // bytes of address space held at `mapa`: the mapping and the room kept after it
     sqlite3_int64 validos; // of those, the ones within the file when it was last looked at (see acotaAlArchivo)
     sqlite3_int64 siguiente; // where the part after the last one read begins
     std::vector<unsigned char> *bloques; // per block of the mapping: times asked for, or BloqueMapeado
@@ -215,10 +216,61 @@ std::unique_lock<std::mutex> bloqueoDelMapa(Archivo *a)
 void desmapea(Archivo *a)
 {
     if (a->mapa)
-        munmap(a->mapa, size_t(a->mapeados));
+        munmap(a->mapa, size_t(a->reservados));
     a->mapa = nullptr;
-    a->mapeados = a->validos = 0;
+    a->mapeados = a->reservados = a->validos = 0;
     a->bloques->clear();
+}
+
+// A mapping of a file grows as checkpoints add pages to the file. Moved to where it fits (mremap), a mapping has the
+// system move the tables of every page of it mapped, and for a file of 2 GB mapped whole that took the search after
+// a checkpoint 10-20 ms. So the file is mapped at the start of a range of address space held for it, twice its size
+// or 1 GiB more, whichever is more, where the pages it grows by are mapped in place. Held, the range takes nothing but
+// addresses.
+sqlite3_int64 aPaginas(sqlite3_int64 bytes)
+{
+    const auto pagina = sqlite3_int64(sysconf(_SC_PAGESIZE));
+    return (bytes + pagina - 1) / pagina * pagina;
+}
+
+// The first mapping of `tamano` bytes of the file, and the range held for it (its bytes in `reservados`).
+void *mapeaConHolgura(int descriptor, sqlite3_int64 tamano, sqlite3_int64 &reservados)
+{
+    const sqlite3_int64 rango = aPaginas(tamano + std::max<sqlite3_int64>(tamano, sqlite3_int64(1) << 30));
+    void *r = mmap(nullptr, size_t(rango), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (r == MAP_FAILED)
+        return MAP_FAILED;
+    void *p = mmap(r, size_t(tamano), PROT_READ, MAP_SHARED | MAP_FIXED, descriptor, 0);
+    if (p == MAP_FAILED) {
+        munmap(r, size_t(rango));
+        return MAP_FAILED;
+    }
+    reservados = rango;
+    return p;
+}
+
+// The file mapped up to `tamano` within the range held: from the mapping's last page on (mapped again, in case the
+// file ended within it).
+void *extiendeEnLaHolgura(Archivo *a, sqlite3_int64 tamano)
+{
+    const auto pagina = sqlite3_int64(sysconf(_SC_PAGESIZE));
+    const sqlite3_int64 desde = a->mapeados / pagina * pagina;
+    void *p = mmap(a->mapa + desde, size_t(tamano - desde), PROT_READ, MAP_SHARED | MAP_FIXED, a->descriptor, desde);
+    return p == MAP_FAILED ? MAP_FAILED : a->mapa;
+}
+
+// A file grown past the range held (twice its size in one session): the rest of the range is given back and the
+// mapping moved to where it fits, which holds no room after it.
+void *extiendeFueraDeLaHolgura(Archivo *a, sqlite3_int64 tamano)
+{
+    const sqlite3_int64 mapeado = aPaginas(a->mapeados);
+    if (a->reservados > mapeado)
+        munmap(a->mapa + mapeado, size_t(a->reservados - mapeado));
+    a->reservados = mapeado;
+    void *p = mremap(a->mapa, size_t(a->mapeados), size_t(tamano), MREMAP_MAYMOVE);
+    if (p != MAP_FAILED)
+        a->reservados = aPaginas(tamano);
+    return p;
 }
 
 // Brings the mapping to the file as it stands now: a file that grew is mapped further (the pages already mapped
@@ -236,8 +288,9 @@ void mapea(Archivo *a)
     }
     const std::unique_lock<std::mutex> bloqueo = bloqueoDelMapa(a);
     const bool primera = !a->mapa;
-    void *p = a->mapa ? mremap(a->mapa, size_t(a->mapeados), size_t(tamano), MREMAP_MAYMOVE)
-                      : mmap(nullptr, size_t(tamano), PROT_READ, MAP_SHARED, a->descriptor, 0);
+    void *p = primera             ? mapeaConHolgura(a->descriptor, tamano, a->reservados)
+        : tamano <= a->reservados ? extiendeEnLaHolgura(a, tamano)
+                                  : extiendeFueraDeLaHolgura(a, tamano);
     if (p == MAP_FAILED) {
         desmapea(a);
         a->descriptor = -1;
@@ -491,7 +544,7 @@ int abre(sqlite3_vfs *, const char *ruta, sqlite3_file *f, int banderas, int *sa
     a->sistema->pMethods = nullptr;
     a->descriptor = -1;
     a->mapa = nullptr;
-    a->mapeados = a->validos = 0;
+    a->mapeados = a->reservados = a->validos = 0;
     a->siguiente = -1;
     a->bloques = nullptr;
     a->poblador = nullptr;

@@ -69,6 +69,43 @@ protected:
     std::unique_ptr<Conexion> m_escritor;
 };
 
+// Guards the reader whose file grew past the address space held after its mapping for the file to grow into (the
+// file more than doubled, and by over 1 GiB, while the reader ran), and the pages added within that space: the
+// reader reads every row each time. The file is made 1.5 GiB longer with a hole (no disk used), whose pages SQLite
+// never asks for (the database's size is in its header): the layer is asked for one there, through SQLite's own
+// handle of the reader's file, as a read past the database's size would.
+TEST_F(MapaSqliteTest, ElArchivoCreceMasAllaDeLoQueElLectorReservo)
+{
+    sqlite3 *db = nullptr;
+    const QString ruta = m_base.configuracion().ruta;
+    ASSERT_EQ(sqlite3_open_v2(qPrintable(ruta), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto sumaDelLector = [db] {
+        sqlite3_stmt *q = nullptr;
+        qint64 total = -1;
+        if (sqlite3_prepare_v2(db, qPrintable(SqlSuma), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+            total = sqlite3_column_int64(q, 0);
+        sqlite3_finalize(q);
+        return total;
+    };
+    EXPECT_EQ(sumaDelLector(), 400 * 2000);
+    agrega(400, 100);
+    EXPECT_EQ(sumaDelLector(), 500 * 2000);
+
+    const qint64 largo = QFileInfo(ruta).size();
+    ASSERT_TRUE(QFile::resize(ruta, largo + (qint64(3) << 29)));
+    sqlite3_file *archivo = nullptr;
+    ASSERT_EQ(sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &archivo), SQLITE_OK);
+    QByteArray pagina(4096, 'x');
+    EXPECT_EQ(
+        archivo->pMethods->xRead(archivo, pagina.data(), int(pagina.size()), largo + (qint64(5) << 28)), SQLITE_OK);
+    EXPECT_EQ(pagina, QByteArray(4096, '\0'));
+    EXPECT_EQ(sumaDelLector(), 500 * 2000);
+
+    agrega(500, 100);
+    EXPECT_EQ(sumaDelLector(), 600 * 2000);
+    sqlite3_close(db);
+}
+
 // Guards against a file's pages being read with a call to the system each (past 2 GB, the system library's mapping
 // limit, or everywhere when no mapping is made): a walk over a table reads it from the mapping, and the same walk
 // through the system layer's own connection, in the same process, shows that the reads are counted.
