@@ -9,8 +9,8 @@
 //             least a verified login can take). The ratio is taken run by run, and its median compared.
 // Every run is a fresh process, so the application, the fonts and the database connection start cold each time,
 // as they do for a user. A small Qt plugin loaded into the program (sonda/) prints when each window has been
-// painted on the steady clock that all processes of the machine share, types the user and password a second after
-// the login window shows (as a clerk at the soonest), clicks, and times the verification.
+// painted on the steady clock that all processes of the machine share, types the user and password, clicks, and
+// times the verification.
 // The database lives in a temporary home, created by a first run that is not counted.
 //   VELTA_BENCH_VECES     runs (default 30); the demo users log in in turn
 //   VELTA_BENCH_PROGRAMA  the program to time (default: velta beside this benchmark's build), to compare builds

@@ -69,10 +69,6 @@ namespace {
 
 // The goal for every search, first page and next, at any size.
 constexpr double ObjetivoMs = 30;
-// From the login window shown to the keys typed: what the window prepares meanwhile takes about 50 ms; a clerk takes
-// over a second.
-constexpr int PausaDelUsuarioMs = 300;
-
 // The goal for the login: from "Aceptar" to the main window, at most this many times one password check.
 constexpr double ObjetivoLogin = 1.15;
 
@@ -396,8 +392,6 @@ int busquedaFresca(const Origen &o, int caso, Busqueda::Operador operador, int i
     acceso.show();
     if (!QTest::qWaitForWindowExposed(&acceso, 60000))
         throw std::runtime_error("the login window did not show");
-    // A clerk types a user and a password in over a second; the window prepares the login meanwhile.
-    QTest::qWait(PausaDelUsuarioMs);
     QTest::keyClicks(acceso.findChild<QLineEdit *>(QStringLiteral("TxtUsuario")), usuarioDelBanco(i));
     QTest::keyClicks(acceso.findChild<QLineEdit *>(QStringLiteral("TxtClave")), ClaveDelBanco);
     auto *aceptar = acceso.findChild<Botones::CmdAceptar *>(QStringLiteral("CmdAceptar"));

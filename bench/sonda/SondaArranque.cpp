@@ -22,9 +22,6 @@
 
 namespace {
 
-// From the login window shown to the keys typed: a clerk takes longer to type a user and a password.
-constexpr int PausaDelUsuarioMs = 1000;
-
 long long ahoraNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -79,11 +76,9 @@ protected:
             marca("fin_splash");
         } else if (evento->type() == QEvent::Paint && !m_acceso && es(objeto, "FrmAcceso") && visible(objeto)) {
             m_acceso = true;
-            // Stamped once the painted window has been handed to the display, after this event; the keys typed and
-            // "Aceptar" clicked a second later, as a clerk does at the soonest (the window prepares the login
-            // meanwhile).
-            QTimer::singleShot(0, objeto, [] { marca("acceso"); });
-            QTimer::singleShot(PausaDelUsuarioMs, objeto, [objeto] {
+            // Stamped once the painted window has been handed to the display, after this event.
+            QTimer::singleShot(0, objeto, [objeto] {
+                marca("acceso");
                 QTest::keyClicks(objeto->findChild<QLineEdit *>(QStringLiteral("TxtUsuario")),
                     qEnvironmentVariable("VELTA_SONDA_USUARIO"));
                 QTest::keyClicks(objeto->findChild<QLineEdit *>(QStringLiteral("TxtClave")),

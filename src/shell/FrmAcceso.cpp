@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -157,27 +156,16 @@ FrmAcceso::FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, 
     Timer->setInterval(250);
     connect(Timer, &QTimer::timeout, this, &FrmAcceso::Timer_Timer);
     Timer->start();
-}
 
-void FrmAcceso::paintEvent(QPaintEvent *evento)
-{
-    QDialog::paintEvent(evento);
-    if (!std::exchange(m_dibujada, true))
-        QTimer::singleShot(0, this, &FrmAcceso::preparaMientrasEspera);
-}
-
-// What "Aceptar" would otherwise do beside the password check, which it slowed down (both read memory as fast as
-// the machine allows), or before it: done once the window is drawn, while it waits for the keys.
-void FrmAcceso::preparaMientrasEspera()
-{
-    // A new PostgreSQL session reads the tables' descriptions as it first plans a statement on them (about 7 ms for
-    // the user's look-up, before the check could start). A failure here is left for "Aceptar" to report.
-    try {
-        UsuarioSinVerificar(m_sesion.conexion(), QString());
-    } catch (const ErrorBD &) {
-    }
-    if (m_preparaVentanaPrincipal)
-        m_preparaVentanaPrincipal();
+    // A new PostgreSQL session reads the tables' descriptions as it first plans a statement on them (about 7 ms
+    // for the user's look-up): it looks a user up once while the window waits for the keys, so that "Aceptar"
+    // starts the password check at once. A failure here is left for "Aceptar" to report.
+    QTimer::singleShot(0, this, [this] {
+        try {
+            UsuarioSinVerificar(m_sesion.conexion(), QString());
+        } catch (const ErrorBD &) {
+        }
+    });
 }
 
 void FrmAcceso::creaEncabezado()
@@ -302,8 +290,8 @@ void FrmAcceso::CmdAceptar_Click()
     }
 
     // The password check is a whole Argon2id hash (over 100 ms): it runs on a thread of its own while this one
-    // reads what the login needs and builds the main window unseen, unless it was built while the window waited.
-    // Nothing is shown, kept in the user context or written until the check passed (concluye).
+    // reads what the login needs and builds the main window unseen. Nothing is shown, kept in the user context
+    // or written until the check passed (concluye).
     m_intento = std::move(intento);
     Intento *x = m_intento.get();
     m_verificacion = QThread::create([x, escrita = x->clave, almacenada = x->u.Clave] {

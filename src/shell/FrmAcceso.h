@@ -26,8 +26,8 @@ public:
     // Opens the main window; mostrarRecordatorio is true for the roles that get today's reminder notice
     // when their area has one (the main window then shows its notice, otherwise disables the menu item).
     using AbreVentanaPrincipal = std::function<void(bool mostrarRecordatorio)>;
-    // Builds the main window unseen, without anything of the user: once the login window is drawn and waits for
-    // the keys, and again on every attempt whose user exists (it keeps what it built before).
+    // Builds the main window unseen, without anything of the user, while the password is being checked; called
+    // on every attempt whose user exists (it may keep what an earlier attempt built).
     using PreparaVentanaPrincipal = std::function<void()>;
 
     FrmAcceso(Sesion &sesion, AbreVentanaPrincipal abreVentanaPrincipal, QWidget *padre = nullptr,
@@ -45,7 +45,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
-    void paintEvent(QPaintEvent *evento) override;
 
 private:
     void creaEncabezado();
@@ -54,7 +53,6 @@ private:
     void CmdAceptar_Click();
     void concluye();
     void rechaza();
-    void preparaMientrasEspera();
 
     struct Intento;
 
@@ -63,7 +61,6 @@ private:
     PreparaVentanaPrincipal m_preparaVentanaPrincipal;
     std::unique_ptr<Intento> m_intento;
     QThread *m_verificacion = nullptr;
-    bool m_dibujada = false;
     int m_contador = 0;
     QString m_imagen;
 

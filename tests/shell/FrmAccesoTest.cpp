@@ -54,8 +54,6 @@ protected:
         m_ventana->show();
         QApplication::setActiveWindow(m_ventana.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_ventana.get(), EsperaHolgadaMs));
-        // Once drawn, the window builds the main window while it waits for the keys.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_preparada.veces == 1; }, EsperaHolgadaMs));
     }
 
     QLineEdit *caja(const char *nombre) { return m_ventana->findChild<QLineEdit *>(QLatin1String(nombre)); }
@@ -224,13 +222,13 @@ TEST_P(FrmAccesoTest, NadaSeMuestraNiSeGuardaAntesDeVerificarLaContrasenia)
         const char *porque;
         QString usuario;
         QString clave;
-        int preparada; // times the main window was asked for: once the window was drawn, and at "Aceptar"
+        int preparada; // times the main window was built
         bool abre;
     };
     const std::vector<Caso> casos = {
-        {"unknown user: nothing to check", QStringLiteral("nadie"), QStringLiteral("antigua"), 1, false},
-        {"wrong password of a legacy user", QStringLiteral("viejo"), QStringLiteral("antiguo"), 2, false},
-        {"right password of a legacy user", QStringLiteral("viejo"), QStringLiteral("antigua"), 2, true},
+        {"unknown user: nothing to check", QStringLiteral("nadie"), QStringLiteral("antigua"), 0, false},
+        {"wrong password of a legacy user", QStringLiteral("viejo"), QStringLiteral("antiguo"), 1, false},
+        {"right password of a legacy user", QStringLiteral("viejo"), QStringLiteral("antigua"), 1, true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.porque);
@@ -238,7 +236,7 @@ TEST_P(FrmAccesoTest, NadaSeMuestraNiSeGuardaAntesDeVerificarLaContrasenia)
         m_prompts->limpia();
         entra(caso.usuario, caso.clave);
         EXPECT_EQ(m_preparada.veces, caso.preparada);
-        {
+        if (caso.preparada) {
             EXPECT_FALSE(m_preparada.abierta);
             EXPECT_TRUE(m_preparada.contexto.isEmpty()) << m_preparada.contexto.toStdString();
             EXPECT_EQ(m_preparada.mensajes, 0u);
