@@ -766,7 +766,10 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
     };
     TrasGuardar r;
     r.guardados = guardados;
-    busca(r.cpuAntes);
+    // The searches' connection's first search maps the file, as the login's preparation does; its thread then maps
+    // the pages the system holds before anything is timed.
+    double primeraCpu = 0;
+    busca(primeraCpu);
     MapaSqlite::esperaElMapa(60000);
     variasVeces(r.antes, r.cpuAntes);
     std::printf("search after stores: %d stores ...\n", guardados);
