@@ -1,7 +1,6 @@
 #include "GeneradorAsuntos.h"
 
 #include "db/Conexion.h"
-#include "db/MapaSqlite.h"
 #include "db/DatosDemo.h"
 #include "db/Dominios.h"
 #include "db/Esquema.h"
@@ -732,8 +731,6 @@ bool asegura(const QString &ruta, qint64 cantidad)
     // Opened as the program opens it at its start: the benchmarks read a file kept as the program keeps it
     // (schema, required rows, the planner's statistics), and no better.
     abreBaseDeDatos(ConfiguracionBD::sqlite(ruta));
-    // As the program once its login is over: the file layer's threads may map the pages of the files opened.
-    MapaSqlite::empiezaElMapa();
     return true;
 }
 

@@ -45,7 +45,6 @@
 #include "db/Conexion.h"
 #include "db/Dialecto.h"
 #include "db/Fechas.h"
-#include "db/MapaSqlite.h"
 #include "db/procedures/Busqueda.h"
 #include "db/procedures/Captura.h"
 #include "platform/Asignador.h"
@@ -739,7 +738,6 @@ struct TrasGuardar {
 TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
     auto sesion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-    sesion->sinPobladorDelMapa();
     borraLoDelBanco(*sesion);
     auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     const QString area = GeneradorAsuntos::claves().at(0);
@@ -766,11 +764,9 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
     };
     TrasGuardar r;
     r.guardados = guardados;
-    // The searches' connection's first search maps the file, as the login's preparation does; its thread then maps
-    // the pages the system holds before anything is timed.
+    // The searches' connection's first search, as the login's preparation makes it, is not timed.
     double primeraCpu = 0;
     busca(primeraCpu);
-    MapaSqlite::esperaElMapa(60000);
     variasVeces(r.antes, r.cpuAntes);
     std::printf("search after stores: %d stores ...\n", guardados);
     std::fflush(stdout);
@@ -885,8 +881,6 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (!qEnvironmentVariableIsSet("VELTA_BENCH_SIN_AJUSTE"))
         ajustaAsignador(); // as the program does at start-up
-    // As the program once its main window is open: the file layer's threads map the pages the system holds.
-    MapaSqlite::empiezaElMapa();
     const QString rutaSqlite
         = qEnvironmentVariable("VELTA_BENCH_CAPTURA_DB", QStringLiteral("/tmp/velta-bench-captura.sqlite"));
     const qint64 cantidad
@@ -916,7 +910,6 @@ int main(int argc, char *argv[])
             auto pasos = Conexion::abre(ConfiguracionBD::sqlite(rutaPasos));
             for (Conexion *k : {c.get(), sin.get(), directa.get(), pasos.get()})
                 k->ejecuta(QStringLiteral("PRAGMA synchronous = %1").arg(QLatin1String(sincronia)));
-            MapaSqlite::esperaElMapa(60000);
             unas.push_back(midePorUnaConexion(*c, *sin, *directa, *pasos,
                 QStringLiteral("SQLite synchronous=%1").arg(QLatin1String(sincronia)), veces));
         }

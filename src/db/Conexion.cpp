@@ -381,12 +381,6 @@ void Conexion::abreSqlite()
         consulta(QStringLiteral("PRAGMA optimize = 0x10002"), {}, operacion);
 }
 
-void Conexion::sinPobladorDelMapa()
-{
-    if (!m_dialecto.esPostgres())
-        consulta(QStringLiteral("PRAGMA velta_sin_poblador"), {}, QStringLiteral("leer la base de datos"));
-}
-
 void Conexion::optimizaAlCerrar()
 {
     const QScopedValueRollback<bool> sinEspera(m_sinEspera, true);

@@ -67,11 +67,6 @@ public:
     // True when the query returns at least one row.
     bool existe(const QString &sql, const QVariantList &valores = {}, const QString &operacion = {});
 
-    // On SQLite, no thread of the file layer maps the pages of this connection's file (see MapaSqlite): the session
-    // leaves that to the connection of its searches (see BusquedasPreparadas), so that the file is mapped once.
-    // Nothing on PostgreSQL.
-    void sinPobladorDelMapa();
-
     // How this connection's searches read the folded texts.
     LecturaDeTextos &lecturaDeTextos() { return m_lecturaDeTextos; }
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <csetjmp>
 #include <csignal>
 #include <cstddef>
@@ -13,15 +10,9 @@
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-#ifndef MADV_POPULATE_READ
-#define MADV_POPULATE_READ 22 // Linux 5.14's, where the C library's headers are older
-#endif
 
 namespace {
 
@@ -36,39 +27,14 @@ namespace {
 // another: a page of a block not yet read from the mapping is read with a call to the system, unless it follows
 // the page read just before it (a walk over pages laid in order), or its block was asked for a few times already.
 //
-// Mapping the pages a process will read all at once costs far less than touching them one by one: the system maps
-// the pages of a whole range in one call, a fifth of a microsecond a page where a first touch of a block cost 50
-// (the same virtual machine). So as the file is first mapped, a thread of the layer's own maps the pages of it that
-// the system holds in memory, from the file's end (where the searches' copy of the texts and the latest matters lie)
-// to its start, a part at a time, and every page it has mapped is read from the mapping from then on, wherever it
-// lies: a walk over pages spread through the file (an area's texts stored in turn with every other area's, as the
-// office captures them) makes no call to the system per page, as it did before the thread went over them. Pages the
-// system does not hold are left for the rule above, so that the thread never reads the disk. The threads take the
-// CPU for a while (a few hundred milliseconds for a file of 2 GB held whole): none starts before the program says so
-// (MapaSqlite::empiezaElMapa), once its start is over, so that they take nothing from the login.
+// Mapping the file's pages ahead of the reads (madvise's MADV_POPULATE_READ) does not spare that first touch where it
+// costs most: on a virtual machine that keeps its own tables of the pages a process maps, copying 600 pages spread
+// over a file of 2 GB took 8-37 ms out of a mapping the system had mapped whole beforehand, and 2 ms with calls to the
+// system. So nothing maps the file ahead of the reads: a search's next page, which reads the matters it lists wherever
+// they lie in the file, reads them with calls to the system.
 constexpr sqlite3_int64 BytesPorBloque = 64 * 1024;
 constexpr unsigned char VecesAntesDelMapa = 8;
 constexpr unsigned char BloqueMapeado = 0xff;
-constexpr sqlite3_int64 BytesPorParte = 4 * 1024 * 1024;
-
-// The thread that maps the pages of a file's first mapping that the system holds. What it mapped is
-// [mapeadoDesde, hasta): a read within it is copied from the mapping.
-struct Poblador {
-    std::mutex mapa; // held while the thread maps a part, and while the mapping is made again or undone (a->mapa)
-    std::atomic_bool alto = false;
-    std::atomic<sqlite3_int64> mapeadoDesde;
-    sqlite3_int64 hasta;
-    std::thread hilo;
-};
-
-// The threads mapping files at the moment or waiting to, for whoever waits for them to end; whether they may start
-// (MapaSqlite::empiezaElMapa), and the files first mapped before they could, each waiting for its thread.
-std::mutex mutexEnCurso;
-std::condition_variable finDeUnPoblador;
-int pobladoresEnCurso = 0;
-bool mapaPermitido = false;
-struct Archivo;
-std::vector<Archivo *> enEspera;
 
 // A database's main file: SQLite's view of it (the layer's methods), the system layer's file it stands for, and
 // the mapping. SQLite calls a file's methods from one thread at a time.
@@ -82,14 +48,7 @@ struct Archivo {
     sqlite3_int64 validos; // of those, the ones within the file when it was last looked at (see acotaAlArchivo)
     sqlite3_int64 siguiente; // where the part after the last one read begins
     std::vector<unsigned char> *bloques; // per block of the mapping: times asked for, or BloqueMapeado
-    Poblador *poblador; // the thread mapping the file's pages; none before the file was first mapped
-    bool sinPoblador; // the connection asked for none (PragmaSinPoblador)
 };
-
-// The pragma by which a connection asks that no thread map its file's pages: the program's session leaves that to the
-// connection of its searches, which walk the file, so that the file is not mapped twice. SQLite hands a pragma it does
-// not know to the file's layer; any other layer ignores it.
-constexpr const char *PragmaSinPoblador = "velta_sin_poblador";
 
 constexpr size_t Desplazamiento = (sizeof(Archivo) + 7) & ~size_t(7);
 
@@ -106,111 +65,6 @@ Archivo *archivo(sqlite3_file *f)
 sqlite3_file *delSistema(sqlite3_file *f)
 {
     return archivo(f)->sistema;
-}
-
-// The pages of the part [desde, hasta) of the mapping that the system holds in memory, mapped in runs; false when the
-// system cannot map them that way (a system older than Linux 5.14) or the mapping no longer covers the part.
-bool mapeaLoQueHay(unsigned char *mapa, sqlite3_int64 desde, sqlite3_int64 hasta, std::vector<unsigned char> &hay)
-{
-    const auto pagina = sqlite3_int64(sysconf(_SC_PAGESIZE));
-    const size_t paginas = size_t((hasta - desde + pagina - 1) / pagina);
-    hay.resize(paginas);
-    if (mincore(mapa + desde, size_t(hasta - desde), hay.data()) != 0)
-        return false;
-    for (size_t i = 0; i < paginas;) {
-        if (!(hay[i] & 1)) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < paginas && (hay[j] & 1))
-            ++j;
-        const sqlite3_int64 inicio = desde + sqlite3_int64(i) * pagina;
-        const sqlite3_int64 fin = std::min(hasta, desde + sqlite3_int64(j) * pagina);
-        if (madvise(mapa + inicio, size_t(fin - inicio), MADV_POPULATE_READ) != 0 && errno != EAGAIN)
-            return false;
-        i = j;
-    }
-    return true;
-}
-
-void pobla(Archivo *a)
-{
-    Poblador &p = *a->poblador;
-    std::vector<unsigned char> hay;
-    for (sqlite3_int64 hasta = p.hasta; hasta > 0 && !p.alto;) {
-        const sqlite3_int64 desde = std::max<sqlite3_int64>(0, (hasta - 1) / BytesPorParte * BytesPorParte);
-        {
-            const std::lock_guard<std::mutex> bloqueo(p.mapa);
-            // A part past the end of a file made shorter since fails to map (the mapping stays as it was).
-            if (!a->mapa || !mapeaLoQueHay(a->mapa, desde, hasta, hay))
-                break;
-        }
-        p.mapeadoDesde.store(desde, std::memory_order_release);
-        hasta = desde;
-    }
-    const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
-    --pobladoresEnCurso;
-    finDeUnPoblador.notify_all();
-}
-
-// Starts the thread of a file (mutexEnCurso held).
-void lanzaElPoblador(Archivo *a)
-{
-    try {
-        a->poblador->hilo = std::thread(pobla, a);
-    } catch (const std::system_error &) {
-        --pobladoresEnCurso;
-        finDeUnPoblador.notify_all();
-    }
-}
-
-// The thread of a file first mapped, started now or once the program lets the threads start.
-void empiezaAPoblar(Archivo *a, sqlite3_int64 tamano)
-{
-    auto *p = new Poblador;
-    p->mapeadoDesde = tamano;
-    p->hasta = tamano;
-    a->poblador = p;
-    const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
-    ++pobladoresEnCurso;
-    if (mapaPermitido)
-        lanzaElPoblador(a);
-    else
-        enEspera.push_back(a);
-}
-
-void terminaDePoblar(Archivo *a)
-{
-    if (!a->poblador)
-        return;
-    {
-        // A thread not started yet never starts; one started is known to be (its start held the same lock).
-        const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
-        const auto esperando = std::find(enEspera.begin(), enEspera.end(), a);
-        if (esperando != enEspera.end()) {
-            enEspera.erase(esperando);
-            --pobladoresEnCurso;
-            finDeUnPoblador.notify_all();
-        }
-    }
-    a->poblador->alto = true;
-    if (a->poblador->hilo.joinable())
-        a->poblador->hilo.join();
-    delete std::exchange(a->poblador, nullptr);
-}
-
-// What the thread mapped, for a read of [desde, fin).
-bool poblado(const Archivo *a, sqlite3_int64 desde, sqlite3_int64 fin)
-{
-    return a->poblador && fin <= a->poblador->hasta
-        && desde >= a->poblador->mapeadoDesde.load(std::memory_order_acquire);
-}
-
-// The mapping kept from the thread while it is made again or undone (none before the thread starts).
-std::unique_lock<std::mutex> bloqueoDelMapa(Archivo *a)
-{
-    return a->poblador ? std::unique_lock<std::mutex>(a->poblador->mapa) : std::unique_lock<std::mutex>();
 }
 
 void desmapea(Archivo *a)
@@ -286,9 +140,7 @@ void mapea(Archivo *a)
         a->validos = std::max<sqlite3_int64>(tamano, 0);
         return;
     }
-    const std::unique_lock<std::mutex> bloqueo = bloqueoDelMapa(a);
-    const bool primera = !a->mapa;
-    void *p = primera             ? mapeaConHolgura(a->descriptor, tamano, a->reservados)
+    void *p = !a->mapa            ? mapeaConHolgura(a->descriptor, tamano, a->reservados)
         : tamano <= a->reservados ? extiendeEnLaHolgura(a, tamano)
                                   : extiendeFueraDeLaHolgura(a, tamano);
     if (p == MAP_FAILED) {
@@ -299,8 +151,6 @@ void mapea(Archivo *a)
     a->mapa = static_cast<unsigned char *>(p);
     a->mapeados = a->validos = tamano;
     a->bloques->resize(size_t((tamano + BytesPorBloque - 1) / BytesPorBloque), 0);
-    if (primera && !a->poblador && !a->sinPoblador)
-        empiezaAPoblar(a, tamano);
 }
 
 // A file made shorter under the program (cut by another process, a backup copied over it): a page of the mapping
@@ -385,7 +235,6 @@ void instalaElManejador()
 int cierra(sqlite3_file *f)
 {
     Archivo *a = archivo(f);
-    terminaDePoblar(a);
     desmapea(a);
     delete std::exchange(a->bloques, nullptr);
     return a->sistema->pMethods->xClose(a->sistema);
@@ -405,7 +254,7 @@ int lee(sqlite3_file *f, void *destino, int cuantos, sqlite3_int64 desde)
             const bool contigua = desde == a->siguiente;
             a->siguiente = fin;
             unsigned char &bloque = (*a->bloques)[size_t(desde / BytesPorBloque)];
-            if (bloque == BloqueMapeado || contigua || poblado(a, desde, fin) || ++bloque >= VecesAntesDelMapa) {
+            if (bloque == BloqueMapeado || contigua || ++bloque >= VecesAntesDelMapa) {
                 bloque = BloqueMapeado;
                 if (copiaDelMapa(destino, a->mapa + desde, size_t(cuantos)))
                     return SQLITE_OK;
@@ -467,15 +316,6 @@ int control(sqlite3_file *f, int operacion, void *argumento)
     if (operacion == SQLITE_FCNTL_MMAP_SIZE) {
         *static_cast<sqlite3_int64 *>(argumento) = 0;
         return SQLITE_OK;
-    }
-    if (operacion == SQLITE_FCNTL_PRAGMA) {
-        char **pragma = static_cast<char **>(argumento);
-        if (pragma[1] && sqlite3_stricmp(pragma[1], PragmaSinPoblador) == 0) {
-            // A thread waiting never starts; one started stops where it is (what it mapped stays mapped).
-            archivo(f)->sinPoblador = true;
-            terminaDePoblar(archivo(f));
-            return SQLITE_OK;
-        }
     }
     return delSistema(f)->pMethods->xFileControl(delSistema(f), operacion, argumento);
 }
@@ -547,8 +387,6 @@ int abre(sqlite3_vfs *, const char *ruta, sqlite3_file *f, int banderas, int *sa
     a->mapeados = a->reservados = a->validos = 0;
     a->siguiente = -1;
     a->bloques = nullptr;
-    a->poblador = nullptr;
-    a->sinPoblador = false;
     const int rc = sistema->xOpen(sistema, ruta, a->sistema, banderas, salida);
     if (!a->sistema->pMethods)
         return rc;
@@ -595,21 +433,6 @@ void instala()
 bool instalado()
 {
     return enUso;
-}
-
-void empiezaElMapa()
-{
-    const std::lock_guard<std::mutex> bloqueo(mutexEnCurso);
-    mapaPermitido = true;
-    for (Archivo *a : std::exchange(enEspera, {}))
-        lanzaElPoblador(a);
-}
-
-bool esperaElMapa(int milisegundos)
-{
-    std::unique_lock<std::mutex> bloqueo(mutexEnCurso);
-    return finDeUnPoblador.wait_for(
-        bloqueo, std::chrono::milliseconds(milisegundos), [] { return pobladoresEnCurso == 0; });
 }
 
 } // namespace MapaSqlite

@@ -20,13 +20,4 @@ void instala();
 // Whether the layer is SQLite's default.
 bool instalado();
 
-// Lets the layer's threads map the pages of the files opened that the system holds (see MapaSqlite.cpp), each
-// file's as it is first read: those opened before now, those opened later then. Until the program calls it, once its
-// start is over (the main window open), none runs, so that they take no time from the login. Later calls do nothing.
-void empiezaElMapa();
-
-// Waits until the pages of every file opened that the system holds are mapped, at most the time given; whether they
-// are (never before empiezaElMapa).
-bool esperaElMapa(int milisegundos);
-
 } // namespace MapaSqlite

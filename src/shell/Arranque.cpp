@@ -4,7 +4,6 @@
 #include "db/Conexion.h"
 #include "db/ConsejoDePermisos.h"
 #include "db/Guia.h"
-#include "db/MapaSqlite.h"
 #include "db/Preparacion.h"
 #include "db/Privilegios.h"
 #include "db/procedures/Acceso.h"
@@ -228,8 +227,6 @@ Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
               else
                   ventana->MnuRecordarFolios->setEnabled(false);
               ventana->showMaximized();
-              // The start is over: the file layer's threads may map the file's pages now (see MapaSqlite).
-              MapaSqlite::empiezaElMapa();
           };
     return opciones;
 }

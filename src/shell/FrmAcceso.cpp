@@ -368,11 +368,6 @@ void FrmAcceso::concluye()
     // the password is checked: beside the check it slowed the check down (both read memory as fast as the machine
     // allows).
     s.preparaBusquedas(std::make_unique<BusquedasPreparadas>(s.conexion().configuracion(), u.CveArea));
-    // The searches' connection is the one that walks the file: its mapping of the file is the one filled.
-    try {
-        s.conexion().sinPobladorDelMapa();
-    } catch (const ErrorBD &) {
-    }
 
     Timer->stop();
     accept();

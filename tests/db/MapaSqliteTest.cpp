@@ -158,11 +158,12 @@ TEST_F(MapaSqliteTest, ElArchivoCreceYSeAcortaBajoUnLectorMapeado)
 }
 
 // Guards against a walk over pages spread through the file (an area's texts stored in turn with every other area's)
-// making a call to the system per page, and the login against the layer's threads that spare it those calls: two
-// tables filled in turns, one row each, so that each one's pages alternate with the other's. Until the program says
-// so no thread maps the file, and a walk reads most pages with a call to the system; then a reader opened before,
-// and one opened afterwards, walk it without a call to the system per page.
-TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenNoLlamaAlSistemaPorPagina)
+// making a call to the system per page each time it is walked again, as a search is after every store by another
+// connection (SQLite then empties the reader's cache): two tables filled in turns, one row each, so that each one's
+// pages alternate with the other's. The first walk reads most pages with a call to the system (cheaper than a first
+// touch of a page spread through the mapping); once another connection wrote, the walk again reads the file's pages
+// from the mapping.
+TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenSeLeeDelMapaAlRepetirse)
 {
     if (lecturasDelSistema() < 0)
         GTEST_SKIP() << "the system does not count this process's reads";
@@ -184,29 +185,17 @@ TEST_F(MapaSqliteTest, UnRecorridoFueraDeOrdenNoLlamaAlSistemaPorPagina)
     }
     ASSERT_GE(saltos, 400) << seguidas << " pages followed the one before";
     const qint64 esperada = 400 * 2000 + 400 * 3000;
-    // A reader's first read (the schema) maps the file; none of the tables' pages is read before its walk.
-    const auto abre = [&] {
-        auto lector = m_base.conecta();
-        EXPECT_EQ(lector->valor(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Otros'")).toInt(), 1);
-        return lector;
-    };
     const auto llamadasDelRecorrido = [&](Conexion &lector) {
         const qint64 antes = lecturasDelSistema();
         EXPECT_EQ(suma(lector), esperada);
         return lecturasDelSistema() - antes;
     };
 
-    auto antes = abre();
-    EXPECT_FALSE(MapaSqlite::esperaElMapa(0));
-    auto sinHilo = abre();
-    EXPECT_GE(llamadasDelRecorrido(*sinHilo), 100);
-
-    MapaSqlite::empiezaElMapa();
-    ASSERT_TRUE(MapaSqlite::esperaElMapa(60000));
-    EXPECT_LE(llamadasDelRecorrido(*antes), 20);
-    auto despues = abre();
-    ASSERT_TRUE(MapaSqlite::esperaElMapa(60000));
-    EXPECT_LE(llamadasDelRecorrido(*despues), 20);
+    auto lector = m_base.conecta();
+    EXPECT_GE(llamadasDelRecorrido(*lector), 100);
+    m_escritor->ejecuta(QStringLiteral("INSERT INTO Otros (Id, Datos) VALUES (5000, zeroblob(10))"));
+    m_escritor->consulta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    EXPECT_LE(llamadasDelRecorrido(*lector), 20);
 }
 
 // What a walk over the rows answered: how many it read and their bytes, or SQLite's error code.
