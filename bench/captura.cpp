@@ -734,7 +734,7 @@ struct TrasGuardar {
 // As in the program: the session's connection stores, and the searches' own connection searches (see
 // BusquedasPreparadas). A store by the one makes SQLite empty the other's cache of the file's pages at its next read
 // (SQLite keeps no page of a file that another connection wrote since), so the first search after any store reads
-// the area's texts again out of the file's mapping: the search right after the first store shows that cost alone.
+// the area's texts again from the file: the search right after the first store shows that cost alone.
 TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
     auto sesion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
