@@ -17,9 +17,9 @@
 namespace {
 
 // A database's main file is mapped whole, and SQLite's reads of it are copied from the mapping into its own cache,
-// with no call to the system. SQLite is handed no page of the mapping itself: a page it gets from a mapping is
-// decoded again and read at a scattered address each time it is asked for, and a search read an area's pages that
-// way at about half the speed of copies kept in SQLite's cache.
+// with no call to the system, but for the pages read once here and there (below). SQLite is handed no page of the
+// mapping itself: a page it gets from a mapping is decoded again and read at a scattered address each time it is asked
+// for, and a search read an area's pages that way at about half the speed of copies kept in SQLite's cache.
 //
 // The mapping is read by blocks of the size the system maps at once when a page of a mapped file is first touched.
 // A block's first touch costs far more than reading one page with a call to the system (tens of microseconds

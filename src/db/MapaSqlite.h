@@ -9,9 +9,9 @@
 // SQLite opens by default go through a thin layer over the system's own, which does all but one thing as the
 // system's does: it maps a database's main file whole, and answers SQLite's reads of the pages read in order or
 // again and again with copies from the mapping into SQLite's cache, with no call to the system (a page read once here
-// and there is read with one, which costs less than a first touch of it in the mapping). Journals, logs and temporary files are the system layer's
-// own, untouched. A file made shorter under the program (cut by another process, a backup copied over it) is read as
-// the system layer reads it: an error, or what a short read leaves, never a crash.
+// and there is read with one, which costs less than a first touch of it in the mapping). Journals, logs and
+// temporary files are the system layer's own, untouched. A file made shorter under the program (cut by another process,
+// a backup copied over it) is read as the system layer reads it: an error, or what a short read leaves, never a crash.
 namespace MapaSqlite {
 
 // Makes the layer SQLite's default for the files opened from now on (once per process; later calls do nothing).
