@@ -403,7 +403,7 @@ int busquedaFresca(const Origen &o, int caso, Busqueda::Operador operador, int i
     const double login = ms(inicio);
     if (!prompts->mostrados.isEmpty())
         throw std::runtime_error("the login said: " + prompts->mostrados.join(QLatin1Char('|')).toStdString());
-    if (!esperaA([&] { return &sesion.conexionDeBusquedas() != &sesion.conexion(); }, 120000))
+    if (!esperaA([&] { return sesion.busquedasPreparadas(); }, 120000))
         throw std::runtime_error("the searches' connection was not prepared");
     const double preparacion = ms(inicio);
 

@@ -731,15 +731,16 @@ struct TrasGuardar {
     double guardado = 0; // ms per store, the stores' own
 };
 
-// As in the program: the session's connection stores, and the searches' own connection searches (see
-// BusquedasPreparadas). A store by the one makes SQLite empty the other's cache of the file's pages at its next read
-// (SQLite keeps no page of a file that another connection wrote since), so the first search after any store reads
-// the area's texts again from the file: the search right after the first store shows that cost alone.
+// As in the program: the searches' own connection is prepared by a first search, and the session's connection then
+// goes on over its handle (see Sesion::conexionDeBusquedas), storing and searching through it. A store through another
+// handle would make SQLite empty this one's cache of the file's pages at its next read, and the first search after any
+// store would read the area's texts again from the file: the search right after the first store shows whether it does.
 TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
     auto sesion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     borraLoDelBanco(*sesion);
-    auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    auto preparada = Conexion::abre(ConfiguracionBD::sqlite(ruta));
+    Conexion *c = preparada.get();
     const QString area = GeneradorAsuntos::claves().at(0);
     Busqueda::Criterios k;
     k.CveAreaUsuario = area;
@@ -767,6 +768,9 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
     // The searches' connection's first search, as the login's preparation makes it, is not timed.
     double primeraCpu = 0;
     busca(primeraCpu);
+    if (!sesion->intercambiaEnlace(*preparada))
+        throw std::runtime_error("the session could not take over the searches' connection");
+    c = sesion.get();
     variasVeces(r.antes, r.cpuAntes);
     std::printf("search after stores: %d stores ...\n", guardados);
     std::fflush(stdout);
@@ -780,7 +784,7 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
     r.guardado = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count() / std::max(guardados - 1, 1);
     r.despues = busca(r.cpuDespues);
     variasVeces(r.luego, r.cpuLuego);
-    c.reset();
+    preparada.reset();
     borraLoDelBanco(*sesion);
     return r;
 }

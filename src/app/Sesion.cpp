@@ -59,23 +59,48 @@ void Sesion::cierraConexion()
 {
     m_preparadas.reset();
     m_conexionDeBusquedas.reset();
+    m_enlaceAnterior.reset();
     m_conexion.reset();
 }
 
 Conexion &Sesion::conexionDeBusquedas()
 {
+    tomaLasBusquedasPreparadas();
+    return m_conexionDeBusquedas ? *m_conexionDeBusquedas : *m_conexion;
+}
+
+bool Sesion::busquedasPreparadas()
+{
+    tomaLasBusquedasPreparadas();
+    return m_busquedasPreparadas;
+}
+
+void Sesion::tomaLasBusquedasPreparadas()
+{
     if (m_preparadas && m_preparadas->terminada()) {
         m_conexionDeBusquedas = m_preparadas->toma();
         m_preparadas.reset();
+        m_busquedasPreparadas = m_conexionDeBusquedas != nullptr;
         if (m_conexionDeBusquedas && qobject_cast<QApplication *>(QCoreApplication::instance()))
             m_conexionDeBusquedas->anunciaEsperas([this](Conexion::Espera espera) { muestraEspera(espera); });
     }
-    return m_conexionDeBusquedas ? *m_conexionDeBusquedas : *m_conexion;
+    if (!m_conexion || !m_conexionDeBusquedas || m_conexionDeBusquedas->dialecto().esPostgres()
+        || !m_conexion->intercambiaEnlace(*m_conexionDeBusquedas))
+        return;
+    m_enlaceAnterior = std::move(m_conexionDeBusquedas);
+    try {
+        m_enlaceAnterior->liberaCache();
+    } catch (const ErrorBD &) {
+        // Memory it keeps: nothing else depends on it.
+    }
 }
 
 void Sesion::preparaBusquedas(std::unique_ptr<BusquedasPreparadas> preparadas)
 {
     m_preparadas = std::move(preparadas);
+    m_busquedasPreparadas = false;
+    if (m_preparadas)
+        m_preparadas->alTerminar([this] { tomaLasBusquedasPreparadas(); });
 }
 
 AperturaDePantallas &Sesion::pantallas()

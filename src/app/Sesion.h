@@ -53,11 +53,15 @@ public:
     Sesion &operator=(const Sesion &) = delete;
 
     Conexion &conexion() { return *m_conexion; }
-    // The connection the searches run on: the one prepared for them at the login once it is ready (see
-    // BusquedasPreparadas), else the session's own.
+    // The connection the searches run on: the session's own, or on PostgreSQL the one prepared for them at the login
+    // once it is ready (see BusquedasPreparadas). On SQLite the session's connection takes over the handle prepared
+    // for them as soon as it is ready, between two transactions: a connection keeps its cache of the file only while
+    // no other connection writes it, so the searches and what the session stores go through one handle.
     Conexion &conexionDeBusquedas();
     // The login hands over the searches' connection it started preparing.
     void preparaBusquedas(std::unique_ptr<BusquedasPreparadas> preparadas);
+    // Whether the searches run on the connection prepared for them: false before it is ready, or when it failed.
+    bool busquedasPreparadas();
     Prompts &prompts() { return *m_prompts; }
     // Closes the connection, and the searches' one; every later database call fails.
     void cierraConexion();
@@ -125,10 +129,15 @@ public:
 private:
     // The wait banner while the database keeps a write waiting for another program's lock.
     void muestraEspera(Conexion::Espera espera);
+    // Takes the prepared searches' connection once it is ready (see conexionDeBusquedas).
+    void tomaLasBusquedasPreparadas();
 
     std::unique_ptr<Conexion> m_conexion;
     std::unique_ptr<BusquedasPreparadas> m_preparadas;
     std::unique_ptr<Conexion> m_conexionDeBusquedas;
+    // SQLite: the session's handle before it took over the searches' one, kept open for the rows still read from it.
+    std::unique_ptr<Conexion> m_enlaceAnterior;
+    bool m_busquedasPreparadas = false;
     std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<AperturaDePantallas> m_pantallas;
     QPointer<MensajeTemporal> m_esperaBD;

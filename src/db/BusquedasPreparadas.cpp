@@ -4,6 +4,7 @@
 #include "db/ErrorBD.h"
 #include "db/procedures/Busqueda.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QThread>
@@ -40,6 +41,15 @@ void BusquedasPreparadas::prepara(const ConfiguracionBD &config, const QString &
         // Nothing prepared: the searches run on the session's connection.
     }
     m_terminada.store(true, std::memory_order_release);
+    QCoreApplication *aplicacion = QCoreApplication::instance();
+    if (aplicacion && aplicacion->thread() == m_destino)
+        QMetaObject::invokeMethod(
+            aplicacion,
+            [aviso = std::weak_ptr(m_aviso)] {
+                if (const auto a = aviso.lock(); a && *a)
+                    (*a)();
+            },
+            Qt::QueuedConnection);
 }
 
 bool BusquedasPreparadas::espera(int milisegundos)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Conexion;
@@ -11,8 +12,9 @@ class QThread;
 
 // A connection of the searches' own, opened and prepared (Busqueda::Prepara) on a thread of its own, so that the
 // login never waits for the preparation: the main window opens as soon as the password is checked, and the session
-// takes this connection for its searches once it is ready. A search begun before that runs on the session's own
-// connection: correct, only not warmed.
+// takes this connection for its searches once it is ready (on SQLite, its handle for all its work: see
+// Sesion::conexionDeBusquedas). A search begun before that runs on the session's own connection: correct, only not
+// warmed.
 //
 // The preparation warms what a search reads first: on SQLite the area's copy of the texts in this connection's cache
 // and mapping of the file (and the copy brought up to date, in the background); on PostgreSQL the statements planned
@@ -36,6 +38,9 @@ public:
     std::unique_ptr<Conexion> toma();
     // Milliseconds from the start to the connection being ready (0 before the end).
     double milisegundos() const { return m_milisegundos; }
+    // Calls `aviso` once the thread ended, well or not, from the event loop of the thread that built this object
+    // (the application's), never once this object is gone.
+    void alTerminar(std::function<void()> aviso) { *m_aviso = std::move(aviso); }
 
 private:
     void prepara(const ConfiguracionBD &config, const QString &CveArea);
@@ -45,4 +50,5 @@ private:
     std::unique_ptr<Conexion> m_conexion;
     double m_milisegundos = 0;
     std::atomic_bool m_terminada = false;
+    const std::shared_ptr<std::function<void()>> m_aviso = std::make_shared<std::function<void()>>();
 };

@@ -126,8 +126,11 @@ QString datosEsperados(const QString &textoDelServidor)
 // and gathering them costs about as much on a file of a million matters as on a small one.
 constexpr int FilasPorAnalisis = 1000;
 // KiB of SQLite's page cache of a connection: an area's copy of the texts and the matters of a search's parts, with
-// room for the other areas a clerk searches.
-constexpr int CacheDeSqliteKiB = 64 * 1024;
+// room for the other areas a clerk searches and for the pages the session's stores write, which share the cache with
+// them (see Sesion::conexionDeBusquedas). SQLite drops the least recently read page first: the pages 20,000 stores
+// went through at a million matters took about 200 MB, and in a cache of 192 MB they had pushed every page of the
+// area's texts out by the next search, which then read them all again from the file (33 ms against 7).
+constexpr int CacheDeSqliteKiB = 256 * 1024;
 // Bytes of a SQLite file that SQLite itself reads through a mapping of it: none through the program's own layer,
 // which maps the whole file and copies SQLite's reads from it (see MapaSqlite); else as much as the system's SQLite
 // maps (2 GB less 64 KB), the rest of a larger file read with ordinary reads.
@@ -684,13 +687,25 @@ void Conexion::olvidaEstadoDeLaConexion()
     m_sentencias.vacia();
 }
 
+namespace {
+
+// The SQLite handle behind a connection's driver; none when the driver gives none.
+sqlite3 *manejadorSqlite(const QSqlDatabase &db)
+{
+    const QVariant manejador = db.driver() ? db.driver()->handle() : QVariant();
+    return manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(manejador.data())
+        : nullptr;
+}
+
+} // namespace
+
 void Conexion::registraFuncionesSqlite()
 {
-    const QVariant manejador = db().driver()->handle();
-    if (!manejador.isValid() || qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+    sqlite3 *h = manejadorSqlite(db());
+    if (!h)
         throw ErrorBD(
             NumeroError::Configuracion, QStringLiteral("El controlador de SQLite no da acceso a su conexión."));
-    sqlite3 *h = *static_cast<sqlite3 *const *>(manejador.data());
     sqlite3_create_function_v2(
         h, "sin_acentos", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteSinAcentos, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(
@@ -698,6 +713,28 @@ void Conexion::registraFuncionesSqlite()
     sqlite3_create_function_v2(
         h, "comienza", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteComienza, nullptr, nullptr, nullptr);
     sqlite3_busy_handler(h, &Conexion::esperaPorBloqueo, this);
+}
+
+bool Conexion::intercambiaEnlace(Conexion &otra)
+{
+    Q_ASSERT(!m_dialecto.esPostgres() && !otra.m_dialecto.esPostgres());
+    if (enTransaccion() || otra.enTransaccion() || m_sentencias.enCurso() || otra.m_sentencias.enCurso())
+        return false;
+    std::swap(m_nombre, otra.m_nombre);
+    std::swap(m_driver, otra.m_driver);
+    m_sentencias.intercambia(otra.m_sentencias);
+    // SQLite's busy handler of each handle answers for the connection that now holds it.
+    for (Conexion *c : {this, &otra}) {
+        if (sqlite3 *h = manejadorSqlite(c->db()))
+            sqlite3_busy_handler(h, &Conexion::esperaPorBloqueo, c);
+    }
+    return true;
+}
+
+void Conexion::liberaCache()
+{
+    if (!m_dialecto.esPostgres())
+        consulta(QStringLiteral("PRAGMA shrink_memory"), {}, QStringLiteral("liberar la memoria de la base de datos"));
 }
 
 int Conexion::esperaPorBloqueo(void *conexion, int veces)
@@ -744,9 +781,8 @@ std::optional<QString> Conexion::rechazoDelDisco(const QSqlError &error) const
     const int codigo = error.nativeErrorCode().toInt() & 0xff;
     int sistema = 0;
     const QSqlDatabase db = this->db();
-    const QVariant manejador = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0)
-        sistema = sqlite3_system_errno(*static_cast<sqlite3 *const *>(manejador.data()));
+    if (sqlite3 *h = db.isOpen() ? manejadorSqlite(db) : nullptr)
+        sistema = sqlite3_system_errno(h);
     const QString archivo = QDir::toNativeSeparators(m_config.ruta);
     const bool lleno = codigo == SQLITE_FULL
         || (codigo == SQLITE_IOERR && (sistema == ENOSPC || sistema == EFBIG || sinLugarParaEscribir(m_config.ruta)));

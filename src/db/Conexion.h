@@ -70,6 +70,15 @@ public:
     // How this connection's searches read the folded texts.
     LecturaDeTextos &lecturaDeTextos() { return m_lecturaDeTextos; }
 
+    // SQLite: this connection goes on over `otra`'s handle of the file, and `otra` over this one's, each keeping its
+    // own settings, announcements and session name. A connection keeps in its cache what it read for as long as no
+    // other connection writes the file (SQLite empties it then): the session takes over the handle its searches were
+    // prepared on, and what it stores keeps the searches' pages cached. False, nothing traded, while either is in a
+    // transaction or running a statement.
+    bool intercambiaEnlace(Conexion &otra);
+    // SQLite: gives back the memory of the pages this connection holds cached and reads no more (PRAGMA shrink_memory).
+    void liberaCache();
+
     // The statements kept prepared on this connection.
     const Sentencias &sentencias() const { return m_sentencias; }
     // Drops the kept statements: for a connection closed or opened again, whose statements are gone.

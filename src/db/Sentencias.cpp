@@ -846,6 +846,18 @@ void Sentencias::vacia()
     d->manejador = nullptr;
 }
 
+void Sentencias::intercambia(Sentencias &otra)
+{
+    Q_ASSERT(!d->enCurso && !otra.d->enCurso);
+    std::swap(d, otra.d);
+    std::swap(d->espera, otra.d->espera);
+}
+
+bool Sentencias::enCurso() const
+{
+    return d->enCurso;
+}
+
 int Sentencias::cantidad() const
 {
     return d->motor == Motor::Sqlite ? d->sqlite.cantidad() : d->pg.cantidad();

@@ -46,6 +46,12 @@ public:
     void vacia();
     // How many statements are kept now.
     int cantidad() const;
+    // Trades the statements kept, and the handle they were prepared on, with `otra`'s, each keeping its own wait
+    // (alEsperar): for two connections that trade their handles (Conexion::intercambiaEnlace). Neither may be running
+    // a statement.
+    void intercambia(Sentencias &otra);
+    // Whether a statement is being run (its wait announced, say).
+    bool enCurso() const;
 
 private:
     struct Datos;

@@ -8,10 +8,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDriver>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -171,11 +173,10 @@ TEST_P(FrmAccesoTest, LaVentanaPrincipalNoEsperaLaPreparacionDeLasBusquedas)
 
     entra(QStringLiteral("Ana"), QStringLiteral("secreta1"));
     ASSERT_TRUE(m_principal.has_value());
-    EXPECT_EQ(&m_sesion->conexionDeBusquedas(), &m_sesion->conexion());
+    EXPECT_FALSE(m_sesion->busquedasPreparadas());
 
     bloqueo.deshaceTransaccion();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return &m_sesion->conexionDeBusquedas() != &m_sesion->conexion(); }, EsperaHolgadaMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sesion->busquedasPreparadas(); }, EsperaHolgadaMs));
     Busqueda::Criterios b;
     b.CveAreaUsuario = QStringLiteral("001");
     b.CveAreaIntUsuario = QStringLiteral("000");
@@ -185,6 +186,49 @@ TEST_P(FrmAccesoTest, LaVentanaPrincipalNoEsperaLaPreparacionDeLasBusquedas)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(Busqueda::Folio).toString(), QStringLiteral("00077"));
     EXPECT_FALSE(q.next());
+}
+
+// Guards SQLite's searches against reading the area's texts from the file again after each store of the session: a
+// connection's cache of the file is emptied whenever another connection wrote it, and the searches ran on a
+// connection of their own. The session takes over the handle prepared for the searches by itself, so that the stores
+// a clerk makes before the first search leave what the preparation read cached too. Each search walks the area's
+// whole copy of the texts (a text found nowhere), right after a store.
+TEST_P(FrmAccesoTest, UnaBusquedaTrasGuardarLeeElAreaDeLaCache)
+{
+    if (GetParam() != Motor::Sqlite)
+        GTEST_SKIP() << "PostgreSQL's cache is the server's, shared by every connection";
+    c().ejecuta(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                               " INSERT INTO DetalleDelAsunto (Folio, Anio, CveAreaEnt, ResumenAsunto)"
+                               " SELECT printf('%05d', i), '2025', '001', 'Solicitud de apoyo número ' || i"
+                               " || ' para la escuela primaria de la localidad' FROM n"));
+    const auto paginasDeLaCopia
+        = [&] { return c().valor(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'TextoPlegado'")).toInt(); };
+    entra(QStringLiteral("Ana"), QStringLiteral("secreta1"));
+    ASSERT_TRUE(m_principal.has_value());
+    const QString alEntrar = m_sesion->conexion().db().connectionName();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_sesion->conexion().db().connectionName() != alEntrar; }, EsperaHolgadaMs));
+    EXPECT_TRUE(m_sesion->busquedasPreparadas());
+    ASSERT_GT(paginasDeLaCopia(), 50);
+
+    Busqueda::Criterios b;
+    b.CveAreaUsuario = QStringLiteral("001");
+    b.CveAreaIntUsuario = QStringLiteral("000");
+    b.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
+    b.textos[Busqueda::Asunto] = QStringLiteral("qzxj");
+    for (const QString folio : {QStringLiteral("03001"), QStringLiteral("03002")}) {
+        SCOPED_TRACE(folio.toStdString());
+        agregaRecordatorio(m_sesion->conexion(), folio, QStringLiteral("001"), QDate(2024, 1, 1));
+        Conexion &busquedas = m_sesion->conexionDeBusquedas();
+        sqlite3 *h = *static_cast<sqlite3 *const *>(busquedas.db().driver()->handle().data());
+        int antes = 0;
+        int despues = 0;
+        int maximo = 0;
+        sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &antes, &maximo, 0);
+        EXPECT_FALSE(Busqueda::PorCriterios(busquedas, b).next());
+        sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &despues, &maximo, 0);
+        EXPECT_LE(despues - antes, 20) << "pages read from the file, of the copy's " << paginasDeLaCopia();
+    }
 }
 
 // Guards against a legacy shifted password staying in the database, or working only once.
