@@ -21,10 +21,10 @@
 // bare loop's rate. The allocator is set as the program sets it at start-up. Last, on SQLite, a search right after
 // many stores is timed against the same search before them (the searches' copy of the texts takes each matter as it
 // is stored, so that no search pays for a day's captures): a search of an area's summaries for a text found nowhere,
-// which walks the area's whole copy; target within 1.2 times. As in the program, one connection stores and another
-// searches; the search right after the first store shows what any store by the other connection costs the next
-// search. The same search again later, warm, shows what the
-// area's own growth by the stored matters adds (a twentieth of the stores go to the searched area).
+// which walks the area's whole copy; target within 1.2 times. As in the program, the session's connection stores and
+// searches through the handle the searches were prepared on; the search right after the first store shows what a
+// store costs the next search. The same search again later, warm, shows what the area's own growth by the stored
+// matters adds (a twentieth of the stores go to the searched area).
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N. Its copies without the text index are
 //                           the same name with "-sin-indice", "-sin-indice-directa" and "-sin-indice-pasos" added,
