@@ -278,6 +278,10 @@ std::pair<QString, QVariantList> rangoDelInicio(const TextosPlegados::Criterio &
 // to fill a part, judging by what that look found (see porPartes).
 constexpr qsizetype VecesLosRecientes = 3;
 
+// How many of the area's newest matters the login's preparation compares on PostgreSQL (see Prepara): all of an
+// area's where a million matters are shared by twenty areas.
+constexpr int RecientesAlPreparar = 64000;
+
 // Planner settings of PostgreSQL, each a name and its value.
 using Ajustes = std::vector<std::pair<const char *, const char *>>;
 
@@ -723,17 +727,28 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
     // the next, tens of microseconds on a virtual machine): on SQLite it walks the area's rows of the texts' copy,
     // which lie together in the file, into the process's mapping of the file; on PostgreSQL it compares the area's
     // newest matters, whose pages of the server's shared cache the session's server process maps as it first reads
-    // them: three times as many as a search looks at first, what its walk reads when it goes on past them for a
-    // text found there about as often as the rest of its part needs, as two common names are (see partePostgres).
-    // The file's schema, or the session's knowledge of the tables, is read with it.
+    // them. A first part's walk reads the newest of them; a next part, and the look-up of a text's candidates in
+    // the trigram index, read the area's texts throughout, so the preparation compares the whole area up to
+    // RecientesAlPreparar matters. The file's schema, or the session's knowledge of the tables, is read with it.
     {
         LecturaDeTextos amplia = conexion.lecturaDeTextos();
-        amplia.recientes *= VecesLosRecientes;
+        amplia.recientes = std::max(amplia.recientes * int(VecesLosRecientes), RecientesAlPreparar);
         const QScopedValueRollback<LecturaDeTextos> enUso(conexion.lecturaDeTextos(), amplia);
         for (QSqlQuery q = busca(Asunto, Operador::Contenga, QStringLiteral("qzxj")); q.next();) { }
     }
     if (!conexion.dialecto().esPostgres())
         return;
+    // Every part looks up the matters it lists by their keys within the area (see porLasClaves), and a next part's
+    // lie throughout the area: the pages of the area's keys in that index are read here, in the index alone. No
+    // folio sorts before the empty text, so the condition on it, checked on each of the index's entries, keeps every
+    // matter unread; the order of the index, with sorting disallowed, leaves the planner no other index.
+    enTransaccion(conexion, [&] {
+        const QString operacion = QStringLiteral("buscar asuntos");
+        planifica(conexion, Inicio + Recorrido, operacion);
+        conexion.valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM DetalleDelAsunto WHERE CveAreaEnt = ?"
+                                      " AND Folio < '' ORDER BY Anio DESC, Folio DESC LIMIT 1) k"),
+            {CveAreaUsuario}, operacion);
+    });
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
     // few letters, of two (which the trigram index finds by the sequences that end with them), a phrase (looked up by
     // two of its words) and a long one (by three), and a text begun with (alike whatever its length). The statements of
