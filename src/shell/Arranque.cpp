@@ -168,12 +168,17 @@ Resultado ejecuta(const Apertura &abre, std::unique_ptr<Prompts> prompts, const 
                 });
         };
         // The login window is built while the splash is up, within its fixed wait: it shows as soon as the
-        // splash goes.
+        // splash goes. So is the main window, unseen and without a user, so that "Aceptar" has the least left to
+        // do beside the password's check.
         std::unique_ptr<FrmAcceso> acceso;
         {
             FrmSplash splash(opciones.esperaSplashMs);
             r.splashMostrado = true;
-            splash.muestraModal([&] { acceso = creaAcceso(); });
+            splash.muestraModal([&] {
+                acceso = creaAcceso();
+                if (opciones.preparaVentanaPrincipal)
+                    opciones.preparaVentanaPrincipal(s);
+            });
         }
         r.accesoMostrado = true;
         if (opciones.alMostrarAcceso)

@@ -19,7 +19,8 @@ struct Opciones {
     int esperaSplashMs = 3000;
     // Opens the main window after a successful login (see FrmAcceso::AbreVentanaPrincipal).
     std::function<void(Sesion &sesion, bool mostrarRecordatorio)> abreVentanaPrincipal;
-    // Builds it unseen while the login checks the password (see FrmAcceso::PreparaVentanaPrincipal); optional.
+    // Builds it unseen, without anything of the user, during the splash's wait, and while the login checks the
+    // password where it is not built yet (see FrmAcceso::PreparaVentanaPrincipal); optional.
     std::function<void(Sesion &sesion)> preparaVentanaPrincipal;
     // Called with the login window right before it is shown modal; tests drive it from here.
     std::function<void(FrmAcceso &acceso)> alMostrarAcceso;

@@ -290,8 +290,8 @@ void FrmAcceso::CmdAceptar_Click()
     }
 
     // The password check is a whole Argon2id hash (over 100 ms): it runs on a thread of its own while this one
-    // reads what the login needs and builds the main window unseen. Nothing is shown, kept in the user context
-    // or written until the check passed (concluye).
+    // reads what the login needs and builds the main window unseen where the start-up has not built it yet.
+    // Nothing is shown, kept in the user context or written until the check passed (concluye).
     m_intento = std::move(intento);
     Intento *x = m_intento.get();
     m_verificacion = QThread::create([x, escrita = x->clave, almacenada = x->u.Clave] {

@@ -76,6 +76,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -245,8 +246,13 @@ void FrmInicial::preparaDibujo()
     QBackingStore *dibujo = backingStore();
     if (!dibujo || !screen())
         return;
-    // A maximised window is at most as large as the work area; a slightly smaller one reuses the same memory.
-    const QRect area(QPoint(), screen()->availableGeometry().size());
+    // A maximised window fills the work area less the frame the platform draws around it, where the platform
+    // knows that frame before the window shows; else it is at most as large as the work area, and a slightly
+    // smaller one reuses the same memory. A store of another size is made anew at the first paint.
+    QSize tamano = screen()->availableGeometry().size();
+    if (const QWindow *ventana = windowHandle())
+        tamano = tamano.shrunkBy(ventana->frameMargins());
+    const QRect area(QPoint(), tamano);
     dibujo->resize(area.size());
     dibujo->beginPaint(area);
     if (QPaintDevice *dispositivo = dibujo->paintDevice()) {

@@ -265,8 +265,9 @@ TEST_P(ArranqueTest, SinDatosDeEntidadCadaArranqueAvisa)
     EXPECT_FALSE(c().existe(QStringLiteral("SELECT 1 FROM DatosEntidad")));
 }
 
-// Guards against the main window, made ready to draw while the password is checked, showing before the check
-// passed, or showing what was made ready instead of its own drawing once the user is in.
+// Guards against the main window, made ready to draw during the splash's wait, showing before the password's
+// check passed, being left to build beside the check, or showing what was made ready instead of its own drawing
+// once the user is in.
 TEST_P(ArranqueTest, VentanaPrincipalPreparadaSoloSeVeAlEntrarYCompleta)
 {
     guardaAcceso(1, QStringLiteral("2011-09-21 00:00:00"), 1);
@@ -279,13 +280,16 @@ TEST_P(ArranqueTest, VentanaPrincipalPreparadaSoloSeVeAlEntrarYCompleta)
         prepara(s);
         vistaAlPrepararla = ventana->isVisible();
     };
-    m_opciones.alMostrarAcceso = [](FrmAcceso &acceso) {
+    bool hechaAntesDelAcceso = false;
+    m_opciones.alMostrarAcceso = [&](FrmAcceso &acceso) {
+        hechaAntesDelAcceso = ventana != nullptr;
         QTimer::singleShot(
             0, &acceso, [&acceso] { tecleaYAcepta(acceso, QStringLiteral("Ana"), QStringLiteral("secreta1")); });
     };
     const Arranque::Resultado r = arranca(new ScriptedPrompts);
     ASSERT_EQ(r.desenlace, Arranque::Desenlace::SesionIniciada);
     ASSERT_TRUE(ventana);
+    EXPECT_TRUE(hechaAntesDelAcceso);
     EXPECT_EQ(vistaAlPrepararla, std::optional<bool>(false));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get(), EsperaHolgadaMs));
     EXPECT_TRUE(ventana->isMaximized());
