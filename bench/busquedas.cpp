@@ -355,11 +355,15 @@ bool esperaA(const std::function<bool()> &listo, int limiteMs)
 {
     QElapsedTimer reloj;
     reloj.start();
+    // The events are waited for as the program's own loop waits, asleep until one comes (a timer wakes it now
+    // and then for the limit): a loop that woke every fraction of a millisecond took the processor from the
+    // password's check beside it.
+    QTimer despierta;
+    despierta.start(50);
     while (!listo()) {
         if (reloj.elapsed() > limiteMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(200);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -389,6 +393,8 @@ int busquedaFresca(const Origen &o, int caso, Busqueda::Operador operador, int i
             abierta = true;
         },
         nullptr, [&] { opciones.preparaVentanaPrincipal(sesion); });
+    // As the program starts: the main window is built unseen during the splash's wait, with the login window.
+    opciones.preparaVentanaPrincipal(sesion);
     acceso.show();
     if (!QTest::qWaitForWindowExposed(&acceso, 60000))
         throw std::runtime_error("the login window did not show");
