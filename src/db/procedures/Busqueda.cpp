@@ -315,6 +315,10 @@ const Ajustes DelPlanificador = {{"enable_seqscan", "on"}, {"enable_bitmapscan",
 const Ajustes PorClaves = {{"enable_seqscan", "off"}, {"enable_indexscan", "on"}, {"enable_bitmapscan", "on"},
     {"enable_sort", "on"}, {"enable_hashjoin", "on"}, {"enable_mergejoin", "on"}};
 
+// The rows of a condition read from the table in its order, each page once, the index giving only their pages.
+const Ajustes PorPaginas = {{"enable_seqscan", "off"}, {"enable_indexscan", "off"}, {"enable_indexonlyscan", "off"},
+    {"enable_bitmapscan", "on"}};
+
 // Where a part of a search's rows begins: after the year and folio of the last row listed before it, none for the
 // first part. Every matter the search lists is of the user's area, so year and folio alone order the list.
 struct Cursor {
@@ -741,12 +745,18 @@ void Prepara(Conexion &conexion, const QString &CveAreaUsuario)
     // Every part looks up the matters it lists by their keys within the area (see porLasClaves), and a next part's
     // lie throughout the area: the pages of the area's keys in that index are read here, in the index alone. No
     // folio sorts before the empty text, so the condition on it, checked on each of the index's entries, keeps every
-    // matter unread; the order of the index, with sorting disallowed, leaves the planner no other index.
+    // matter unread; the order of the index, with sorting disallowed, leaves the planner no other index. Then the
+    // area's matters themselves, each page of the table once, in the table's order: a next part's matters lie on
+    // as many pages as it lists, each a first read for the server process (10-20 ms for a part of 256 on a virtual
+    // machine). The column read keeps the server from answering out of its knowledge that a page is all visible.
     enTransaccion(conexion, [&] {
         const QString operacion = QStringLiteral("buscar asuntos");
         planifica(conexion, Inicio + Recorrido, operacion);
         conexion.valor(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM DetalleDelAsunto WHERE CveAreaEnt = ?"
                                       " AND Folio < '' ORDER BY Anio DESC, Folio DESC LIMIT 1) k"),
+            {CveAreaUsuario}, operacion);
+        planifica(conexion, PorPaginas, operacion);
+        conexion.valor(QStringLiteral("SELECT count(CT) FROM DetalleDelAsunto WHERE CveAreaEnt = ?"),
             {CveAreaUsuario}, operacion);
     });
     // Texts found nowhere, of each kind the panel's criteria take, in each searched column: a text contained of a
