@@ -1,6 +1,9 @@
 #include "platform/Asignador.h"
 
+#include <cstdlib>
 #include <mutex>
+
+#include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -17,5 +20,21 @@ void ajustaAsignador()
         mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
         mallopt(M_TOP_PAD, 16 * 1024 * 1024);
     });
+#endif
+}
+
+void preparaMemoria(std::size_t bytes)
+{
+#if defined(__GLIBC__)
+    const long pagina = sysconf(_SC_PAGESIZE);
+    // Written through volatile, so that the compiler keeps the block and its writes.
+    auto *bloque = static_cast<volatile char *>(std::malloc(bytes));
+    if (bloque && pagina > 0) {
+        for (std::size_t i = 0; i < bytes; i += std::size_t(pagina))
+            bloque[i] = 0;
+    }
+    std::free(const_cast<char *>(bloque));
+#else
+    (void)bytes;
 #endif
 }

@@ -7,6 +7,7 @@
 #include "db/Preparacion.h"
 #include "db/Privilegios.h"
 #include "db/procedures/Acceso.h"
+#include "platform/Asignador.h"
 #include "shell/FrmAcceso.h"
 #include "shell/FrmActualizacion.h"
 #include "shell/FrmInicial.h"
@@ -21,6 +22,9 @@
 namespace Arranque {
 
 namespace {
+
+// Heap made ready for a session's first searches with the main window (see opcionesDelPrograma).
+constexpr std::size_t MemoriaDeLasBusquedas = 32 * 1024 * 1024;
 
 const QString AccesoNoPosible = QStringLiteral("No es posible acceder a VELTA en estos momentos.");
 const QString PongaseEnContacto = QStringLiteral("Pongase en contacto con la persona responsable del sistema para"
@@ -217,10 +221,13 @@ Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
     Opciones opciones;
     // Nothing of the window depends on who logs in until aplicaUsuario: one built for a refused attempt serves
     // the next.
+    // With it, the heap the window's first searches take: the pages they read, SQLite keeps in memory of its
+    // own, each new page of it a first touch otherwise (a next page of 256 matters took about 600).
     opciones.preparaVentanaPrincipal = [&ventana](Sesion &sesion) {
         if (!ventana) {
             ventana = std::make_unique<FrmInicial>(sesion, FrmInicial::SinUsuario{});
             ventana->preparaDibujo();
+            preparaMemoria(MemoriaDeLasBusquedas);
         }
     };
     opciones.abreVentanaPrincipal
