@@ -220,9 +220,8 @@ Opciones opcionesDelPrograma(std::unique_ptr<FrmInicial> &ventana)
 {
     Opciones opciones;
     // Nothing of the window depends on who logs in until aplicaUsuario: one built for a refused attempt serves
-    // the next.
-    // With it, the heap the window's first searches take: the pages they read, SQLite keeps in memory of its
-    // own, each new page of it a first touch otherwise (a next page of 256 matters took about 600).
+    // the next. The heap its first searches take is made ready with it: SQLite keeps the pages they read in
+    // memory of its own, each new page of it a first touch otherwise (a next page of 256 matters took about 600).
     opciones.preparaVentanaPrincipal = [&ventana](Sesion &sesion) {
         if (!ventana) {
             ventana = std::make_unique<FrmInicial>(sesion, FrmInicial::SinUsuario{});
