@@ -21,14 +21,17 @@
 // bare loop's rate. The allocator is set as the program sets it at start-up. Last, on SQLite, a search right after
 // many stores is timed against the same search before them (the searches' copy of the texts takes each matter as it
 // is stored, so that no search pays for a day's captures): a search of an area's summaries for a text found nowhere,
-// which walks the area's whole copy; target within 1.2 times. As in the program, the session's connection stores and
-// searches through the handle the searches were prepared on; the search right after the first store shows what a
-// store costs the next search. The same search again later, warm, shows what the area's own growth by the stored
-// matters adds (a twentieth of the stores go to the searched area).
+// which walks the area's whole copy; target within 1.2 times the same search on a copy of the file as it was before
+// the stores, timed beside the searches after them (see mideBusquedaTrasGuardar), the median of three runs, each
+// with its own stores (deleted after it) and copy. As in the program, the session's
+// connection stores and searches through the handle the searches were prepared on; the search right after the first
+// store shows what a store costs the next search. The same search again later shows what the area's own growth by
+// the stored matters adds (a twentieth of the stores go to the searched area).
 //   VELTA_BENCH_CAPTURA_DB  the SQLite file (default /tmp/velta-bench-captura.sqlite); generated when it holds
 //                           another number of matters than VELTA_BENCH_N. Its copies without the text index are
 //                           the same name with "-sin-indice", "-sin-indice-directa" and "-sin-indice-pasos" added,
-//                           made anew on each run
+//                           made anew on each run; its copy as it was before the search's stores, "-antes" added,
+//                           is removed after them
 //   VELTA_BENCH_N           matters already stored (default 1000000)
 //   VELTA_BENCH_PG          postgresql://user@host:port of a server to use (its database velta_bench_captura is
 //                           created and loaded with the same matters, and copied to velta_bench_captura_sin without
@@ -53,6 +56,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDriver>
+#include <QSqlRecord>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -63,7 +67,7 @@
 #include <iterator>
 #include <libpq-fe.h>
 #include <memory>
-#include <optional>
+#include <sched.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -725,72 +729,139 @@ constexpr double RazonTrasGuardarObjetivo = 1.2;
 struct TrasGuardar {
     int guardados = 0;
     double antes = 0, cpuAntes = 0; // ms, the search before the stores (median of a few)
+    double copia = 0, cpuCopia = 0; // ms, the same on the copy of the file as it was then, taken beside `luego`
     double trasUno = 0, cpuTrasUno = 0; // ms, the first search right after the first store
     double despues = 0, cpuDespues = 0; // ms, the first search right after them
     double luego = 0, cpuLuego = 0; // ms, the same search again afterwards (median of a few): the area's growth alone
     double guardado = 0; // ms per store, the stores' own
 };
 
+// Empties the processor's caches of what this thread read before: writes a block larger than the last-level cache
+// of any processor an office's workstation has.
+void enfriaCaches()
+{
+    static std::vector<char> bloque(std::size_t(128) << 20);
+    for (std::size_t i = 0; i < bloque.size(); i += 64)
+        ++bloque[i];
+}
+
+// Keeps the calling thread on the core it runs on while it lives, then lets it run on the cores it could before.
+class EnUnNucleo {
+public:
+    EnUnNucleo()
+    {
+        CPU_ZERO(&m_antes);
+        m_fijo = sched_getaffinity(0, sizeof m_antes, &m_antes) == 0;
+        const int nucleo = sched_getcpu();
+        cpu_set_t uno;
+        CPU_ZERO(&uno);
+        CPU_SET(nucleo < 0 ? 0 : nucleo, &uno);
+        m_fijo = m_fijo && sched_setaffinity(0, sizeof uno, &uno) == 0;
+    }
+    ~EnUnNucleo()
+    {
+        if (m_fijo)
+            sched_setaffinity(0, sizeof m_antes, &m_antes);
+    }
+    EnUnNucleo(const EnUnNucleo &) = delete;
+    EnUnNucleo &operator=(const EnUnNucleo &) = delete;
+
+private:
+    cpu_set_t m_antes;
+    bool m_fijo = false;
+};
+
+void borraArchivoSqlite(const QString &ruta)
+{
+    for (const QString &sufijo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(ruta + sufijo);
+}
+
 // As in the program: the searches' own connection is prepared by a first search, and the session's connection then
 // goes on over its handle (see Sesion::conexionDeBusquedas), storing and searching through it. A store through another
 // handle would make SQLite empty this one's cache of the file's pages at its next read, and the first search after any
 // store would read the area's texts again from the file: the search right after the first store shows whether it does.
+// The search before the stores is also timed on a copy of the file as it was then, prepared alike, beside the searches
+// after them (one on the copy, one on the file, in turn): on a virtual machine a core can run at two thirds of
+// another's speed for minutes, which a search timed before half a minute of stores and one timed after them would
+// count as the stores' doing. The thread keeps to one core, and each search finds the processor's caches emptied of
+// what the one before read, as a clerk's search finds them after whatever the workstation did meanwhile.
 TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
     auto sesion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     borraLoDelBanco(*sesion);
+    // The file whole, its log written into it, so that the copy holds what the session reads.
+    const QSqlRecord punto = sesion->primerRegistro(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value();
+    if (punto.value(0).toInt() != 0)
+        throw std::runtime_error("the file's log could not be written into it for its copy");
+    const QString rutaCopia = ruta + QStringLiteral("-antes");
+    borraArchivoSqlite(rutaCopia);
+    if (!QFile::copy(ruta, rutaCopia))
+        throw std::runtime_error("could not copy " + ruta.toStdString());
     auto preparada = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-    Conexion *c = preparada.get();
+    auto copia = Conexion::abre(ConfiguracionBD::sqlite(rutaCopia));
     const QString area = GeneradorAsuntos::claves().at(0);
     Busqueda::Criterios k;
     k.CveAreaUsuario = area;
     k.CveAreaIntUsuario = QStringLiteral("000");
     k.operadores[Busqueda::Asunto] = Busqueda::Operador::Contenga;
     k.textos[Busqueda::Asunto] = QStringLiteral("qzxj");
-    const auto busca = [&](double &cpu) {
+    const auto busca = [&](Conexion &c, double &cpu) {
+        enfriaCaches();
         const double cpu0 = GeneradorAsuntos::cpuDelHilo();
         const auto inicio = Reloj::now();
-        for (QSqlQuery q = Busqueda::PorCriterios(*c, k); q.next();) { }
+        for (QSqlQuery q = Busqueda::PorCriterios(c, k); q.next();) { }
         cpu = GeneradorAsuntos::cpuDelHilo() - cpu0;
         return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
     };
-    const auto variasVeces = [&](double &tiempo, double &cpu) {
-        std::vector<double> tiempos, cpus;
-        for (int i = 0; i < 7; ++i) {
-            cpus.push_back(0);
-            tiempos.push_back(busca(cpus.back()));
-        }
-        tiempo = mediana(tiempos);
-        cpu = mediana(cpus);
-    };
+    // A few searches on each connection in turn, and the median of each one's.
+    const auto enTurno
+        = [&](Conexion &una, double &tiempo, double &cpu, Conexion &otra, double &tiempoOtra, double &cpuOtra) {
+              std::vector<double> tiempos[2], cpus[2];
+              for (int i = 0; i < 7; ++i) {
+                  for (const int cual : {0, 1}) {
+                      cpus[cual].push_back(0);
+                      tiempos[cual].push_back(busca(cual == 0 ? una : otra, cpus[cual].back()));
+                  }
+              }
+              tiempo = mediana(tiempos[0]);
+              cpu = mediana(cpus[0]);
+              tiempoOtra = mediana(tiempos[1]);
+              cpuOtra = mediana(cpus[1]);
+          };
     TrasGuardar r;
     r.guardados = guardados;
-    // The searches' connection's first search, as the login's preparation makes it, is not timed.
+    const EnUnNucleo fijo;
+    // The searches' connection's first search, as the login's preparation makes it, is not timed; nor the copy's.
     double primeraCpu = 0;
-    busca(primeraCpu);
+    busca(*preparada, primeraCpu);
+    busca(*copia, primeraCpu);
     if (!sesion->intercambiaEnlace(*preparada))
         throw std::runtime_error("the session could not take over the searches' connection");
-    c = sesion.get();
-    variasVeces(r.antes, r.cpuAntes);
-    std::printf("search after stores: %d stores ...\n", guardados);
+    double copiaAntes = 0, cpuCopiaAntes = 0;
+    enTurno(*sesion, r.antes, r.cpuAntes, *copia, copiaAntes, cpuCopiaAntes);
+    std::printf("search after stores: %d stores (the copy before them: %.2f ms against the file's %.2f) ...\n",
+        guardados, copiaAntes, r.antes);
     std::fflush(stdout);
     // The areas in turn, as an office stores them, the searched one among them.
     const QStringList areas = GeneradorAsuntos::claves();
     TKMIDetalleDelAsunto(*sesion, nuevo(1, areas.at(0)));
-    r.trasUno = busca(r.cpuTrasUno);
+    r.trasUno = busca(*sesion, r.cpuTrasUno);
     const auto inicio = Reloj::now();
     for (int i = 1; i < guardados; ++i)
         TKMIDetalleDelAsunto(*sesion, nuevo(quint64(i) + 1, areas.at(i % areas.size())));
     r.guardado = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count() / std::max(guardados - 1, 1);
-    r.despues = busca(r.cpuDespues);
-    variasVeces(r.luego, r.cpuLuego);
+    r.despues = busca(*sesion, r.cpuDespues);
+    enTurno(*copia, r.copia, r.cpuCopia, *sesion, r.luego, r.cpuLuego);
+    copia.reset();
+    borraArchivoSqlite(rutaCopia);
     preparada.reset();
     borraLoDelBanco(*sesion);
     return r;
 }
 
 void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurrencia> &varias,
-    const std::optional<TrasGuardar> &trasGuardar)
+    const std::vector<TrasGuardar> &trasGuardar)
 {
     std::printf("\n%-26s %10s %26s %26s %26s %20s %7s %20s\n", "one connection", "matters", "store med (runs' range)",
         "store w/o index med (rng)", "bare INSERT w/o index (rng)", "store/bare (range)", "target",
@@ -851,16 +922,26 @@ void imprime(const std::vector<PorUnaConexion> &unas, const std::vector<Concurre
             qPrintable(gasto(r.gastoSinIndice)), qPrintable(gasto(r.gastoDirecta)),
             r.gastoDirecta.cpu > 0 ? r.gastoProcedimiento.cpu / r.gastoDirecta.cpu : 0.0);
     }
-    if (trasGuardar) {
-        const TrasGuardar &t = *trasGuardar;
-        const double razon = t.antes > 0 ? t.despues / t.antes : 0.0;
-        std::printf("\n%-30s %22s %22s %22s %12s %7s %22s %14s\n", "search, one area's summaries",
-            "before: ms (CPU ms)", "after 1 store: ms (CPU)", "right after: ms (CPU)", "after/before", "target",
-            "again later: ms (CPU)", "ms per store");
-        std::printf("%-30s %10.2f (%8.2f) %10.2f (%8.2f) %10.2f (%8.2f) %12.2f <=%.1f %-2s %10.2f (%8.2f) %14.3f\n",
-            qPrintable(QStringLiteral("SQLite, %1 stores").arg(t.guardados)), t.antes, t.cpuAntes, t.trasUno,
-            t.cpuTrasUno, t.despues, t.cpuDespues, razon, RazonTrasGuardarObjetivo,
-            razon <= RazonTrasGuardarObjetivo ? "ok" : "NO", t.luego, t.cpuLuego, t.guardado);
+    if (!trasGuardar.empty()) {
+        // The goal compares the search right after the stores with the one before them timed beside it: the median
+        // of the runs' ratios.
+        std::vector<double> razones;
+        std::printf("\n%-28s %20s %20s %20s %20s %12s %20s %13s\n", "search, one area's summaries", "before: ms (CPU)",
+            "after 1 store", "right after", "before, beside", "after/before", "again later", "ms per store");
+        for (const TrasGuardar &t : trasGuardar) {
+            razones.push_back(t.copia > 0 ? t.despues / t.copia : 0.0);
+            std::printf("%-28s %9.2f (%8.2f) %9.2f (%8.2f) %9.2f (%8.2f) %9.2f (%8.2f) %12.2f %9.2f (%8.2f)"
+                        " %13.3f\n",
+                qPrintable(
+                    QStringLiteral("SQLite, %1 stores, run %2").arg(t.guardados).arg(&t - trasGuardar.data() + 1)),
+                t.antes, t.cpuAntes, t.trasUno, t.cpuTrasUno, t.despues, t.cpuDespues, t.copia, t.cpuCopia,
+                razones.back(), t.luego, t.cpuLuego, t.guardado);
+        }
+        const Figura razon = figura(razones);
+        std::printf("before, beside: the same search on a copy of the file as it was before the stores, each search"
+                    " in turn with one again later\nsearch right after / before: %.2f (%.2f-%.2f), target <=%.1f %s\n",
+            razon.mediana, razon.minimo, razon.maximo, RazonTrasGuardarObjetivo,
+            razon.mediana <= RazonTrasGuardarObjetivo ? "ok" : "NO");
     }
     if (varias.empty())
         return;
@@ -901,7 +982,7 @@ int main(int argc, char *argv[])
     try {
         std::vector<PorUnaConexion> unas;
         std::vector<Concurrencia> varias;
-        std::optional<TrasGuardar> busquedaTrasGuardar;
+        std::vector<TrasGuardar> busquedaTrasGuardar;
         GeneradorAsuntos::asegura(rutaSqlite, cantidad);
         const QString rutaSinIndice = copiaSinIndice(rutaSqlite);
         const QString rutaDirecta = otraCopia(rutaSinIndice, QStringLiteral("-directa"));
@@ -959,8 +1040,8 @@ int main(int argc, char *argv[])
             varias = concurrentes(casos, *c, segundos);
             std::printf("PostgreSQL server: %s\n", qPrintable(durable));
         }
-        if (trasGuardar > 0)
-            busquedaTrasGuardar = mideBusquedaTrasGuardar(rutaSqlite, trasGuardar);
+        for (int corrida = 0; trasGuardar > 0 && corrida < Corridas; ++corrida)
+            busquedaTrasGuardar.push_back(mideBusquedaTrasGuardar(rutaSqlite, trasGuardar));
         imprime(unas, varias, busquedaTrasGuardar);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "velta-bench-captura: %s\n", e.what());
