@@ -56,7 +56,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDriver>
-#include <QSqlRecord>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -423,15 +422,23 @@ PorUnaConexion midePorUnaConexion(Conexion &c, Conexion &sin, Conexion &paraDire
     return r;
 }
 
+// Removes a SQLite file and its log files.
+void borraArchivoSqlite(const QString &ruta)
+{
+    for (const QString &sufijo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(ruta + sufijo);
+}
+
 // A copy of a SQLite file, its name the file's with the suffix added, made anew on each run.
 QString otraCopia(const QString &ruta, const QString &sufijo)
 {
     const QString copia = ruta + sufijo;
-    for (const QString &f : {copia, copia + QStringLiteral("-wal"), copia + QStringLiteral("-shm")})
-        QFile::remove(f);
+    borraArchivoSqlite(copia);
     {
+        // The file whole, its log written into it, so that the copy holds what its connections read.
         auto c = Conexion::abre(ConfiguracionBD::sqlite(ruta));
-        c->ejecuta(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (c->valor(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt() != 0)
+            throw std::runtime_error("the log of " + ruta.toStdString() + " could not be written into it for its copy");
     }
     if (!QFile::copy(ruta, copia))
         throw std::runtime_error("cannot copy " + ruta.toStdString());
@@ -771,12 +778,6 @@ private:
     bool m_fijo = false;
 };
 
-void borraArchivoSqlite(const QString &ruta)
-{
-    for (const QString &sufijo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(ruta + sufijo);
-}
-
 // As in the program: the searches' own connection is prepared by a first search, and the session's connection then
 // goes on over its handle (see Sesion::conexionDeBusquedas), storing and searching through it. A store through another
 // handle would make SQLite empty this one's cache of the file's pages at its next read, and the first search after any
@@ -790,14 +791,7 @@ TrasGuardar mideBusquedaTrasGuardar(const QString &ruta, int guardados)
 {
     auto sesion = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     borraLoDelBanco(*sesion);
-    // The file whole, its log written into it, so that the copy holds what the session reads.
-    const QSqlRecord punto = sesion->primerRegistro(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value();
-    if (punto.value(0).toInt() != 0)
-        throw std::runtime_error("the file's log could not be written into it for its copy");
-    const QString rutaCopia = ruta + QStringLiteral("-antes");
-    borraArchivoSqlite(rutaCopia);
-    if (!QFile::copy(ruta, rutaCopia))
-        throw std::runtime_error("could not copy " + ruta.toStdString());
+    const QString rutaCopia = otraCopia(ruta, QStringLiteral("-antes"));
     auto preparada = Conexion::abre(ConfiguracionBD::sqlite(ruta));
     auto copia = Conexion::abre(ConfiguracionBD::sqlite(rutaCopia));
     const QString area = GeneradorAsuntos::claves().at(0);
